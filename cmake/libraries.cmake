@@ -1,0 +1,10 @@
+# The libraries, all from the packages of tools/packages.txt.
+
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(fmt REQUIRED)
+find_package(GTest REQUIRED)
+
+pkg_check_modules(platform REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer glesv2 freetype2 libcurl)
+pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib openssl)
+pkg_check_modules(sqlite REQUIRED IMPORTED_TARGET sqlite3)

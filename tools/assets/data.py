@@ -1,0 +1,35 @@
+"""Assets that the game reads much as they are written: clips, particles, animators, materials and the font."""
+
+from pathlib import Path
+
+from .jobs import SOURCES, Job, as_json, copy_job, read_json
+
+FOLDERS = ["animations", "animators", "materials", "particles"]
+SET_SUFFIX = ".set.json"
+FONT = Path("/usr/share/fonts/truetype/roboto/unhinted/RobotoCondensed-Bold.ttf")
+
+
+def _merged(base, changes):
+    """Objects merge key by key; anything else is replaced."""
+    if not (isinstance(base, dict) and isinstance(changes, dict)):
+        return changes
+    return {**base, **{key: _merged(base.get(key), value) for key, value in changes.items()}}
+
+
+def _resolved(name, members):
+    member = dict(members[name])
+    like = member.pop("like", None)
+    return _merged(_resolved(like, members), member) if like else member
+
+
+def jobs():
+    yield copy_job("fonts/main.ttf", FONT)
+    for file in sorted(file for folder in FOLDERS for file in (SOURCES / folder).rglob("*.json")):
+        path = file.relative_to(SOURCES)
+        if file.name.endswith(SET_SUFFIX):
+            members = read_json(file)
+            for name in members:
+                if not name.startswith("_"):
+                    yield Job(f"{path.parts[0]}/{name}.json", as_json, _resolved(name, members))
+        else:
+            yield Job(str(path), as_json, read_json(file))
