@@ -5,12 +5,14 @@ import sys
 from pathlib import Path
 
 from . import data
+from . import skeletons
 from . import textures
 from .jobs import build
 
 # Each of these offers jobs(), which lists the files that it makes.
 KINDS = [
     data,
+    skeletons,
     textures,
 ]
 
