@@ -1,0 +1,73 @@
+#include <gmock/gmock.h>
+
+#include "host/core/math.h"
+#include "host/core/ref.h"
+#include "host/core/string_utils.h"
+#include "host/json/json.h"
+
+namespace {
+
+struct Openable {
+  virtual ~Openable() = default;
+  virtual int Open() = 0;
+};
+
+struct Door final : Shared, Openable {
+  int Open() override { return ++opened; }
+  bool IsAbsent() const override { return removed; }
+  Door& Paint() { return *this; }
+
+  int opened = 0;
+  bool removed = false;
+};
+
+TEST(Ref, SharesThroughChainsAndInterfaces) {
+  Ref<Door> door = New<Door>()->Paint().Paint();
+  const WeakRef<Openable> weak = door;
+  Ref<Openable> openable = *door;
+  door = nullptr;
+
+  EXPECT_EQ(weak->Open(), 1);
+  EXPECT_EQ(openable.To<Door>()->opened, 1);
+  openable.To<Door>()->removed = true;
+  EXPECT_FALSE(openable);
+
+  openable = nullptr;
+  EXPECT_THROW(weak->Open(), AbsentObjectError);
+  EXPECT_THROW(door->Open(), AbsentObjectError);
+
+  Door onTheStack;
+  EXPECT_THROW(Ref{onTheStack}, std::logic_error);
+}
+
+TEST(Strings, CountCharactersAndSurviveMalformedBytes) {
+  EXPECT_EQ(strings::Length("Čač€😀"), 5);
+  EXPECT_EQ(strings::Left("Čač€😀!", 5), "Čač€😀");
+  EXPECT_EQ(strings::Decode("a\xe2\x82z\xff"), U"a\ufffdz\ufffd");
+}
+
+TEST(Numbers, PrintShortAndConvertWithoutOverflow) {
+  EXPECT_EQ(strings::FromNumber(0.1f), "0.1");
+  EXPECT_EQ(strings::FromNumber(2000.0 / 1000), "2");
+  EXPECT_FALSE(strings::ToInt("12a"));
+  EXPECT_EQ(RoundToInt(2.5), 2);
+  EXPECT_EQ(TruncateToInt(1e30), std::numeric_limits<int>::max());
+  EXPECT_EQ(TruncateToInt(NAN), 0);
+  EXPECT_EQ(Color::FromHex("#f80"), (Color{255, 136, 0, 255}));
+  EXPECT_EQ(Color::FromHex("#01020304"), (Color{1, 2, 3, 4}));
+  EXPECT_FALSE(Color::FromHex("#12345"));
+}
+
+TEST(Json, KeepsTheOrderOfMembers) {
+  const std::string text = R"({"z":[1,2.5,"é\n",null],"a":{"big":9007199254740993,"yes":true}})";
+  EXPECT_EQ(Json::Parse(text).Dump(), text);
+}
+
+TEST(Json, RefusesBadText) {
+  for (const std::string& text : std::vector<std::string>{"", "{", "[1,]", "{} x", "1e999", "\"\xff\"",
+                                                          std::string(100000, '[') + std::string(100000, ']')}) {
+    EXPECT_THROW(Json::Parse(text), JsonError) << text.substr(0, 20);
+  }
+}
+
+}  // namespace

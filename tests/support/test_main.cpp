@@ -1,0 +1,64 @@
+// The main function of the test programs. The game keeps its state in statics, so each test gets a process of its
+// own: CTest starts one for each, and a program asked for several tests starts itself again for each of them.
+
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <iostream>
+
+#include "host/core/log.h"
+
+namespace {
+
+void FailOnErrors(host::LogLevel level, std::string_view message) {
+  if (level == host::LogLevel::Error) ADD_FAILURE() << "Logged error: " << message;
+  if (level == host::LogLevel::MissingAsset) ADD_FAILURE() << "Missing asset: " << message;
+}
+
+std::vector<std::string> SelectedTests(const testing::UnitTest& program) {
+  std::vector<std::string> names;
+  for (int s = 0; s < program.total_test_suite_count(); ++s) {
+    const testing::TestSuite& suite = *program.GetTestSuite(s);
+    for (int t = 0; t < suite.total_test_count(); ++t) {
+      const testing::TestInfo& test = *suite.GetTestInfo(t);
+      if (test.should_run()) names.push_back(std::string(suite.name()) + "." + test.name());
+    }
+  }
+  return names;
+}
+
+bool PassesAlone(const std::string& test) {
+  std::string self = "/proc/self/exe";
+  std::string filter = "--gtest_filter=" + test;
+  std::string brief = "--gtest_brief";
+  char* const arguments[] = {self.data(), filter.data(), brief.data(), nullptr};
+  pid_t child = 0;
+  int status = -1;
+  if (posix_spawn(&child, self.c_str(), nullptr, nullptr, arguments, environ) == 0) waitpid(child, &status, 0);
+  return status == 0;
+}
+
+class OneProcessEach final : public testing::EmptyTestEventListener {
+  void OnTestProgramStart(const testing::UnitTest& program) override {
+    const std::vector<std::string> tests = SelectedTests(program);
+    if (tests.size() < 2) return;
+
+    std::vector<std::string> failed;
+    std::copy_if(tests.begin(), tests.end(), std::back_inserter(failed), std::not_fn(PassesAlone));
+    for (const std::string& test : failed) std::cout << "FAILED " << test << "\n";
+    std::cout << tests.size() - failed.size() << " passed, " << failed.size() << " failed" << std::endl;
+    std::exit(failed.empty() ? EXIT_SUCCESS : EXIT_FAILURE);
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  testing::InitGoogleTest(&argc, argv);
+  testing::UnitTest::GetInstance()->listeners().Append(new OneProcessEach);
+  host::SetLogSink(FailOnErrors);
+  return RUN_ALL_TESTS();
+}
