@@ -80,6 +80,10 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) { return std::ra
 
 bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
+bool IsOneOf(std::string_view text, std::initializer_list<std::string_view> words) {
+  return std::ranges::find(words, text) != words.end();
+}
+
 std::vector<std::string> Split(std::string_view text, char separator) {
   std::vector<std::string> pieces(1);
   for (const char letter : text) {

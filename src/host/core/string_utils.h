@@ -1,6 +1,7 @@
 // Working with UTF-8 texts. Nothing here depends on the locale.
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,7 @@ std::string ToUpper(std::string_view text);
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 
 bool Contains(std::string_view text, std::string_view part);
+bool IsOneOf(std::string_view text, std::initializer_list<std::string_view> words);
 
 /// The pieces between separators, empty ones included; there is always at least one.
 std::vector<std::string> Split(std::string_view text, char separator);
