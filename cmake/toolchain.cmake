@@ -37,7 +37,8 @@ endif()
 # Nearly every file needs these, and they cost more to parse than most files do.
 set(COMMON_HEADERS
     <algorithm> <array> <cmath> <coroutine> <functional> <map> <memory> <optional> <span> <stdexcept> <string>
-    <string_view> <unordered_map> <utility> <variant> <vector> <fmt/format.h> <glm/vec2.hpp> <glm/vec3.hpp>)
+    <string_view> <unordered_map> <utility> <variant> <vector> <fmt/format.h> <glm/vec2.hpp> <glm/vec3.hpp>
+    <glm/mat4x4.hpp>)
 
 # sources_under(VARIABLE FOLDER...): every .cpp file below those folders.
 function(sources_under variable)

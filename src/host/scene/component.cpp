@@ -1,0 +1,27 @@
+#include "host/scene/component.h"
+
+#include "host/core/log.h"
+#include "host/scene/node.h"
+#include "host/scene/scene.h"
+
+namespace host {
+
+void Component::SetEnabled(bool value) {
+  enabled = value;
+  RefreshRunning();
+}
+
+void Component::Destroy() {
+  if (IsAbsent() || doomed) return;
+  doomed = true;
+  Scene::Current().doomedComponents.emplace_back(*this);
+}
+
+void Component::RefreshRunning() {
+  const bool shouldRun = enabled && node && node->IsActiveInHierarchy();
+  if (shouldRun == running) return;
+  running = shouldRun;
+  Guarded("Activation", [&] { running ? OnActivate() : OnDeactivate(); });
+}
+
+}  // namespace host

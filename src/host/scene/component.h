@@ -1,0 +1,56 @@
+// What gives a node its abilities.
+#pragma once
+
+#include "host/scene/handle.h"
+
+namespace host {
+
+class Node;
+
+/// A part of a node. Copying a node copy-constructs its components, so one that works with other nodes of the copied
+/// tree looks them up instead of keeping handles. A failure in a callback is logged and ends only that callback.
+class Component : public SceneObject {
+ public:
+  Component() = default;
+  Component(const Component& other) : SceneObject(other), enabled(other.enabled) {}
+
+  /// Throws once the component is destroyed.
+  Node& GetNode() const { return *node; }
+
+  bool IsEnabled() const { return enabled; }
+  void SetEnabled(bool value);
+  /// Enabled, on a node that is active along with all its ancestors.
+  bool IsActiveAndEnabled() const { return running; }
+
+  /// Removes the component at the end of the frame.
+  void Destroy();
+  bool IsDoomed() const { return doomed; }
+
+ protected:
+  /// When it has been put on its node, active or not.
+  virtual void OnCreate() {}
+  /// Whenever it starts or stops being active and enabled, also through an ancestor.
+  virtual void OnActivate() {}
+  virtual void OnDeactivate() {}
+  virtual void OnDestroy() {}
+  /// When a child of its node is added, removed, moved among its siblings, activated or deactivated.
+  virtual void OnChildrenChanged() {}
+
+ private:
+  friend class Node;
+  friend class Scene;
+
+  /// For `Behaviour`, which leaves the callbacks above to its subclasses.
+  virtual void Attached() {}
+  virtual void NodeDeactivated() {}
+
+  void RefreshRunning();
+
+  Handle<Node> node;
+  Ref<Component> (*copy)(const Component&) = nullptr;
+  bool enabled = true;
+  bool running = false;
+  bool doomed = false;
+};
+
+}  // namespace host

@@ -1,0 +1,42 @@
+#include "host/scene/handle.h"
+
+namespace host {
+namespace {
+
+struct SlotTable {
+  /// Generations start at 1, so that an empty handle matches nothing.
+  std::vector<std::uint32_t> generations{1};
+  std::vector<std::uint32_t> vacant{0};
+};
+
+/// Never destroyed, as the game's statics hold handles until the very end of the process.
+SlotTable& Table() {
+  static SlotTable& table = *new SlotTable;
+  return table;
+}
+
+}  // namespace
+
+bool Slot::IsLive() const { return Table().generations[index] == generation; }
+
+SceneObject::SceneObject() {
+  SlotTable& table = Table();
+  if (table.vacant.empty()) {
+    table.vacant.push_back(std::uint32_t(table.generations.size()));
+    table.generations.push_back(1);
+  }
+  slot = {table.vacant.back(), table.generations[table.vacant.back()]};
+  table.vacant.pop_back();
+}
+
+void SceneObject::Retire() {
+  if (!slot.IsLive()) return;
+  ++Table().generations[slot.index];
+  Table().vacant.push_back(slot.index);
+}
+
+int SceneObject::LiveCount() { return int(Table().generations.size() - Table().vacant.size()); }
+
+void ThrowDestroyed() { throw AbsentObjectError("A node or component was used that is missing or destroyed"); }
+
+}  // namespace host

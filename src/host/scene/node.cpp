@@ -1,0 +1,227 @@
+#include "host/scene/node.h"
+
+#include <algorithm>
+#include <glm/ext/matrix_transform.hpp>
+#include <glm/matrix.hpp>
+#include <glm/trigonometric.hpp>
+
+#include "host/core/log.h"
+#include "host/scene/frame_time.h"
+#include "host/scene/scene.h"
+
+namespace host {
+
+Node& Node::Create(std::string name, Node* parent) {
+  const auto node = New<Node>();
+  node->name = std::move(name);
+  node->LinkUnder(parent);
+  node->RefreshActivity();
+  return *node;
+}
+
+Node& Node::Copy(Node* newParent) const {
+  // The whole copy stands before any of its components hears of it, so that they can find their parts.
+  const Ref<Node> copy = CopyUnannounced();
+  copy->LinkUnder(newParent);
+  copy->AnnounceTree();
+  copy->RefreshActivity();
+  return *copy;
+}
+
+Ref<Node> Node::CopyUnannounced() const {
+  const auto copy = New<Node>();
+  copy->name = name;
+  copy->position = position;
+  copy->scale = scale;
+  copy->rotation = rotation;
+  copy->active = active;
+  copy->isStatic = isStatic;
+  for (const Ref<Component>& component : components) {
+    if (component->doomed || !component->copy) continue;
+    copy->Attach(component->copy(*component));
+    copy->components.back()->copy = component->copy;
+  }
+  for (const Ref<Node>& child : children) {
+    if (!child->doomed) copy->children.emplace_back(child->CopyUnannounced())->parent = &*copy;
+  }
+  return copy;
+}
+
+void Node::AnnounceTree() {
+  const std::vector<Ref<Node>> copiedChildren = children;
+  for (const Ref<Component>& component : std::vector(components)) Announce(*component);
+  for (const Ref<Node>& child : copiedChildren) child->AnnounceTree();
+}
+
+void Node::Attach(const Ref<Component>& component) {
+  component->node = *this;
+  components.push_back(component);
+}
+
+void Node::Announce(Component& component) {
+  component.Attached();
+  Guarded("Creation", [&] { component.OnCreate(); });
+  component.RefreshRunning();
+}
+
+void Node::Remove(Component& component) {
+  const Ref<Component> held = component;
+  component.SetEnabled(false);
+  Guarded("Destruction", [&] { component.OnDestroy(); });
+  component.NodeDeactivated();
+  component.node = nullptr;
+  component.Retire();
+  std::erase(components, held);
+}
+
+void Node::Destroy() {
+  if (IsAbsent() || doomed) return;
+  doomed = true;
+  Scene::Current().doomedNodes.emplace_back(*this);
+}
+
+void Node::Dismantle() {
+  const Ref<Node> held = *this;
+  SetActive(false);
+  while (!children.empty() || !components.empty()) {
+    children.empty() ? Remove(*components.back()) : children.back()->Dismantle();
+  }
+  Unlink();
+  Retire();
+}
+
+std::string Node::Path() const { return Parent() ? parent->Path() + "/" + name : name; }
+
+Node* Node::Parent() const { return parent && parent->parent ? parent : nullptr; }
+
+void Node::SetParent(Node* newParent) {
+  for (const Node* ancestor = newParent; ancestor; ancestor = ancestor->parent) {
+    if (ancestor == this) throw std::logic_error("A node cannot be put under itself: " + Path());
+  }
+  if (newParent == Parent()) return;
+  const Ref<Node> held = *this;
+  Unlink();
+  LinkUnder(newParent);
+  RefreshActivity();
+}
+
+void Node::LinkUnder(Node* newParent) {
+  parent = newParent ? newParent : &*Scene::Current().root;
+  parent->children.emplace_back(*this);
+  TransformChanged();
+  parent->ChildrenChanged();
+}
+
+void Node::Unlink() {
+  parent->children.erase(parent->children.begin() + SiblingIndex());
+  std::exchange(parent, nullptr)->ChildrenChanged();
+}
+
+void Node::ChildrenChanged() {
+  for (std::size_t i = 0; i < components.size(); ++i) components[i]->OnChildrenChanged();
+}
+
+Node* Node::Find(std::string_view path) {
+  if (path.empty()) return this;
+  const std::size_t slash = path.find('/');
+  for (const Ref<Node>& child : children) {
+    if (child->name != path.substr(0, slash)) continue;
+    if (Node* found = child->Find(slash == path.npos ? "" : path.substr(slash + 1))) return found;
+  }
+  return nullptr;
+}
+
+int Node::SiblingIndex() const {
+  int index = parent->ChildCount() - 1;
+  while (&parent->Child(index) != this) --index;
+  return index;
+}
+
+void Node::SetSiblingIndex(int index) {
+  std::vector<Ref<Node>>& siblings = parent->children;
+  const Ref<Node> held = *this;
+  siblings.erase(siblings.begin() + SiblingIndex());
+  siblings.insert(index >= 0 && index < std::ssize(siblings) ? siblings.begin() + index : siblings.end(), held);
+  parent->ChildrenChanged();
+}
+
+void Node::SetActive(bool value) {
+  if (value == active) return;
+  active = value;
+  parent->ChildrenChanged();
+  RefreshActivity();
+}
+
+void Node::RefreshActivity() {
+  // All flags change before the first callback, which may well change the tree again.
+  std::vector<Ref<Component>> affected;
+  CollectActivityChanges(affected);
+  const bool deactivated = !activeInHierarchy;
+  for (const Ref<Component>& component : affected) {
+    if (deactivated) component->NodeDeactivated();
+    component->RefreshRunning();
+  }
+}
+
+void Node::CollectActivityChanges(std::vector<Ref<Component>>& affected) {
+  const bool shouldBeActive = active && parent->activeInHierarchy;
+  if (shouldBeActive == activeInHierarchy) return;
+  activeInHierarchy = shouldBeActive;
+  affected.insert(affected.end(), components.begin(), components.end());
+  for (const Ref<Node>& child : children) child->CollectActivityChanges(affected);
+}
+
+void Node::SetPosition(Vec3 value) {
+  if (value == position) return;
+  if (smoothed) lastFixedMove = time::InFixedStep() ? lastFixedMove + (value - position) : Vec3(0);
+  position = value;
+  TransformChanged();
+}
+
+void Node::SetScale(Vec3 value) {
+  scale = value;
+  TransformChanged();
+}
+
+void Node::SetRotation(Vec3 degrees) {
+  rotation = degrees;
+  TransformChanged();
+}
+
+void Node::SetWorldPosition(Vec3 value) {
+  const glm::mat3 axes(parent->WorldMatrix());
+  if (glm::determinant(axes) != 0) SetPosition(glm::inverse(axes) * (value - parent->WorldPosition()));
+}
+
+void Node::TransformChanged() {
+  if (std::exchange(worldIsStale, true)) return;
+  for (const Ref<Node>& child : children) child->TransformChanged();
+}
+
+glm::mat4 Node::LocalMatrix() const {
+  glm::mat4 matrix(1);
+  matrix[3] = glm::vec4(position, 1);
+  if (rotation.y != 0) matrix = glm::rotate(matrix, glm::radians(rotation.y), Vec3(0, 1, 0));
+  if (rotation.x != 0) matrix = glm::rotate(matrix, glm::radians(rotation.x), Vec3(1, 0, 0));
+  if (rotation.z != 0) matrix = glm::rotate(matrix, glm::radians(rotation.z), Vec3(0, 0, 1));
+  return glm::scale(matrix, scale);
+}
+
+const glm::mat4& Node::WorldMatrix() const {
+  if (worldIsStale) worldMatrix = parent ? parent->WorldMatrix() * LocalMatrix() : LocalMatrix();
+  worldIsStale = false;
+  return worldMatrix;
+}
+
+void Node::SmoothFixedMotion() {
+  if (!std::exchange(smoothed, true)) Scene::Current().smoothedNodes.Add(*this);
+}
+
+Vec3 Node::DrawOffset() const {
+  if (lastFixedMove == Vec3(0)) return Vec3(0);
+  return glm::mat3(parent->WorldMatrix()) * lastFixedMove * (time::FixedStepFraction() - 1);
+}
+
+void Node::ThrowMissingComponent() const { throw AbsentObjectError("A component is missing on " + Path()); }
+
+}  // namespace host

@@ -1,0 +1,154 @@
+// The objects of the scene tree.
+#pragma once
+
+#include <glm/mat4x4.hpp>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/core/math.h"
+#include "host/scene/component.h"
+
+namespace host {
+
+/// A name, a transform, components and children. The tree owns its nodes: keep a `Handle`, never a pointer.
+class Node final : public SceneObject {
+ public:
+  /// A new active node, last under its parent or at the top level.
+  static Node& Create(std::string name, Node* parent = nullptr);
+  /// A copy with all components and descendants. It keeps this node's local values and its own active flag.
+  Node& Copy(Node* newParent) const;
+  /// Removes the node and all under it at the end of the frame.
+  void Destroy();
+  bool IsDoomed() const { return doomed; }
+
+  const std::string& Name() const { return name; }
+  void SetName(std::string value) { name = std::move(value); }
+  /// The names from the top level down, joined by "/".
+  std::string Path() const;
+
+  /// Null at the top level.
+  Node* Parent() const;
+  /// Keeps the local values. Throws for a parent that lies under this node.
+  void SetParent(Node* newParent);
+  /// Back to front. Changing the tree invalidates the span.
+  std::span<const Ref<Node>> Children() const { return children; }
+  int ChildCount() const { return int(children.size()); }
+  Node& Child(int index) const { return *children.at(index); }
+  /// The descendant at a path of names, this node for an empty path, or null.
+  Node* Find(std::string_view path);
+  int SiblingIndex() const;
+  /// An index out of range means last.
+  void SetSiblingIndex(int index);
+
+  bool IsActive() const { return active; }
+  bool IsActiveInHierarchy() const { return activeInHierarchy; }
+  void SetActive(bool value);
+  /// Marks a node that is not expected to move. It is only a hint.
+  bool IsStatic() const { return isStatic; }
+  void SetStatic(bool value) { isStatic = value; }
+
+  /// Local values. Rotation is in degrees, applied about z, then x, then y.
+  Vec3 Position() const { return position; }
+  Vec3 Scale() const { return scale; }
+  Vec3 Rotation() const { return rotation; }
+  void SetPosition(Vec3 value);
+  void SetScale(Vec3 value);
+  void SetRotation(Vec3 degrees);
+
+  /// Under parents that are neither scaled nor rotated, world positions are exact sums.
+  Vec3 WorldPosition() const { return Vec3(WorldMatrix()[3]); }
+  void SetWorldPosition(Vec3 value);
+  glm::mat4 LocalMatrix() const;
+  const glm::mat4& WorldMatrix() const;
+
+  /// Drawing adds this world offset to the node and all under it; the game never sees it. See `SmoothFixedMotion`.
+  Vec3 DrawOffset() const;
+  /// Has what moves this node in physics steps drawn smoothly between them. A move outside a step is a jump.
+  void SmoothFixedMotion();
+
+  template <class T, class... Arguments>
+  T& Add(Arguments&&... arguments) {
+    const Ref<T> component = New<T>(std::forward<Arguments>(arguments)...);
+    if constexpr (std::is_copy_constructible_v<T>) {
+      component->Component::copy = [](const Component& source) -> Ref<Component> {
+        return New<T>(static_cast<const T&>(source));
+      };
+    }
+    Attach(component);
+    Announce(*component);
+    return *component;
+  }
+
+  /// The first component that is a `T`, or null.
+  template <class T>
+  T* Get() const {
+    for (const Ref<Component>& component : components) {
+      if (T* found = dynamic_cast<T*>(&*component)) return found;
+    }
+    return nullptr;
+  }
+
+  /// The same, but throws when there is none.
+  template <class T>
+  T& Require() const {
+    T* found = Get<T>();
+    if (!found) ThrowMissingComponent();
+    return *found;
+  }
+
+  template <class T>
+  T& GetOrAdd() {
+    T* found = Get<T>();
+    return found ? *found : Add<T>();
+  }
+
+  /// The nearest such component on this node or an ancestor, or null.
+  template <class T>
+  T* GetUpwards() const {
+    T* found = Get<T>();
+    return found || !Parent() ? found : Parent()->GetUpwards<T>();
+  }
+
+  /// Adding a component invalidates the span.
+  std::span<const Ref<Component>> Components() const { return components; }
+
+ private:
+  friend class Scene;
+
+  Ref<Node> CopyUnannounced() const;
+  void AnnounceTree();
+  void Attach(const Ref<Component>& component);
+  static void Announce(Component& component);
+  void Remove(Component& component);
+  void LinkUnder(Node* newParent);
+  void Unlink();
+  void Dismantle();
+  void ChildrenChanged();
+  void RefreshActivity();
+  void CollectActivityChanges(std::vector<Ref<Component>>& affected);
+  void TransformChanged();
+  [[noreturn]] void ThrowMissingComponent() const;
+
+  std::string name;
+  /// For a node at the top level this is the scene's hidden root, the only living node without a parent.
+  Node* parent = nullptr;
+  std::vector<Ref<Node>> children;
+  std::vector<Ref<Component>> components;
+
+  Vec3 position{0};
+  Vec3 scale{1};
+  Vec3 rotation{0};
+  Vec3 lastFixedMove{0};
+  mutable glm::mat4 worldMatrix{1};
+  mutable bool worldIsStale = true;
+
+  bool active = true;
+  bool activeInHierarchy = false;
+  bool isStatic = false;
+  bool smoothed = false;
+  bool doomed = false;
+};
+
+}  // namespace host

@@ -1,0 +1,109 @@
+#include "support/engine_test.h"
+
+namespace {
+
+using host::Handle;
+using host::Node;
+using testing::ElementsAre;
+
+using Nodes = EngineTest;
+
+std::vector<std::string> calls;
+
+struct Recorder final : host::Behaviour {
+  void OnCreate() override { calls.push_back("create"); }
+  void OnActivate() override { calls.push_back("activate"); }
+  void Start() override { calls.push_back("start"); }
+  void FixedUpdate() override { calls.push_back("fixed"); }
+  void Update() override { calls.push_back("update"); }
+  void LateUpdate() override { calls.push_back("late"); }
+  void OnDestroy() override { calls.push_back("destroy"); }
+};
+
+TEST_F(Nodes, BehavioursHearOfTheirLifeInOrder) {
+  Node& parent = Node::Create("parent");
+  parent.SetActive(false);
+  Node::Create("child", &parent).Add<Recorder>();
+  Frames();
+  parent.SetActive(true);
+  parent.Destroy();
+  Frames();
+  EXPECT_THAT(calls, ElementsAre("create", "activate", "start", "fixed", "update", "late", "destroy"));
+}
+
+TEST_F(Nodes, FixedStepsFollowGameTimeWithinBounds) {
+  Node::Create("node").Add<Recorder>();
+  Seconds(1);
+  EXPECT_EQ(std::ranges::count(calls, "fixed"), 50);
+
+  calls.clear();
+  host::time::SetScale(1000);
+  Frames();
+  EXPECT_LE(std::ranges::count(calls, "fixed"), 16);
+}
+
+TEST_F(Nodes, DestructionWaitsForTheEndOfTheFrameAndOutdatesHandles) {
+  const int liveBefore = host::SceneObject::LiveCount();
+  const Handle<Node> parent = Node::Create("parent");
+  const Handle<Node> child = Node::Create("child", parent.Get());
+  const Handle<Node> rescued = Node::Create("rescued", parent.Get());
+  const Handle<Recorder> recorder = child->Add<Recorder>();
+  parent->Destroy();
+  parent->Destroy();
+  child->Destroy();
+  rescued->SetParent(nullptr);
+  EXPECT_TRUE(child);
+
+  Frames();
+  EXPECT_EQ(host::SceneObject::LiveCount(), liveBefore + 1);
+  for (int i = 0; i < 4; ++i) Node::Create("takes a vacant slot");
+  EXPECT_TRUE(rescued);
+  EXPECT_FALSE(recorder);
+  EXPECT_THROW(child->Name(), AbsentObjectError);
+}
+
+TEST_F(Nodes, ACopyKeepsItsOwnActiveFlagAndLocalValues) {
+  Node& holder = Node::Create("holder");
+  Node& original = Node::Create("original", &holder);
+  original.SetPosition({1, 2, 3});
+  Node::Create("part", &original).Add<Recorder>();
+  holder.SetActive(false);
+
+  Node& scaled = Node::Create("scaled");
+  scaled.SetScale({-2, 2, 1});
+  Node& copy = original.Copy(&scaled);
+
+  EXPECT_TRUE(copy.Find("part")->Require<Recorder>().IsActiveAndEnabled());
+  EXPECT_EQ(copy.Find("part")->WorldPosition(), Vec3(-2, 4, 3));
+  EXPECT_THROW(scaled.SetParent(&copy), std::logic_error);
+}
+
+TEST_F(Nodes, WorldPositionsAreExactSumsAndFollowTheirParents) {
+  Node& page = Node::Create("page");
+  Node& card = Node::Create("card", &page);
+  card.SetPosition({0.1f, -0.48f, 0});
+  EXPECT_EQ(card.WorldPosition().x, 0.1f);
+  page.SetPosition({1168, 0, 0});
+  EXPECT_EQ(card.WorldPosition(), Vec3(1168 + 0.1f, -0.48f, 0));
+}
+
+struct Walker final : host::Behaviour {
+  void FixedUpdate() override { GetNode().SetPosition(GetNode().Position() + Vec3(6, 0, 0)); }
+};
+
+TEST_F(Nodes, FixedMotionIsDrawnEvenlyAndJumpsAreNot) {
+  Node& node = Node::Create("walker");
+  node.SmoothFixedMotion();
+  node.Add<Walker>();
+  const auto drawnX = [&] { return node.Position().x + node.DrawOffset().x; };
+  Frames(2);
+  for (int i = 0; i < 12; ++i) {
+    const float before = drawnX();
+    Frames();
+    EXPECT_NEAR(drawnX() - before, 5, 0.001);
+  }
+  node.SetPosition({-100, 0, 0});
+  EXPECT_EQ(drawnX(), -100);
+}
+
+}  // namespace

@@ -1,0 +1,20 @@
+// The fixture of tests that need a running engine.
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+#include "host/engine.h"
+#include "host/scene/frame_time.h"
+
+class EngineTest : public testing::Test {
+ protected:
+  void Frames(int count = 1) {
+    for (int i = 0; i < count; ++i) engine.RunFrame();
+  }
+
+  void Seconds(float seconds) { Frames(int(std::lround(seconds * host::time::kFramesPerSecond))); }
+
+  host::Engine engine;
+};
