@@ -1,0 +1,72 @@
+// Keyframe clips: curves bound to properties of a node and its descendants.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/animation/curve.h"
+#include "host/core/ref.h"
+
+class Json;
+
+namespace host {
+
+class Node;
+
+/// Colours, alphas and fills run from 0 to 1; a node is active from 0.5 up.
+enum class Property {
+  PositionX,
+  PositionY,
+  PositionZ,
+  ScaleX,
+  ScaleY,
+  ScaleZ,
+  RotationX,
+  RotationY,
+  RotationZ,
+  Red,
+  Green,
+  Blue,
+  Alpha,
+  GroupAlpha,
+  Fill,
+  Active
+};
+
+class Clip final : public Shared {
+ public:
+  explicit Clip(std::string name = "") : name(std::move(name)) {}
+
+  /// Reads the asset at a path such as "animations/clock/clockTick", and names it after the last part of that path.
+  /// Empty when there is none; throws for a malformed one.
+  static Ref<Clip> Load(std::string_view path);
+  /// From the format that docs/assets.md describes.
+  static Ref<Clip> FromJson(std::string name, const Json& definition);
+
+  const std::string& Name() const { return name; }
+  /// The time of its last key, in seconds.
+  float Length() const { return length; }
+  /// Whether it loops when the player's wrap mode is the default.
+  bool Loops() const { return loops; }
+
+  /// `path` names a descendant of the animated node, or is empty for that node itself.
+  void AddCurve(Property property, Curve curve, std::string path = "");
+
+  /// Gives the nodes their values at that time. Curves whose node or component is not there are passed over.
+  void Apply(Node& root, float time) const;
+
+ private:
+  struct Track {
+    std::string path;
+    Property property;
+    Curve curve;
+  };
+
+  std::string name;
+  std::vector<Track> tracks;
+  float length = 0;
+  bool loops = false;
+};
+
+}  // namespace host
