@@ -1,0 +1,53 @@
+// Pictures from the assets.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/assets/texture.h"
+
+namespace host {
+
+/// Loading reads only the size; the pixels are decoded when the sprite is first drawn.
+class Sprite final : public Texture {
+ public:
+  /// The sprite at an asset path without extension, like "textures/bar"; the same object while anyone holds it.
+  /// A missing one is logged and comes back empty.
+  static Ref<Sprite> Load(std::string_view path);
+  static bool Exists(std::string_view path);
+  /// All sprites under a folder, in the order of `assets::List`.
+  static std::vector<Ref<Sprite>> LoadAll(std::string_view folder);
+
+  Sprite(std::string file, Vec2 size);
+
+  /// The file's own name, without folder or extension.
+  const std::string& Name() const { return name; }
+  /// In pixels.
+  Vec2 Size() const { return size; }
+
+  /// Frees the memory of the pixels. Whoever still holds the sprite may go on using it; they are then decoded again.
+  void Release() { PixelsChanged(); }
+
+  Pixels ReadPixels() const override;
+
+ private:
+  std::string file;
+  std::string name;
+  Vec2 size;
+};
+
+/// A set of sprites that is loaded as one: a JSON list of their asset paths.
+class Atlas final : public Shared {
+ public:
+  /// The atlas at an asset path without extension; empty when it is missing.
+  static Ref<Atlas> Load(std::string_view path);
+
+  /// Empty when the atlas has no sprite of that name.
+  Ref<Sprite> GetSprite(std::string_view name) const;
+
+ private:
+  std::vector<Ref<Sprite>> sprites;
+};
+
+}  // namespace host

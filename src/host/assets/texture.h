@@ -1,0 +1,26 @@
+// What triangles are painted with.
+#pragma once
+
+#include "host/assets/pixels.h"
+#include "host/core/ref.h"
+
+namespace host {
+
+/// The renderer asks for the pixels when it first draws them, and keeps them until the texture is gone or changes.
+class Texture : public Shared {
+ public:
+  /// With the alpha multiplied into the colours.
+  virtual Pixels ReadPixels() const = 0;
+  /// Whether it may be drawn much smaller than it is.
+  virtual bool NeedsMipmaps() const { return true; }
+
+  int Revision() const { return revision; }
+
+ protected:
+  void PixelsChanged() { ++revision; }
+
+ private:
+  int revision = 0;
+};
+
+}  // namespace host

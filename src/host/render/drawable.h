@@ -1,0 +1,27 @@
+// The base of all that can be seen.
+#pragma once
+
+#include <optional>
+
+#include "host/scene/component.h"
+
+namespace host {
+
+class Painter;
+
+/// A component that paints textured triangles in its node's space while it is active and enabled.
+class Drawable : public Component {
+ public:
+  /// Without an order it is part of the canvas above it: drawn in tree order, masked and clipped, and not drawn at all
+  /// outside a canvas. With one it needs no canvas, and is sorted among the canvases like one of them.
+  std::optional<int> SortingOrder() const { return sortingOrder; }
+  void SetSortingOrder(std::optional<int> order) { sortingOrder = order; }
+
+  /// Called only for frames that are drawn, so it must change nothing that the game can read.
+  virtual void Draw(Painter& painter) const = 0;
+
+ private:
+  std::optional<int> sortingOrder;
+};
+
+}  // namespace host

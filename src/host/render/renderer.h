@@ -1,0 +1,41 @@
+// Draws the scene with OpenGL ES 3.
+#pragma once
+
+#include <memory>
+
+#include "host/assets/pixels.h"
+
+namespace host {
+
+/// Needs a current context for all its life. `Window` and `OffscreenRenderer` each bring one.
+class Renderer {
+ public:
+  Renderer();
+  ~Renderer();
+
+  /// Draws the current scene into a part of the bound framebuffer, and blackens the rest.
+  void Draw(const Rect& area);
+
+ private:
+  struct State;
+  std::unique_ptr<State> state;
+};
+
+/// The real renderer with no display. It is slow to make, so make it only when a picture is wanted.
+class OffscreenRenderer {
+ public:
+  /// Throws when the system has no OpenGL ES 3.
+  OffscreenRenderer();
+  ~OffscreenRenderer();
+
+  /// Draws the current scene at the screen's size, and returns when the picture is complete.
+  void Draw();
+  /// Draws, and reads the picture back. `WritePng` saves it.
+  Pixels Capture();
+
+ private:
+  struct State;
+  std::unique_ptr<State> state;
+};
+
+}  // namespace host

@@ -1,0 +1,25 @@
+// The phone's screen. Screen points are in its pixels, counted from the lower left corner.
+#pragma once
+
+#include "host/core/math.h"
+
+namespace host::screen {
+
+/// What the content is laid out for.
+inline constexpr Vec2 kDesignSize{1080, 1920};
+inline constexpr Vec2 kDefaultSize{540, 960};
+
+/// It does not follow the window, which shows the screen enlarged or reduced to fit.
+Vec2 Size();
+void SetSize(Vec2 pixels);
+/// Width over height.
+float Aspect();
+
+/// Where the camera draws: as much of the screen as has the design's shape. So a taller phone shows the design's whole
+/// width, and a wider one nothing that lies beside it. Overlay canvases use all of the screen.
+Rect Viewport();
+
+/// The largest rectangle of a shape that fits in the middle of an area, in whole pixels.
+Rect FitInside(Vec2 shape, Vec2 area);
+
+}  // namespace host::screen

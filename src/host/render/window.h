@@ -1,0 +1,38 @@
+// The desktop window that shows the phone's screen.
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+namespace host {
+
+/// Opens at the screen's size. It can be resized, and then shows the screen as large as fits, between black bars.
+class Window {
+ public:
+  /// Throws when there is no display or no OpenGL ES 3.
+  explicit Window(const std::string& title);
+  ~Window();
+
+  /// Hands the mouse, the keys and typed text to the input. Returns false once the player has closed the window.
+  bool PumpEvents();
+  /// Draws the current scene and shows it.
+  void Present();
+
+ private:
+  struct State;
+  std::unique_ptr<State> state;
+};
+
+/// Keeps a loop at the engine's frame rate on any display.
+class FramePacer {
+ public:
+  /// Sleeps until the next frame is due, and returns how many frames to run before drawing again: more than one, up to
+  /// a few, when drawing cannot keep up.
+  int WaitForFrames();
+
+ private:
+  std::chrono::steady_clock::time_point due = std::chrono::steady_clock::now();
+};
+
+}  // namespace host

@@ -1,0 +1,21 @@
+// How a text is set.
+#pragma once
+
+#include "host/ui/rect_transform.h"
+
+namespace host {
+
+enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
+
+struct TextStyle {
+  int fontSize = 14;
+  FontStyle fontStyle = FontStyle::Normal;
+  Anchor alignment = Anchor::MiddleCenter;
+  float lineSpacing = 1;
+  bool wraps = true;
+  bool richText = true;
+
+  bool operator==(const TextStyle&) const = default;
+};
+
+}  // namespace host

@@ -1,0 +1,51 @@
+// The layers of the interface.
+#pragma once
+
+#include "host/core/math.h"
+#include "host/render/screen.h"
+#include "host/scene/component.h"
+
+namespace host {
+
+/// The camera sees `ScreenCamera` canvases just as it sees `World` ones.
+enum class RenderMode { ScreenOverlay, ScreenCamera, World };
+
+/// Draws the graphics under it in tree order. While it is disabled nothing under it is drawn or touched.
+class Canvas final : public Component {
+ public:
+  /// Only the outermost canvas's mode counts. An overlay's origin is the screen's middle, wherever its node is.
+  RenderMode Mode() const { return mode; }
+  void SetMode(RenderMode value) { mode = value; }
+
+  /// A nested canvas is drawn in its place in the outer one, unless it overrides the sorting. It is then sorted by its
+  /// own order like an outermost canvas, and no mask or clip above it applies.
+  bool OverridesSorting() const { return overridesSorting; }
+  void SetOverridesSorting(bool value) { overridesSorting = value; }
+  int SortingOrder() const { return sortingOrder; }
+  void SetSortingOrder(int value) { sortingOrder = value; }
+
+  /// An overlay is scaled so that this many of its units just fit on the screen.
+  Vec2 ReferenceResolution() const { return referenceResolution; }
+  void SetReferenceResolution(Vec2 value) { referenceResolution = value; }
+
+ private:
+  RenderMode mode = RenderMode::World;
+  bool overridesSorting = false;
+  int sortingOrder = 0;
+  Vec2 referenceResolution = screen::kDesignSize;
+};
+
+/// Fades its node and all under it. Nested groups multiply. It has no effect on touches.
+class CanvasGroup final : public Component {
+ public:
+  float Alpha() const { return alpha; }
+  void SetAlpha(float value) { alpha = Clamp01(value); }
+
+ private:
+  float alpha = 1;
+};
+
+/// While enabled on a canvas's node, it lets the graphics whose nearest canvas that is be touched.
+class Raycaster final : public Component {};
+
+}  // namespace host

@@ -1,0 +1,37 @@
+// What images and labels have in common.
+#pragma once
+
+#include "host/assets/material.h"
+#include "host/core/math.h"
+#include "host/render/drawable.h"
+
+namespace host {
+
+/// A drawable that fills its node's rectangle and can be touched there. It adds a `RectTransform` if there is none.
+class Graphic : public Drawable {
+ public:
+  Color GetColor() const { return color; }
+  void SetColor(Color value) { color = value; }
+
+  /// Empty for the normal look.
+  const Ref<Material>& GetMaterial() const { return material; }
+  void SetMaterial(Ref<Material> value) { material = std::move(value); }
+
+  /// Whether it catches touches, however transparent it is.
+  bool IsRaycastTarget() const { return raycastTarget; }
+  void SetRaycastTarget(bool value) { raycastTarget = value; }
+
+  /// The node's rectangle.
+  Rect Bounds() const;
+
+ protected:
+  void OnCreate() override;
+  bool IsGrey() const { return material && material->IsGrey(); }
+
+ private:
+  Color color;
+  Ref<Material> material;
+  bool raycastTarget = true;
+};
+
+}  // namespace host

@@ -1,0 +1,43 @@
+// A picture in the interface.
+#pragma once
+
+#include "host/assets/sprite.h"
+#include "host/ui/graphic.h"
+
+namespace host {
+
+/// `None` shows the whole picture, whatever the fill amount.
+enum class FillMethod { None, Horizontal, Vertical, Radial };
+
+/// Where a fill starts. A horizontal one starts on the left unless this is `Right`, a vertical one at the bottom unless
+/// it is `Top`; a radial one sweeps round from the middle of that side.
+enum class FillOrigin { Bottom, Right, Top, Left };
+
+/// Stretches a sprite over the node's rectangle. Without a sprite it is a rectangle of its colour.
+class Image final : public Graphic {
+ public:
+  const Ref<Sprite>& GetSprite() const { return sprite; }
+  /// Leaves the rectangle's size as it is.
+  void SetSprite(Ref<Sprite> value) { sprite = std::move(value); }
+
+  FillMethod GetFillMethod() const { return fillMethod; }
+  void SetFillMethod(FillMethod value) { fillMethod = value; }
+  void SetFillOrigin(FillOrigin value) { fillOrigin = value; }
+  void SetFillClockwise(bool value) { fillClockwise = value; }
+  float FillAmount() const { return fillAmount; }
+  void SetFillAmount(float value) { fillAmount = Clamp01(value); }
+
+  void Draw(Painter& painter) const override;
+
+ private:
+  Rect LinearFill() const;
+  void DrawRadialFill(Painter& painter) const;
+
+  Ref<Sprite> sprite;
+  FillMethod fillMethod = FillMethod::None;
+  FillOrigin fillOrigin = FillOrigin::Bottom;
+  bool fillClockwise = true;
+  float fillAmount = 1;
+};
+
+}  // namespace host

@@ -1,0 +1,53 @@
+// A text in the interface.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "host/text/text_style.h"
+#include "host/ui/graphic.h"
+
+namespace host {
+
+class Font;
+struct TextLayout;
+
+/// Sets a text in the node's rectangle. Lines that do not fit its height overflow; none is ever cut off.
+class Label final : public Graphic {
+ public:
+  const std::string& Text() const { return text; }
+  void SetText(std::string value);
+  /// Without a font nothing is drawn and all measures are 0.
+  const Ref<Font>& GetFont() const { return font; }
+  void SetFont(Ref<Font> value);
+
+  int FontSize() const { return style.fontSize; }
+  void SetFontSize(int value) { style.fontSize = value; }
+  FontStyle GetFontStyle() const { return style.fontStyle; }
+  void SetFontStyle(FontStyle value) { style.fontStyle = value; }
+  Anchor Alignment() const { return style.alignment; }
+  void SetAlignment(Anchor value) { style.alignment = value; }
+  float LineSpacing() const { return style.lineSpacing; }
+  void SetLineSpacing(float value) { style.lineSpacing = value; }
+  /// Whether lines break at the rectangle's width, as they do at first.
+  void SetWraps(bool value) { style.wraps = value; }
+  /// Whether tags like `<color=#f00>` are obeyed, as they are at first. Turn it off for what the player types.
+  void SetRichText(bool value) { style.richText = value; }
+
+  /// The width that needs no wrapping, and the height at the rectangle's present width.
+  Vec2 PreferredSize() const;
+  /// The upright line, of no width, before the shown character of that index or after the last; in the node's space.
+  Rect Caret(int index) const;
+
+  void Draw(Painter& painter) const override;
+
+ private:
+  const TextLayout& Layout() const;
+
+  std::string text;
+  Ref<Font> font;
+  TextStyle style;
+  mutable std::shared_ptr<const TextLayout> layout;
+};
+
+}  // namespace host
