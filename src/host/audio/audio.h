@@ -1,0 +1,91 @@
+// Sound. Without a device everything here works, silently.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "host/core/one_at_a_time.h"
+#include "host/scene/behaviour.h"
+
+struct Mix_Chunk;
+
+namespace host {
+
+/// A sound file, decoded when it is first heard.
+class AudioClip final : public Shared {
+ public:
+  /// From an asset path such as "audio/menuButton"; empty when there is no such asset.
+  static Ref<AudioClip> Load(std::string_view path);
+  AudioClip(std::string name, std::string file) : name(std::move(name)), file(std::move(file)) {}
+
+  const std::string& Name() const { return name; }
+
+ private:
+  friend class Mixer;
+
+  std::string name;
+  std::string file;
+  std::shared_ptr<Mix_Chunk> samples;
+};
+
+/// Plays one clip at a time, the same in both ears wherever its node is. Switching it off stops it.
+class AudioSource final : public Behaviour {
+ public:
+  /// Starts the clip from its beginning, after a delay in real seconds.
+  void Play(float delay = 0);
+  void Stop();
+  /// Whether it was started and has not been stopped since; a clip that ran out still counts.
+  bool IsStarted() const { return started; }
+
+  Ref<AudioClip> clip;
+  float volume = 1;
+  bool loop = false;
+  bool mute = false;
+  bool playOnActivate = true;
+
+ private:
+  void OnActivate() override;
+  void OnDeactivate() override { Stop(); }
+  void LateUpdate() override;
+
+  bool started = false;
+  std::optional<double> startTime;
+};
+
+/// The sound device and its channels.
+class Mixer final : public OneAtATime<Mixer> {
+ public:
+  ~Mixer();
+
+  /// Until this is called, and when it finds no device, nothing is heard.
+  void OpenDevice();
+
+  /// While paused all is silent: loops hold their place, and other sounds are dropped rather than saved up.
+  bool IsPaused() const { return paused; }
+  void SetPaused(bool value);
+
+  /// How many sounds are being heard.
+  int AudibleCount() const;
+
+ private:
+  friend class AudioSource;
+
+  struct Voice {
+    const AudioSource* source;
+    Ref<AudioClip> clip;
+    bool loops;
+  };
+
+  void Start(const AudioSource& source);
+  void Stop(const AudioSource& source);
+  void ApplyVolume(const AudioSource& source);
+
+  /// By channel.
+  std::map<int, Voice> voices;
+  bool hasDevice = false;
+  bool paused = false;
+};
+
+}  // namespace host

@@ -1,0 +1,109 @@
+#include "host/http/connection.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace host {
+namespace {
+
+constexpr long kConnectTimeoutMilliseconds = 8000;
+constexpr std::size_t kMaxBodyBytes = 64 << 20;
+
+using HeaderList = std::unique_ptr<curl_slist, void (*)(curl_slist*)>;
+
+/// What the callbacks of one transfer work on.
+struct Receiver {
+  HttpTransfer& transfer;
+  std::stop_token stop;
+};
+
+std::size_t ReceiveBody(char* data, std::size_t, std::size_t size, Receiver* receiver) {
+  std::string& body = receiver->transfer.response.body;
+  if (body.size() + size > kMaxBodyBytes) return 0;
+  body.append(data, size);
+  return size;
+}
+
+/// Takes "Not Found" from the line "HTTP/1.1 404 Not Found".
+std::size_t ReceiveHeader(char* data, std::size_t, std::size_t size, Receiver* receiver) {
+  std::string_view line(data, size);
+  if (!line.starts_with("HTTP/")) return size;
+  line = line.substr(0, line.find_first_of("\r\n"));
+  const std::size_t blank = line.find(' ', line.find(' ') + 1);
+  receiver->transfer.response.statusText = blank == line.npos ? "" : line.substr(blank + 1);
+  return size;
+}
+
+int ReportProgress(Receiver* receiver, curl_off_t expected, curl_off_t downloaded, curl_off_t, curl_off_t) {
+  receiver->transfer.expectedBytes = expected;
+  receiver->transfer.downloadedBytes = downloaded;
+  return receiver->stop.stop_requested();
+}
+
+HeaderList HeadersOf(const HttpRequest& request) {
+  // Without this curl would ask for leave before sending a long body.
+  HeaderList list(curl_slist_append(nullptr, "Expect:"), curl_slist_free_all);
+  for (const auto& [name, value] : request.headers) {
+    std::string line = name + ": " + value;
+    std::erase_if(line, [](char letter) { return letter == '\r' || letter == '\n'; });
+    curl_slist_append(list.get(), line.c_str());
+  }
+  return list;
+}
+
+CURL* NewHandle() {
+  static const CURLcode initialized = curl_global_init(CURL_GLOBAL_DEFAULT);
+  CURL* handle = initialized == CURLE_OK ? curl_easy_init() : nullptr;
+  if (!handle) throw std::runtime_error("The network library did not start");
+  return handle;
+}
+
+}  // namespace
+
+HttpConnection::HttpConnection(std::string caFile)
+    : caFile(std::move(caFile)), handle(NewHandle(), curl_easy_cleanup) {}
+
+void HttpConnection::Perform(HttpTransfer& transfer, std::stop_token stop) {
+  const HttpRequest& request = transfer.request;
+  const HeaderList headers = HeadersOf(request);
+  Receiver receiver{transfer, std::move(stop)};
+
+  CURL* curl = handle.get();
+  curl_easy_reset(curl);
+  curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
+  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+  // A value of ".." in a path is a value, not a step upwards.
+  curl_easy_setopt(curl, CURLOPT_PATH_AS_IS, 1L);
+  curl_easy_setopt(curl, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.get());
+  curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "gzip");
+  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, kConnectTimeoutMilliseconds);
+  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(request.timeoutMilliseconds));
+  if (!caFile.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, caFile.c_str());
+  if (request.method == HttpRequest::Method::Post) {
+    curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(request.body.size()));
+    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body.c_str());
+  }
+  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, ReceiveBody);
+  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &receiver);
+  curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, ReceiveHeader);
+  curl_easy_setopt(curl, CURLOPT_HEADERDATA, &receiver);
+  curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, ReportProgress);
+  curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &receiver);
+  curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+
+  const CURLcode result = curl_easy_perform(curl);
+  long status = 0;
+  curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+  curl_easy_reset(curl);
+  if (result == CURLE_OK) {
+    transfer.response.status = int(status);
+  } else {
+    transfer.response = {.error = curl_easy_strerror(result)};
+  }
+}
+
+}  // namespace host

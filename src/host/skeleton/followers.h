@@ -1,0 +1,38 @@
+// Components that keep a child of a skeleton's node in step with its pose.
+#pragma once
+
+#include <string>
+
+#include "host/scene/behaviour.h"
+
+namespace host {
+
+class SkeletonPlayer;
+
+/// Keeps its node at a bone's position and rotation. It never follows the bone's scale, and keeps its own z.
+class BoneFollower final : public Behaviour {
+ public:
+  Handle<SkeletonPlayer> player;
+  std::string boneName;
+
+ private:
+  void LateUpdate() override;
+};
+
+/// Keeps a polygon collider on its node shaped like the box that a slot shows, and off while it shows none.
+class BoxFollower final : public Behaviour {
+ public:
+  /// Empty while the slot shows no box.
+  const std::string& AttachmentName() const { return attachmentName; }
+
+  Handle<SkeletonPlayer> player;
+  std::string slotName;
+  bool isTrigger = false;
+
+ private:
+  void LateUpdate() override;
+
+  std::string attachmentName;
+};
+
+}  // namespace host
