@@ -108,9 +108,7 @@ class ItemCollection : public BaseObject {
   }
 
   void AfterRead() override {
-    if (collection && indexWhere([](const Ref<T>& element) { return !element; }) >= 0) {
-      throw JsonError("A collection cannot hold null");
-    }
+    if (collection) RefuseNulls(*collection, "collection");
   }
 
  private:

@@ -2,10 +2,21 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "domain/model/item_collection.h"
 #include "host/core/random.h"
+
+/// The position whose share of the weights holds the drawn number. What they do not cover goes to the last of them.
+inline int IndexByWeight(std::span<const int> weights, int drawn) {
+  std::int64_t covered = 0;
+  for (int i = 0; i < std::ssize(weights); ++i) {
+    if (drawn >= covered && drawn < covered + weights[i]) return i;
+    covered += weights[i];
+  }
+  return std::max(int(weights.size()) - 1, 0);
+}
 
 template <class T>
 class ItemRandomCollection : public ItemCollection<T> {
@@ -16,16 +27,8 @@ class ItemRandomCollection : public ItemCollection<T> {
 
   Ref<T> getItem() const { return this->get(generateRewardIndex()); }
 
-  /// Draws one of the 101 values from 0 to 100. What the weights do not cover goes to the last of them.
-  int generateRewardIndex() const {
-    const int drawn = generateNumber(0, 100, false);
-    std::int64_t covered = 0;
-    for (int i = 0; i < std::ssize(percents); ++i) {
-      if (drawn >= covered && drawn < covered + percents[i]) return i;
-      covered += percents[i];
-    }
-    return std::max(int(percents.size()) - 1, 0);
-  }
+  /// Draws one of the 101 values from 0 to 100.
+  int generateRewardIndex() const { return IndexByWeight(percents, generateNumber(0, 100, false)); }
 
   static int generateNumber(int min, int max, bool isArray) {
     if (min == max) return isArray ? 0 : max;

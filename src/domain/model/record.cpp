@@ -25,6 +25,12 @@ Json Record::ToJson() const {
   return std::move(writer.written);
 }
 
+void Fields::Time(std::string_view key, std::int64_t& field) {
+  constexpr std::int64_t kFarthest = std::int64_t{1} << 40;
+  (*this)(key, field);
+  if (field < -kFarthest || field > kFarthest) throw JsonError("Not a time: " + std::to_string(field));
+}
+
 void ReadValue(const Json& json, bool& value) { value = Unquoted(json).BoolOr(false); }
 
 void ReadValue(const Json& json, int& value) { value = Unquoted(json).IntOr(0); }
@@ -36,6 +42,8 @@ void ReadValue(const Json& json, float& value) { value = Unquoted(json).FloatOr(
 void ReadValue(const Json& json, double& value) { value = json.IsNull() ? 0 : Unquoted(json).AsDouble(); }
 
 void ReadValue(const Json& json, std::string& value) { value = json.IsNumber() ? json.Dump() : json.StringOr(""); }
+
+void ReadValue(const Json& json, Json& value) { value = json; }
 
 int ReadMemberIndex(const Json& json, std::span<const std::string_view> names) {
   const auto isNamed = [&](std::string_view name) { return strings::EqualsIgnoringCase(name, json.AsString()); };

@@ -35,6 +35,7 @@ void ReadValue(const Json& json, std::int64_t& value);
 void ReadValue(const Json& json, float& value);
 void ReadValue(const Json& json, double& value);
 void ReadValue(const Json& json, std::string& value);
+void ReadValue(const Json& json, Json& value);
 
 /// The position of an enumeration's member that is given by name or by number.
 int ReadMemberIndex(const Json& json, std::span<const std::string_view> names);
@@ -91,6 +92,14 @@ Json WriteValue(const T& value) {
   }
 }
 
+/// For `AfterRead`: throws when the list that was read from `key` has a gap.
+template <class T>
+void RefuseNulls(const std::vector<Ref<T>>& list, std::string_view key) {
+  for (const Ref<T>& element : list) {
+    if (!element) throw JsonError("The list \"" + std::string(key) + "\" cannot hold null");
+  }
+}
+
 /// What `Record::Describe` lists its fields to. Run-time fields are simply left out.
 class Fields {
  public:
@@ -111,6 +120,9 @@ class Fields {
   void WriteOnly(std::string_view key, const T& field) {
     if (!source) written.Set(key, WriteValue(field));
   }
+
+  /// A moment in seconds since 1970. One so remote that reckoning with it could overflow is refused.
+  void Time(std::string_view key, std::int64_t& field);
 
   /// For the few fields that travel in one form and are kept in another.
   bool IsReading() const { return source != nullptr; }

@@ -3,6 +3,8 @@
 #include <ctime>
 #include <utility>
 
+#include "host/core/math.h"
+
 namespace host::clock {
 namespace {
 
@@ -11,6 +13,8 @@ std::function<std::int64_t()> currentSource = [] { return std::time(nullptr); };
 }  // namespace
 
 std::int64_t Now() { return currentSource(); }
+
+int SecondsUntil(std::int64_t moment) { return TruncateToInt(double(moment) - double(Now())); }
 
 void SetSource(std::function<std::int64_t()> source) { currentSource = std::move(source); }
 

@@ -9,6 +9,9 @@ namespace host::clock {
 /// Whole seconds since 1970.
 std::int64_t Now();
 
+/// Negative for a moment that has passed. It stops at the ends of the range.
+int SecondsUntil(std::int64_t moment);
+
 /// Replaces the system's clock.
 void SetSource(std::function<std::int64_t()> source);
 

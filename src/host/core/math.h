@@ -47,5 +47,9 @@ int TruncateToInt(double value);
 /// The nearest whole number, a half going to the even neighbour; otherwise like `TruncateToInt`.
 int RoundToInt(double value);
 
+/// These stop at the ends of the range instead of overflowing, for numbers that come from outside.
+inline int ClampedSum(int a, int b) { return TruncateToInt(double(a) + b); }
+inline int ClampedDifference(int a, int b) { return TruncateToInt(double(a) - b); }
+
 /// The whole part of a level, limited to a colour's byte.
 std::uint8_t ToByte(double level);

@@ -76,6 +76,10 @@ std::string ToUpper(std::string_view text) {
   return upper;
 }
 
+std::string Capitalized(std::string_view text) {
+  return text.empty() ? "" : ToUpper(text.substr(0, 1)).append(text.substr(1));
+}
+
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) { return std::ranges::equal(a, b, {}, Lower, Lower); }
 
 bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }

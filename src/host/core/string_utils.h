@@ -21,6 +21,8 @@ std::string Left(std::string_view text, int count);
 /// These change and compare the case of ASCII letters only.
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
+/// The text with a capital first letter.
+std::string Capitalized(std::string_view text);
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 
 bool Contains(std::string_view text, std::string_view part);
