@@ -6,6 +6,7 @@ from pathlib import Path
 
 from . import data
 from . import skeletons
+from . import sounds
 from . import textures
 from .jobs import build
 
@@ -13,6 +14,7 @@ from .jobs import build
 KINDS = [
     data,
     skeletons,
+    sounds,
     textures,
 ]
 

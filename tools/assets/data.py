@@ -22,14 +22,18 @@ def _resolved(name, members):
     return _merged(_resolved(like, members), member) if like else member
 
 
+def read_set(file):
+    """The definitions of a set file by name, each complete, without those that exist only to be copied."""
+    members = read_json(file)
+    return {name: _resolved(name, members) for name in members if not name.startswith("_")}
+
+
 def jobs():
     yield copy_job("fonts/main.ttf", FONT)
     for file in sorted(file for folder in FOLDERS for file in (SOURCES / folder).rglob("*.json")):
         path = file.relative_to(SOURCES)
         if file.name.endswith(SET_SUFFIX):
-            members = read_json(file)
-            for name in members:
-                if not name.startswith("_"):
-                    yield Job(f"{path.parts[0]}/{name}.json", as_json, _resolved(name, members))
+            for name, definition in read_set(file).items():
+                yield Job(f"{path.parts[0]}/{name}.json", as_json, definition)
         else:
             yield Job(str(path), as_json, read_json(file))
