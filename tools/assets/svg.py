@@ -1,5 +1,7 @@
 """SVG sources: the small template language described in docs/assets.md, and rasterising."""
 
+import hashlib
+import json
 import math
 import random
 import re
@@ -10,8 +12,11 @@ from .jobs import SOURCES, read_json
 
 _EXPRESSION = re.compile(r"\{\{(.+?)\}\}", re.S)
 _ATTRIBUTE = re.compile(r'([\w-]+)="([^"]*)"')
-_DIRECTIVE = re.compile(r'<(/?)(include|repeat|if|let)\b((?:\s+[\w-]+="[^"]*")*)\s*(/?)>')
+_DIRECTIVE = re.compile(r'<(/?)(include|place|embed|repeat|if|tint|default|let)\b((?:\s+[\w-]+="[^"]*")*)\s*(/?)>')
 _COMMENT = re.compile(r"<!--.*?-->", re.S)
+_REFERENCE = re.compile(r'href="([^"]+\.svg)"')
+_EMBEDDED = re.compile(r"<\?embed \w+ (.*?)\?>")
+_TINTABLE = re.compile(r"(?<=[#_])[0-9a-f]{6}\b")
 _ROOT_TAGS = re.compile(r"<\?xml.*?\?>|\A\s*<svg\b[^>]*>|</svg>\s*\Z", re.S)
 
 
@@ -52,6 +57,13 @@ def _palettes():
 @cache
 def _source(path):
     return _COMMENT.sub("", (SOURCES / path).read_text())
+
+
+@cache
+def _digest(path):
+    """Changes whenever a source, or one that it names, does."""
+    text = _source(path)
+    return hashlib.sha1(repr([text, _palettes(), *map(_digest, _REFERENCE.findall(text))]).encode()).hexdigest()
 
 
 @cache
@@ -98,6 +110,25 @@ def _closing_tag(text, opening):
     raise ValueError(f"{opening[0]} is never closed")
 
 
+def _on_its_own(href, **given):
+    """The content of a source that sees only the values given to it."""
+    return _expand(_ROOT_TAGS.sub("", _source(href)), _with(_palettes()["common"], given))
+
+
+def _placed(at, **given):
+    """A source drawn at each "x,y" or "x,y,scale" of a list. Each copy gets a seed of its own."""
+    copies = []
+    for spot in at.split():
+        x, y, scale = [*map(float, spot.split(",")), 1][:3]
+        content = _on_its_own(**{"seed": spot, **given})
+        copies.append(f'<g transform="translate({x:g} {y:g}) scale({scale:g} {abs(scale):g})">{content}</g>')
+    return "".join(copies)
+
+
+def _tinted(text, colour, amount):
+    return _TINTABLE.sub(lambda found: mix("#" + found[0], colour, amount)[1:], text)
+
+
 def _expand(text, values):
     parts, position = [], 0
     while tag := _DIRECTIVE.search(text, position):
@@ -110,6 +141,15 @@ def _expand(text, values):
 
         if tag[2] == "let":
             values = _with(values, given)
+        elif tag[2] == "default":
+            values = {**given, **values}
+        elif tag[2] == "place":
+            parts.append(_placed(**given))
+        elif tag[2] == "embed":
+            # Left for rasterise(), so that a large drawing costs nothing in a build where it has not changed.
+            parts.append(f"<?embed {_digest(given['href'])} {json.dumps(given)}?>")
+        elif tag[2] == "tint":
+            parts.append(_tinted(_expand(body, values), **given))
         elif tag[2] == "if":
             parts.append(_expand(body, values) if given["test"] else "")
         elif tag[2] == "repeat":
@@ -131,6 +171,7 @@ def expand(path, values=None):
 
 def rasterise(svg):
     """The PNG of a plain SVG, at the size that it states."""
+    svg = _EMBEDDED.sub(lambda found: _on_its_own(**json.loads(found[1])), svg)
     run = subprocess.run(["rsvg-convert"], input=svg.encode(), capture_output=True)
     if run.returncode:
         raise ValueError(run.stderr.decode().strip())
