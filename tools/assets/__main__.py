@@ -5,6 +5,7 @@ import sys
 from pathlib import Path
 
 from . import data
+from . import fighter
 from . import skeletons
 from . import sounds
 from . import textures
@@ -13,6 +14,7 @@ from .jobs import build
 # Each of these offers jobs(), which lists the files that it makes.
 KINDS = [
     data,
+    fighter,
     skeletons,
     sounds,
     textures,

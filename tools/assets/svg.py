@@ -12,7 +12,9 @@ from .jobs import SOURCES, read_json
 
 _EXPRESSION = re.compile(r"\{\{(.+?)\}\}", re.S)
 _ATTRIBUTE = re.compile(r'([\w-]+)="([^"]*)"')
-_DIRECTIVE = re.compile(r'<(/?)(include|place|embed|repeat|if|tint|default|let)\b((?:\s+[\w-]+="[^"]*")*)\s*(/?)>')
+_DIRECTIVE = re.compile(
+    r'<(/?)(include|place|embed|repeat|if|tint|default|let|fighter)\b((?:\s+[\w-]+="[^"]*")*)\s*(/?)>'
+)
 _COMMENT = re.compile(r"<!--.*?-->", re.S)
 _REFERENCE = re.compile(r'href="([^"]+\.svg)"')
 _EMBEDDED = re.compile(r"<\?embed \w+ (.*?)\?>")
@@ -63,7 +65,8 @@ def _source(path):
 def _digest(path):
     """Changes whenever a source, or one that it names, does."""
     text = _source(path)
-    return hashlib.sha1(repr([text, _palettes(), *map(_digest, _REFERENCE.findall(text))]).encode()).hexdigest()
+    fighter = _figure().digest() if "<fighter" in text else None
+    return hashlib.sha1(repr([text, _palettes(), fighter, *map(_digest, _REFERENCE.findall(text))]).encode()).hexdigest()
 
 
 @cache
@@ -129,6 +132,12 @@ def _tinted(text, colour, amount):
     return _TINTABLE.sub(lambda found: mix("#" + found[0], colour, amount)[1:], text)
 
 
+def _figure():
+    from .fighter import figure  # Late, as the fighter's parts are themselves expanded here.
+
+    return figure
+
+
 def _expand(text, values):
     parts, position = [], 0
     while tag := _DIRECTIVE.search(text, position):
@@ -155,6 +164,8 @@ def _expand(text, values):
         elif tag[2] == "repeat":
             items = given["over"] if "over" in given else range(given["count"])
             parts += [_expand(body, {**values, given["as"]: item}) for item in items]
+        elif tag[2] == "fighter":
+            parts.append(_figure().draw(given))
         else:
             included = _ROOT_TAGS.sub("", _source(given.pop("href")))
             parts.append(_expand(included, _with(values, given)))
@@ -167,6 +178,11 @@ def expand(path, values=None):
         return _expand(_source(str(path)), _with(_palettes()["common"], values or {}))
     except Exception as error:
         raise SystemExit(f"assets/{path}: {type(error).__name__}: {error}") from None
+
+
+def content(path, values=None):
+    """The same without its root element, to place in another drawing."""
+    return _ROOT_TAGS.sub("", expand(path, values))
 
 
 def rasterise(svg):

@@ -1,6 +1,6 @@
-"""Skeletons: those under spine/ are written by hand in the game's own format and pass through."""
+"""Skeletons that are written by hand in the game's own format."""
 
-from ..jobs import SOURCES, Job, as_json, read_json
+from .jobs import SOURCES, Job, as_json, read_json
 
 
 def jobs():

@@ -1,0 +1,21 @@
+"""The fighter: its skeleton, the pictures of everything that it can wear, and the cards that show them."""
+
+from ..jobs import Job, as_json
+from . import bake, cards, figure, sources, wardrobe
+
+
+def jobs():
+    # Expanding some 600 drawings just to find them unchanged is slow, so recipes name them and carry a digest.
+    yield Job("spine/character/newHeavy.json", _make_skeleton, figure.digest())
+    for picture in wardrobe.pictures():
+        yield Job(f"textures/{picture.sprite}.png", _make_picture, (sources.art_digest(), picture))
+    for card in cards.cards():
+        yield Job(f"textures/{card.sprite}.png", _make_picture, (figure.digest(), card))
+
+
+def _make_skeleton(_recipe):
+    return as_json(bake.skeleton())
+
+
+def _make_picture(recipe):
+    return recipe[-1].png()
