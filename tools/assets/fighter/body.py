@@ -14,6 +14,8 @@ PROFILE_WIDTH = 0.8
 AWAY = -0.2
 # A limb that lands a hit is this straight; fully straight, its joint would jitter.
 LOCKED = 0.995
+# A standing foot that is pitched down further than this bends at the toes.
+HEEL_UP = -12
 
 
 @dataclass
@@ -72,7 +74,7 @@ def _knuckles(pose, side):
 
 def _toes_bent(pose, side):
     _, lift, pitch = pose[f"{side}_foot"]
-    return pose[f"{side}_ball"] > 0.5 or (lift < 0.8 and pitch < -10)
+    return pose[f"{side}_ball"] > 0.5 or (lift < 0.8 and pitch < HEEL_UP)
 
 
 def _sole(pose, side):

@@ -38,11 +38,10 @@ def _equipment():
 
 
 def _moves():
-    layouts = table("looks/moves")
     for move in moves().values():
+        values = {**table("looks/moves")[move["id"]], **move, "targets": table("rig")["targets"]}
         for suffix, element in MOVE_ELEMENTS.items():
-            values = {**layouts["_default"], **layouts[move["id"]], **move, "element": element}
-            yield Card(move["icon"] + suffix, "move", {**values, "targets": table("rig")["targets"]})
+            yield Card(move["icon"] + suffix, "move", {**values, "element": element})
     yield Card("Ability_Ability_Block", "block", {"rarity": "COMMON", "element": "earth"})
 
 

@@ -13,7 +13,7 @@ from .sources import animations, table
 
 FRAMES = 12
 # The part of the stage that a cell shows, in drawing units: left, top, width, height.
-STAGE = (-150, -370, 350, 400)
+STAGE = (-160, -400, 380, 420)
 STANDING = (-120, -350, 260, 370)
 HEADS = (-110, -75, 220, 130)
 CARD = (0, 0, 256, 256)
