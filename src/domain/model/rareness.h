@@ -10,6 +10,8 @@ class Fields;
 
 enum class Rareness { COMMON, RARE, EPIC, LEGENDARY };
 
+inline constexpr int kRarenessCount = 4;
+
 /// The server's word: "COMMON". A word that is none of the four counts as common.
 std::string RarenessWord(Rareness rareness);
 Rareness RarenessFromWord(std::string_view word);
