@@ -65,9 +65,9 @@ class BuildTest(unittest.TestCase):
             self.assertEqual(struct.unpack(">II", (self.output / f"textures/{name}.png").read_bytes()[16:24]), size)
 
     def test_an_embedded_drawing_is_redrawn_when_a_part_of_it_changes(self):
-        self.write("kit/scene.svg", '<svg><place href="kit/part.svg" at="0,0"/></svg>')
+        self.write("kit/scene.svg", '<svg><embed href="kit/{{name}}.svg"/></svg>')
         root = '<svg xmlns="http://www.w3.org/2000/svg" width="2" height="2">'
-        self.write("textures/card.svg", root + '<embed href="kit/scene.svg"/></svg>')
+        self.write("textures/card.svg", root + '<embed href="kit/scene.svg" name="part"/></svg>')
         pictures = set()
         for colour in ("red", "blue"):
             self.write("kit/part.svg", f'<svg><circle r="9" fill="{colour}"/></svg>')

@@ -63,10 +63,12 @@ def _source(path):
 
 @cache
 def _digest(path):
-    """Changes whenever a source, or one that it names, does."""
+    """Changes whenever a source, or one that it may name, does."""
     text = _source(path)
     fighter = _figure().digest() if "<fighter" in text else None
-    return hashlib.sha1(repr([text, _palettes(), fighter, *map(_digest, _REFERENCE.findall(text))]).encode()).hexdigest()
+    patterns = [_EXPRESSION.sub("*", href) for href in _REFERENCE.findall(text)]
+    named = {str(file.relative_to(SOURCES)) for pattern in patterns for file in SOURCES.glob(pattern)} - {path}
+    return hashlib.sha1(repr([text, _palettes(), fighter, *map(_digest, sorted(named))]).encode()).hexdigest()
 
 
 @cache
@@ -187,7 +189,8 @@ def content(path, values=None):
 
 def rasterise(svg):
     """The PNG of a plain SVG, at the size that it states."""
-    svg = _EMBEDDED.sub(lambda found: _on_its_own(**json.loads(found[1])), svg)
+    while _EMBEDDED.search(svg):
+        svg = _EMBEDDED.sub(lambda found: _on_its_own(**json.loads(found[1])), svg)
     run = subprocess.run(["rsvg-convert"], input=svg.encode(), capture_output=True)
     if run.returncode:
         raise ValueError(run.stderr.decode().strip())
