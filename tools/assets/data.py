@@ -4,7 +4,7 @@ from pathlib import Path
 
 from .jobs import SOURCES, Job, as_json, copy_job, read_json
 
-FOLDERS = ["animations", "animators", "materials", "particles"]
+FOLDERS = ["animations", "animators", "atlases", "fonts", "materials", "particles"]
 SET_SUFFIX = ".set.json"
 FONT = Path("/usr/share/fonts/truetype/roboto/unhinted/RobotoCondensed-Bold.ttf")
 

@@ -32,7 +32,9 @@ class Camera final : public Component {
   Vec2 ScreenToViewport(Vec2 point) const;
   Vec2 WorldToScreen(Vec3 point) const;
 
-  /// From the world to clip space, in which the whole screen is -1 to 1. The offset is added to the camera's position.
+  /// Whether a point is neither behind the camera nor beyond its far clip.
+  bool IsInRange(Vec3 point) const;
+  /// From the world to clip space. The offset is added to the camera's position.
   glm::mat4 WorldToClip(Vec3 offset = Vec3(0)) const;
 
  private:

@@ -19,6 +19,10 @@ float Aspect();
 /// width, and a wider one nothing that lies beside it. Overlay canvases use all of the screen.
 Rect Viewport();
 
+/// In clip space the screen is -1 to 1 on both axes.
+Vec2 ToClip(Vec2 point);
+Vec2 FromClip(Vec2 point);
+
 /// The largest rectangle of a shape that fits in the middle of an area, in whole pixels.
 Rect FitInside(Vec2 shape, Vec2 area);
 

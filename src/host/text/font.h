@@ -6,7 +6,8 @@
 #include <string_view>
 
 #include "host/assets/sprite.h"
-#include "host/json/json.h"
+
+class Json;
 
 namespace host {
 
@@ -26,9 +27,12 @@ class Font final : public Shared {
   /// The length of an em for each point of a label's font size.
   float SizeFactor() const { return sizeFactor; }
   float LineHeight() const { return lineHeight; }
-  float IconHeight() const { return iconHeight; }
+
+  /// How far a character moves the pen.
+  float Advance(char32_t character, bool bold) const;
   /// The picture that a character draws in place of a letter, or null.
   const Sprite* Icon(char32_t character) const;
+  Vec2 IconSize(const Sprite& icon) const { return icon.Size() * (iconHeight / icon.Size().y); }
   Typeface& Face() const { return *face; }
 
  private:

@@ -15,6 +15,8 @@ struct TextStyle {
   bool wraps = true;
   bool richText = true;
 
+  bool IsBold() const { return fontStyle == FontStyle::Bold || fontStyle == FontStyle::BoldAndItalic; }
+  bool IsItalic() const { return fontStyle == FontStyle::Italic || fontStyle == FontStyle::BoldAndItalic; }
   bool operator==(const TextStyle&) const = default;
 };
 

@@ -7,6 +7,8 @@
 
 namespace host {
 
+class RectTransform;
+
 /// A drawable that fills its node's rectangle and can be touched there. It adds a `RectTransform` if there is none.
 class Graphic : public Drawable {
  public:
@@ -29,6 +31,7 @@ class Graphic : public Drawable {
   bool IsGrey() const { return material && material->IsGrey(); }
 
  private:
+  Handle<RectTransform> rectangle;
   Color color;
   Ref<Material> material;
   bool raycastTarget = true;

@@ -30,6 +30,8 @@ class Image final : public Graphic {
   void Draw(Painter& painter) const override;
 
  private:
+  const Texture* GetTexture() const { return sprite ? &*sprite : nullptr; }
+  /// The part of the picture that is shown, in fractions of it.
   Rect LinearFill() const;
   void DrawRadialFill(Painter& painter) const;
 

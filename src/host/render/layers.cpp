@@ -1,0 +1,187 @@
+#include "host/render/layers.h"
+
+#include <algorithm>
+#include <glm/ext/matrix_transform.hpp>
+#include <tuple>
+#include <typeinfo>
+#include <unordered_map>
+
+#include "host/render/camera.h"
+#include "host/render/projection.h"
+#include "host/scene/scene.h"
+#include "host/ui/canvas.h"
+#include "host/ui/graphic.h"
+#include "host/ui/mask.h"
+#include "host/ui/rect_transform.h"
+
+namespace host {
+namespace {
+
+enum class Role { None, Drawable, Canvas, Group, Raycaster, Mask, RectClip };
+
+Role FindRole(const Component& component) {
+  if (dynamic_cast<const Drawable*>(&component)) return Role::Drawable;
+  if (dynamic_cast<const Canvas*>(&component)) return Role::Canvas;
+  if (dynamic_cast<const CanvasGroup*>(&component)) return Role::Group;
+  if (dynamic_cast<const Raycaster*>(&component)) return Role::Raycaster;
+  if (dynamic_cast<const Mask*>(&component)) return Role::Mask;
+  if (dynamic_cast<const RectClip*>(&component)) return Role::RectClip;
+  return Role::None;
+}
+
+/// Remembered for each class, because those casts for every component of every frame would take most of its time.
+Role RoleOf(const Component& component) {
+  static std::unordered_map<const std::type_info*, Role> roles;
+  const auto [entry, isNew] = roles.try_emplace(&typeid(component));
+  if (isNew) entry->second = FindRole(component);
+  return entry->second;
+}
+
+/// What the components of one node mean for drawing.
+struct Traits {
+  const Canvas* canvas = nullptr;
+  const Mask* mask = nullptr;
+  float alpha = 1;
+  bool draws = false;
+  bool raycasts = false;
+  bool clips = false;
+};
+
+Traits TraitsOf(const Node& node) {
+  Traits traits;
+  for (const Ref<Component>& held : node.Components()) {
+    const Component& component = *held;
+    const Role role = RoleOf(component);
+    if (role == Role::Canvas) traits.canvas = &static_cast<const Canvas&>(component);
+    if (!component.IsEnabled()) continue;
+    if (role == Role::Mask) traits.mask = &static_cast<const Mask&>(component);
+    if (role == Role::Group) traits.alpha *= static_cast<const CanvasGroup&>(component).Alpha();
+    traits.draws |= role == Role::Drawable;
+    traits.raycasts |= role == Role::Raycaster;
+    traits.clips |= role == Role::RectClip;
+  }
+  return traits;
+}
+
+/// What a node hands down to its children.
+struct Context {
+  /// The layer of the nearest canvas, if there is one.
+  std::optional<std::size_t> layer;
+  const Canvas* overlay = nullptr;
+  glm::mat4 localToWorld{1};
+  Vec3 drawOffset{0};
+  Rect clip;
+  float alpha = 1;
+  bool touchable = false;
+};
+
+class Collector {
+ public:
+  std::vector<Layer> Collect() {
+    if (camera) cameraToClip = camera->WorldToClip(TotalDrawOffset(camera->GetNode()));
+    for (const Ref<Node>& node : Scene::Current().TopLevel()) Visit(*node, {});
+    std::ranges::stable_sort(layers, {},
+                             [](const Layer& layer) { return std::tuple(layer.overlay, layer.order, -layer.depth); });
+    return std::move(layers);
+  }
+
+ private:
+  static Vec3 TotalDrawOffset(const Node& node) {
+    return node.DrawOffset() + (node.Parent() ? TotalDrawOffset(*node.Parent()) : Vec3(0));
+  }
+
+  void Visit(const Node& node, const Context& above) {
+    if (!node.IsActive()) return;
+    const Traits traits = TraitsOf(node);
+    if (traits.canvas && !traits.canvas->IsEnabled()) return;
+
+    Context context = above;
+    context.alpha *= traits.alpha;
+    Place(node, context);
+    if (traits.canvas) EnterCanvas(*traits.canvas, traits.raycasts, context);
+
+    const Graphic* const shape = traits.mask && context.layer ? node.Get<Graphic>() : nullptr;
+    const bool masks = shape && shape->IsEnabled();
+    if (traits.draws) AddDrawables(node, context, masks && !traits.mask->ShowsGraphic());
+    if (masks || traits.clips) NarrowClip(node, context);
+
+    if (masks) AddItem(LayerItem::Turn::BeginMask, *shape, context);
+    for (const Ref<Node>& child : node.Children()) Visit(*child, context);
+    if (masks) AddItem(LayerItem::Turn::EndMask, *shape, context);
+  }
+
+  static void Place(const Node& node, Context& context) {
+    if (context.overlay) {
+      context.localToWorld *= node.LocalMatrix();
+      return;
+    }
+    context.drawOffset += node.DrawOffset();
+    context.localToWorld = node.WorldMatrix();
+    context.localToWorld[3] += glm::vec4(context.drawOffset, 0);
+  }
+
+  void EnterCanvas(const Canvas& canvas, bool raycasts, Context& context) {
+    context.touchable = raycasts;
+    const bool outermost = !context.layer;
+    if (outermost && canvas.Mode() == RenderMode::ScreenOverlay) {
+      context.overlay = &canvas;
+      context.localToWorld = glm::mat4(1);
+    }
+    if (outermost || canvas.OverridesSorting()) OpenLayer(canvas.SortingOrder(), context);
+  }
+
+  void OpenLayer(int order, Context& context) {
+    context.layer = layers.size();
+    if (context.overlay) {
+      context.clip = kAllOfClipSpace;
+      layers.push_back({true, order, 0, OverlayToClip(*context.overlay)});
+    } else {
+      context.clip = viewport;
+      layers.push_back({false, order, context.localToWorld[3].z, cameraToClip});
+    }
+  }
+
+  void NarrowClip(const Node& node, Context& context) const {
+    const auto* const rectangle = node.Get<RectTransform>();
+    if (!rectangle || !context.layer) return;
+    const glm::mat4 toClip = layers[*context.layer].worldToClip * context.localToWorld;
+    context.clip = Intersection(context.clip, ProjectBox(toClip, rectangle->Bounds()));
+  }
+
+  void AddDrawables(const Node& node, Context context, bool hidden) {
+    if (hidden) context.alpha = 0;
+    for (const Ref<Component>& component : node.Components()) {
+      if (!component->IsEnabled() || RoleOf(*component) != Role::Drawable) continue;
+      const auto& drawable = static_cast<const Drawable&>(*component);
+      if (const auto order = drawable.SortingOrder()) {
+        Context own = context;
+        OpenLayer(*order, own);
+        AddItem(LayerItem::Turn::Draw, drawable, own);
+      } else if (context.layer) {
+        AddItem(LayerItem::Turn::Draw, drawable, context);
+      }
+    }
+  }
+
+  void AddItem(LayerItem::Turn turn, const Drawable& drawable, const Context& context) {
+    if (!context.overlay && !(camera && camera->IsInRange(drawable.GetNode().WorldPosition()))) return;
+    layers[*context.layer].items.push_back(
+        {turn, &drawable, context.localToWorld, context.clip, context.alpha, context.touchable});
+  }
+
+  const Camera* camera = Camera::Main();
+  glm::mat4 cameraToClip{1};
+  Rect viewport{screen::ToClip(screen::Viewport().min), screen::ToClip(screen::Viewport().max)};
+  std::vector<Layer> layers;
+};
+
+}  // namespace
+
+std::vector<Layer> CollectLayers() { return Collector().Collect(); }
+
+glm::mat4 OverlayToClip(const Canvas& canvas) {
+  const Vec2 fit = screen::Size() / canvas.ReferenceResolution();
+  return glm::scale(glm::mat4(1), Vec3(2 * std::min(fit.x, fit.y) / screen::Size(), 0));
+}
+
+}  // namespace host

@@ -1,0 +1,82 @@
+#include "host/render/painter.h"
+
+#include <algorithm>
+#include <glm/geometric.hpp>
+
+#include "host/render/draw_list.h"
+#include "host/render/projection.h"
+
+namespace host {
+namespace {
+
+/// Whole-screen touch catchers often have alpha 1, which no eye can see and a software renderer is slow to draw.
+constexpr int kFaintestAlpha = 2;
+
+/// Whether all the vertices lie beyond the same side of a rectangle of clip space.
+bool AreOutside(std::span<const Vertex> vertices, const Rect& clip) {
+  bool left = true, right = true, below = true, above = true;
+  for (const Vertex& vertex : vertices) {
+    const glm::vec4& at = vertex.position;
+    left &= !(at.x > clip.min.x * at.w);
+    right &= !(at.x < clip.max.x * at.w);
+    below &= !(at.y > clip.min.y * at.w);
+    above &= !(at.y < clip.max.y * at.w);
+  }
+  return left || right || below || above;
+}
+
+void AddFan(DrawList& list, const BatchState& state, std::uint32_t firstVertex) {
+  if (list.batches.empty() || list.batches.back().state != state) {
+    list.batches.push_back({state, std::uint32_t(list.indices.size())});
+  }
+  for (std::uint32_t last = firstVertex + 2; last < list.vertices.size(); ++last) {
+    list.indices.insert(list.indices.end(), {firstVertex, last - 1, last});
+    list.batches.back().indexCount += 3;
+  }
+}
+
+}  // namespace
+
+Painter::Painter(DrawList& list, const glm::mat4& worldToClip, const glm::mat4& localToWorld, float alpha)
+    : list(list), worldToClip(worldToClip), toClip(worldToClip * localToWorld), alpha(alpha) {}
+
+void Painter::Quad(const Texture* texture, const Rect& bounds, Color color, const Rect& uv) {
+  Quad(texture, CornersOf(bounds), color, uv);
+}
+
+void Painter::Quad(const Texture* texture, const std::array<Vec3, 4>& corners, Color color, const Rect& uv) {
+  const std::array<Corner, 4> quad{Corner{corners[0], uv.min}, Corner{corners[1], {uv.max.x, uv.min.y}},
+                                   Corner{corners[2], uv.max}, Corner{corners[3], {uv.min.x, uv.max.y}}};
+  Polygon(texture, quad, color);
+}
+
+void Painter::Polygon(const Texture* texture, std::span<const Corner> corners, Color color) {
+  BatchState state = list.current;
+  state.texture = texture;
+  if (state.pass == Pass::Color) {
+    color.a = ToByte(color.a * alpha + 0.5f);
+    if (color.a < kFaintestAlpha) return;
+    color = Premultiplied(color);
+    if (blend == Blend::Additive) color.a = 0;
+    if (grey) state.pass = Pass::Grey;
+  }
+
+  const std::uint32_t first = list.vertices.size();
+  for (const Corner& corner : corners) {
+    list.vertices.push_back({toClip * glm::vec4(corner.position, 1), {corner.uv.x, 1 - corner.uv.y}, color});
+  }
+  if (AreOutside(std::span(list.vertices).subspan(first), state.clip)) {
+    list.vertices.resize(first);
+  } else {
+    AddFan(list, state, first);
+  }
+}
+
+bool Painter::CanSee(const Rect& bounds) const { return Overlap(ProjectBox(toClip, bounds), list.current.clip); }
+
+float Painter::PixelsPerUnit() const {
+  const auto along = [&](int axis) { return glm::length(Vec2(toClip[axis]) * list.pictureSize / 2.f); };
+  return std::max(along(0), along(1)) / toClip[3].w;
+}
+
+}  // namespace host

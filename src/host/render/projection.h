@@ -1,0 +1,25 @@
+// Between a node's plane and clip space, given the matrix from the one to the other.
+#pragma once
+
+#include <array>
+#include <glm/mat4x4.hpp>
+#include <optional>
+
+#include "host/core/math.h"
+
+namespace host {
+
+inline constexpr Rect kAllOfClipSpace{{-1, -1}, {1, 1}};
+
+Vec2 Project(const glm::mat4& toClip, Vec3 point);
+/// The upright box around what a rectangle covers. One that reaches behind the camera may cover anything.
+Rect ProjectBox(const glm::mat4& toClip, const Rect& bounds);
+/// None when the plane is scaled to nothing, seen edge on, or behind the camera there.
+std::optional<Vec2> Unproject(const glm::mat4& toClip, Vec2 point);
+
+/// Lower left, lower right, upper right, upper left.
+std::array<Vec3, 4> CornersOf(const Rect& bounds);
+Rect Intersection(const Rect& a, const Rect& b);
+bool Overlap(const Rect& a, const Rect& b);
+
+}  // namespace host

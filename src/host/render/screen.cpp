@@ -1,0 +1,35 @@
+#include "host/render/screen.h"
+
+#include <algorithm>
+#include <glm/common.hpp>
+#include <stdexcept>
+
+namespace host::screen {
+namespace {
+
+Vec2 size = kDefaultSize;
+
+}  // namespace
+
+Vec2 Size() { return size; }
+
+void SetSize(Vec2 pixels) {
+  if (!(pixels.x >= 1 && pixels.y >= 1)) throw std::invalid_argument("The screen needs a width and a height");
+  size = glm::floor(pixels);
+}
+
+float Aspect() { return size.x / size.y; }
+
+Rect Viewport() { return FitInside(kDesignSize, size); }
+
+Vec2 ToClip(Vec2 point) { return point / size * 2.f - 1.f; }
+
+Vec2 FromClip(Vec2 point) { return (point + 1.f) / 2.f * size; }
+
+Rect FitInside(Vec2 shape, Vec2 area) {
+  const Vec2 fitted = glm::round(shape * std::min(area.x / shape.x, area.y / shape.y));
+  const Vec2 corner = glm::floor((area - fitted) / 2.f);
+  return {corner, corner + fitted};
+}
+
+}  // namespace host::screen

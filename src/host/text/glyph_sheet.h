@@ -1,0 +1,28 @@
+// A texture that collects small pictures.
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <optional>
+
+#include "host/assets/texture.h"
+
+namespace host {
+
+/// Fills row by row. Letters are drawn near the size they were made for, so it has no mipmaps.
+class GlyphSheet final : public Texture {
+ public:
+  GlyphSheet();
+
+  /// Where the picture now is, in texture coordinates; none when there is no room left for it.
+  std::optional<Rect> Add(const Pixels& picture);
+
+  Pixels ReadPixels() const override { return pixels; }
+  bool NeedsMipmaps() const override { return false; }
+
+ private:
+  Pixels pixels;
+  glm::ivec2 next{0};
+  int rowHeight = 0;
+};
+
+}  // namespace host
