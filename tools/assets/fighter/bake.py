@@ -11,6 +11,7 @@ from .motion import STANCE, live_hits, named_pose, pose_at
 from .sources import animations, table
 
 MASTER_SKIN = "Karateka_Heavy_Master"
+SHADOW_SLOT = {"name": "Shadow", "bone": "Ground_Art", "attachment": "shadow"}
 SAMPLES_PER_SECOND = 100
 # How far a curve may stray from the samples when keys are left out.
 TOLERANCES = {"position": 0.015, "rotation": 0.15, "scale": 0.005}
@@ -55,13 +56,13 @@ def _box_slots():
     return hurt + [{"name": f"{limb}_Box", "bone": bone} for limb, bone in rig["limbBones"].items()]
 
 
-def _setup_slots(setup):
+def _slots(body):
     slots = table("rig")["slots"]
     pictures = [
-        {"name": name, "bone": f"{slots[name]['joint']}_Art", "attachment": setup.attachments[name]}
-        for name in setup.order
+        {"name": name, "bone": f"{slots[name]['joint']}_Art", "attachment": body.attachments[name]}
+        for name in body.order
     ]
-    return pictures + _box_slots()
+    return [SHADOW_SLOT, *pictures, *_box_slots()]
 
 
 def _polygon(rectangle, origin=0j, rotation=0):
@@ -92,7 +93,8 @@ def _skins():
         name: {slot: {key: each.attachment() for key, each in pictures.items()} for slot, pictures in slots.items()}
         for name, slots in {MASTER_SKIN: master, **skins}.items()
     }
-    return {"default": _box_skin(), **described}
+    shadow = {"image": "fighter/shadow", "x": 0, "y": 0.2, "width": rig["sizes"]["shadowWidth"], "height": 3.6}
+    return {"default": {**_box_skin(), "Shadow": {"shadow": shadow}}, **described}
 
 
 def _thinned(keys, tolerance):
@@ -173,6 +175,10 @@ def _fractions(animation):
     return sorted(exact + [at for at in even if all(abs(at - other) > 0.3 / count for other in exact)])
 
 
+def _draw_order(body):
+    return [slot["name"] for slot in _slots(body)]
+
+
 def _animation(name, setup):
     animation = animations()[name]
     fractions = _fractions(animation)
@@ -181,15 +187,15 @@ def _animation(name, setup):
     shown = [{**body.attachments, **box_attachments(name, at)} for at, body in zip(fractions, bodies)]
     slots = {
         slot["name"]: _changes(times, [each[slot["name"]] for each in shown], slot.get("attachment"))
-        for slot in _setup_slots(setup)
+        for slot in _slots(setup)
+        if slot["name"] in shown[0]
     }
-    boxes = [slot["name"] for slot in _box_slots()]
     baked = {
         "duration": animation["duration"],
         "bones": _bone_timelines(times, bodies, setup),
         "slots": {slot: {"attachment": keys} for slot, keys in slots.items() if keys},
     }
-    order = _changes(times, [body.order + boxes for body in bodies], setup.order + boxes)
+    order = _changes(times, [_draw_order(body) for body in bodies], _draw_order(setup))
     return {**baked, "order": order} if order else baked
 
 
@@ -197,7 +203,7 @@ def skeleton():
     setup = solve(named_pose(STANCE))
     return {
         "bones": _setup_bones(setup),
-        "slots": _setup_slots(setup),
+        "slots": _slots(setup),
         "skins": _skins(),
         "animations": {name: _animation(name, setup) for name in animations()},
     }

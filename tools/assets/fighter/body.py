@@ -16,6 +16,10 @@ AWAY = -0.2
 LOCKED = 0.995
 # A standing foot that is pitched down further than this bends at the toes.
 HEEL_UP = -12
+# An elbow skips the part of its swing in which the upper arm would point at the viewer and shrink to nothing.
+LEAST_ELBOW = 0.65
+SHADOW_MARGIN = 10
+SHADOW_HALVING_HEIGHT = 20
 
 
 @dataclass
@@ -86,8 +90,7 @@ def _sole(pose, side):
 
 def _ankle(pose, side):
     x, lift, _ = pose[f"{side}_foot"]
-    heel, ball, _ = _sole(pose, side)
-    return complex(x, lift - min(heel.imag, ball.imag))
+    return complex(x, lift - min(point.imag for point in _sole(pose, side)))
 
 
 def _foot_tip(pose, side):
@@ -161,7 +164,9 @@ def _place_trunk(body, pose):
 
 
 def _place_arm(body, pose, side):
-    upper, lower, end = _limb(_shoulder(pose, side), _knuckles(pose, side), _size("arm"), -pose[f"{side}_elbow"])
+    elbow = pose[f"{side}_elbow"]
+    bend = -_sign(elbow) * max(abs(elbow), LEAST_ELBOW)
+    upper, lower, end = _limb(_shoulder(pose, side), _knuckles(pose, side), _size("arm"), bend)
     body.parts.update({f"{side}_Arm": upper, f"{side}_Forearm": lower})
     body.tips[f"{side}_Fist"] = end
     rotated = "_Rotated" if pose[f"{side}_twist"] > 0.5 else ""
@@ -179,6 +184,14 @@ def _place_leg(body, pose, side):
     body.tips[f"{side}_Foot"] = _foot_tip(pose, side)
     pictures = table("rig")["slots"][f"{side}_Foot"]["attachments"]
     body.attachments[f"{side}_Foot"] = next(name for name, drawing in pictures.items() if drawing == f"foot_{view}")
+
+
+def _place_shadow(body, pose):
+    """It spans the feet and the head, and shrinks under a jump."""
+    spread = [body.parts[name].position.real for name in ("L_Ankle", "R_Ankle", "Skull")]
+    size = 1 / (1 + max(min(pose["L_foot"][1], pose["R_foot"][1]), 0) / SHADOW_HALVING_HEIGHT)
+    width = (max(spread) - min(spread) + SHADOW_MARGIN) / _size("shadowWidth")
+    body.parts["Ground"] = Part(complex((max(spread) + min(spread)) / 2 + 1, 0), 0, complex(width * size, size))
 
 
 def _order(pose):
@@ -200,4 +213,5 @@ def solve(pose):
     for side in SIDES:
         _place_arm(body, pose, side)
         _place_leg(body, pose, side)
+    _place_shadow(body, pose)
     return body

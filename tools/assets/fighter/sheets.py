@@ -14,8 +14,8 @@ from .sources import animations, table
 FRAMES = 12
 # The part of the stage that a cell shows, in drawing units: left, top, width, height.
 STAGE = (-160, -400, 380, 420)
-STANDING = (-120, -350, 260, 370)
-HEADS = (-110, -75, 220, 130)
+STANDING = (-140, -350, 300, 370)
+HEADS = (-110, -78, 220, 116)
 CARD = (0, 0, 256, 256)
 
 
