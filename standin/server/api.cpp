@@ -1,0 +1,102 @@
+#include "server/api.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <ctime>
+
+#include "catalog/refusal.h"
+#include "server/operations.h"
+
+namespace standin {
+namespace {
+
+constexpr std::string_view kBasePath = "/QuillmarRest/webapi/";
+/// The game resends at once, so an older receipt cannot be the answer to a resend.
+constexpr int kResendSeconds = 60;
+
+std::string Envelope(std::string_view name, std::string_view message, Json payload) {
+  const Json envelope = {{"name", name}, {"message", message}, {"parram", std::move(payload)}};
+  // A refusal may quote bytes of the path that are not UTF-8.
+  return envelope.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::string PercentDecoded(std::string_view text) {
+  std::string decoded;
+  for (size_t index = 0; index < text.size(); ++index) {
+    unsigned char byte = text[index];
+    if (byte == '%') {
+      const std::string_view digits = text.substr(index + 1, 2);
+      const char* end = std::from_chars(digits.begin(), digits.end(), byte, 16).ptr;
+      Require(digits.size() == 2 && end == digits.end(), "The path is not properly encoded");
+      index += digits.size();
+    }
+    decoded += byte;
+  }
+  return decoded;
+}
+
+/// Splits before it decodes, so that an encoded "/" stays inside its segment.
+std::vector<std::string> PathSegments(std::string_view target) {
+  Require(target.starts_with(kBasePath), "Unknown operation");
+  target.remove_prefix(kBasePath.size());
+  std::vector<std::string> segments = Split(target.substr(0, target.find('?')), '/');
+  for (std::string& segment : segments) segment = PercentDecoded(segment);
+  Require(segments.size() >= 2, "Unknown operation");
+  return segments;
+}
+
+const Operation& FindOperation(const std::string& name) {
+  static const Operations operations = [] {
+    Operations all;
+    AddReads(all);
+    AddAccountOperations(all);
+    AddPlayOperations(all);
+    return all;
+  }();
+  Require(operations.contains(name), "Unknown operation: " + name);
+  return operations.at(name);
+}
+
+}  // namespace
+
+Api::Api(const Content& content, const std::string& databaseFile, std::uint64_t seed, std::optional<Time> fixedTime)
+    : content(content), store(databaseFile), seed(seed), fixedTime(fixedTime) {}
+
+std::string Api::Answer(const std::string& method, const std::string& target, const std::string& body) {
+  const std::lock_guard lock(oneAtATime);
+  const World world{content, fixedTime.value_or(std::time(nullptr)), seed};
+  std::string operation;
+  try {
+    const std::vector<std::string> segments = PathSegments(target);
+    operation = fmt::format("{} {}/{}", method, segments[0], segments[1]);
+    return Apply(world, operation, {segments.begin() + 2, segments.end()}, body);
+  } catch (const Refusal& refusal) {
+    // A resent action is often impossible just because its first copy went through. It gets that copy's answer.
+    return store.FindReceipt(operation, body, world.now - kResendSeconds).value_or(RefusalEnvelope(refusal.what()));
+  }
+}
+
+std::string Api::Apply(const World& world, const std::string& operation, std::vector<std::string> segments,
+                       const std::string& body) {
+  const Operation& run = FindOperation(operation);
+  const bool isAction = operation.starts_with("POST");
+  Json fields = isAction ? Json::parse(body, nullptr, false) : Json::object();
+  Require(fields.is_object(), "The body is not a JSON object");
+
+  Transaction transaction = store.Begin();
+  Call call(world, store, std::move(segments), std::move(fields));
+  const std::string answer = Envelope(operation, "", run(call));
+  call.Save();
+  if (const std::string player = call.PlayerId(); !player.empty()) {
+    // Once its owner has used the new id, nobody else may get it by asking for the same name.
+    store.DropReceipt(player, kCreatePlayer);
+    if (isAction) store.KeepReceipt(player, operation, body, answer, world.now);
+  }
+  transaction.Commit();
+  return answer;
+}
+
+std::string RefusalEnvelope(std::string_view message) { return Envelope("refusal", message, false); }
+
+}  // namespace standin

@@ -1,0 +1,32 @@
+// Turns a request into its answer, one request at a time and each in one transaction.
+#pragma once
+
+#include <mutex>
+
+#include "server/store.h"
+
+namespace standin {
+
+class Api {
+ public:
+  /// Without `fixedTime` the clock is the system's.
+  Api(const Content& content, const std::string& databaseFile, std::uint64_t seed, std::optional<Time> fixedTime);
+
+  /// The envelope for a request; `target` is the path and query as they were sent. Throws only if the server fails.
+  std::string Answer(const std::string& method, const std::string& target, const std::string& body);
+
+ private:
+  std::string Apply(const World& world, const std::string& operation, std::vector<std::string> segments,
+                    const std::string& body);
+
+  const Content& content;
+  Store store;
+  std::uint64_t seed;
+  std::optional<Time> fixedTime;
+  std::mutex oneAtATime;
+};
+
+/// An envelope with "parram" false.
+std::string RefusalEnvelope(std::string_view message);
+
+}  // namespace standin
