@@ -124,8 +124,7 @@ Json MoveRecord(const EquippedMove& equipped) {
             {"iconFull", enchanted ? move.icon + copy.element : move.icon},
             {"animationName", move.animation},
             {"type", fmt::format("{}{}", move.limb.ends_with("Fist") ? "Punch" : "Kick", move.toHead ? "Head" : "Body")},
-            // The skeleton's left foot hangs on the bone that is just called "bone".
-            {"boneFollow", move.limb == "L_Foot" ? "bone" : move.limb},
+            {"boneFollow", move.limb},
             {"velocity", move.velocity},
             {"timeScale", 1.0},
             {"blockBreak", 1.0},

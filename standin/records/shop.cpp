@@ -38,7 +38,7 @@ Json Countdown(Time now, int duration) {
 /// The free chest, four different cards and an elixir.
 Json DailyItems(const World& world, const Account& account) {
   const Content& content = world.content;
-  Random dice = Random::For(world.seed, fmt::format("{} {}", account.name, world.now / kItemsDuration));
+  Random dice = Random::For(world.now / kItemsDuration, account.id);
   Json entries = Json::array({Entry(content, {"wood"}, Price(0, "diamond"), true)});
   std::vector<std::string> onSale;
   for (const char* kind : {"ability", "ability", "character", "skin"}) {

@@ -1,0 +1,189 @@
+// Walks the content as the game would, and holds it to what the game assumes.
+
+#include <filesystem>
+#include <set>
+
+#include "catalog/words.h"
+#include "standin_test.h"
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::SizeIs;
+
+/// The medals of a story's levels up to its limit.
+int TotalMedals(const Json& story) {
+  const Json::Array& levels = story["tournamentLevels"].AsArray();
+  int medals = 0;
+  for (int index = 0; index < std::min<int>(levels.size(), story["medalRewardLimit"].AsInt()); ++index) {
+    medals += levels[index]["aisLevels"].AsArray().size();
+  }
+  return medals;
+}
+
+class Content : public StandinTest {
+ protected:
+  /// The opponent of each slot of each level of a story.
+  Json::Array Opponents(const Json& story) const {
+    const std::string name = story["id"].AsString();
+    const Json::Array levels = story["tournamentLevels"].IsNull() ? Json::Array{story} : story["tournamentLevels"].AsArray();
+    Json::Array opponents;
+    for (const Json& level : levels) {
+      int progress = 0;
+      for (const Json& word : level["aisLevels"].AsArray()) {
+        const std::string where = name.ends_with("_final")
+                                      ? fmt::format("{0}/{1}/{1}_", progress, name)
+                                      : fmt::format("{}/{}/{}", story["belt"].AsString(), name, word.AsString());
+        const std::string element = level["elementType"].StringOr("");
+        const Json answer = server.Get(fmt::format("ai/getai/{}/{}/{}/{}", id, where, progress++, element));
+        EXPECT_EQ(answer["message"], Json(""));
+        opponents.push_back(answer["parram"]);
+      }
+    }
+    return opponents;
+  }
+
+  /// For a player of each belt: the record, the bundle and every opponent.
+  Json::Array Everything() {
+    Json::Array answers;
+    for (const char* belt : standin::kBeltWords) {
+      PlayAt(belt, true);
+      answers.push_back(My("player"));
+      answers.push_back(Bundle());
+      for (const Json& story : AllStories(My("tournament"))) answers.push_back(Opponents(story));
+    }
+    return answers;
+  }
+
+  /// Wins one round of each story that is open and still pays medals, and counts them.
+  int WinOpenRounds(const Json::Array& stories) {
+    int rounds = 0;
+    for (const std::string& name : Texts(stories)) {
+      const Json story = Story(name);
+      if (story["finishedCount"].AsInt() >= std::ssize(story["tournamentLevels"].AsArray())) continue;
+      bool open = true;
+      for (int match = 0; open && match < story["levels"].AsInt(); ++match) open = Win(name)["parram"].IsObject();
+      if (Story(name)["finishedCount"] != story["finishedCount"]) ++rounds;
+    }
+    return rounds;
+  }
+};
+
+TEST_F(Content, EveryBeltsBossIsReachedByTheStoriesThatItAsksFor) {
+  CreatePlayer();
+  for (const char* belt : standin::kBeltWords) {
+    SCOPED_TRACE(belt);
+    ASSERT_EQ(Belt(), belt);
+    EXPECT_EQ(Balance("medals"), Balance("beltBottomBorder"));
+    const Json tournaments = My("tournament");
+    int medalsForBoss = Balance("beltBottomBorder");
+    Json::Array required;
+    for (const std::string kind : {"tutorial", "normal", "element", "challenge"}) {
+      for (const Json& story : Items(tournaments[kind + "Tournaments"])) {
+        medalsForBoss += TotalMedals(story);
+        if (TotalMedals(story) > 0) required.push_back(story);
+      }
+    }
+
+    const std::vector<std::string> bosses = Texts(Items(tournaments["bossTournaments"]));
+    EXPECT_THAT(Win(bosses.at(0)), IsRefusal("more medals"));
+    while (WinOpenRounds(required) > 0) server.Restart(standin::kSecondsPerDay);
+    ASSERT_EQ(Balance("medals"), medalsForBoss);
+    for (const std::string& boss : bosses) {
+      ASSERT_EQ(Belt(), belt);
+      EXPECT_THAT(Texts(WinRound(boss)), Contains("medal"));
+    }
+  }
+  EXPECT_THAT(Items(My("belt")), SizeIs(11));
+}
+
+TEST_F(Content, ANewPlayersBundleIsWhatTheLoaderNeeds) {
+  CreatePlayer("Newcomer", "ch_31");
+  const Json player = My("player");
+  const Json bundle = Bundle();
+  EXPECT_THAT(bundle.AsObject(), SizeIs(34));
+  EXPECT_THAT(Texts(player["abilities"].AsArray()), ElementsAre("ab_11-0", "ab_12-0", "ab_11-1", "ab_12-1"));
+  EXPECT_THAT(Texts(Items(bundle["myChests"])), ElementsAre("0", "1", "2", "3", "5"));
+  EXPECT_THAT(Items(bundle["myDailyRewards"]), SizeIs(14));
+  EXPECT_THAT(bundle["myShop"]["diamonds"]["items"].AsArray(), SizeIs(6));
+
+  std::vector<std::string> moves;
+  for (const Json& pool : bundle["allAbilities"].AsArray()) {
+    for (const std::string& move : Texts(Items(pool), "idAbility")) moves.push_back(move);
+  }
+  EXPECT_THAT(moves, SizeIs(16));
+  EXPECT_EQ(Texts(Items(bundle["myAbilities"])), moves);
+
+  for (const char* catalogue : {"allAbilities", "allSkins", "allCharacters"}) {
+    const Json::Array& pools = bundle[catalogue].AsArray();
+    EXPECT_THAT(Texts(pools), testing::ElementsAreArray(standin::kBeltWords));
+    EXPECT_TRUE(std::ranges::is_partitioned(pools, [](const Json& pool) { return !Items(pool).empty(); })) << catalogue;
+  }
+  EXPECT_THAT(Texts(Items(bundle["allCharacters"].At(0))), Contains("ch_31"));
+  const std::vector<std::string> whiteSkins = Texts(Items(bundle["allSkins"].At(0)));
+  EXPECT_THAT(std::span(whiteSkins).first(6), ElementsAre("sk_11", "sk_12", "sk_13", "sk_21", "sk_22", "sk_23"));
+}
+
+void CheckCharacter(const Json& character) {
+  EXPECT_THAT(standin::Split(character["name"].AsString(), ' '), SizeIs(2));
+  EXPECT_THAT(character["activeSkins"].AsArray(), SizeIs(4));
+  for (const Json& worn : character["activeSkins"].AsArray()) {
+    EXPECT_THAT(Texts(character["skins"].AsArray()), Contains(worn.AsString()));
+  }
+}
+
+void CheckOpponent(const Json& opponent) {
+  constexpr double kMostSpeed = 2;
+  double wind = 1 + opponent["character"]["windCoef"].AsDouble() / 8;
+  for (const Json& skin : opponent["character"]["activeSkinsObj"].AsArray()) {
+    wind += skin["windCoef"].AsDouble() / (skin["type"] == Json("kimono") ? 16 : 32);
+  }
+  const std::vector<std::string> copies = Texts(opponent["abilities"].AsArray());
+  EXPECT_THAT(std::set(copies.begin(), copies.end()), SizeIs(4));
+  for (const Json& move : opponent["abilities"].AsArray()) {
+    const double gain = move["enchantment"] == Json("wind") ? move["enchantmentAdd"].AsDouble() : 0;
+    EXPECT_LE((move["timeScale"].AsDouble() + gain) * wind, kMostSpeed);
+  }
+}
+
+TEST_F(Content, EveryRecordKeepsItsInvariantsAndAllKindsAndMapsAreUsed) {
+  std::set<char> kinds;
+  std::set<std::string> maps;
+  ForEachRecord(Everything(), [&](const Json& record) {
+    if (!record["cardsLimit"].IsNull()) {
+      const int steps = record["maxLvl"].AsInt() - record["startingLvl"].AsInt();
+      for (const char* list : {"cardsLimit", "cost", "fire", "water", "wind"}) {
+        EXPECT_THAT(record[list].AsArray(), SizeIs(steps));
+      }
+    }
+    if (!record["rewardsSize"].IsNull()) {
+      EXPECT_THAT(record["rewards"].AsArray(), SizeIs(record["rewardsSize"].AsInt()));
+    }
+    if (record["itemType"] == Json("CHARACTER")) CheckCharacter(record);
+    if (!record["idAi"].IsNull()) CheckOpponent(record);
+    if (!record["map"].IsNull()) {
+      kinds.insert(record["id"].AsString().front());
+      maps.insert(record["map"].AsString());
+    }
+  });
+  EXPECT_THAT(kinds, ElementsAre('b', 'c', 'd', 'e', 'f', 'g', 'n', 's', 't'));
+  EXPECT_THAT(maps, SizeIs(13));
+}
+
+TEST_F(Content, OpponentsFitTheirStories) {
+  PlayAt("yellow");
+  const Json teacher = server.Get("ai/getai/" + id + "/yellow/challenge_yellow_1/lvl10/0/")["parram"];
+  EXPECT_EQ(teacher["abilities"].At(0)["iconFull"], Json("Ability_Kizami_Tsuki_"));
+  EXPECT_EQ(teacher["character"]["waterCoef"].AsDouble(), 0);
+  EXPECT_GE(teacher["timeToWait"].AsDouble(), 0.3);
+  EXPECT_THAT(Texts(Opponents(Story("element_yellow_1")).at(0)["abilities"].AsArray(), "enchantment"),
+              testing::Each("water"));
+
+  PlayAt("dan2");
+  for (const char* boss : {"boss_dan2", "normal_boss_final", "d_boss_final"}) {
+    EXPECT_EQ(Opponents(Story(boss)).at(0)["dumbLevel"], Json(0)) << boss;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,94 @@
+// The arithmetic that the game repeats on its own copy of the account.
+
+#include <gmock/gmock.h>
+
+#include "rules/loot.h"
+#include "rules/rewards.h"
+
+namespace standin {
+namespace {
+
+class Rules : public testing::Test {
+ protected:
+  void Win(const std::string& id, int count) { Grant(world, account, Reward{id, count}); }
+
+  const Content content = LoadContent(ContentFolder());
+  World world{content, 1'800'000'000};
+  Account account = NewAccount(world, "Newcomer", "ch_31", "Serbia");
+};
+
+TEST_F(Rules, AMoveGetsAnotherCopyOnlyForCardsThatItsCopiesCannotUse) {
+  const int allowance = content.MoveOf("ab_61").upgrades.TotalCards();
+  const OwnedMove& owned = account.moves.at("ab_61");
+  for (const auto& [cards, copies] : {std::pair{allowance, 1u}, {1, 2u}, {allowance - 1, 2u}, {1, 3u}, {999, 3u}}) {
+    Win("ab_61", cards);
+    EXPECT_EQ(owned.copies.size(), copies) << "with " << owned.cards << " cards";
+  }
+  EXPECT_EQ(owned.copies.back().level, 7);
+}
+
+TEST_F(Rules, NewCardsCountAsInTheGameAndCharactersFillThePresets) {
+  Win("ch_12", 1);
+  Win("ch_13", 3);
+  Win("ch_14", 1);
+  Win("ch_12", 1);
+  Win("sk_31", 2);
+  EXPECT_EQ(FindById(account.characters, "ch_12")->cards, 2);
+  EXPECT_EQ(FindById(account.characters, "ch_13")->cards, 4);
+  EXPECT_EQ(FindById(account.skins, "sk_31")->cards, 3);
+  EXPECT_EQ(account.presets.at(1).character, "ch_12");
+  EXPECT_EQ(account.presets.at(2).character, "ch_13");
+}
+
+TEST_F(Rules, ASkinIsWornByOneCharacterAtATime) {
+  Win("ch_12", 1);
+  Win("sk_33", 1);
+  EquipSkin(world, account, "sk_33", "sk_13");
+  account.activePreset = 1;
+  EquipSkin(world, account, "sk_33", "sk_23");
+  EXPECT_EQ(account.characters.at(0).worn.at(kKimono), "sk_13");
+  EXPECT_EQ(account.characters.at(1).worn.at(kKimono), "sk_33");
+}
+
+TEST_F(Rules, KeysRegenerateUpToTheirLimit) {
+  const Time start = world.now;
+  Spend(account, "key", 3);
+  Refresh(world, account);
+  world.now = start + 75;
+  Refresh(world, account);
+  EXPECT_EQ(account.balances.at("key"), 4);
+  EXPECT_EQ(account.lastKey, start + 60);
+
+  Account gifted = account;
+  Grant(world, gifted, Reward{"key", 10});
+  world.now = start + 900;
+  Refresh(world, account);
+  for (const Account& full : {account, gifted}) {
+    EXPECT_EQ(full.balances.at("key"), kMaxKeys);
+    EXPECT_FALSE(full.keyOnTimer);
+  }
+}
+
+TEST_F(Rules, MedalsFillTheMedalChestOnlyAfterItsCooldown) {
+  Win("medal", 2);
+  account.medalChest.lastTaken = world.now;
+  Win("medal", 3);
+  EXPECT_EQ(account.Medals(), 5);
+  EXPECT_EQ(account.medalsForChest, 2);
+}
+
+TEST_F(Rules, EveryChestCanBeDrawnAndCreditedAtEveryBelt) {
+  for (account.belt = kWhiteBelt; account.belt <= kLastBelt; ++account.belt) {
+    for (int draw = 0; draw < 200; ++draw) {
+      for (const Reward& prize : DrawChest(content, account, content.chests.at(draw % content.chests.size()))) {
+        ASSERT_GT(prize.count, 0);
+        Grant(world, account, prize);
+      }
+    }
+    for (const OwnedCharacter& owned : account.characters) EXPECT_LE(content.CharacterOf(owned.id).belt, account.belt);
+    for (const OwnedCard& owned : account.skins) EXPECT_FALSE(content.SkinOf(owned.id).IsDefault());
+  }
+}
+
+}  // namespace
+}  // namespace standin

@@ -1,0 +1,114 @@
+#include "support/standin_server.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <httplib.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+
+namespace {
+
+constexpr const char* kBasePath = "/QuillmarRest/webapi/";
+constexpr int kPatienceSeconds = 60;
+
+/// Runs a program that dies with us, with its output going to `output`.
+pid_t Spawn(std::vector<std::string> arguments, int output) {
+  std::vector<char*> pointers;
+  for (std::string& argument : arguments) pointers.push_back(argument.data());
+  pointers.push_back(nullptr);
+
+  const pid_t child = fork();
+  if (child < 0) throw std::runtime_error("Cannot start " + arguments.front());
+  if (child > 0) return child;
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
+  dup2(output, STDOUT_FILENO);
+  execv(pointers.front(), pointers.data());
+  _exit(EXIT_FAILURE);
+}
+
+std::string ReadLine(int input) {
+  std::string line;
+  for (char letter = 0; read(input, &letter, 1) == 1 && letter != '\n';) line += letter;
+  return line;
+}
+
+httplib::Client Connect(int port, const std::string& token) {
+  httplib::Client client("127.0.0.1", port);
+  client.set_read_timeout(kPatienceSeconds);
+  client.set_tcp_nodelay(true);
+  client.set_default_headers({{"Authorization", "application/json." + token}});
+  return client;
+}
+
+Json Envelope(const std::string& operation, const httplib::Result& result) {
+  if (!result) throw std::runtime_error(operation + " got no answer");
+  if (result->status != 200) throw std::runtime_error(fmt::format("{} got the status {}", operation, result->status));
+  return Json::Parse(result->body);
+}
+
+Json Accepted(const Json& envelope) {
+  if (envelope["parram"] == Json(false)) throw std::runtime_error(envelope["message"].AsString());
+  return envelope["parram"];
+}
+
+}  // namespace
+
+StandinServer::StandinServer(StandinOptions options) : options(std::move(options)) { Start(); }
+
+StandinServer::~StandinServer() { Kill(); }
+
+Json StandinServer::Get(const std::string& operation) const {
+  return Envelope(operation, Connect(port, options.token).Get(kBasePath + operation));
+}
+
+Json StandinServer::Post(const std::string& operation, const Json& body) const {
+  return Envelope(operation, Connect(port, options.token).Post(kBasePath + operation, body.Dump(), "application/json"));
+}
+
+StandinAccount StandinServer::CreateAccount(const std::string& belt, bool withBossRewards) {
+  const std::string name = fmt::format("Tester{}", ++accountsCreated);
+  const Json::Object newcomer{
+      {"name", name}, {"idCharacter", "ch_32"}, {"countryName", "Serbia"}, {"platform", "EDITOR"}};
+  const std::string id = Accepted(Post("player/create", newcomer))["id"].AsString();
+  const Json::Object firstFight{{"playerId", id}, {"tournamentId", "tutorial_white_1"}, {"belt", "white"}};
+  Accepted(Post("tournament/wonmatch", firstFight));
+  const Json::Object promotion{{"playerId", id}, {"beltId", belt}};
+  Accepted(Post(withBossRewards ? "init/addbeltwithrewards" : "debug/addbelt", promotion));
+  return {id, name};
+}
+
+void StandinServer::Kill() {
+  if (process == 0) return;
+  kill(process, SIGKILL);
+  waitpid(process, nullptr, 0);
+  process = 0;
+}
+
+void StandinServer::Restart(std::int64_t secondsLater) {
+  Kill();
+  options.now += secondsLater;
+  Start();
+}
+
+void StandinServer::Start() {
+  const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("quillmar-standin");
+  int pipeEnds[2];
+  if (pipe2(pipeEnds, O_CLOEXEC) != 0) throw std::runtime_error("Cannot make a pipe");
+  process = Spawn({program, "--port", std::to_string(port), "--db", folder.Path() + "/standin.sqlite", "--seed",
+                   std::to_string(options.seed), "--now", std::to_string(options.now), "--token", options.token},
+                  pipeEnds[1]);
+  close(pipeEnds[1]);
+  const std::string line = ReadLine(pipeEnds[0]);
+  close(pipeEnds[0]);
+
+  constexpr std::string_view kReady = "listening on ";
+  if (!line.starts_with(kReady)) {
+    Kill();
+    throw std::runtime_error(program + " did not start; is it built?");
+  }
+  port = std::stoi(line.substr(kReady.size()));
+}
