@@ -115,31 +115,31 @@ Json MoveRecord(const EquippedMove& equipped) {
   constexpr std::array kTurningMoves{"ab_33", "ab_41", "ab_52"};
   const auto& [move, row, copy] = equipped;
   const bool enchanted = Contains(kElements, copy.element);
-  Json record =
-      With(PoolItem(move, "ABILITY"),
-           {{"id", fmt::format("{}-{}", move.id, row)},
-            {"idAbility", move.id},
-            {"abRow", row},
-            {"icon", move.icon},
-            {"iconFull", enchanted ? move.icon + copy.element : move.icon},
-            {"animationName", move.animation},
-            {"type", fmt::format("{}{}", move.limb.ends_with("Fist") ? "Punch" : "Kick", move.toHead ? "Head" : "Body")},
-            {"boneFollow", move.limb},
-            {"velocity", move.velocity},
-            {"timeScale", 1.0},
-            {"blockBreak", 1.0},
-            {"dynamicDistance", move.reach},
-            {"rangeIndicator", 0.5 + (move.reach + 11) / 500},
-            {"originalDuration", move.duration},
-            {"points", move.points},
-            {"combo", move.hits},
-            {"reverse", Contains(kTurningMoves, move.id)},
-            {"enchantment", copy.element},
-            {"enchantmentLvl", copy.level},
-            {"enchantmentAdd", move.upgrades.BonusAt(copy.element, copy.level)},
-            {"enchantmentMax", move.upgrades.MaxLevel()},
-            {"enchantmentValue", UpgradesRecord(move.upgrades, move.id)},
-            {"startingLvl", move.upgrades.startingLevel}});
+  Json record = With(
+      PoolItem(move, "ABILITY"),
+      {{"id", fmt::format("{}-{}", move.id, row)},
+       {"idAbility", move.id},
+       {"abRow", row},
+       {"icon", move.icon},
+       {"iconFull", enchanted ? move.icon + copy.element : move.icon},
+       {"animationName", move.animation},
+       {"type", fmt::format("{}{}", move.limb.ends_with("Fist") ? "Punch" : "Kick", move.toHead ? "Head" : "Body")},
+       {"boneFollow", move.limb},
+       {"velocity", move.velocity},
+       {"timeScale", 1.0},
+       {"blockBreak", 1.0},
+       {"dynamicDistance", move.reach},
+       {"rangeIndicator", 0.5 + (move.reach + 11) / 500},
+       {"originalDuration", move.duration},
+       {"points", move.points},
+       {"combo", move.hits},
+       {"reverse", Contains(kTurningMoves, move.id)},
+       {"enchantment", copy.element},
+       {"enchantmentLvl", copy.level},
+       {"enchantmentAdd", move.upgrades.BonusAt(copy.element, copy.level)},
+       {"enchantmentMax", move.upgrades.MaxLevel()},
+       {"enchantmentValue", UpgradesRecord(move.upgrades, move.id)},
+       {"startingLvl", move.upgrades.startingLevel}});
   for (const char* particle : kParticles) record[particle] = 0;
   if (enchanted) record[kParticles.at(IndexOf(kElements, copy.element))] = Refundable(move.upgrades, copy.level);
   return record;

@@ -74,16 +74,16 @@ Json Standing(const Content& content, const Account& account) {
 }
 
 Json Purse(const World& world, const Account& account) {
-  Json purse = With(account.balances,
-                    {{"maxKeys", kMaxKeys},
-                     {"keyDuration", kKeyDuration},
-                     {"keyOnTimer", account.keyOnTimer},
-                     {"lastKey", account.lastKey},
-                     {"currentTimeKey", account.keyOnTimer ? account.lastKey + kKeyDuration - world.now : 0},
-                     {"freeChestSlot", false},
-                     {"lastFreeChestTime", account.freeChest.lastTaken},
-                     {"freeChestTimeLeft", 0},
-                     {"lastChest", 0}});
+  Json purse =
+      With(account.balances, {{"maxKeys", kMaxKeys},
+                              {"keyDuration", kKeyDuration},
+                              {"keyOnTimer", account.keyOnTimer},
+                              {"lastKey", account.lastKey},
+                              {"currentTimeKey", account.keyOnTimer ? account.lastKey + kKeyDuration - world.now : 0},
+                              {"freeChestSlot", false},
+                              {"lastFreeChestTime", account.freeChest.lastTaken},
+                              {"freeChestTimeLeft", 0},
+                              {"lastChest", 0}});
   purse.erase("medal");
   return purse;
 }

@@ -42,8 +42,8 @@ std::vector<Entry> Countries(const Content& content, Period period) {
       country->medals += player.medals;
       ++country->players;
     } else {
-      entries.push_back({.id = player.country, .name = player.country, .country = player.country,
-                         .medals = player.medals});
+      entries.push_back(
+          {.id = player.country, .name = player.country, .country = player.country, .medals = player.medals});
     }
   }
   return entries;

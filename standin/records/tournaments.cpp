@@ -51,7 +51,8 @@ Json LevelRecord(const Content& content, const Story& story, const Progress& pro
     record["challenges"] = Each(level.challenges, [&](const Challenge& one) { return ChallengeRecord(content, one); });
   }
   if (!story.lesson.empty()) {
-    record["tutorialStep"] = {{"id", "id_" + Split(story.id, '_').back()}, {"name", story.lesson}, {"completed", false}};
+    record["tutorialStep"] = {
+        {"id", "id_" + Split(story.id, '_').back()}, {"name", story.lesson}, {"completed", false}};
   }
   return record;
 }

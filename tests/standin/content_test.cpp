@@ -27,7 +27,8 @@ class Content : public StandinTest {
   /// The opponent of each slot of each level of a story.
   Json::Array Opponents(const Json& story) const {
     const std::string name = story["id"].AsString();
-    const Json::Array levels = story["tournamentLevels"].IsNull() ? Json::Array{story} : story["tournamentLevels"].AsArray();
+    const Json::Array levels =
+        story["tournamentLevels"].IsNull() ? Json::Array{story} : story["tournamentLevels"].AsArray();
     Json::Array opponents;
     for (const Json& level : levels) {
       int progress = 0;

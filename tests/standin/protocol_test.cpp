@@ -30,7 +30,8 @@ TEST_F(Protocol, BadInputIsRefusedAndChangesNothing) {
       {"tournament/wonmatch", win("normal_orange_1", "orange"), "another belt"},
       {"tournament/wonmatch", win("boss_yellow", "yellow"), "more medals"},
       {"tournament/wonmatch", Json::Array{1, 2}, "not a JSON object"},
-      {"tournament/losematch", Fields{{"playerId", nullptr}, {"tournamentId", "boss_white"}, {"belt", "white"}}, "playerId"},
+      {"tournament/losematch", Fields{{"playerId", nullptr}, {"tournamentId", "boss_white"}, {"belt", "white"}},
+       "playerId"},
       {"debug/addmedal", Fields{{"id", "' OR '1'='1"}}, "Unknown player"},
       {"debug/addchest", Fields{{"playerId", id}, {"chestType", "dragon"}}, "No slot"},
       {"debug/addchest", Fields{{"playerId", id}, {"chestType", "diamond"}}, "Unknown chest"},
@@ -127,8 +128,10 @@ TEST_F(Protocol, AccountsAreLinkedOverriddenAndRemoved) {
 
   EXPECT_THAT(server.Post("player/serviceconnect", Fields{{"oldId", first.id}, {"newId", "g1"}}), IsConfirmed());
   EXPECT_FALSE(exists(first.id));
-  EXPECT_THAT(server.Post("player/serviceconnect", Fields{{"oldId", second.id}, {"newId", "g1"}}), IsRefusal("already"));
-  EXPECT_THAT(server.Post("player/overrideaccount", Fields{{"currentId", second.id}, {"serviceId", "g1"}}), IsConfirmed());
+  EXPECT_THAT(server.Post("player/serviceconnect", Fields{{"oldId", second.id}, {"newId", "g1"}}),
+              IsRefusal("already"));
+  EXPECT_THAT(server.Post("player/overrideaccount", Fields{{"currentId", second.id}, {"serviceId", "g1"}}),
+              IsConfirmed());
   id = "g1";
   EXPECT_EQ(My("player")["name"], Json(second.name));
   EXPECT_EQ(My("player")["playerId"], Json("g1"));

@@ -37,7 +37,8 @@ class StandinServer {
   Json Post(const std::string& operation, const Json& body) const;
 
   /// A player from Serbia at the start of a belt, past the first fight. On the white belt its first chest is still
-  /// closed; on later ones it is open, and with `withBossRewards` the earlier bosses' chests and diamonds are there too.
+  /// closed; on later ones it is open, and with `withBossRewards` the earlier bosses' chests and diamonds are there
+  /// too.
   StandinAccount CreateAccount(const std::string& belt = "white", bool withBossRewards = false);
 
   /// As by kill -9. The port then refuses connections.
