@@ -35,3 +35,5 @@ int TruncateToInt(double value) {
 int RoundToInt(double value) { return TruncateToInt(std::nearbyint(value)); }
 
 std::uint8_t ToByte(double level) { return std::uint8_t(std::clamp(TruncateToInt(level), 0, 255)); }
+
+Color Color::FromBytes(int r, int g, int b, int a) { return {ToByte(r), ToByte(g), ToByte(b), ToByte(a)}; }

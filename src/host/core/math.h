@@ -20,6 +20,9 @@ struct Color {
   /// Reads "#rgb", "#rrggbb" or "#rrggbbaa".
   static std::optional<Color> FromHex(std::string_view text);
 
+  /// From levels that are each limited to 0..255.
+  static Color FromBytes(int r, int g, int b, int a = 255);
+
   bool operator==(const Color&) const = default;
 };
 

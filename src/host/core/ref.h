@@ -65,6 +65,8 @@ class Ref {
   /// False when empty, and also when it holds a destroyed wrapper or view.
   explicit operator bool() const { return object && !owner->IsAbsent(); }
   bool operator==(std::nullptr_t) const { return !*this; }
+  /// Whether it holds nothing at all, not even a destroyed wrapper or view.
+  bool IsEmpty() const { return !object; }
 
   /// Whether both hold the very same object.
   template <class U>

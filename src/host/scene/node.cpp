@@ -10,6 +10,29 @@
 #include "host/scene/scene.h"
 
 namespace host {
+namespace {
+
+glm::mat4 Rotated(glm::mat4 matrix, Vec3 degrees) {
+  if (degrees.y != 0) matrix = glm::rotate(matrix, glm::radians(degrees.y), Vec3(0, 1, 0));
+  if (degrees.x != 0) matrix = glm::rotate(matrix, glm::radians(degrees.x), Vec3(1, 0, 0));
+  if (degrees.z != 0) matrix = glm::rotate(matrix, glm::radians(degrees.z), Vec3(0, 0, 1));
+  return matrix;
+}
+
+/// The degrees that `Rotated` turns into this rotation.
+Vec3 AnglesOf(const glm::mat4& turn) {
+  const float aboutX = std::asin(std::clamp(-turn[2][1], -1.f, 1.f));
+  return glm::degrees(Vec3(aboutX, std::atan2(turn[2][0], turn[2][2]), std::atan2(turn[0][1], turn[1][1])));
+}
+
+/// A rotation in the world, as seen from within a node.
+glm::mat4 SeenFrom(const Node* node, const glm::mat4& turn) {
+  if (!node) return turn;
+  const glm::mat4 mirror = glm::scale(glm::mat4(1), Vec3(1) - 2.f * Vec3(glm::lessThan(node->Scale(), Vec3(0))));
+  return mirror * glm::transpose(Rotated(glm::mat4(1), node->Rotation())) * SeenFrom(node->Parent(), turn) * mirror;
+}
+
+}  // namespace
 
 Node& Node::Create(std::string name, Node* parent) {
   const auto node = New<Node>();
@@ -193,6 +216,12 @@ void Node::SetWorldPosition(Vec3 value) {
   if (glm::determinant(axes) != 0) SetPosition(glm::inverse(axes) * (value - parent->WorldPosition()));
 }
 
+void Node::SetWorldRotation(Vec3 degrees) {
+  const glm::mat4 inWorld = Rotated(glm::mat4(1), degrees);
+  const glm::mat4 local = SeenFrom(Parent(), inWorld);
+  SetRotation(local == inWorld ? degrees : AnglesOf(local));
+}
+
 void Node::TransformChanged() {
   if (std::exchange(worldIsStale, true)) return;
   for (const Ref<Node>& child : children) child->TransformChanged();
@@ -201,10 +230,7 @@ void Node::TransformChanged() {
 glm::mat4 Node::LocalMatrix() const {
   glm::mat4 matrix(1);
   matrix[3] = glm::vec4(position, 1);
-  if (rotation.y != 0) matrix = glm::rotate(matrix, glm::radians(rotation.y), Vec3(0, 1, 0));
-  if (rotation.x != 0) matrix = glm::rotate(matrix, glm::radians(rotation.x), Vec3(1, 0, 0));
-  if (rotation.z != 0) matrix = glm::rotate(matrix, glm::radians(rotation.z), Vec3(0, 0, 1));
-  return glm::scale(matrix, scale);
+  return glm::scale(Rotated(matrix, rotation), scale);
 }
 
 const glm::mat4& Node::WorldMatrix() const {

@@ -60,6 +60,8 @@ class Node final : public SceneObject {
   /// Under parents that are neither scaled nor rotated, world positions are exact sums.
   Vec3 WorldPosition() const { return Vec3(WorldMatrix()[3]); }
   void SetWorldPosition(Vec3 value);
+  /// Sets the local rotation that gives this one in the world, under turned or mirrored parents too.
+  void SetWorldRotation(Vec3 degrees);
   glm::mat4 LocalMatrix() const;
   const glm::mat4& WorldMatrix() const;
 
