@@ -1,5 +1,7 @@
 #include "framework/entities/entity.h"
 
+#include <algorithm>
+
 #include "framework/entities/entity_cache.h"
 #include "host/scene/node.h"
 

@@ -1,0 +1,98 @@
+// The wrapper of the one camera: flat for the menus, in perspective for fights.
+#pragma once
+
+#include "framework/entities/entity.h"
+
+namespace host {
+class Camera;
+}
+
+/// What slides the camera between the pages of the main menu. `FrameworkHooks::attachPageSwiper` supplies it.
+class IMPageSwiper {
+ public:
+  virtual ~IMPageSwiper() = default;
+
+  virtual void EnableSwipe() = 0;
+  virtual void DisableSwipe(bool toZero) = 0;
+  virtual void DisableSwipeLeftMain() = 0;
+  virtual void DisableSwipeRightMain() = 0;
+  virtual void EnableSwipesMain() = 0;
+  virtual void DisableSwipeCust() = 0;
+  virtual void EnableSwipeCust() = 0;
+  virtual void DisableShop() = 0;
+  virtual void EnableShop() = 0;
+  virtual void ForceSwipe(float position) = 0;
+};
+
+class MCamera final : public MEntityOf<MCamera> {
+ public:
+  static constexpr Vec3 ORTHO_DEFAULT_POS{0, -0.48f, -10};
+  static constexpr Vec3 PERSP_DEFAULT_POS{0, -0.48f, -3342};
+  static constexpr float ORTHO_FAR_CLIP = 1000;
+  static constexpr float PERSP_FAR_CLIP = 10000;
+
+  explicit MCamera(host::Node& existing);
+
+  /// Wraps the first scene's camera as `Main`, unless that is set already.
+  static void Create();
+  /// Empty before `Create`.
+  static const Ref<MCamera>& Main() { return main; }
+  host::Camera& GetCamera() const { return *camera; }
+
+  /// The whole set-up for the menus, at the main page or where it is; and that for fights.
+  MCamera& ToOrthographicFULL();
+  MCamera& ToOrthographicFULLStay();
+  MCamera& ToOrthographicFULLComic() { return ToOrthographicFULL(); }
+  MCamera& ToPerspectiveFULL();
+  /// Only the projection.
+  MCamera& ToOrthographic();
+  MCamera& ToPerspective();
+  bool IsOrtographic() const;
+  /// The layers for immediate drawing and lens flares. Nothing in the game draws on them.
+  MCamera& TurnGuiLayerOn();
+  MCamera& TurnGuiLayerOff();
+  bool IsGuiLayerOn() const { return guiLayerOn; }
+
+  MCamera& SetFarClip(float value);
+  /// Half the height of the orthographic view.
+  void SetSize(float value);
+  /// Sets z, at the main page or where it is.
+  MCamera& SetZoom(float z);
+  MCamera& SetZoomStay(float z);
+  using MEntityOf::SetPosition;
+  MCamera& SetPosition(Vec3 position);
+  MCamera& SetPosition(float x);
+  MCamera& LerpCamPosition(float end, float time);
+  Vec3 GetCameraPosition() const;
+
+  /// The pointer, from 0 to 1 across the screen.
+  Vec2 GetViewportPoint() const;
+  /// The pointer, from -100 to 100 across the screen. Writes it to the log.
+  Vec2 GetMousePos() const;
+
+  MCamera& InitSwipe();
+  /// These two also switch the back key, and are safe before `InitSwipe`; the ones below them throw.
+  MCamera& EnableSwipe();
+  MCamera& DisableSwipe(bool toZero);
+  MCamera& DisableSwipeLeftMain();
+  MCamera& DisableSwipeRightMain();
+  MCamera& EnableSwipesMain();
+  MCamera& DisableSwipeCust();
+  MCamera& EnableSwipeCust();
+  MCamera& DisableShopSwipe();
+  MCamera& EnableShopSwipe();
+  /// Slides to the page at that x.
+  void SwipeTo(float position);
+
+  /// How many times longer a drag must be to start a swipe; at least 1.
+  int GetSwipeResistance() const { return swipeResistance; }
+  void SetSwipeResistance(int value);
+
+ private:
+  static inline Ref<MCamera> main;
+
+  int swipeResistance = 1;
+  bool guiLayerOn = true;
+  Ref<IMPageSwiper> swipeController;
+  host::Handle<host::Camera> camera;
+};
