@@ -1,16 +1,34 @@
 #include "host/engine.h"
 
+#include "host/core/background.h"
+#include "host/http/threaded_transport.h"
 #include "host/scene/frame_time.h"
+#include "host/storage/settings_reader.h"
 
 namespace host {
+
+void EngineOptions::Read(SettingsReader& settings) {
+  settings.Read("platform", platform, {"android", "iphone", "desktop"});
+  settings.Read("caFile", caFile);
+  services.Read(settings);
+}
+
+Engine::Engine(const EngineOptions& options, std::unique_ptr<HttpTransport> transport)
+    : device(options.platform),
+      preferences(options.dataFolder),
+      services(options.services),
+      http(transport ? std::move(transport) : std::make_unique<ThreadedTransport>(options.caFile)) {}
+
+Engine::~Engine() { background::JoinAll(); }
 
 void Engine::RunFrame() {
   time::BeginFrame(1.0 / time::kFramesPerSecond);
   // TODO(input): take this frame's input and deliver its clicks
-  // TODO(http): deliver completions
+  http.DeliverCompletions();
+  services.DeliverAnswers();
   while (time::BeginFixedStep()) {
     scene.FixedUpdate();
-    // TODO(physics): move the bodies and report contacts
+    physics.Step(time::kFixedDelta);
   }
   scene.Update();
   scene.ResumeRoutines();
@@ -18,6 +36,8 @@ void Engine::RunFrame() {
   scene.LateUpdate();
   scene.DestroyDoomed();
   // TODO(ui): lay out what changed
+  background::JoinAll();
+  http.BeginQueued();
 }
 
 }  // namespace host

@@ -1,17 +1,51 @@
-// The engine: owns the scene and runs a frame's phases in their order.
+// The engine: owns the scene and the devices, and runs a frame's phases in their order.
 #pragma once
 
+#include <memory>
+#include <string>
+
+#include "host/audio/audio.h"
+#include "host/http/http.h"
+#include "host/physics/physics.h"
 #include "host/scene/scene.h"
+#include "host/services/device.h"
+#include "host/services/local_services.h"
+#include "host/storage/preferences.h"
 
 namespace host {
+
+struct EngineOptions {
+  /// Takes the host's keys from the settings.
+  void Read(SettingsReader& settings);
+
+  /// Where the preferences are kept; with none they last as long as the engine.
+  std::string dataFolder;
+  Platform platform = Platform::Android;
+  /// The certificate authorities to trust in place of the system's.
+  std::string caFile;
+  ServiceOutcomes services;
+};
 
 /// One to a process. It needs no window: whoever owns one feeds it input before a frame and draws after it.
 class Engine {
  public:
+  /// Without a transport, requests run on threads and take as long as they take.
+  explicit Engine(const EngineOptions& options = {}, std::unique_ptr<HttpTransport> transport = nullptr);
+  ~Engine();
+
   /// Advances everything by a sixtieth of a real second, up to and including layout.
   void RunFrame();
 
+  LocalServices& GetServices() { return services; }
+
  private:
+  Device device;
+  Preferences preferences;
+  LocalServices services;
+  HttpClient http;
+  Mixer mixer;
+  Physics physics;
+  /// Last, so that it goes first: what ends with it may still use any of the above.
   Scene scene;
 };
 

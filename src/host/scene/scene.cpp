@@ -3,28 +3,15 @@
 #include "host/core/log.h"
 
 namespace host {
-namespace {
-
-Scene* current = nullptr;
-
-}  // namespace
 
 Scene::Scene() : root(New<Node>()) {
-  if (current) throw std::logic_error("There is a scene already");
   root->activeInHierarchy = true;
-  current = this;
 }
 
 Scene::~Scene() {
   // Routines end first, while the nodes that their scope guards touch are still there.
   behaviours.ForEach([](Behaviour& behaviour) { behaviour.StopAllRoutines(); });
   while (root->ChildCount() > 0) root->children.back()->Dismantle();
-  current = nullptr;
-}
-
-Scene& Scene::Current() {
-  if (!current) throw std::logic_error("There is no scene");
-  return *current;
 }
 
 void Scene::FixedUpdate() {

@@ -4,21 +4,18 @@
 #include <span>
 #include <vector>
 
+#include "host/core/one_at_a_time.h"
 #include "host/scene/behaviour.h"
 #include "host/scene/node.h"
 #include "host/scene/scheduler.h"
 
 namespace host {
 
-/// There is one at a time, owned by the engine, which calls the phases in the order they stand here.
-class Scene {
+/// The engine calls the phases in the order they stand here.
+class Scene final : public OneAtATime<Scene> {
  public:
   Scene();
-  Scene(const Scene&) = delete;
   ~Scene();
-
-  /// Throws when there is none.
-  static Scene& Current();
 
   std::span<const Ref<Node>> TopLevel() const { return root->Children(); }
   /// The node at a path of names from the top level, or null.
