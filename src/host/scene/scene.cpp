@@ -4,9 +4,7 @@
 
 namespace host {
 
-Scene::Scene() : root(New<Node>()) {
-  root->activeInHierarchy = true;
-}
+Scene::Scene() : root(New<Node>()) { root->activeInHierarchy = true; }
 
 Scene::~Scene() {
   // Routines end first, while the nodes that their scope guards touch are still there.

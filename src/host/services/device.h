@@ -37,8 +37,6 @@ class Device final : public OneAtATime<Device> {
 
   /// Frames are drawn no more often than this; the game itself always runs at 60 a second.
   int targetFrameRate = 60;
-  /// Whether frames go on while the window is minimised.
-  bool runInBackground = false;
 
  private:
   Platform platform;

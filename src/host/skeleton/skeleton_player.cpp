@@ -44,8 +44,8 @@ void SkeletonPlayer::Set(std::string_view animation, bool loop) {
 
 void SkeletonPlayer::Queue(std::string_view animation, bool loop, float delay) {
   if (entries.empty()) return Set(animation, loop);
-  entries.push_back({&GetSkeleton().Data().Animation(animation), loop,
-                     delay > 0 ? delay : entries.back().animation->duration});
+  entries.push_back(
+      {&GetSkeleton().Data().Animation(animation), loop, delay > 0 ? delay : entries.back().animation->duration});
 }
 
 void SkeletonPlayer::Seek(float trackTime) {

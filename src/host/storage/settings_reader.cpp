@@ -4,8 +4,6 @@
 
 #include <algorithm>
 
-#include "host/storage/files.h"
-
 namespace host {
 namespace {
 
@@ -17,14 +15,6 @@ namespace {
 
 SettingsReader::SettingsReader(Json settings) : settings(std::move(settings)) {
   if (!this->settings.IsObject()) throw JsonError("The settings must be a JSON object");
-}
-
-SettingsReader SettingsReader::FromFile(const std::string& path) {
-  try {
-    return SettingsReader(Json::Parse(files::Read(path)));
-  } catch (const JsonError& error) {
-    throw std::runtime_error(fmt::format("{}: {}", path, error.what()));
-  }
 }
 
 const Json& SettingsReader::Take(std::string_view key, bool (Json::*isRightKind)() const, std::string_view kindName) {

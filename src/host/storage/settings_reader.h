@@ -14,7 +14,6 @@ namespace host {
 class SettingsReader {
  public:
   explicit SettingsReader(Json settings = Json::Object());
-  static SettingsReader FromFile(const std::string& path);
 
   void Read(std::string_view key, std::string& value);
   void Read(std::string_view key, int& value);

@@ -1,0 +1,26 @@
+#include "app/game.h"
+
+#include "host/storage/settings_reader.h"
+
+namespace {
+
+host::EngineOptions ApplyOptions(const LaunchOptions& options) {
+  host::SettingsReader settings(options.settings);
+  host::EngineOptions engineOptions{.dataFolder = options.dataDir};
+  engineOptions.Read(settings);
+  // TODO(net): read the game's own settings, and select the local-machine server for options.localPort
+  settings.RefuseUnknownKeys();
+  host::screen::SetSize(options.screenSize);
+  return engineOptions;
+}
+
+}  // namespace
+
+Game::Game(const LaunchOptions& options, const TransportMaker& makeTransport)
+    : Game(ApplyOptions(options), makeTransport) {}
+
+Game::Game(const host::EngineOptions& options, const TransportMaker& makeTransport)
+    : engine(options, makeTransport ? makeTransport(options) : nullptr) {
+  // TODO(framework): build the first scene
+  // TODO(app): wake the start-up behaviour
+}

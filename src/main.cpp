@@ -1,0 +1,36 @@
+// The game in a window.
+
+#include <algorithm>
+
+#include "app/command_line.h"
+#include "app/game.h"
+#include "host/render/window.h"
+#include "host/scene/frame_time.h"
+
+namespace {
+
+void Play(const LaunchOptions& options) {
+  Game game(options);
+  host::Window window("Quillmar");
+  host::Mixer::Current().OpenDevice();
+  host::Device& device = host::Device::Current();
+
+  host::FramePacer pacer;
+  int undrawnFrames = 0;
+  while (!device.IsQuitting()) {
+    const int dueFrames = pacer.WaitForFrames();
+    if (!window.PumpEvents()) break;
+    for (int i = 0; i < dueFrames; ++i) game.GetEngine().RunFrame();
+    host::CarryOut(device.TakeRequests());
+
+    undrawnFrames += dueFrames;
+    if (undrawnFrames * std::max(device.targetFrameRate, 1) >= host::time::kFramesPerSecond) {
+      window.Present();
+      undrawnFrames = 0;
+    }
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) { return RunProgram(argc, argv, "Quillmar, a martial-arts fighting game.", {}, Play); }

@@ -1,0 +1,20 @@
+#include "drive/lockstep_transport.h"
+
+void LockstepTransport::Begin(Ref<host::HttpTransfer> transfer) {
+  if (auto answer = intercept ? intercept(transfer->request) : std::nullopt) {
+    transfer->response = std::move(*answer);
+  } else {
+    connection.Perform(*transfer);
+    if (tamper) tamper(transfer->request, transfer->response);
+  }
+  held.push_back({std::move(transfer), latency});
+}
+
+std::vector<Ref<host::HttpTransfer>> LockstepTransport::TakeFinished() {
+  std::vector<Ref<host::HttpTransfer>> finished;
+  for (Held& each : held) {
+    if (each.framesLeft-- <= 0) finished.push_back(each.transfer);
+  }
+  std::erase_if(held, [](const Held& each) { return each.framesLeft < 0; });
+  return finished;
+}

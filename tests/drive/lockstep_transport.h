@@ -1,0 +1,34 @@
+// A transport that takes the network's timing out of a run.
+#pragma once
+
+#include <deque>
+#include <optional>
+
+#include "host/http/connection.h"
+
+/// Carries requests one at a time, for real, in the order they were made, and answers each in the next frame.
+class LockstepTransport final : public host::HttpTransport {
+ public:
+  explicit LockstepTransport(std::string caFile = "") : connection(std::move(caFile)) {}
+
+  void Begin(Ref<host::HttpTransfer> transfer) override;
+  std::vector<Ref<host::HttpTransfer>> TakeFinished() override;
+
+  /// Further frames for which the answer to each new request is held back.
+  int latency = 0;
+  /// Sees each request first. What it returns is the answer, and the server never hears of the request.
+  std::function<std::optional<host::HttpResponse>(const host::HttpRequest&)> intercept;
+  /// Sees each of the server's answers, and may change it.
+  std::function<void(const host::HttpRequest&, host::HttpResponse&)> tamper;
+
+  bool IsIdle() const { return held.empty(); }
+
+ private:
+  struct Held {
+    Ref<host::HttpTransfer> transfer;
+    int framesLeft;
+  };
+
+  host::HttpConnection connection;
+  std::deque<Held> held;
+};

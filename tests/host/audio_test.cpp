@@ -1,0 +1,63 @@
+#include <cstdlib>
+
+#include "support/engine_test.h"
+
+namespace {
+
+using namespace host;
+
+class Audio : public EngineTest {
+ protected:
+  static void OpenDevice(const char* driver) {
+    setenv("SDL_AUDIODRIVER", driver, 1);
+    Mixer::Current().OpenDevice();
+  }
+
+  static AudioSource& Source(bool loop) {
+    AudioSource& source = Node::Create("sound").Add<AudioSource>();
+    source.clip = AudioClip::Load("audio/menuButton");
+    source.loop = loop;
+    return source;
+  }
+
+  static int Audible() { return Mixer::Current().AudibleCount(); }
+};
+
+TEST_F(Audio, ObeysDelayMutePauseAndDestruction) {
+  OpenDevice("dummy");
+  AudioSource& music = Source(true);
+  music.Play(0.5f);
+  Seconds(0.4f);
+  EXPECT_EQ(Audible(), 0);
+  Seconds(0.2f);
+  music.Play();
+  EXPECT_EQ(Audible(), 1);
+
+  music.mute = true;
+  Frames();
+  EXPECT_EQ(Audible(), 0);
+  music.mute = false;
+  Frames();
+
+  Mixer::Current().SetPaused(true);
+  Source(false).Play();
+  EXPECT_EQ(Audible(), 0);
+  Mixer::Current().SetPaused(false);
+  EXPECT_EQ(Audible(), 1);
+
+  music.GetNode().Destroy();
+  Frames();
+  EXPECT_EQ(Audible(), 0);
+}
+
+TEST_F(Audio, WorksSilentlyWithoutADevice) {
+  OpenDevice("no such driver");
+  AudioSource& music = Source(true);
+  music.Play();
+  Mixer::Current().SetPaused(true);
+  Frames();
+  EXPECT_TRUE(music.IsStarted());
+  EXPECT_EQ(Audible(), 0);
+}
+
+}  // namespace
