@@ -41,7 +41,7 @@ glm::mat4 Camera::WorldToClip(Vec3 offset) const {
     projection[2] = {0, 0, 1, 1};
     projection[3] = {0, 0, -2 * kNearClip, 0};
   }
-  const glm::mat4 intoViewport = glm::translate(glm::mat4(1), Vec3(screen::ToClip(viewport.Center()), 0));
+  const glm::mat4 intoViewport = glm::translate(glm::mat4(1), Vec3(screen::ClipViewport().Center(), 0));
   return intoViewport * glm::translate(projection, -(GetNode().WorldPosition() + offset));
 }
 

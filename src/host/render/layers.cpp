@@ -171,7 +171,7 @@ class Collector {
 
   const Camera* camera = Camera::Main();
   glm::mat4 cameraToClip{1};
-  Rect viewport{screen::ToClip(screen::Viewport().min), screen::ToClip(screen::Viewport().max)};
+  Rect viewport = screen::ClipViewport();
   std::vector<Layer> layers;
 };
 

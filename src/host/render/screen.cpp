@@ -26,6 +26,8 @@ Vec2 ToClip(Vec2 point) { return point / size * 2.f - 1.f; }
 
 Vec2 FromClip(Vec2 point) { return (point + 1.f) / 2.f * size; }
 
+Rect ClipViewport() { return {ToClip(Viewport().min), ToClip(Viewport().max)}; }
+
 Rect FitInside(Vec2 shape, Vec2 area) {
   const Vec2 fitted = glm::round(shape * std::min(area.x / shape.x, area.y / shape.y));
   const Vec2 corner = glm::floor((area - fitted) / 2.f);

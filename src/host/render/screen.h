@@ -22,6 +22,7 @@ Rect Viewport();
 /// In clip space the screen is -1 to 1 on both axes.
 Vec2 ToClip(Vec2 point);
 Vec2 FromClip(Vec2 point);
+Rect ClipViewport();
 
 /// The largest rectangle of a shape that fits in the middle of an area, in whole pixels.
 Rect FitInside(Vec2 shape, Vec2 area);

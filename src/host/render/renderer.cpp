@@ -1,0 +1,112 @@
+#include "host/render/renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <bit>
+#include <glm/common.hpp>
+#include <map>
+
+#include "host/render/camera.h"
+#include "host/render/draw_list.h"
+#include "host/render/shaders.h"
+#include "host/render/texture_store.h"
+
+namespace host {
+namespace {
+
+/// OpenGL takes places in a buffer as pointers.
+const void* BufferOffset(std::uintptr_t bytes) { return std::bit_cast<const void*>(bytes); }
+
+void DescribeAttribute(Shader::Attribute attribute, int count, GLenum type, std::size_t offset) {
+  glEnableVertexAttribArray(attribute);
+  glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(Vertex), BufferOffset(offset));
+}
+
+template <class T>
+void Fill(GLenum buffer, const std::vector<T>& data) {
+  glBufferData(buffer, data.size() * sizeof(T), data.data(), GL_STREAM_DRAW);
+}
+
+void SetScissor(const Rect& clip, const Rect& area) {
+  const auto toPixels = [&](Vec2 point) { return glm::ivec2(glm::round(area.Center() + point * area.Size() / 2.f)); };
+  const glm::ivec2 corner = toPixels(clip.min);
+  const glm::ivec2 size = toPixels(clip.max) - corner;
+  glScissor(corner.x, corner.y, size.x, size.y);
+}
+
+/// The stencil buffer counts the masks over each pixel.
+void SetMasking(const BatchState& state) {
+  const bool shapesMask = state.pass == Pass::BeginMask || state.pass == Pass::EndMask;
+  glColorMask(!shapesMask, !shapesMask, !shapesMask, !shapesMask);
+  if (!shapesMask && state.maskDepth == 0) return glDisable(GL_STENCIL_TEST);
+  glEnable(GL_STENCIL_TEST);
+  glStencilFunc(GL_EQUAL, state.maskDepth, 0xff);
+  const GLenum change = state.pass == Pass::BeginMask ? GL_INCR : GL_DECR;
+  glStencilOp(GL_KEEP, GL_KEEP, shapesMask ? change : GL_KEEP);
+}
+
+void Clear(const Rect& area) {
+  glDisable(GL_SCISSOR_TEST);
+  glColorMask(true, true, true, true);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  glEnable(GL_SCISSOR_TEST);
+
+  const Camera* const camera = Camera::Main();
+  if (!camera || camera->Background() == Color{0, 0, 0, 255}) return;
+  const Color color = camera->Background();
+  SetScissor(screen::ClipViewport(), area);
+  glClearColor(color.r / 255.f, color.g / 255.f, color.b / 255.f, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+}  // namespace
+
+struct Renderer::State {
+  void Apply(const BatchState& batch, const Rect& area) {
+    const bool textured = batch.texture != nullptr;
+    shaders.try_emplace({batch.pass, textured}, batch.pass, textured).first->second.Use();
+    if (textured) textures.Bind(*batch.texture);
+    SetScissor(batch.clip, area);
+    SetMasking(batch);
+  }
+
+  DrawList list;
+  TextureStore textures;
+  std::map<std::pair<Pass, bool>, Shader> shaders;
+  GlObject vertexArray{glGenVertexArrays, glDeleteVertexArrays};
+  GlObject vertexBuffer{glGenBuffers, glDeleteBuffers};
+  GlObject indexBuffer{glGenBuffers, glDeleteBuffers};
+};
+
+Renderer::Renderer() : state(std::make_unique<State>()) {
+  glBindVertexArray(state->vertexArray.Id());
+  glBindBuffer(GL_ARRAY_BUFFER, state->vertexBuffer.Id());
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, state->indexBuffer.Id());
+  DescribeAttribute(Shader::kPosition, 4, GL_FLOAT, offsetof(Vertex, position));
+  DescribeAttribute(Shader::kUv, 2, GL_FLOAT, offsetof(Vertex, uv));
+  DescribeAttribute(Shader::kColor, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+  glDisable(GL_DITHER);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Draw(const Rect& area) {
+  DrawList& list = state->list;
+  list.Build(area.Size());
+  state->textures.DropStale();
+  Fill(GL_ARRAY_BUFFER, list.vertices);
+  Fill(GL_ELEMENT_ARRAY_BUFFER, list.indices);
+
+  glViewport(int(area.min.x), int(area.min.y), int(area.Size().x), int(area.Size().y));
+  Clear(area);
+  for (const Batch& batch : list.batches) {
+    state->Apply(batch.state, area);
+    glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
+                   BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
+  }
+}
+
+}  // namespace host

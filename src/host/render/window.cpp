@@ -1,0 +1,116 @@
+#include "host/render/window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <glm/common.hpp>
+#include <thread>
+
+#include "host/core/string_utils.h"
+#include "host/input/input.h"
+#include "host/render/gl_context.h"
+#include "host/render/renderer.h"
+#include "host/render/screen.h"
+#include "host/scene/frame_time.h"
+
+namespace host {
+namespace {
+
+Vec2 SizeOf(SDL_Window* window, void (*measure)(SDL_Window*, int*, int*)) {
+  glm::ivec2 size;
+  measure(window, &size.x, &size.y);
+  return glm::max(size, 1);
+}
+
+/// Makes a window that is too large for its desktop smaller, keeping its shape.
+void FitOnDesktop(SDL_Window* window) {
+  constexpr float kRoomForTitleBar = 40;
+  SDL_Rect desktop;
+  if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &desktop) != 0) return;
+  if (screen::Size().x <= float(desktop.w) && screen::Size().y <= float(desktop.h)) return;
+  const glm::ivec2 size = screen::FitInside(screen::Size(), Vec2(desktop.w, desktop.h - kRoomForTitleBar)).Size();
+  SDL_SetWindowSize(window, size.x, size.y);
+  SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+Vec2 ToScreen(SDL_Window* window, int x, int y) {
+  const Vec2 size = SizeOf(window, SDL_GetWindowSize);
+  const Rect shown = screen::FitInside(screen::Size(), size);
+  const Vec2 pixelMiddle(x + 0.5f, size.y - y - 0.5f);
+  return (pixelMiddle - shown.min) / shown.Size() * screen::Size();
+}
+
+std::string KeyName(SDL_Keycode key) {
+  if (key == SDLK_KP_ENTER) return "return";
+  if (key == SDLK_AC_BACK) return "escape";
+  return strings::ToLower(SDL_GetKeyName(key));
+}
+
+void QueueInput(SDL_Window* window, const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button == SDL_BUTTON_LEFT) {
+        const auto queue = event.type == SDL_MOUSEBUTTONDOWN ? input::QueuePointerDown : input::QueuePointerUp;
+        queue(ToScreen(window, event.button.x, event.button.y), 0);
+      }
+      break;
+    case SDL_MOUSEMOTION:
+      input::QueuePointerMove(ToScreen(window, event.motion.x, event.motion.y));
+      break;
+    case SDL_KEYDOWN:
+      input::QueueKey(KeyName(event.key.keysym.sym), event.key.repeat != 0);
+      break;
+    case SDL_TEXTINPUT:
+      input::QueueText(event.text.text);
+      break;
+  }
+}
+
+}  // namespace
+
+struct Window::State {
+  explicit State(const std::string& title) : context(GlContext::Display::Desktop, title, screen::Size()) {}
+
+  GlContext context;
+  Renderer renderer;
+};
+
+Window::Window(const std::string& title) : state(std::make_unique<State>(title)) {
+  // With no display SDL falls back on a window that nobody could see or close.
+  if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" && !SDL_getenv("SDL_VIDEODRIVER")) {
+    throw std::runtime_error("There is no display to open a window on");
+  }
+  FitOnDesktop(state->context.GetWindow());
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_GL_SetSwapInterval(1);
+}
+
+Window::~Window() = default;
+
+bool Window::PumpEvents() {
+  for (SDL_Event event; SDL_PollEvent(&event);) {
+    if (event.type == SDL_QUIT) return false;
+    QueueInput(state->context.GetWindow(), event);
+  }
+  return true;
+}
+
+void Window::Present() {
+  SDL_Window* const window = state->context.GetWindow();
+  if (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) return;
+  state->renderer.Draw(screen::FitInside(screen::Size(), SizeOf(window, SDL_GL_GetDrawableSize)));
+  SDL_GL_SwapWindow(window);
+}
+
+int FramePacer::WaitForFrames() {
+  constexpr auto kFrame = std::chrono::nanoseconds(std::chrono::seconds(1)) / time::kFramesPerSecond;
+  constexpr int kMostFrames = 4;
+  std::this_thread::sleep_until(due);
+  const auto late = (std::chrono::steady_clock::now() - due) / kFrame;
+  // All the time that has passed is used up, so a long stall is skipped rather than raced through.
+  due += (late + 1) * kFrame;
+  return int(std::min<long>(late + 1, kMostFrames));
+}
+
+}  // namespace host
