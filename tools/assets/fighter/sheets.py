@@ -95,7 +95,7 @@ def _sheet(cells, view, columns, width):
 
 
 def main():
-    parser = argparse.ArgumentParser(prog="python3 -m tools.assets.fighter.sheets", description="Draws a contact sheet.")
+    parser = argparse.ArgumentParser(prog="python3 -m tools.assets.fighter.sheets", description="Draws a sheet.")
     parser.add_argument("sheet", choices=SHEETS)
     parser.add_argument("file", type=Path, help="the PNG to write")
     parser.add_argument("words", nargs="*", help="show only what has one of these in its name")
