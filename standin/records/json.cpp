@@ -6,9 +6,10 @@ namespace standin {
 
 Json Collection(Json records, std::string_view id) { return {{"id", id}, {"collection", std::move(records)}}; }
 
-Json With(Json base, const Json& more) {
-  base.update(more);
-  return base;
+Json With(Json base, Json more) {
+  // Unlike `update`, this copies nothing. Where both have a key, that of `more` stays.
+  more.get_ref<Json::object_t&>().merge(base.get_ref<Json::object_t&>());
+  return more;
 }
 
 std::string DateTimeText(Time time) { return fmt::format("{:%Y-%m-%dT%H:%M:%SZ}", fmt::gmtime(time)); }

@@ -20,7 +20,7 @@ Json Each(const Items& items, MakeRecord make) {
 Json Collection(Json records, std::string_view id = "collection");
 
 /// `base` with the keys of `more` added.
-Json With(Json base, const Json& more);
+Json With(Json base, Json more);
 
 /// As in 2024-03-01T18:30:00Z.
 std::string DateTimeText(Time time);

@@ -1,9 +1,9 @@
 // Walks the content as the game would, and holds it to what the game assumes.
 
-#include <filesystem>
 #include <set>
 
-#include "catalog/words.h"
+#include "catalog/content.h"
+#include "host/assets/assets.h"
 #include "standin_test.h"
 
 namespace {
@@ -170,6 +170,36 @@ TEST_F(Content, EveryRecordKeepsItsInvariantsAndAllKindsAndMapsAreUsed) {
   });
   EXPECT_THAT(kinds, ElementsAre('b', 'c', 'd', 'e', 'f', 'g', 'n', 's', 't'));
   EXPECT_THAT(maps, SizeIs(13));
+}
+
+TEST_F(Content, EveryIconEquipNameMapAndTuneIsAnAsset) {
+  // TODO(chests): add "Reward_", "Chest_" and "Shop_Chest_", and check the chest types against the skins of
+  // chest/chest.
+  // TODO(shop): add "Icon_", "Elixir_", "Shop_Item_" and "Special_Offer_".
+  // TODO(social): add "Social_Rank_" and "flags/"; then every sprite is covered and this list can go.
+  const std::array drawn{"Ability_", "Belt_", "Char_", "Skin_"};
+  const Json fighter = host::assets::ReadJson("spine/character/newHeavy.json").value();
+
+  std::map<std::string, std::set<std::string>> named;
+  ForEachRecord(Everything(), [&](const Json& record) {
+    for (const auto& [key, value] : record.AsObject()) {
+      if (value.IsString() && !value.AsString().empty()) named[key].insert(value.AsString());
+    }
+  });
+  std::set<std::string> sprites;
+  for (const char* key : {"icon", "iconFull", "bossIcon", "borderIcon", "shopBackground"}) sprites.merge(named.at(key));
+  for (const std::string& flag : named.at("flag")) sprites.insert("flags/" + flag);
+  for (const standin::Honour& honour : standin::LoadContent(standin::ContentFolder()).honours)
+    sprites.insert(honour.icon);
+  std::erase_if(sprites, [&](const std::string& sprite) {
+    return std::ranges::none_of(drawn, [&](const char* prefix) { return sprite.starts_with(prefix); });
+  });
+  for (const std::string& map : named.at("map")) sprites.insert(map + "/bg_first_plan");
+
+  for (const std::string& sprite : sprites) EXPECT_TRUE(host::assets::Exists("textures/" + sprite + ".png")) << sprite;
+  for (const std::string& tune : named.at("music")) EXPECT_TRUE(host::assets::Exists("audio/" + tune + ".wav")) << tune;
+  for (const std::string& name : named.at("equipName")) EXPECT_TRUE(fighter["skins"][name].IsObject()) << name;
+  for (const std::string& name : named.at("animationName")) EXPECT_TRUE(fighter["animations"][name].IsObject()) << name;
 }
 
 TEST_F(Content, OpponentsFitTheirStories) {
