@@ -104,7 +104,12 @@ class ItemCollection : public BaseObject {
  protected:
   void Describe(Fields& fields) override {
     BaseObject::Describe(fields);
-    fields("collection", collection);
+    if constexpr (std::default_initializable<T>) {
+      fields("collection", collection);
+    } else {
+      // Elements that cannot be made from nothing, like abstract items, are only ever put in by code.
+      fields.WriteOnly("collection", collection);
+    }
   }
 
   void AfterRead() override {

@@ -92,6 +92,16 @@ Json WriteValue(const T& value) {
   }
 }
 
+/// A record or a list of them within a `ToString`: its own text where it has one, and else its JSON.
+template <class T>
+std::string TextOf(const T& value) {
+  if constexpr (requires { value->ToString(); }) {
+    return value ? value->ToString() : "";
+  } else {
+    return WriteValue(value).Dump();
+  }
+}
+
 /// For `AfterRead`: throws when the list that was read from `key` has a gap.
 template <class T>
 void RefuseNulls(const std::vector<Ref<T>>& list, std::string_view key) {

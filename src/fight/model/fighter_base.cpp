@@ -10,10 +10,8 @@
 
 namespace {
 
-constexpr std::size_t kSlots = 4;
-
 void RequireAllSlots(const auto& list) {
-  if (list.size() != kSlots) throw SizeNotValidException(std::to_string(kSlots));
+  if (list.size() != FighterBase::kSlots) throw SizeNotValidException(std::to_string(FighterBase::kSlots));
 }
 
 struct Bonuses {

@@ -17,6 +17,8 @@ class FighterBase : public BaseObject {
  public:
   using AbilityList = std::vector<Ref<Ability>>;
 
+  /// How many abilities a fighter has, and how many skins a character wears.
+  static constexpr std::size_t kSlots = 4;
   static constexpr int kMaxBlockLvl = 13;
   static constexpr float kForwardVelocity = 1500;
   static constexpr float kBackwardVelocity = -850;

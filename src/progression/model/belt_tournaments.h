@@ -1,0 +1,72 @@
+// All tournaments of one belt.
+#pragma once
+
+#include <string>
+
+#include "progression/model/kind_tournaments.h"
+
+/// One collection for each kind. The server may leave any out; an empty one stands in for it from the start.
+class BeltTournaments : public BaseObject {
+ public:
+  BeltTournaments() = default;
+  explicit BeltTournaments(const std::string& belt);
+
+  /// Looks in the collection of the id's first letter; throws when that is no kind's.
+  Ref<Tournament> find(std::string_view tournamentId) const;
+  /// The tournament to show first, which is never a boss.
+  Ref<Tournament> getFirst();
+  void formNullables();
+
+  /// Each brings the closures of its tournaments up to date. A collection without an id counts as empty,
+  Ref<BossTournaments> getBossTournament();
+  Ref<NormalTournaments> getNormalTournament();
+  Ref<TutorialTournaments> getTutorialTournament();
+  Ref<SurvivalTournaments> getSurvivalTournament();
+  Ref<GoldenEndlessTournaments> getGoldenEndlessTournament();
+  /// or as absent for these three,
+  Ref<GoldenProgressTournaments> getGoldenProgressTournament();
+  Ref<ElementTournaments> getElementTournament();
+  Ref<SDProgressTournaments> getSDProgressTournament();
+  /// and as it is for this one.
+  Ref<ChallengeTournaments> getChallengeTournament();
+
+  /// The medals from which a tournament is revealed, in a belt that starts at `beltBottomBorder` medals.
+  int getMinimalMedals(const Ref<Tournament>& tournament, int beltBottomBorder) const;
+  bool hasMedals(const Ref<Tournament>& tournament, int beltBottomBorder, int playerMedals) const;
+
+  /// The one that the player has selected on the main menu.
+  Ref<Tournament> SELECTED_TOURNAMENT;
+
+ protected:
+  void Describe(Fields& fields) override;
+  void AfterRead() override { formNullables(); }
+
+  std::string belt;
+  Ref<BossTournaments> bossTournaments;
+  Ref<ChallengeTournaments> challengeTournaments;
+  Ref<NormalTournaments> normalTournaments;
+  Ref<SurvivalTournaments> survivalTournaments;
+  Ref<ElementTournaments> elementTournaments;
+  Ref<GoldenEndlessTournaments> goldenEndlessTournaments;
+  Ref<GoldenProgressTournaments> goldenProgressTournaments;
+  Ref<SDProgressTournaments> sdProgressTournaments;
+  Ref<TutorialTournaments> tutorialTournaments;
+
+ private:
+  int getMedalsWithinBelt(const Ref<Tournament>& tournament) const;
+};
+
+/// A belt's tournaments as the socket transport receives them: the same keys, but every id follows from the belt,
+/// and the four newer kinds count only when the golden and the score-difference collections all came with an id.
+class SBeltTournaments final : public BeltTournaments {
+ private:
+  void AfterRead() override;
+};
+
+/// One entry for each belt.
+class Tournaments final : public ItemCollection<BeltTournaments> {
+ public:
+  using ItemCollection::ItemCollection;
+
+  Ref<BeltTournaments> getBelt(std::string_view belt) const { return find(belt); }
+};

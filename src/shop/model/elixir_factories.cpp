@@ -1,0 +1,110 @@
+#include "shop/model/elixir_factories.h"
+
+#include <fmt/core.h>
+
+#include "domain/constants/constants.h"
+#include "domain/domain_cache.h"
+#include "domain/player/player.h"
+#include "host/services/services.h"
+
+namespace {
+
+constexpr const char* kPlacement = "rewardedVideo";
+
+struct Offer {
+  /// The end of its id.
+  int number;
+  const char* name;
+  const char* description;
+  const char* setColor;
+  int bonus;
+  int diamonds;
+};
+
+/// In the order of `ElixirType`.
+constexpr std::array<Offer, 6> kOffers{{
+    {11, "Bonus Elixir", "Multiplies all won particles", "green", 2, 2},
+    {21, "Reroll Slot", "Reroll reward on one slot", "blue", 1, 2},
+    {31, "Reduce chest Time", "Reduces time for any chest", "purple", 1200, 4},
+    {42, "Lose Elixir", "Saves progress after loss", "orange", 1, 3},
+    {43, "Upgrade Chest", "Upgrade any won chest", "blue", 1, 400},
+    {41, "Unlock Tournament", "Unlocks any locked tournament", "red", 1, 15},
+}};
+
+Ref<Elixir> MakeOffer(ElixirType type, std::string_view source, std::string icon, Rareness rareness) {
+  const Offer& offer = kOffers.at(int(type));
+  ItemInfo info;
+  info.id = fmt::format("el_{}_{}", source, offer.number);
+  info.name = offer.name;
+  info.description = offer.description;
+  info.setColor = offer.setColor;
+  info.rareness = rareness;
+  return New<Elixir>(std::move(info), std::move(icon), /*lvl=*/0, offer.bonus, type, /*dailyLimit=*/0);
+}
+
+host::Adverts& Adverts() { return host::Services::Current().GetAdverts(); }
+
+}  // namespace
+
+ElixirAdFactory::ElixirAdFactory() {
+  // TODO(app): Adverts().Initialize with AppSettings::GetAdsID(), not in test mode
+}
+
+ElixirAdFactory& ElixirAdFactory::getInstance() {
+  static ElixirAdFactory instance;
+  return instance;
+}
+
+Ref<Elixir> ElixirAdFactory::makeElixirOffer(ElixirType elixirType) {
+  adResult = false;
+  if (!IsAdAvailable() || MDomainCache::player->isWhiteBelt()) return nullptr;
+  if (elixirType == ElixirType::UPGRADE_CHEST) return nullptr;
+
+  const bool isUnlock = elixirType == ElixirType::UNLOCK_TOURNAMENT;
+  if (isUnlock && CONSTANTS::isOverBelt(CONSTANTS::BELT_BLUE, MDomainCache::player->getBelt())) return nullptr;
+
+  elixirChosen = MakeOffer(elixirType, "free", "Elixir_Watch_Ad", isUnlock ? Rareness::EPIC : Rareness::COMMON);
+  elixirChosen->setCount(kAdvertCount);
+  return elixirChosen;
+}
+
+bool ElixirAdFactory::IsAdAvailable() const { return Adverts().IsReady(kPlacement); }
+
+void ElixirAdFactory::playAdd() {
+  ++adsShown;
+  adResult = false;
+  ShowRewardedVideo();
+}
+
+void ElixirAdFactory::ShowRewardedVideo() {
+  Adverts().Show(kPlacement, [this](host::AdvertResult result) { HandleShowResult(result); });
+}
+
+void ElixirAdFactory::HandleShowResult(host::AdvertResult result) {
+  switch (result) {
+    case host::AdvertResult::Finished:
+      adResult = true;
+      break;
+    case host::AdvertResult::Skipped:
+      MDebug::LogWarning("Video was skipped - Do NOT reward the player");
+      break;
+    case host::AdvertResult::Failed:
+      MDebug::LogError("Video failed to show");
+      break;
+  }
+}
+
+ElixirDiamondFactory& ElixirDiamondFactory::getInstance() {
+  static ElixirDiamondFactory instance;
+  return instance;
+}
+
+Ref<Elixir> ElixirDiamondFactory::makeElixirOffer(int diamond, ElixirType elixirType) {
+  const int price = kOffers.at(int(elixirType)).diamonds;
+  if (MDomainCache::player->isWhiteBelt()) return nullptr;
+  if (diamond < price && elixirType != ElixirType::UNLOCK_TOURNAMENT) return nullptr;
+
+  elixirChosen = MakeOffer(elixirType, "diamond", "Icon_Diamond", Rareness::COMMON);
+  elixirChosen->setCount(price);
+  return elixirChosen;
+}
