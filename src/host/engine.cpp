@@ -2,8 +2,10 @@
 
 #include "host/core/background.h"
 #include "host/http/threaded_transport.h"
+#include "host/input/input.h"
 #include "host/scene/frame_time.h"
 #include "host/storage/settings_reader.h"
+#include "host/ui/layout.h"
 
 namespace host {
 
@@ -23,7 +25,8 @@ Engine::~Engine() { background::JoinAll(); }
 
 void Engine::RunFrame() {
   time::BeginFrame(1.0 / time::kFramesPerSecond);
-  // TODO(input): take this frame's input and deliver its clicks
+  input::BeginFrame();
+  eventSystem.Deliver();
   http.DeliverCompletions();
   services.DeliverAnswers();
   while (time::BeginFixedStep()) {
@@ -35,7 +38,7 @@ void Engine::RunFrame() {
   scene.Animate();
   scene.LateUpdate();
   scene.DestroyDoomed();
-  // TODO(ui): lay out what changed
+  UpdateLayouts();
   background::JoinAll();
   http.BeginQueued();
 }

@@ -11,6 +11,7 @@
 #include "host/services/device.h"
 #include "host/services/local_services.h"
 #include "host/storage/preferences.h"
+#include "host/ui/event_system.h"
 
 namespace host {
 
@@ -45,6 +46,7 @@ class Engine {
   HttpClient http;
   Mixer mixer;
   Physics physics;
+  EventSystem eventSystem;
   /// Last, so that it goes first: what ends with it may still use any of the above.
   Scene scene;
 };

@@ -7,6 +7,7 @@
 
 #include "host/engine.h"
 #include "host/scene/frame_time.h"
+#include "support/pointer.h"
 
 class EngineTest : public testing::Test {
  protected:
@@ -17,4 +18,5 @@ class EngineTest : public testing::Test {
   void Seconds(float seconds) { Frames(int(std::lround(seconds * host::time::kFramesPerSecond))); }
 
   host::Engine engine;
+  Pointer pointer{engine};
 };

@@ -36,8 +36,9 @@ class Animator final : public Behaviour {
   void SetUsesRealTime(bool on) { usesRealTime = on; }
 
  private:
-  void OnActivate() override;
+  void OnActivate() override { Enter(0); }
   void Animate() override;
+  void Enter(std::size_t index);
 
   Ref<AnimatorController> controller;
   std::size_t state = 0;

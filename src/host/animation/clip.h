@@ -49,11 +49,15 @@ class Clip final : public Shared {
   float Length() const { return length; }
   /// Whether it loops when the player's wrap mode is the default.
   bool Loops() const { return loops; }
+  void SetLoops(bool on) { loops = on; }
 
   /// `path` names a descendant of the animated node, or is empty for that node itself.
   void AddCurve(Property property, Curve curve, std::string path = "");
 
-  /// Gives the nodes their values at that time. Curves whose node or component is not there are passed over.
+  /// Moves a play time on by a step, either way. False when that brings it to an end, where it then stands exactly.
+  bool Advance(double& time, double step, bool looping) const;
+
+  /// Gives the nodes their values at that time. Curves whose node or graphic is not there are passed over.
   void Apply(Node& root, float time) const;
 
  private:

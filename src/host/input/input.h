@@ -22,7 +22,7 @@ void QueueText(std::string text);
 /// The engine's side: takes from the queue up to one press or release, so that the two never share a frame.
 void BeginFrame();
 
-/// The pointer is the finger that went down first. All of these hold for the whole frame.
+/// The pointer is one finger at a time. All of these hold for the whole frame.
 Vec2 PointerPosition();
 bool PointerIsDown();
 bool PointerWentDown();
@@ -40,7 +40,7 @@ struct Keystroke {
 /// This frame's typing, in order.
 std::span<const Keystroke> Keystrokes();
 
-/// Off, a finger that lands while another is down is not noticed at all. It starts on.
+/// On, as at first, a finger that lands while another is down becomes the pointer. Off, it is not noticed at all.
 void SetMultiTouch(bool on);
 bool IsMultiTouch();
 

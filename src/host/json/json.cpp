@@ -206,6 +206,12 @@ const Json& Json::At(std::size_t index) const {
   return AsArray()[index];
 }
 
+void Json::RequireOnly(std::initializer_list<std::string_view> names) const {
+  for (const auto& [name, member] : AsObject()) {
+    if (!strings::IsOneOf(name, names)) throw JsonError("Unknown member: " + name);
+  }
+}
+
 Json& Json::Set(std::string_view key, Json member) {
   if (IsNull()) value = Object();
   Object& members = AsObject();

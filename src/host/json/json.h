@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -79,6 +80,9 @@ class Json {
   const Json& MemberInAnyCase(std::string_view key) const;
   /// An element of an array; throws past its end.
   const Json& At(std::size_t index) const;
+
+  /// Throws when this object has a member that is not among the names, such as a misspelt one.
+  void RequireOnly(std::initializer_list<std::string_view> names) const;
 
   /// Replaces or appends a member. A null value becomes an object first.
   Json& Set(std::string_view key, Json member);

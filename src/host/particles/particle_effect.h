@@ -1,23 +1,36 @@
 // The templates of particle effects.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "host/core/ref.h"
+#include "host/particles/emitter.h"
 
 namespace host {
 
 class Node;
 
 /// What a file under assets/particles/ describes.
-class ParticleEffect final : public Shared {
- public:
+struct ParticleEffect final : Shared {
   /// Reads the asset at a path such as "particles/endScreen/Fireworks". Empty when there is none; throws for a
   /// malformed one.
   static Ref<ParticleEffect> Load(std::string_view path);
+  static Ref<ParticleEffect> FromJson(std::string name, const Json& definition);
 
   /// A new inactive node, named after the last part of the path, with a `ParticleSystem` that shows this effect.
   Node& Spawn(Node* parent);
+
+  std::string name;
+  /// Back to front.
+  std::vector<Emitter> emitters;
+  /// The seconds of one pass, and those that have passed already when it starts.
+  float duration = 1;
+  float prewarm = 0;
+  bool loops = false;
+  std::optional<int> order;
 };
 
 }  // namespace host

@@ -1,7 +1,10 @@
 // A running particle effect.
 #pragma once
 
+#include <vector>
+
 #include "host/particles/particle_effect.h"
+#include "host/particles/particle_stream.h"
 #include "host/scene/behaviour.h"
 
 namespace host {
@@ -9,12 +12,34 @@ namespace host {
 /// Starts afresh each time its node is activated, and runs on game time while it is active.
 class ParticleSystem final : public Behaviour {
  public:
+  explicit ParticleSystem(Ref<ParticleEffect> shown) : effect(std::move(shown)), loops(effect->loops) {}
+
   /// Whether the emitters start over when their time is up. At first it is as the template says.
   bool Loops() const { return loops; }
   void SetLoop(bool on) { loops = on; }
 
+  int ParticleCount() const;
+  void Draw(Painter& painter) const;
+
  private:
-  bool loops = false;
+  void OnCreate() override;
+  void OnActivate() override;
+  void OnDeactivate() override { streams.clear(); }
+  void LateUpdate() override;
+
+  void Begin();
+  void Step(float seconds);
+  void EmitUpTo(float to);
+
+  Ref<ParticleEffect> effect;
+  bool loops;
+  /// Empty until the first step after an activation.
+  std::vector<ParticleStream> streams;
+  /// Within the current pass.
+  float time = 0;
+  float emittedUpTo = 0;
+  bool isFirstPass = true;
+  Vec3 lastPosition{0};
 };
 
 }  // namespace host

@@ -21,7 +21,7 @@ class EventSystem {
   /// Throws when there is none.
   static EventSystem& Current();
 
-  /// The switch of all interface input. A press under way when it goes off is let go without a click.
+  /// The switch of all interface input. A press under way when it goes off is cancelled.
   bool IsEnabled() const { return enabled; }
   void SetEnabled(bool value) { enabled = value; }
 
@@ -34,8 +34,7 @@ class EventSystem {
 
  private:
   struct Press {
-    Vec2 start{};
-    Vec2 last{};
+    PointerEvent event;
     Handle<Node> pressed;
     Handle<Node> clickable;
     std::vector<Handle<Node>> dragged;
@@ -45,8 +44,7 @@ class EventSystem {
   void BeginPress();
   void MovePress();
   void BeginDrag();
-  void EndPress(bool mayClick);
-  PointerEvent Event() const;
+  void EndPress(bool cancelled);
 
   std::optional<Press> press;
   Handle<Node> selected;

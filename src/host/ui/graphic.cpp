@@ -9,4 +9,10 @@ void Graphic::OnCreate() { rectangle = GetNode().GetOrAdd<RectTransform>(); }
 
 Rect Graphic::Bounds() const { return rectangle->Bounds(); }
 
+Color Graphic::DrawnColor() const {
+  constexpr double kDimmedLevel = 0.78;
+  if (!dimmed) return color;
+  return {ToByte(color.r * kDimmedLevel), ToByte(color.g * kDimmedLevel), ToByte(color.b * kDimmedLevel), color.a};
+}
+
 }  // namespace host

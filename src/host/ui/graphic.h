@@ -14,6 +14,9 @@ class Graphic : public Drawable {
  public:
   Color GetColor() const { return color; }
   void SetColor(Color value) { color = value; }
+  /// Draws it darker, as a pressed button is, without changing its colour.
+  void SetDimmed(bool value) { dimmed = value; }
+  Color DrawnColor() const;
 
   /// Empty for the normal look.
   const Ref<Material>& GetMaterial() const { return material; }
@@ -35,6 +38,7 @@ class Graphic : public Drawable {
   Color color;
   Ref<Material> material;
   bool raycastTarget = true;
+  bool dimmed = false;
 };
 
 }  // namespace host

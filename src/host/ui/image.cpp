@@ -27,7 +27,7 @@ void Image::Draw(Painter& painter) const {
   painter.SetGrey(IsGrey());
   if (fillMethod == FillMethod::Radial && fillAmount < 1) return DrawRadialFill(painter);
   const Rect shown = LinearFill();
-  painter.Quad(GetTexture(), {PointIn(bounds, shown.min), PointIn(bounds, shown.max)}, GetColor(), shown);
+  painter.Quad(GetTexture(), {PointIn(bounds, shown.min), PointIn(bounds, shown.max)}, DrawnColor(), shown);
 }
 
 Rect Image::LinearFill() const {
@@ -53,7 +53,7 @@ void Image::DrawRadialFill(Painter& painter) const {
   add(EdgePoint(start));
   for (float corner = kQuarter / 2; corner < fillAmount; corner += kQuarter) add(EdgePoint(start + direction * corner));
   add(EdgePoint(start + direction * fillAmount));
-  painter.Polygon(GetTexture(), fan, GetColor());
+  painter.Polygon(GetTexture(), fan, DrawnColor());
 }
 
 }  // namespace host

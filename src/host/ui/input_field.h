@@ -37,7 +37,6 @@ class InputField final : public Behaviour, public PointerClickHandler, public Se
   void OnDeselect() override;
 
  private:
-  void OnActivate() override;
   void OnDeactivate() override;
   void Update() override;
   void LateUpdate() override;
@@ -52,6 +51,8 @@ class InputField final : public Behaviour, public PointerClickHandler, public Se
   std::u32string text;
   std::u32string textBeforeEditing;
   std::size_t caret = 0;
+  /// The caret's place in the part of the text that the label shows.
+  std::size_t shownCaret = 0;
   double caretMovedAt = 0;
   int characterLimit = 0;
   ContentType contentType = ContentType::Standard;

@@ -25,7 +25,7 @@ Rect Label::Caret(int index) const { return font ? Layout().Caret(index) : Rect(
 void Label::Draw(Painter& painter) const {
   if (!font || text.empty()) return;
   painter.SetGrey(IsGrey());
-  PaintText(painter, Layout(), *font, GetColor());
+  PaintText(painter, Layout(), *font, DrawnColor());
 }
 
 const TextLayout& Label::Layout() const {

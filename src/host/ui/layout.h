@@ -9,7 +9,10 @@
 namespace host {
 
 enum class Axis { Horizontal, Vertical };
-enum class Corner { UpperLeft, UpperRight, LowerLeft, LowerRight };
+enum class GridCorner { UpperLeft, UpperRight, LowerLeft, LowerRight };
+
+/// The axis's place in a vector.
+constexpr int Index(Axis axis) { return axis == Axis::Horizontal ? 0 : 1; }
 
 struct Padding {
   float left = 0;
@@ -20,8 +23,10 @@ struct Padding {
 
 /// Lays out what changed since the last time. The engine does so at the end of every frame.
 void UpdateLayouts();
-/// Has the layouts that depend on this node's rectangle done again.
+/// Has the node's own layout, and that of its parent, done again.
 void InvalidateLayout(Node& node);
+/// The larger of the node's minimum size and what its own layout needs. A sprite's size does not count.
+float NeededLengthOf(const Node& node, Axis axis);
 
 /// A component whose settings, and whose coming and going, change a layout.
 class LayoutComponent : public Component {
@@ -58,6 +63,20 @@ class LayoutElement final : public LayoutComponent {
 /// Keeps the node's height at what its layout needs.
 class SizeFitter final : public LayoutComponent {};
 
+/// Has the node's rectangle follow its parent's.
+class ParentFitter final : public LayoutComponent {
+ public:
+  /// `Width` leaves the height and the position alone; `Cover` lies exactly on the parent.
+  enum class Mode { Width, Cover };
+
+  explicit ParentFitter(Mode mode) : mode(mode) {}
+
+  void Fit(const RectTransform& parent, RectTransform& own) const;
+
+ private:
+  Mode mode;
+};
+
 /// Places and sizes the active children that have a rectangle, within the node's own. Scales play no part.
 class LayoutGroup : public LayoutComponent {
  public:
@@ -81,6 +100,7 @@ class LayoutGroup : public LayoutComponent {
   void Place(RectTransform& item, Axis axis, float offset, float length) const;
 
  private:
+  void OnCreate() final;
   void OnChildrenChanged() final { Invalidate(); }
 
   Padding padding;
@@ -94,7 +114,7 @@ class GridLayout final : public LayoutGroup {
   void SetCellSize(Vec2 value) { Change(cellSize, value); }
   Vec2 Spacing() const { return spacing; }
   void SetSpacing(Vec2 value) { Change(spacing, value); }
-  void SetStartCorner(Corner value) { Change(startCorner, value); }
+  void SetStartCorner(GridCorner value) { Change(startCorner, value); }
   /// Horizontal fills row by row, vertical column by column.
   void SetStartAxis(Axis value) { Change(startAxis, value); }
   /// With 0, as at first, there are as many as fit.
@@ -106,10 +126,11 @@ class GridLayout final : public LayoutGroup {
  private:
   int CellsThatFit(Axis axis, int itemCount) const;
   float Span(Axis axis, int cells) const;
+  void ArrangeCells(const std::vector<RectTransform*>& items, Axis axis) const;
 
   Vec2 cellSize{100, 100};
   Vec2 spacing{0, 0};
-  Corner startCorner = Corner::UpperLeft;
+  GridCorner startCorner = GridCorner::UpperLeft;
   Axis startAxis = Axis::Horizontal;
   int columnCount = 0;
 };
@@ -130,6 +151,9 @@ class LinearLayout : public LayoutGroup {
   explicit LinearLayout(Axis direction) : direction(direction) {}
 
  private:
+  void ArrangeAlong(bool expand) const;
+  void ArrangeAcross(Axis axis, bool expand) const;
+
   Axis direction;
   float spacing = 0;
   bool expandWidth = true;

@@ -9,6 +9,8 @@ namespace host {
 struct PointerEvent {
   Vec2 position{};
   Vec2 pressPosition{};
+  /// Set when a press ends without a release: input was switched off, or a drag or another finger took over.
+  bool cancelled = false;
 };
 
 /// A press goes to the nearest node, from the one that was hit upwards, with an enabled handler of downs, ups or

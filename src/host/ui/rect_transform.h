@@ -10,11 +10,11 @@ namespace host {
 class RectTransform final : public Component {
  public:
   Vec2 Size() const { return size; }
-  void SetSize(Vec2 value) { size = value; }
+  void SetSize(Vec2 value);
 
   /// From (0, 0), the lower left corner, to (1, 1).
   Vec2 Pivot() const { return pivot; }
-  void SetPivot(Vec2 value) { pivot = value; }
+  void SetPivot(Vec2 value);
 
   /// In the node's own space.
   Rect Bounds() const { return {-pivot * size, (1.f - pivot) * size}; }

@@ -32,7 +32,6 @@ class ScrollRect final : public Behaviour, public DragHandler {
   void OnDeactivate() override;
   void LateUpdate() override;
 
-  float PointerHeight(const PointerEvent& event) const;
   float Overshoot(float scroll) const;
   float Glide(float scroll, float seconds);
   void ScrollTo(float scroll);

@@ -1,0 +1,70 @@
+// Reading authored clips.
+#include <map>
+
+#include "host/animation/clip.h"
+#include "host/animation/curve_json.h"
+#include "host/assets/assets.h"
+#include "host/json/json.h"
+
+namespace host {
+namespace {
+
+/// The properties that a name in a clip's file stands for.
+const std::vector<Property>& PropertiesNamed(const std::string& name) {
+  using enum Property;
+  static const std::map<std::string, std::vector<Property>> kProperties = {
+      {"position", {PositionX, PositionY}},
+      {"x", {PositionX}},
+      {"y", {PositionY}},
+      {"z", {PositionZ}},
+      {"scale", {ScaleX, ScaleY}},
+      {"scaleX", {ScaleX}},
+      {"scaleY", {ScaleY}},
+      {"rotation", {RotationZ}},
+      {"rotationX", {RotationX}},
+      {"rotationY", {RotationY}},
+      {"color", {Red, Green, Blue}},
+      {"alpha", {Alpha}},
+      {"groupAlpha", {GroupAlpha}},
+      {"fill", {Fill}},
+      {"active", {Active}},
+  };
+  const auto found = kProperties.find(name);
+  if (found == kProperties.end()) throw JsonError("Unknown property: " + name);
+  return found->second;
+}
+
+void ReadTracks(Clip& clip, const Json& tracks, const std::string& path, Ease outerEase) {
+  const Ease ease = tracks["ease"].IsNull() ? outerEase : EaseNamed(tracks["ease"].AsString());
+  for (const auto& [name, value] : tracks.AsObject()) {
+    if (name == "ease" || name == "about" || (name == "loop" && path.empty())) continue;
+    if (value.IsObject()) {
+      ReadTracks(clip, value, path.empty() ? name : path + "/" + name, ease);
+      continue;
+    }
+    const std::vector<Property>& properties = PropertiesNamed(name);
+    const std::vector<Curve> curves = ReadCurves(value, properties.size(), name == "active" ? Ease::Step : ease);
+    for (std::size_t i = 0; i < curves.size(); ++i) clip.AddCurve(properties[i], curves[i], path);
+  }
+}
+
+}  // namespace
+
+Ref<Clip> Clip::Load(std::string_view path) {
+  const std::optional<Json> definition = assets::ReadJson(std::string(path) + ".json");
+  if (!definition) return nullptr;
+  return FromJson(assets::NameOf(std::string(path) + ".json"), *definition);
+}
+
+Ref<Clip> Clip::FromJson(std::string name, const Json& definition) {
+  const auto clip = New<Clip>(std::move(name));
+  try {
+    clip->SetLoops(definition["loop"].BoolOr(false));
+    ReadTracks(*clip, definition, "", Ease::Linear);
+  } catch (const std::exception& failure) {
+    throw JsonError("The clip " + clip->Name() + " is malformed. " + failure.what());
+  }
+  return clip;
+}
+
+}  // namespace host

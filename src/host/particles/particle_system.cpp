@@ -1,0 +1,76 @@
+#include "host/particles/particle_system.h"
+
+#include <cmath>
+
+#include "host/render/drawable.h"
+#include "host/render/painter.h"
+#include "host/scene/frame_time.h"
+#include "host/scene/node.h"
+#include "host/ui/canvas.h"
+
+namespace host {
+namespace {
+
+/// Any time below 0, so that what is due at 0 is emitted.
+constexpr float kBeforePass = -1;
+constexpr float kPrewarmStep = 1.f / 30;
+
+class ParticleDrawable final : public Drawable {
+ public:
+  void Draw(Painter& painter) const override {
+    if (const auto* system = GetNode().Get<ParticleSystem>()) system->Draw(painter);
+  }
+};
+
+}  // namespace
+
+int ParticleSystem::ParticleCount() const {
+  int count = 0;
+  for (const ParticleStream& stream : streams) count += stream.Count();
+  return count;
+}
+
+void ParticleSystem::Draw(Painter& painter) const {
+  for (const ParticleStream& stream : streams) stream.Draw(painter);
+}
+
+void ParticleSystem::OnCreate() { GetNode().GetOrAdd<ParticleDrawable>(); }
+
+void ParticleSystem::OnActivate() { streams.clear(); }
+
+void ParticleSystem::LateUpdate() {
+  if (streams.empty()) Begin();
+  Step(time::Delta());
+  const bool needsOwnOrder = !effect->order && !GetNode().GetUpwards<Canvas>();
+  GetNode().Require<ParticleDrawable>().SetSortingOrder(needsOwnOrder ? 0 : effect->order);
+}
+
+void ParticleSystem::Begin() {
+  for (const Emitter& emitter : effect->emitters) streams.emplace_back(emitter);
+  time = 0;
+  emittedUpTo = kBeforePass;
+  isFirstPass = true;
+  lastPosition = GetNode().WorldPosition();
+  for (int i = 0; i < RoundToInt(effect->prewarm / kPrewarmStep); ++i) Step(kPrewarmStep);
+}
+
+void ParticleSystem::Step(float seconds) {
+  for (ParticleStream& stream : streams) stream.Move(seconds);
+  time += seconds;
+  if (loops && time >= effect->duration) {
+    EmitUpTo(time);
+    time = std::fmod(time, effect->duration);
+    emittedUpTo = kBeforePass;
+    isFirstPass = false;
+  }
+  EmitUpTo(time);
+}
+
+void ParticleSystem::EmitUpTo(float to) {
+  const ParticleStream::Source source{GetNode().WorldMatrix(), lastPosition};
+  for (ParticleStream& stream : streams) stream.Emit(emittedUpTo, to, isFirstPass, source);
+  emittedUpTo = to;
+  lastPosition = GetNode().WorldPosition();
+}
+
+}  // namespace host

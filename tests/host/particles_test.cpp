@@ -1,0 +1,97 @@
+#include "host/assets/assets.h"
+#include "host/core/random.h"
+#include "host/particles/particle_system.h"
+#include "host/render/camera.h"
+#include "host/render/renderer.h"
+#include "support/engine_test.h"
+
+namespace host {
+namespace {
+
+class Particles : public EngineTest {
+ protected:
+  static ParticleSystem& Show(std::string_view emitter, bool loops = false) {
+    Json settings = Json::Parse(emitter);
+    settings.Set("sprite", "particles/glow");
+    const Json definition = Json::Object{{"loop", loops}, {"emitters", Json().Set("only", settings)}};
+    Node& node = ParticleEffect::FromJson("effect", definition)->Spawn(nullptr);
+    node.SetActive(true);
+    return node.Require<ParticleSystem>();
+  }
+};
+
+TEST_F(Particles, AreEmittedWhenTheirTemplateSays) {
+  struct Case {
+    const char* emitter;
+    bool loops;
+    /// After a quarter of a second, and after two and a quarter.
+    int early;
+    int late;
+  };
+  const Case cases[] = {
+      {R"({"burst": 5})", false, 5, 0},
+      {R"({"burst": 5, "life": 9})", true, 5, 15},
+      {R"({"burst": [[0, 1], [0.5, 2]], "delay": 0.5, "life": 9})", true, 0, 6},
+      {R"({"rate": 10.5, "life": 9})", false, 2, 10},
+      {R"({"rate": 10.5, "life": 9})", true, 2, 23},
+      {R"({"forever": true, "life": 0.1})", true, 1, 1},
+  };
+  for (const Case& test : cases) {
+    const ParticleSystem& system = Show(test.emitter, test.loops);
+    Seconds(0.25f);
+    EXPECT_EQ(system.ParticleCount(), test.early) << test.emitter;
+    Seconds(2);
+    EXPECT_EQ(system.ParticleCount(), test.late) << test.emitter;
+  }
+}
+
+TEST_F(Particles, StartAfreshWhenActivatedOrCopiedAndLeaveTheGamesChanceAlone) {
+  random::Seed(1);
+  const int expected = random::Between(0, 1000000);
+  random::Seed(1);
+  ParticleSystem& system = Show(R"({"burst": 3, "life": [8, 9], "speed": [0, 100]})", true);
+  Seconds(1.5f);
+  system.SetLoop(false);
+  const ParticleSystem& copy = system.GetNode().Copy(nullptr).Require<ParticleSystem>();
+  Seconds(2);
+  EXPECT_EQ(system.ParticleCount(), 6);
+  EXPECT_EQ(copy.ParticleCount(), 3);
+  system.GetNode().SetActive(false);
+  system.GetNode().SetActive(true);
+  Frames();
+  EXPECT_EQ(system.ParticleCount(), 3);
+  EXPECT_EQ(random::Between(0, 1000000), expected);
+}
+
+TEST_F(Particles, FollowTheirNodeUnlessTheyLiveInTheWorld) {
+  Node& camera = Node::Create("camera");
+  camera.SetPosition({0, 0, -10});
+  camera.Add<Camera>();
+  Node& local = Show(R"({"color": "#f00", "at": [100, 0], "additive": true})").GetNode();
+  Node& world = Show(R"({"color": "#0f0", "at": [100, 0], "additive": true, "world": true})").GetNode();
+  for (Node* node : {&local, &world}) node->SetScale({-2, 2, 1});
+  Frames();
+  for (Node* node : {&local, &world}) node->SetPosition({0, 400, 0});
+  Frames();
+
+  const Pixels picture = OffscreenRenderer().Capture();
+  EXPECT_GT(picture.At(170, 280).r, 240);
+  EXPECT_EQ(picture.At(170, 280).g, 0);
+  EXPECT_GT(picture.At(170, 480).g, 240);
+  EXPECT_EQ(picture.At(170, 480).r, 0);
+}
+
+TEST_F(Particles, MistakesInATemplateAreErrors) {
+  for (const char* emitter : {R"({"sped": 1})", R"({"life": 0})", R"({"color": "red"})", R"({"color": []})"}) {
+    EXPECT_THROW(Show(emitter), JsonError) << emitter;
+  }
+}
+
+TEST(BuiltAssets, EveryParticleEffectLoads) {
+  for (const std::string& name : assets::List("particles", ".json")) {
+    EXPECT_NO_THROW(ParticleEffect::Load("particles/" + name)) << name;
+  }
+}
+
+}  // namespace
+}  // namespace host
