@@ -76,8 +76,8 @@ std::string Ability::ToString() const {
       ", enchantmentMax={}, enchantmentValue={}, spark={}, leaf={}, drop={}, rock={}, boneFollow={}, abRow={}"
       ", rangeIndicator={}, combo={}, reverse={}}}",
       idAbility, animationName, icon, iconFull, type, velocity, timeScale, blockBreak, dynamicDistance, points,
-      enchantment, enchantmentLvl, enchantmentAdd, enchantmentMax, WriteValue(enchantmentValue).Dump(), spark, leaf,
-      drop, rock, boneFollow, abRow, rangeIndicator, combo, reverse);
+      enchantment, enchantmentLvl, enchantmentAdd, enchantmentMax, TextOf(enchantmentValue), spark, leaf, drop, rock,
+      boneFollow, abRow, rangeIndicator, combo, reverse);
 }
 
 bool Ability::isBlock() const { return name == kBlockName; }
