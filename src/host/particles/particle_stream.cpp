@@ -49,12 +49,13 @@ void ParticleStream::Emit(float from, float to, bool isFirstPass, const Source& 
 
   const float seconds = std::min(to, emitter->end) - std::max(from, emitter->start);
   if (seconds <= 0) return;
-  owed += emitter->rate * seconds;
+  float earned = emitter->rate * seconds;
   const float gap = emitter->every * UnitOf(source.localToWorld);
-  if (gap > 0) owed += glm::distance(Vec3(source.localToWorld[3]), source.lastPosition) / gap;
+  if (gap > 0) earned += glm::distance(Vec3(source.localToWorld[3]), source.lastPosition) / gap;
+  owed += earned;
   const int count = std::min(TruncateToInt(owed), kMaxParticles);
   owed = std::fmod(owed, 1.f);
-  for (int i = count - 1; i >= 0; --i) Add(source, float(i) / float(count));
+  for (int i = count - 1; i >= 0; --i) Add(source, (float(i) + owed) / earned);
 }
 
 ParticleStream::Particle ParticleStream::NewParticle() const {
