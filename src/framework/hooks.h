@@ -7,6 +7,7 @@
 
 class IMPageSwiper;
 class MEntity;
+class PScreenMessage;
 
 struct FrameworkHooks {
   /// Puts the swiper of the menu pages on the camera, initialised. `MCamera::InitSwipe` throws without it.
@@ -17,4 +18,11 @@ struct FrameworkHooks {
   static inline std::function<bool()> isVibrationOn;
   /// Hides the options of a card, if they are shown.
   static inline std::function<void()> closeCardOptions;
+  /// The one floating message, which belongs to the overlays. `EVENT_SHOW_MESSAGE` throws without it.
+  static inline std::function<Ref<PScreenMessage>()> screenMessage;
+  /// Makes room for a middle screen: hides the main page, the navigation bar, the shop, the customization and its card
+  /// options. The middle screens' commands throw without this and the next.
+  static inline std::function<void()> hideMainScenes;
+  /// Shows the main page, the navigation bar, the shop and the customization, with its fighter back in place.
+  static inline std::function<void()> showMainScenes;
 };

@@ -110,9 +110,8 @@ class AMPrefab : public AMPrefabBase {
  protected:
   /// This view as its own type.
   T& mPrefab() { return static_cast<T&>(*this); }
-
- private:
-  T& After(MEntity& /*changedRoot*/) { return mPrefab(); }
+  /// This view, for a setter that only passes a value on: `return After(title->SetText(text));`
+  T& After(const auto& /*changedPart*/) { return mPrefab(); }
 };
 
 /// A view that builds its content only once.
