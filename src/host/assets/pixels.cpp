@@ -17,6 +17,8 @@ int Pitch(const Pixels& pixels) { return pixels.width * int(sizeof(Color)); }
 }  // namespace
 
 Pixels ReadPng(const std::string& file) {
+  // Left to itself the library starts up within the first load, which is not safe when several run at once.
+  [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG);
   Surface surface(IMG_Load(file.c_str()));
   if (surface && surface->format->format != kFormat) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), kFormat, 0));
   if (!surface) throw std::runtime_error("Cannot read " + file + ": " + SDL_GetError());

@@ -1,7 +1,10 @@
 #include "host/assets/sprite.h"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
+#include <glm/common.hpp>
+#include <span>
 
 #include "host/assets/assets.h"
 #include "host/assets/loaded.h"
@@ -29,6 +32,21 @@ Vec2 ReadPngSize(const std::string& file) {
   return Vec2(numberAt(kWidthAt), numberAt(kHeightAt));
 }
 
+Rect FindPaintedPart(const Pixels& pixels) {
+  // Room for the blur of the smaller mipmaps.
+  constexpr float kMargin = 16;
+  const Vec2 size(pixels.width, pixels.height);
+  Rect painted{size, Vec2(0)};
+  for (int y = 0; y < pixels.height; ++y) {
+    const auto row = std::span(pixels.colors).subspan((pixels.height - 1 - y) * pixels.width, pixels.width);
+    const auto left = std::ranges::find_if(row, &Color::a) - row.begin();
+    if (left == pixels.width) continue;
+    const auto right = row.rend() - std::ranges::find_if(row.rbegin(), row.rend(), &Color::a);
+    painted = {glm::min(painted.min, Vec2(left, y)), glm::max(painted.max, Vec2(right, y + 1))};
+  }
+  return {glm::max((painted.min - kMargin) / size, 0.f), glm::min((painted.max + kMargin) / size, 1.f)};
+}
+
 }  // namespace
 
 Ref<Sprite> Sprite::Load(std::string_view path) {
@@ -53,6 +71,7 @@ Pixels Sprite::ReadPixels() const {
   for (Color& color : pixels.colors) {
     if (color.a != 255) color = Premultiplied(color);
   }
+  paintedPart = FindPaintedPart(pixels);
   return pixels;
 }
 

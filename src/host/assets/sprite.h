@@ -30,11 +30,14 @@ class Sprite final : public Texture {
   void Release() { PixelsChanged(); }
 
   Pixels ReadPixels() const override;
+  Rect PaintedPart() const override { return paintedPart; }
 
  private:
   std::string file;
   std::string name;
   Vec2 size;
+  /// Found out when the pixels are read.
+  mutable Rect paintedPart = kWholeTexture;
 };
 
 /// A set of sprites that is loaded as one: a JSON list of their asset paths.

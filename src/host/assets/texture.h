@@ -6,13 +6,17 @@
 
 namespace host {
 
+inline constexpr Rect kWholeTexture{{0, 0}, {1, 1}};
+
 /// The renderer asks for the pixels when it first draws them, and keeps them until the texture is gone or changes.
 class Texture : public Shared {
  public:
-  /// With the alpha multiplied into the colours.
+  /// With the alpha multiplied into the colours. It is called on a thread of its own while the main one waits.
   virtual Pixels ReadPixels() const = 0;
   /// Whether it may be drawn much smaller than it is.
   virtual bool NeedsMipmaps() const { return true; }
+  /// The part of it, in texture coordinates, outside which it is known to be clear.
+  virtual Rect PaintedPart() const { return kWholeTexture; }
 
   int Revision() const { return revision; }
 

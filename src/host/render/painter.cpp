@@ -1,6 +1,7 @@
 #include "host/render/painter.h"
 
 #include <algorithm>
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
 #include "host/render/draw_list.h"
@@ -25,6 +26,19 @@ bool AreOutside(std::span<const Vertex> vertices, const Rect& clip) {
   return left || right || below || above;
 }
 
+/// Pulls a quad's corners in to a part of its texture, as clear pixels take as long to draw as any.
+void Trim(std::array<Corner, 4>& quad, const Rect& part) {
+  const std::array<Corner, 4> whole = quad;
+  const Vec2 uvSize = whole[2].uv - whole[0].uv;
+  if (uvSize.x == 0 || uvSize.y == 0) return;
+  for (Corner& corner : quad) {
+    corner.uv = glm::clamp(corner.uv, part.min, part.max);
+    const Vec2 fraction = (corner.uv - whole[0].uv) / uvSize;
+    corner.position = glm::mix(glm::mix(whole[0].position, whole[1].position, fraction.x),
+                               glm::mix(whole[3].position, whole[2].position, fraction.x), fraction.y);
+  }
+}
+
 void AddFan(DrawList& list, const BatchState& state, std::uint32_t firstVertex) {
   if (list.batches.empty() || list.batches.back().state != state) {
     list.batches.push_back({state, std::uint32_t(list.indices.size())});
@@ -45,8 +59,9 @@ void Painter::Quad(const Texture* texture, const Rect& bounds, Color color, cons
 }
 
 void Painter::Quad(const Texture* texture, const std::array<Vec3, 4>& corners, Color color, const Rect& uv) {
-  const std::array<Corner, 4> quad{Corner{corners[0], uv.min}, Corner{corners[1], {uv.max.x, uv.min.y}},
-                                   Corner{corners[2], uv.max}, Corner{corners[3], {uv.min.x, uv.max.y}}};
+  std::array<Corner, 4> quad{Corner{corners[0], uv.min}, Corner{corners[1], {uv.max.x, uv.min.y}},
+                             Corner{corners[2], uv.max}, Corner{corners[3], {uv.min.x, uv.max.y}}};
+  if (texture && texture->PaintedPart() != kWholeTexture) Trim(quad, texture->PaintedPart());
   Polygon(texture, quad, color);
 }
 

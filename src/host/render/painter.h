@@ -18,8 +18,6 @@ struct Corner {
   Vec2 uv;
 };
 
-inline constexpr Rect kWholeTexture{{0, 0}, {1, 1}};
-
 /// Positions are in the node's space, and later shapes cover earlier ones. A null texture is plain white. Shapes that
 /// are off screen or fully transparent cost next to nothing.
 class Painter {

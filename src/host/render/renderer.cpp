@@ -96,7 +96,7 @@ Renderer::~Renderer() = default;
 void Renderer::Draw(const Rect& area) {
   DrawList& list = state->list;
   list.Build(area.Size());
-  state->textures.DropStale();
+  state->textures.Prepare(list.batches);
   Fill(GL_ARRAY_BUFFER, list.vertices);
   Fill(GL_ELEMENT_ARRAY_BUFFER, list.indices);
 

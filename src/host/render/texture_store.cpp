@@ -2,40 +2,66 @@
 
 #include <GLES3/gl3.h>
 
+#include <deque>
+#include <future>
+#include <thread>
+
 #include "host/core/log.h"
+#include "host/render/mipmaps.h"
 
 namespace host {
 namespace {
 
-void Upload(const Texture& texture) {
-  Pixels pixels{1, 1, {Color{0, 0, 0, 0}}};
-  Guarded("Loading a picture", [&] { pixels = texture.ReadPixels(); });
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               pixels.colors.data());
-  if (texture.NeedsMipmaps()) glGenerateMipmap(GL_TEXTURE_2D);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.NeedsMipmaps() ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+using Levels = std::vector<Pixels>;
+
+Levels Decode(const Texture* texture) {
+  if (texture->NeedsMipmaps()) return MakeMipmaps(texture->ReadPixels());
+  Levels levels;
+  levels.push_back(texture->ReadPixels());
+  return levels;
+}
+
+/// Into the bound texture.
+void Upload(std::future<Levels> decoding) {
+  Levels levels{{1, 1, {Color{0, 0, 0, 0}}}};
+  Guarded("Loading a picture", [&] { levels = decoding.get(); });
+  glTexStorage2D(GL_TEXTURE_2D, levels.size(), GL_RGBA8, levels[0].width, levels[0].height);
+  for (int level = 0; const Pixels& pixels : levels) {
+    glTexSubImage2D(GL_TEXTURE_2D, level++, 0, 0, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    pixels.colors.data());
+  }
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels.size() > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
 }  // namespace
 
-void TextureStore::DropStale() {
+void TextureStore::Prepare(std::span<const Batch> batches) {
   std::erase_if(entries, [](const auto& entry) {
     const Ref<const Texture> source = entry.second.source.Lock();
     return !source || source->Revision() != entry.second.revision;
   });
+
+  // A new screen brings many pictures at once, so they are decoded side by side.
+  std::deque<std::pair<const Texture*, std::future<Levels>>> decoding;
+  const auto uploadOldest = [&] {
+    Bind(*decoding.front().first);
+    Upload(std::move(decoding.front().second));
+    decoding.pop_front();
+  };
+  for (const Batch& batch : batches) {
+    const Texture* const texture = batch.state.texture;
+    if (!texture || entries.contains(texture)) continue;
+    entries.emplace(texture, Entry{*texture, texture->Revision(), {glGenTextures, glDeleteTextures}});
+    decoding.emplace_back(texture, std::async(std::launch::async, Decode, texture));
+    if (decoding.size() > std::thread::hardware_concurrency()) uploadOldest();
+  }
+  while (!decoding.empty()) uploadOldest();
 }
 
-void TextureStore::Bind(const Texture& texture) {
-  if (const auto known = entries.find(&texture); known != entries.end()) {
-    glBindTexture(GL_TEXTURE_2D, known->second.texture.Id());
-    return;
-  }
-  Entry entry{texture, texture.Revision(), {glGenTextures, glDeleteTextures}};
-  glBindTexture(GL_TEXTURE_2D, entry.texture.Id());
-  Upload(texture);
-  entries.emplace(&texture, std::move(entry));
+void TextureStore::Bind(const Texture& texture) const {
+  glBindTexture(GL_TEXTURE_2D, entries.at(&texture).texture.Id());
 }
 
 }  // namespace host

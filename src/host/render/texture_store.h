@@ -1,19 +1,21 @@
 // The textures that OpenGL holds.
 #pragma once
 
+#include <span>
 #include <unordered_map>
 
 #include "host/assets/texture.h"
+#include "host/render/draw_list.h"
 #include "host/render/gl_object.h"
 
 namespace host {
 
 class TextureStore {
  public:
-  /// Frees what belongs to textures that are gone, released or changed. Call it before a frame's first `Bind`.
-  void DropStale();
-  /// Hands the pixels over first if need be. A picture that cannot be read is logged once, and is invisible.
-  void Bind(const Texture& texture);
+  /// Frees what belongs to textures that are gone, released or changed, and loads those that the batches lack.
+  /// A picture that cannot be read is logged once, and is invisible.
+  void Prepare(std::span<const Batch> batches);
+  void Bind(const Texture& texture) const;
 
  private:
   struct Entry {

@@ -1,0 +1,111 @@
+#include "host/ui/hit_test.h"
+
+#include "host/canvas_test.h"
+#include "host/ui/mask.h"
+
+namespace host {
+namespace {
+
+class HitTestTest : public CanvasTest {
+ protected:
+  /// At so many pixels from the screen's middle.
+  static Node* Hit(float x = 0, float y = 0) { return HitTest(screen::Size() / 2.f + Vec2(x, y)); }
+};
+
+TEST_F(HitTestTest, OverlayComesFirstThenOrderThenNearnessThenTheTree) {
+  Node& overlay = AddBox(AddOverlay(-50));
+  Node& high = AddBox(AddCanvas(&canvas, 1));
+  Node& near = AddBox(AddCanvas(&canvas, 0));
+  Node& earlier = AddBox(canvas);
+  Node& nested = AddBox(AddCanvas(&canvas));
+  Node& later = AddBox(canvas);
+  Node& low = AddBox(AddCanvas(&canvas, -1));
+  high.Parent()->SetPosition({0, 0, 500});
+  near.Parent()->SetPosition({0, 0, -5});
+
+  for (Node* expected : {&overlay, &high, &near, &later, &nested, &earlier, &low}) {
+    EXPECT_EQ(Hit(), expected);
+    expected->SetActive(false);
+  }
+  EXPECT_EQ(Hit(), nullptr);
+}
+
+TEST_F(HitTestTest, WhatLetsATouchThrough) {
+  const std::pair<const char*, void (*)(Node&)> cases[] = {
+      {"no target", [](Node& box) { box.Require<Image>().SetRaycastTarget(false); }},
+      {"image off", [](Node& box) { box.Require<Image>().SetEnabled(false); }},
+      {"size 0", [](Node& box) { box.Require<RectTransform>().SetSize({0, 0}); }},
+      {"scale 0", [](Node& box) { box.SetScale({0, 1, 1}); }},
+      {"beyond the far clip", [](Node& box) { box.SetPosition({0, 0, 2000}); }},
+      {"behind the camera", [](Node& box) { box.SetPosition({0, 0, -20}); }},
+      {"canvas off", [](Node& box) { box.Parent()->Require<Canvas>().SetEnabled(false); }},
+      {"nearest raycaster off", [](Node& box) { box.Parent()->Require<Raycaster>().SetEnabled(false); }},
+  };
+  Node& invisible = AddBox(canvas, {.a = 0});
+  canvas.Add<CanvasGroup>().SetAlpha(0);
+  for (const auto& [name, change] : cases) {
+    Node& box = AddBox(AddCanvas(&canvas));
+    EXPECT_EQ(Hit(), &box) << name;
+    change(box);
+    EXPECT_EQ(Hit(), &invisible) << name;
+  }
+}
+
+TEST_F(HitTestTest, MasksAndClipsCutOffTouchesUnlessACanvasOverridesItsSorting) {
+  Node& frame = AddBox(canvas);
+  Node& content = AddBox(frame, {}, {800, 800});
+  auto& clip = frame.Add<RectClip>();
+  EXPECT_EQ(Hit(45, 45), &content);
+  EXPECT_EQ(Hit(55, 0), nullptr);
+
+  clip.SetEnabled(false);
+  frame.Add<Mask>();
+  frame.SetRotation({0, 0, 45});
+  EXPECT_EQ(Hit(65, 0), &content);
+  EXPECT_EQ(Hit(45, 45), nullptr);
+
+  Node& popup = AddBox(AddCanvas(&frame, 1), {}, {800, 800});
+  EXPECT_EQ(Hit(45, 45), &popup);
+}
+
+TEST_F(HitTestTest, PerspectiveAndMirroringAreSeenThrough) {
+  // From this far, a 20 degree view shows half as much as the orthographic one.
+  camera.GetNode().SetPosition({0, 0, -2722.2f});
+  camera.SetOrthographic(false);
+  camera.SetFarClip(10000);
+  Node& box = AddBox(canvas);
+  box.Require<RectTransform>().SetPivot({0, 0.5f});
+  box.SetScale({-1, 1, 0});
+
+  EXPECT_EQ(Hit(-195, 95), &box);
+  EXPECT_EQ(Hit(-205, 0), nullptr);
+  EXPECT_EQ(Hit(5, 0), nullptr);
+  EXPECT_NEAR(ScreenRect(box).min.x, 70, 0.1);
+
+  box.SetScale(Vec3(1));
+  box.SetRotation({60, 0, 0});
+  const Vec2 roundTrip = ScreenToLocal(box, LocalToScreen(box, {150, 80})).value();
+  EXPECT_NEAR(roundTrip.x, 150, 0.01);
+  EXPECT_NEAR(roundTrip.y, 80, 0.01);
+}
+
+TEST_F(HitTestTest, OtherPhonesShowTheDesignsWholeWidthAndNothingBesideIt) {
+  Node& page = AddBox(canvas, {}, screen::kDesignSize);
+  AddBox(canvas, {}, screen::kDesignSize).SetPosition({1120, 0, 0});
+  screen::SetSize({540, 1200});
+  EXPECT_NEAR(ScreenRect(page).Size().x, 540, 0.01);
+
+  screen::SetSize({720, 960});
+  EXPECT_EQ(Hit(265), &page);
+  EXPECT_EQ(Hit(340), nullptr);
+
+  Node& overlay = AddOverlay();
+  overlay.SetPosition({5000, 0, 0});
+  overlay.Require<Canvas>().SetReferenceResolution({1440, 1920});
+  Node& cover = AddBox(overlay, {}, {1440, 1920});
+  EXPECT_EQ(Hit(340), &cover);
+  EXPECT_NEAR(ScreenRect(cover).max.x, 720, 0.01);
+}
+
+}  // namespace
+}  // namespace host

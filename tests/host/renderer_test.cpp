@@ -1,0 +1,220 @@
+#include "host/render/renderer.h"
+
+#include <algorithm>
+
+#include "host/canvas_test.h"
+#include "host/render/draw_list.h"
+#include "host/render/painter.h"
+#include "host/text/font.h"
+#include "host/ui/label.h"
+#include "host/ui/mask.h"
+#include "support/temp_folder.h"
+
+namespace host {
+namespace {
+
+constexpr Color kBlack{0, 0, 0};
+constexpr Color kWhite{255, 255, 255};
+constexpr Color kRed{255, 0, 0};
+constexpr Color kGreen{0, 255, 0};
+constexpr Color kClear{0, 0, 255, 0};
+
+MATCHER_P(Shows, color, "") {
+  const auto near = [](int a, int b) { return std::abs(a - b) <= 3; };
+  return near(arg.r, color.r) && near(arg.g, color.g) && near(arg.b, color.b);
+}
+
+class Glow final : public Drawable {
+  void Draw(Painter& painter) const override {
+    painter.SetBlend(Blend::Additive);
+    painter.Quad(nullptr, {{-50, -50}, {50, 50}}, kGreen);
+  }
+};
+
+class RendererTest : public CanvasTest {
+ protected:
+  /// Draws, and reads the pixel that is so far right of and above the screen's middle.
+  Color At(int x = 0, int y = 0) {
+    const Pixels picture = renderer.Capture();
+    return picture.At(picture.width / 2 + x, picture.height / 2 - y);
+  }
+
+  template <class Paint>
+  Ref<Sprite> MakeSprite(int side, Paint colorAt) {
+    Pixels pixels{side, side};
+    for (int i = 0; i < side * side; ++i) pixels.colors.push_back(colorAt(i % side, i / side));
+    const std::string file = folder.Write(std::to_string(side) + ".png", "");
+    WritePng(pixels, file);
+    return New<Sprite>(file, Vec2(side));
+  }
+
+  Ref<Sprite> UpperLeftQuarter() {
+    return MakeSprite(200, [](int x, int y) { return x < 100 && y < 100 ? kWhite : kClear; });
+  }
+
+  TempFolder folder;
+  OffscreenRenderer renderer;
+};
+
+TEST_F(RendererTest, TintGroupsGreyAndAdditiveLightCombine) {
+  Node& box = AddBox(canvas, kRed);
+  canvas.Add<CanvasGroup>().SetAlpha(0.5f);
+  box.Add<CanvasGroup>().SetAlpha(0.5f);
+  EXPECT_THAT(At(), Shows(Color{64, 0, 0}));
+
+  auto& glow = Node::Create("glow").Add<Glow>();
+  glow.SetSortingOrder(1);
+  EXPECT_THAT(At(), Shows(Color{64, 255, 0}));
+  glow.SetSortingOrder(-1);
+  EXPECT_THAT(At(), Shows(Color{64, 191, 0}));
+
+  glow.SetEnabled(false);
+  box.Require<Image>().SetMaterial(Material::Load("materials/grayScale"));
+  EXPECT_THAT(At(), Shows(Color{19, 19, 19}));
+}
+
+TEST_F(RendererTest, ASpriteStandsUprightAndStaysWhenReleasedWhileShown) {
+  const Ref<Sprite> sprite = UpperLeftQuarter();
+  AddBox(canvas).Require<Image>().SetSprite(sprite);
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_THAT(At(-48, 48), Shows(kWhite));
+    EXPECT_THAT(At(-2, 2), Shows(kWhite));
+    EXPECT_THAT(At(2, 25), Shows(kBlack));
+    EXPECT_THAT(At(-25, -2), Shows(kBlack));
+    sprite->Release();
+  }
+}
+
+TEST_F(RendererTest, AShrunkSpriteIsAveragedWithoutTheColourOfItsClearPixels) {
+  const auto stripes = MakeSprite(801, [](int x, int) { return x % 4 == 0 ? kRed : kClear; });
+  AddBox(canvas, {}, {50, 50}).Require<Image>().SetSprite(stripes);
+  for (const int x : {-5, 0, 6}) EXPECT_THAT(At(x), Shows(Color{64, 0, 0}));
+}
+
+TEST_F(RendererTest, FillsUncoverFromTheirOrigin) {
+  struct Case {
+    FillMethod method;
+    FillOrigin origin;
+    bool clockwise;
+    float amount;
+    /// Upper left, upper right, lower left, lower right.
+    const char* corners;
+  };
+  const Case cases[] = {
+      {FillMethod::Horizontal, FillOrigin::Bottom, true, 0.5f, "#.#."},
+      {FillMethod::Horizontal, FillOrigin::Right, true, 0.5f, ".#.#"},
+      {FillMethod::Horizontal, FillOrigin::Left, true, NAN, "...."},
+      {FillMethod::Vertical, FillOrigin::Top, true, 0.5f, "##.."},
+      {FillMethod::Radial, FillOrigin::Bottom, true, 0.25f, "..#."},
+      {FillMethod::Radial, FillOrigin::Top, false, 0.75f, "#.##"},
+      {FillMethod::Radial, FillOrigin::Top, false, 7, "####"},
+  };
+  auto& image = AddBox(canvas).Require<Image>();
+  for (const Case& fill : cases) {
+    image.SetFillMethod(fill.method);
+    image.SetFillOrigin(fill.origin);
+    image.SetFillClockwise(fill.clockwise);
+    image.SetFillAmount(fill.amount);
+    std::string corners;
+    for (const Color color : {At(-45, 45), At(45, 45), At(-45, -45), At(45, -45)}) corners += color.r > 0 ? '#' : '.';
+    EXPECT_EQ(corners, fill.corners);
+  }
+}
+
+TEST_F(RendererTest, FaintMasksNestAndLeaveNothingBehind) {
+  Node& outer = AddBox(canvas, {0, 0, 0, 1});
+  outer.Require<Image>().SetSprite(UpperLeftQuarter());
+  outer.Add<Mask>();
+  AddBox(outer, kRed, {800, 800});
+  Node& inner = AddBox(outer, kWhite, {800, 100});
+  inner.Add<Mask>().SetShowsGraphic(false);
+  AddBox(inner, kGreen, {100, 800});
+
+  EXPECT_THAT(At(-10, 10), Shows(kGreen));
+  EXPECT_THAT(At(-10, 40), Shows(kRed));
+  EXPECT_THAT(At(-40, 10), Shows(kRed));
+  EXPECT_THAT(At(3, 10), Shows(kBlack));
+
+  Node& next = AddBox(canvas, {0, 0, 0, 1});
+  next.Require<Image>().SetSprite(outer.Require<Image>().GetSprite());
+  next.SetScale({-1, 1, 1});
+  next.Add<Mask>();
+  AddBox(next, kWhite);
+  EXPECT_THAT(At(3, 10), Shows(kWhite));
+  EXPECT_THAT(At(-3, 10), Shows(kGreen));
+}
+
+TEST_F(RendererTest, ClipsAndTheViewportCutOffTheWorldButNotOverlays) {
+  screen::SetSize({720, 960});
+  Node& frame = AddBox(canvas, kClear, {4000, 200});
+  frame.SetPosition({0, 100, 0});
+  frame.Add<RectClip>();
+  AddBox(frame, kRed, {4000, 4000});
+  EXPECT_THAT(At(265, 95), Shows(kRed));
+  EXPECT_THAT(At(265, -5), Shows(kBlack));
+  EXPECT_THAT(At(275, 95), Shows(kBlack));
+
+  AddBox(AddOverlay(), kGreen, {4000, 4000});
+  EXPECT_THAT(At(355, 95), Shows(kGreen));
+}
+
+TEST_F(RendererTest, LettersAreTintedOutlinedAndSharpWhileIconsKeepTheirColours) {
+  AddBox(canvas, kWhite, screen::kDesignSize);
+  Node& node = Node::Create("label", &canvas);
+  auto& label = node.Add<Label>();
+  label.SetFont(Font::Load("fonts/White_New"));
+  label.SetColor(kRed);
+  label.SetFontSize(20);
+  node.SetScale(Vec3(20));
+
+  label.SetText("I");
+  const Pixels picture = renderer.Capture();
+  const auto row = std::span(picture.colors).subspan(picture.width * picture.height / 2, picture.width);
+  const auto isInk = [](Color color) { return color.r < 40; };
+  const auto isBlur = [&](Color color) { return color != kWhite && color != kRed && !isInk(color); };
+  EXPECT_THAT(At(), Shows(kRed));
+  EXPECT_GE(std::ranges::count_if(row, isInk), 12);
+  EXPECT_LE(std::ranges::count_if(row, isBlur), 8);
+
+  label.SetText("<color=#0f0>I</color>");
+  EXPECT_THAT(At(), Shows(kGreen));
+  label.SetText("<");
+  EXPECT_GT(At().b, 200);
+  EXPECT_LT(At().r, 150);
+}
+
+using DrawListTest = CanvasTest;
+
+class Walker final : public Behaviour {
+  void FixedUpdate() override { GetNode().SetPosition(GetNode().Position() + Vec3(12, 0, 0)); }
+};
+
+TEST_F(DrawListTest, LikeThingsShareABatchAndWhatIsOffScreenIsLeftOut) {
+  for (const float x : {0, 700, 600, -700}) AddBox(canvas).SetPosition({x, 0, 0});
+  DrawList list;
+  list.Build(screen::Size());
+  EXPECT_EQ(list.batches.size(), 1);
+  EXPECT_EQ(list.vertices.size(), 8);
+}
+
+TEST_F(DrawListTest, MotionInPhysicsStepsIsDrawnEvenlyForNodesAndCamera) {
+  AddBox(canvas);
+  DrawList list;
+  const auto xAfterAFrame = [&] {
+    Frames();
+    list.Build(screen::Size());
+    return list.vertices.at(0).position.x * screen::kDesignSize.x / 2;
+  };
+  for (const auto& [mover, step] : {std::pair(&canvas, 10), std::pair(&camera.GetNode(), 0)}) {
+    mover->Add<Walker>();
+    mover->SmoothFixedMotion();
+    Frames(3);
+    for (int i = 0; i < 6; ++i) {
+      const float before = xAfterAFrame();
+      EXPECT_NEAR(xAfterAFrame() - before, step, 0.01);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace host
