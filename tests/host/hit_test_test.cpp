@@ -34,10 +34,22 @@ TEST_F(HitTestTest, WhatLetsATouchThrough) {
   const std::pair<const char*, void (*)(Node&)> cases[] = {
       {"no target", [](Node& box) { box.Require<Image>().SetRaycastTarget(false); }},
       {"image off", [](Node& box) { box.Require<Image>().SetEnabled(false); }},
-      {"size 0", [](Node& box) { box.Require<RectTransform>().SetSize({0, 0}); }},
-      {"scale 0", [](Node& box) { box.SetScale({0, 1, 1}); }},
-      {"beyond the far clip", [](Node& box) { box.SetPosition({0, 0, 2000}); }},
-      {"behind the camera", [](Node& box) { box.SetPosition({0, 0, -20}); }},
+      {"size 0",
+       [](Node& box) {
+         box.Require<RectTransform>().SetSize({0, 0});
+       }},
+      {"scale 0",
+       [](Node& box) {
+         box.SetScale({0, 1, 1});
+       }},
+      {"beyond the far clip",
+       [](Node& box) {
+         box.SetPosition({0, 0, 2000});
+       }},
+      {"behind the camera",
+       [](Node& box) {
+         box.SetPosition({0, 0, -20});
+       }},
       {"canvas off", [](Node& box) { box.Parent()->Require<Canvas>().SetEnabled(false); }},
       {"nearest raycaster off", [](Node& box) { box.Parent()->Require<Raycaster>().SetEnabled(false); }},
   };

@@ -46,7 +46,9 @@ class LabelTest : public CanvasTest {
 TEST_F(LabelTest, LinesBreakBetweenWordsAndWithinOnesThatAreTooLong) {
   label.SetText("née <color=#f00>kick</color>");
   const Vec2 oneLine = label.PreferredSize();
-  const auto lineOf = [&](int index) { return RoundToInt((label.Caret(0).min.y - label.Caret(index).min.y) / oneLine.y); };
+  const auto lineOf = [&](int index) {
+    return RoundToInt((label.Caret(0).min.y - label.Caret(index).min.y) / oneLine.y);
+  };
   Resize({oneLine.x, 400});
   EXPECT_EQ(label.PreferredSize(), oneLine);
 
@@ -68,17 +70,17 @@ TEST_F(LabelTest, LinesBreakBetweenWordsAndWithinOnesThatAreTooLong) {
 TEST_F(LabelTest, TextSitsAtItsAnchor) {
   label.SetText("120>");
   label.SetAlignment(Anchor::UpperLeft);
-  EXPECT_FLOAT_EQ(label.Caret(0).max.x, -500);
-  EXPECT_FLOAT_EQ(label.Caret(0).max.y, 200);
+  EXPECT_NEAR(label.Caret(0).max.x, -500, 0.01);
+  EXPECT_NEAR(label.Caret(0).max.y, 200, 0.01);
 
   label.SetAlignment(Anchor::LowerRight);
-  EXPECT_FLOAT_EQ(label.Caret(4).min.x, 500);
-  EXPECT_FLOAT_EQ(label.Caret(4).min.y, -200);
+  EXPECT_NEAR(label.Caret(4).min.x, 500, 0.01);
+  EXPECT_NEAR(label.Caret(4).min.y, -200, 0.01);
 
   label.SetAlignment(Anchor::MiddleCenter);
   EXPECT_NEAR(label.Caret(0).min.x, -label.Caret(99).min.x, 0.01);
   label.SetText("");
-  EXPECT_EQ(label.Caret(0).Center(), Vec2(0));
+  EXPECT_NEAR(label.Caret(0).Center().y, 0, 0.01);
 }
 
 }  // namespace

@@ -33,7 +33,8 @@ bool StartDriver(GlContext::Display display) {
 
 GlContext::GlContext(Display display, const std::string& title, Vec2 size) {
   if (StartDriver(display)) {
-    const Uint32 flags = display == Display::Desktop ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
+    const Uint32 flags =
+        display == Display::Desktop ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
     window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(size.x), int(size.y),
                               SDL_WINDOW_OPENGL | flags);
   }
