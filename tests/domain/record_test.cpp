@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "domain/model/item_random_collection.h"
+#include "support/records/reading.h"
 
 namespace {
 
@@ -31,11 +32,6 @@ struct Coin final : BaseObject {
   float weight = 0;
   bool heavy = false;
 };
-
-template <class T>
-Ref<T> Read(std::string_view text) {
-  return FromJson<Ref<T>>(Json::Parse(text));
-}
 
 Ref<ItemCollection<Coin>> Coins(std::initializer_list<const char*> ids) {
   const auto coins = New<ItemCollection<Coin>>();

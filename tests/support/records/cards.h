@@ -11,14 +11,7 @@
 #include "items/model/enchantment.h"
 #include "items/model/my_abilities.h"
 #include "items/model/skins.h"
-
-/// Reads a record from an object, some of whose members are replaced first.
-template <class T>
-Ref<T> ReadWith(Json record, std::string_view changes) {
-  const Json replacements = Json::Parse(changes);
-  for (const auto& [key, value] : replacements.Members()) record.Set(key, value);
-  return FromJson<Ref<T>>(record);
-}
+#include "support/records/reading.h"
 
 /// Levels 1 to 4.
 inline Json SmallTable() {
