@@ -1,0 +1,35 @@
+// The banners of a bout.
+#pragma once
+
+#include "framework/views/prefab.h"
+
+class FightCamera;
+class MParticle;
+
+class PFightVFX final : public AMPrefab<PFightVFX> {
+ public:
+  using AMPrefab::AMPrefab;
+
+  /// Keeps the banners in view.
+  PFightVFX& BindParticlesToCamera(FightCamera& camera);
+
+  /// Announces a boss round from 1 to 3, a golden point for -1, and otherwise counts 3, 2, 1.
+  PFightVFX& PlayStartCountdown(int round);
+  PFightVFX& PlayGoldenPoint();
+  PFightVFX& PlayDomination();
+  PFightVFX& PlayTimesUp();
+  /// It takes the place of the two above.
+  PFightVFX& PlayChallengeFailed();
+
+ private:
+  void RenderPipeline() override;
+
+  Ref<MParticle> startCountdown;
+  Ref<MParticle> goldenPoint;
+  Ref<MParticle> roundOne;
+  Ref<MParticle> roundTwo;
+  Ref<MParticle> roundThree;
+  Ref<MParticle> domination;
+  Ref<MParticle> timesUp;
+  Ref<MParticle> challengeFailed;
+};
