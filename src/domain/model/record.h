@@ -75,6 +75,16 @@ T FromJson(const Json& json) {
   return value;
 }
 
+/// Reads a record from a text that was stored on the device. Empty when the text is damaged or holds nothing.
+template <class T>
+Ref<T> ReadStored(std::string_view text) {
+  try {
+    return FromJson<Ref<T>>(Json::Parse(text));
+  } catch (const JsonError&) {
+    return nullptr;
+  }
+}
+
 template <class T>
 Json WriteValue(const T& value) {
   if constexpr (std::is_enum_v<T>) {

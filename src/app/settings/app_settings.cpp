@@ -1,0 +1,30 @@
+#include "app/settings/app_settings.h"
+
+#include "framework/hooks.h"
+#include "host/audio/audio.h"
+#include "host/services/device.h"
+#include "host/services/services.h"
+
+void AppSettings::INIT() {
+  country = New<SettingsCountry>("Country", "Change");
+  lng = New<SettingsLng>("Language", "Change");
+
+  music = SettingsToggle::Load("Music", true, PREFS_KEY_MUSIC);
+  vibrationNew = SettingsToggle::Load("Vibration", false, PREFS_KEY_VIBRATION);
+  controlsNew = SettingsToggle::Load("Controls", true, PREFS_KEY_CONTROLS);
+  notification = SettingsToggle::Load("Shop Notification", true, PREFS_KEY_NOTIFICATION);
+
+  host::Mixer::Current().SetPaused(!music->enabled);
+  FrameworkHooks::isVibrationOn = [] { return vibrationNew->enabled; };
+
+  // TODO(social): gameService is ("Game Center", "Connected") on iOS, else ("Google Play", GameServiceStatus())
+  // TODO(social): facebook is ("Facebook", "Disconnected"), and is then initialised
+
+  host::Services::Current().GetAdverts().Initialize(GetAdsID(), false);
+}
+
+void AppSettings::CapFPS(int targetFPS) { host::Device::Current().targetFrameRate = targetFPS; }
+
+bool AppSettings::IsAndroid() { return host::Device::Current().GetPlatform() == host::Platform::Android; }
+
+bool AppSettings::IsIOS() { return host::Device::Current().GetPlatform() == host::Platform::IPhone; }

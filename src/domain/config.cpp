@@ -1,0 +1,71 @@
+#include "domain/config.h"
+
+#include <stdexcept>
+
+#include "host/storage/settings_reader.h"
+
+namespace {
+
+constexpr int kHighestPort = 65535;
+
+void ReadAddress(host::SettingsReader& settings, const std::string& server, ServerAddress& address) {
+  settings.Read(server + "Ipv4", address.ipv4);
+  settings.Read(server + "Ipv6", address.ipv6);
+  settings.Read(server + "Domain", address.domain);
+}
+
+}  // namespace
+
+Config& Config::Current() {
+  static Config config;
+  return config;
+}
+
+void Config::Read(host::SettingsReader& settings) {
+  settings.Read("transport", serverType, {"rest", "socket", "socketOld"});
+  settings.Read("callServer", callServer);
+  settings.Read("dev", dev);
+  settings.Read("localhost", localhost);
+  settings.Read("localMachine", localhostType, {"one", "two", "three"});
+  settings.Read("localPort", localPort);
+  settings.Read("clientToken", clientToken);
+
+  settings.Read("mainServer", MainServer);
+  settings.Read("brazilServer", BrazilServer);
+  settings.Read("devServer", DevServer);
+  settings.Read("devMachineOne", DevMachineOne);
+  settings.Read("devMachineTwo", DevMachineTwo);
+  settings.Read("devMachineThree", DevMachineThree);
+
+  ReadAddress(settings, "mainServer", mainServerAddress);
+  ReadAddress(settings, "devServer", devServerAddress);
+  settings.Read("devMachineOneAddress", devMachineAddresses[0]);
+  settings.Read("devMachineTwoAddress", devMachineAddresses[1]);
+  settings.Read("devMachineThreeAddress", devMachineAddresses[2]);
+
+  settings.Read("googlePlayUri", googlePlayUri);
+  settings.Read("iosUri", iosUri);
+  settings.Read("termsOfService", termsOfService);
+  settings.Read("privacyPolicy", privacyPolicy);
+  settings.Read("parentsGuide", parentsGuide);
+  settings.Read("androidAdsId", gpsAdsId);
+  settings.Read("iosAdsId", iosAdsId);
+
+  if (localPort < 1 || localPort > kHighestPort) {
+    throw std::runtime_error("The setting \"localPort\" must be from 1 to 65535");
+  }
+}
+
+void Config::UseLocalServer(int port) {
+  dev = true;
+  localhost = true;
+  localPort = port;
+  devMachineAddresses.at(int(localhostType)) = "127.0.0.1";
+}
+
+const std::string& Config::GetNameLocalhost(LOCALHOST_TYPES kind) const {
+  if (kind == LOCALHOST_TYPES::SECOND) return DevMachineTwo;
+  return kind == LOCALHOST_TYPES::THIRD ? DevMachineThree : DevMachineOne;
+}
+
+const std::string& Config::GetIPLocalhost(LOCALHOST_TYPES kind) const { return devMachineAddresses.at(int(kind)); }

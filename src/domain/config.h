@@ -1,0 +1,65 @@
+// The game's settings. A new one takes a line here, a line in `Read` and a row in docs/settings.md.
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace host {
+class SettingsReader;
+}
+
+/// How server calls travel.
+enum class SERVER_TYPES { REST, SOCKET, SOCKET_OLD };
+
+/// Which developer machine is the local server.
+enum class LOCALHOST_TYPES { FIRST, SECOND, THIRD };
+
+struct ServerAddress {
+  std::string ipv4;
+  std::string ipv6;
+  std::string domain;
+};
+
+/// Filled once at launch, before anything reads it: `Config::Current().clientToken`.
+struct Config {
+  static Config& Current();
+
+  /// Takes the game's keys from the settings; throws one clear line for a bad value.
+  void Read(host::SettingsReader& settings);
+  /// Selects a server on this machine, whatever the settings say.
+  void UseLocalServer(int port);
+
+  const std::string& GetNameLocalhost(LOCALHOST_TYPES kind) const;
+  const std::string& GetIPLocalhost(LOCALHOST_TYPES kind) const;
+
+  // How the server is reached.
+  SERVER_TYPES serverType = SERVER_TYPES::REST;
+  bool callServer = true;
+  bool dev = false;
+  bool localhost = false;
+  LOCALHOST_TYPES localhostType = LOCALHOST_TYPES::SECOND;
+  /// The port of every server that is reached over plain HTTP.
+  int localPort = 8080;
+  std::string clientToken = "QuillmarLocalKey";
+
+  // The servers' names, which must be those that the server lists give them.
+  std::string MainServer = "main";
+  std::string BrazilServer = "brazil";
+  std::string DevServer = "development";
+  std::string DevMachineOne = "machine-one";
+  std::string DevMachineTwo = "machine-two";
+  std::string DevMachineThree = "machine-three";
+
+  ServerAddress mainServerAddress{"192.0.2.10", "2001:db8::10", "play.quillmar.example"};
+  ServerAddress devServerAddress{"192.0.2.20", "2001:db8::20", "dev.quillmar.example"};
+  std::array<std::string, 3> devMachineAddresses{"192.0.2.101", "localhost", "192.0.2.103"};
+
+  // Links and outside services.
+  std::string googlePlayUri = "https://store.example/android/quillmar";
+  std::string iosUri = "https://store.example/ios/quillmar";
+  std::string termsOfService = "https://quillmar.example/terms";
+  std::string privacyPolicy = "https://quillmar.example/privacy";
+  std::string parentsGuide = "https://quillmar.example/parents";
+  std::string gpsAdsId = "quillmar-android";
+  std::string iosAdsId = "quillmar-ios";
+};

@@ -1,0 +1,63 @@
+#include "net/calls/server_call.h"
+
+#include "framework/events/coroutine.h"
+#include "net/hooks.h"
+#include "net/network_manager.h"
+
+void ServerCall::Outcome::await_suspend(std::coroutine_handle<Routine::promise_type> routine) const {
+  const auto isFinished = [](const void* awaited) { return static_cast<const ServerCall*>(awaited)->finished; };
+  host::Wait{.test = isFinished, .condition = call}.await_suspend(routine);
+}
+
+ServerCall::Outcome ServerCall::Run() {
+  Start();
+  return Finished();
+}
+
+void ServerCall::Fail() {
+  failed = true;
+  FinishAfterFailure();
+}
+
+void ServerCall::Refused(const std::string& message) {
+  ReportRefusal(message);
+  Fail();
+}
+
+void ServerCall::RequestFailed() {
+  const bool reloading = ReportFailedRequest();
+  if (!reloading) Fail();
+}
+
+void ServerCall::FailIfThrows(const std::function<void()>& step) {
+  try {
+    step();
+  } catch (...) {
+    Fail();
+    throw;
+  }
+}
+
+void ServerCall::CallByTransport() {
+  const NetworkManager& network = NetworkManager::Instance();
+  if (network.REST()) {
+    FailIfThrows([this] { CallRest(); });
+  } else if (network.SOCKET()) {
+    CallServer();
+  } else {
+    CallServerOld();
+  }
+}
+
+void ServerCall::CallServerOld() { MCoroutine::Instance().Init(iCallServerOld()); }
+
+void ServerCall::CallServer() {
+  Fail();
+  throw NotImplementedException("The socket transport");
+}
+
+Routine ServerCall::iCallServerOld() {
+  // TODO(socket): make this abstract, and give every call its routine
+  Fail();
+  throw NotImplementedException("The older socket transport");
+}

@@ -1,0 +1,32 @@
+// Fetch the two server lists and keep them on the device.
+#pragma once
+
+#include "net/calls/call_bases.h"
+
+class ServerConnection;
+
+/// An answer without a list stores nothing, and still succeeds.
+class ServerListLoader : public AmServerDependantCall {
+ public:
+  explicit ServerListLoader(Ref<ServerConnection> server) : Server(std::move(server)) {}
+
+ protected:
+  /// Whom the older socket transport asks.
+  const Ref<ServerConnection> Server;
+};
+
+class SERVER_EVENT_GET_SERVERS_LIST final : public ServerListLoader {
+ public:
+  using ServerListLoader::ServerListLoader;
+
+ private:
+  void CallRest() override;
+};
+
+class SERVER_EVENT_GET_ALL_SERVERS_LIST final : public ServerListLoader {
+ public:
+  using ServerListLoader::ServerListLoader;
+
+ private:
+  void CallRest() override;
+};

@@ -1,0 +1,78 @@
+// One request to the game server, whose answer carries a `T`.
+#pragma once
+
+#include <functional>
+
+#include "net/rest/api_response.h"
+#include "net/rest/request_carrier.h"
+
+/// `ApiRest` builds these. A server call sends its request with `Send`, not with `SendRequst`.
+template <class T>
+class MRequest : public RequestCarrier {
+ public:
+  using Action = std::function<void(MRequest&)>;
+
+  /// Exactly one of the actions runs, once. Without one of their own, a failure is reported and reloads the game, and
+  /// maintenance covers the screen.
+  MRequest& SendRequst(Action onSuccess, Action onFailure = nullptr, Action inMaintenance = nullptr) {
+    actions = {std::move(onSuccess), std::move(onFailure), std::move(inMaintenance)};
+    response.reset();
+    Start();
+    return *this;
+  }
+
+  /// Parsed on first use. Empty when the answer holds no envelope, and so are the two below.
+  const Ref<ApiResponse<T>>& getResponse() {
+    if (!response) response = ApiResponse<T>::Parse(getJson());
+    return *response;
+  }
+
+  Payload<T> getParram() { return getResponse() ? getResponse()->getParram() : Payload<T>(); }
+  std::string getMessage() { return getResponse() ? getResponse()->getMessage() : ""; }
+
+ protected:
+  using RequestCarrier::RequestCarrier;
+
+ private:
+  struct Actions {
+    Action onSuccess;
+    Action onFailure;
+    Action inMaintenance;
+  };
+
+  void End(Ending ending) override {
+    // They hold their caller, which may hold this request.
+    const Actions taken = std::exchange(actions, {});
+    if (ending == Ending::Success) {
+      taken.onSuccess(*this);
+    } else if (const Action& own = ending == Ending::Failure ? taken.onFailure : taken.inMaintenance) {
+      own(*this);
+    } else {
+      EndByDefault(ending);
+    }
+  }
+
+  Actions actions;
+  std::optional<Ref<ApiResponse<T>>> response;
+};
+
+template <class T>
+class MGetRequest final : public MRequest<T> {
+ public:
+  explicit MGetRequest(const std::string& url) : MRequest<T>(url) {}
+  MGetRequest(const std::string& baseUrl, const std::string& url) : MRequest<T>(baseUrl, url) {}
+
+ private:
+  void StartSend() override { this->SendGet(); }
+};
+
+template <class TBody, class T>
+class MPostRequest final : public MRequest<T> {
+ public:
+  MPostRequest(TBody body, const std::string& url) : MRequest<T>(url), body(std::move(body)) {}
+
+ private:
+  void StartSend() override { this->SendPost(body.ToJson()); }
+
+  const TBody body;
+};

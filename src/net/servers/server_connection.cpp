@@ -1,0 +1,43 @@
+#include "net/servers/server_connection.h"
+
+#include "domain/player_prefs.h"
+
+Ref<ServerConnection> ServerConnections::getByRegion(std::string_view region) const {
+  for (const auto& server : *this) {
+    if (server->getServerLocation()->getRegion() == region) return server;
+  }
+  return nullptr;
+}
+
+Ref<ServerConnection> ServerConnections::GetProductionServer() const {
+  MPlayerPrefs& prefs = MPlayerPrefs::Instance();
+  prefs.SetServerName(prefs.MAIN_SERVER->getName());
+  prefs.SetRegion(ServerLocation::kHomeRegion);
+  MDebug::Log("CHOSEN: " + prefs.Region());
+  MDebug::Log("CHOSEN: " + prefs.ServerName());
+
+  for (const auto& server : *this) {
+    const ServerLocation& location = *server->getServerLocation();
+    if (location.getName() != prefs.ServerName() || location.getRegion() != prefs.Region()) continue;
+    MDebug::Log("CONNECTING TO: " + location.getIpv4());
+    return server;
+  }
+  return nullptr;
+}
+
+Ref<ServerConnection> ServerConnections::GetDevServer(bool dev, bool localhost) const {
+  for (const auto& server : *this) {
+    if (server->isDev() != dev || server->isLocalhost() != localhost) continue;
+    const ServerLocation& location = *server->getServerLocation();
+    MPlayerPrefs::Instance().SetServerName(location.getName());
+    MPlayerPrefs::Instance().SetRegion(location.getRegion());
+    MDebug::Log("CONNECTING TO: " + location.getName());
+    MDebug::Log("CONNECTING TO: " + location.getIpv4());
+    return server;
+  }
+  return nullptr;
+}
+
+void ServerConnections::Debug() const {
+  for (const auto& server : *this) server->getServerLocation()->Debug();
+}

@@ -1,0 +1,37 @@
+// A game server as the client uses it, and the lists from which one is chosen.
+#pragma once
+
+#include "net/servers/server_location.h"
+
+/// Its id is its location's name.
+class ServerConnection final : public BaseObject {
+ public:
+  ServerConnection(const Ref<ServerLocation>& serverLocation, bool dev, bool localhost)
+      : BaseObject(serverLocation->getName()), serverLocation(serverLocation), dev(dev), localhost(localhost) {}
+
+  const Ref<ServerLocation>& getServerLocation() const { return serverLocation; }
+  bool isDev() const { return dev; }
+  bool isLocalhost() const { return localhost; }
+
+  // TODO(socket): the live link of the line protocol
+
+ private:
+  Ref<ServerLocation> serverLocation;
+  bool dev;
+  bool localhost;
+};
+
+/// Each search gives the first match, or nothing.
+class ServerConnections final : public ItemCollection<ServerConnection> {
+ public:
+  using ItemCollection::ItemCollection;
+
+  Ref<ServerConnection> getByRegion(std::string_view region) const;
+  Ref<ServerConnection> getByName(std::string_view name) const { return find(name); }
+
+  /// Always the main server, whichever was stored. Both choices store the name and the region of what they choose.
+  Ref<ServerConnection> GetProductionServer() const;
+  Ref<ServerConnection> GetDevServer(bool dev, bool localhost) const;
+
+  void Debug() const;
+};
