@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "domain/config.h"
 #include "host/storage/settings_reader.h"
 
 namespace {
@@ -8,7 +9,8 @@ host::EngineOptions ApplyOptions(const LaunchOptions& options) {
   host::SettingsReader settings(options.settings);
   host::EngineOptions engineOptions{.dataFolder = options.dataDir};
   engineOptions.Read(settings);
-  // TODO(net): read the game's own settings, and select the local-machine server for options.localPort
+  Config::Current().Read(settings);
+  if (options.localPort) Config::Current().UseLocalServer(*options.localPort);
   settings.RefuseUnknownKeys();
   host::screen::SetSize(options.screenSize);
   return engineOptions;

@@ -63,12 +63,12 @@ class AmServerDependantCall : public AMScriptableEvent, public ServerCallWithRes
  protected:
   void ScriptedEvent() override { CallByTransport(); }
 
-  /// Hands the answer's record and message to the caller. An answer without a record fails the call.
+  /// Hands the answer's record and message to the caller. An answer without a record is a refusal.
   template <class T>
   void Fetch(const Ref<MRequest<T>>& request) {
     Send(request, [this](MRequest<T>& answered) {
+      if (!answered.getParram()) return Refused(answered.getMessage());
       CallDone(answered.getParram(), answered.getMessage());
-      if (!ServerResponse()) Fail();
     });
   }
 

@@ -21,15 +21,9 @@ using Text = ApiRest::Text;
 
 std::string PlayerId() { return MPlayerPrefs::Instance().PlayerId(); }
 
-std::string Escaped(Text value) {
-  // Left as they are, these two would be steps along the path.
-  if (value == ".") return "%2E";
-  return value == ".." ? "%2E%2E" : host::PercentEncode(value);
-}
-
 /// Puts the values in place of the pattern's braces, so that none of them can change the path's shape.
 std::string Path(const char* pattern, const auto&... values) {
-  return fmt::format(fmt::runtime(pattern), Escaped(values)...);
+  return fmt::format(fmt::runtime(pattern), host::PercentEncode(values)...);
 }
 
 template <class T>

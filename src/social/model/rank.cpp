@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "domain/config.h"
 #include "domain/constants/constants.h"
 #include "domain/constants/constants_time.h"
 #include "domain/constants/sprite_names.h"
@@ -27,6 +28,8 @@ Rank::Rank(std::string name, int medals, std::string flag, std::string server, i
       flag(std::move(flag)),
       belt(std::move(belt)),
       server(std::move(server)) {}
+
+std::string Rank::getServer() const { return Config::Current().MainServer; }
 
 std::string Rank::getBelt() {
   if (!belt.empty()) return belt;

@@ -27,7 +27,8 @@ class Rank final : public BaseObject {
   int getCount() const { return count; }
   /// For a country, the belt of its average player.
   std::string getBelt();
-  // TODO(net): getServer(), which is always the name of the main server in `Config`, whatever `server` holds
+  /// Always the main server, whatever the entry says.
+  std::string getServer() const;
 
   /// Counts from 1.
   void setPlacing(int value) { placing = value; }

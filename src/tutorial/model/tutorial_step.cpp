@@ -3,6 +3,7 @@
 #include "domain/constants/constants.h"
 #include "domain/domain_cache.h"
 #include "domain/player/player.h"
+#include "domain/player_prefs.h"
 
 TutorialStep& TutorialStep::complete() {
   completed = true;
@@ -16,7 +17,7 @@ TutorialStep& TutorialStep::setCurrentPhase(int phase) {
 
 TutorialStep& TutorialStep::playTutorialSequence() {
   if (!MDomainCache::player->isWhiteBelt()) return *this;
-  // TODO(net): MPlayerPrefs::SetTutorialStep with CONSTANTS::TUTORIAL_VERSION, "_" and the name joined
+  MPlayerPrefs::Instance().SetTutorialStep(CONSTANTS::TUTORIAL_VERSION + ("_" + name));
   return *this;
 }
 

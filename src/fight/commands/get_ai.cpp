@@ -1,0 +1,58 @@
+#include "fight/commands/get_ai.h"
+
+#include "domain/constants/constants.h"
+#include "domain/domain_access.h"
+#include "domain/domain_cache.h"
+#include "fight/model/ais_holder.h"
+#include "items/model/character.h"
+#include "net/rest/api_rest.h"
+#include "progression/model/tournament.h"
+
+namespace {
+
+constexpr const char* kDefaultEquipName = "char_galdrin";
+
+/// Which opponent a tournament needs now.
+struct Wanted {
+  std::string level;
+  std::string belt;
+  std::string element;
+  /// In the cache, an opponent's key is its level followed by this.
+  std::string keyEnding;
+};
+
+Wanted WantedBy(const Tournament& tournament) {
+  const std::string progress = std::to_string(tournament.getProgress());
+  if (tournament.isFinalTournament() || tournament.isFinalSDTournament()) {
+    return {.level = tournament.getId() + "_", .belt = progress, .element = "", .keyEnding = progress + progress};
+  }
+  const std::string element = tournament.getElement();
+  return {.level = tournament.getCurrentAiLevel(),
+          .belt = tournament.getBelt(),
+          .element = element,
+          .keyEnding = tournament.getBelt() + element + progress};
+}
+
+}  // namespace
+
+void SERVER_EVENT_GET_AI::CallRest() {
+  const std::string id = tournament->getId();
+  const Wanted wanted = WantedBy(*tournament);
+  const Ref<Ai> cached = MDomainAccess::Instance().getAi(id, wanted.keyEnding, wanted.level);
+  if (cached && cached->canFight()) return Complete(cached);
+
+  const auto request = ApiRest::getAi(wanted.belt, id, wanted.level, tournament->getProgress(), wanted.element);
+  Send(request, [this, id, wanted](MRequest<Ai>& answered) {
+    const Ref<Ai> opponent = answered.getParram();
+    if (!opponent || !opponent->canFight()) return RequestFailed();
+    MDomainCache::myAis->addAi(opponent, id, wanted.level, wanted.keyEnding);
+    Complete(opponent);
+  });
+}
+
+void SERVER_EVENT_GET_AI::Complete(const Ref<Ai>& opponent) {
+  MDomainCache::currentAi = opponent;
+  Character& character = *opponent->getCharacter();
+  if (!CONSTANTS::Contains(CONSTANTS::CHAR_EQUIP, character.getEquipName())) character.setEquipName(kDefaultEquipName);
+  CallDone(opponent);
+}

@@ -1,0 +1,21 @@
+// Loads the player's whole state with one request.
+#pragma once
+
+#include "net/calls/call_bases.h"
+
+class PlayerInit;
+
+/// Needs the player in the cache. When it fails, it shows nothing and the cache is as it was.
+class SERVER_EVENT_GET_ALL_PLAYER_COLLECTIONS final : public AmServerDependantThreadCall {
+ public:
+  void CallBack() override;
+
+ private:
+  void PrepareRequest() override;
+  void CallRest() override { CallServerOptimized(); }
+  void CallServerOptimized();
+  void onSuccess(const Ref<PlayerInit>& bundle);
+  // TODO(socket): iCallServerOld and iCallServerSafer, which load the same collection by collection
+
+  Ref<MRequest<PlayerInit>> request;
+};
