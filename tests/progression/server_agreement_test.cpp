@@ -8,6 +8,7 @@
 #include "domain/player/player_init.h"
 #include "fight/model/ai.h"
 #include "host/core/clock.h"
+#include "host/storage/preferences.h"
 #include "progression/model/belt_tournaments.h"
 #include "support/standin_server.h"
 
@@ -59,6 +60,8 @@ class ServerAgreement : public testing::TestWithParam<const char*> {
     tournament.refreshTournament();
   }
 
+  /// Winning a tutorial tournament stores its step.
+  host::Preferences preferences{""};
   StandinServer server;
   const std::string belt = GetParam();
   const std::string id = server.CreateAccount(belt).id;

@@ -79,11 +79,15 @@ std::string PlatformAchievementId(std::string id) {
 
 }  // namespace
 
-Request<PlayerInit> ApiRest::getAllPlayerCollections() { return Get<PlayerInit>("init/getallmy/{}/{}", PlayerId(), MDomainCache::player->getCountryName()); }
+Request<PlayerInit> ApiRest::getAllPlayerCollections() {
+  return Get<PlayerInit>("init/getallmy/{}/{}", PlayerId(), MDomainCache::player->getCountryName());
+}
 
 Request<PlayerWonBelt> ApiRest::getWonBeltCollections() { return Get<PlayerWonBelt>("init/getwonbelt/{}", PlayerId()); }
 
-Request<PlayerInit> ApiRest::addBeltWithRewards(Text belt) { return Post<PlayerInit>("init/addbeltwithrewards", Body_DebugAddBelt{PlayerId(), belt}); }
+Request<PlayerInit> ApiRest::addBeltWithRewards(Text belt) {
+  return Post<PlayerInit>("init/addbeltwithrewards", Body_DebugAddBelt{PlayerId(), belt});
+}
 
 Request<bool> ApiRest::ping() { return Get<bool>("server/ping"); }
 
@@ -93,49 +97,79 @@ Request<ServerLocations> ApiRest::getAllServerList() { return Get<ServerLocation
 
 Request<PlayerExists> ApiRest::playerExists() { return Get<PlayerExists>("player/playerexists/{}", PlayerId()); }
 
-Request<PlayerExists> ApiRest::usernameExists(Text username, Text ipAddress) { return Get<PlayerExists>("player/usernameexists/{}?ipAddress={}", username, ipAddress); }
+Request<PlayerExists> ApiRest::usernameExists(Text username, Text ipAddress) {
+  return Get<PlayerExists>("player/usernameexists/{}?ipAddress={}", username, ipAddress);
+}
 
-Request<bool> ApiRest::overrideAccount(Text currentId, Text serviceId) { return Post<bool>("player/overrideaccount", Body_PlayerOverrideAccount{currentId, serviceId}); }
+Request<bool> ApiRest::overrideAccount(Text currentId, Text serviceId) {
+  return Post<bool>("player/overrideaccount", Body_PlayerOverrideAccount{currentId, serviceId});
+}
 
-Request<bool> ApiRest::removeNewAccount(Text currentId) { return Post<bool>("player/removenewaccount", Body_SingleId{currentId}); }
+Request<bool> ApiRest::removeNewAccount(Text currentId) {
+  return Post<bool>("player/removenewaccount", Body_SingleId{currentId});
+}
 
-Request<bool> ApiRest::serviceConnect(Text oldId, Text newId) { return Post<bool>("player/serviceconnect", Body_PlayerServiceConnect{oldId, newId}); }
+Request<bool> ApiRest::serviceConnect(Text oldId, Text newId) {
+  return Post<bool>("player/serviceconnect", Body_PlayerServiceConnect{oldId, newId});
+}
 
-Request<Player> ApiRest::createNewPlayer(Text name, Text idCharacter, Text countryName) { return Post<Player>("player/create", Body_PlayerCreate{name, idCharacter, countryName, PlatformWord()}); }
+Request<Player> ApiRest::createNewPlayer(Text name, Text idCharacter, Text countryName) {
+  return Post<Player>("player/create", Body_PlayerCreate{name, idCharacter, countryName, PlatformWord()});
+}
 
 Request<Player> ApiRest::getMyPlayer() { return Get<Player>("player/getmy/{}", PlayerId()); }
 
 Request<Player> ApiRest::getMyPlayerView() { return Get<Player>("player/getmyview/{}", PlayerId()); }
 
-Request<Player> ApiRest::viewProfile(Text server, Text id) { return GetFrom<Player>(server, Path("player/getglobaly/{}", id)); }
+Request<Player> ApiRest::viewProfile(Text server, Text id) {
+  return GetFrom<Player>(server, Path("player/getglobaly/{}", id));
+}
 
-Request<Medals> ApiRest::viewMedals(Text server, Text id) { return GetFrom<Medals>(server, Path("medal/getglobaly/{}", id)); }
+Request<Medals> ApiRest::viewMedals(Text server, Text id) {
+  return GetFrom<Medals>(server, Path("medal/getglobaly/{}", id));
+}
 
-Request<bool> ApiRest::changeCountry(Text newCountryName) { return Post<bool>("player/changecountry", Body_PlayerChangeCountry{PlayerId(), newCountryName}); }
+Request<bool> ApiRest::changeCountry(Text newCountryName) {
+  return Post<bool>("player/changecountry", Body_PlayerChangeCountry{PlayerId(), newCountryName});
+}
 
-Request<bool> ApiRest::fbConnect(const FacebookUser& user) { return Post<bool>("player/fbconnect", Body_PlayerFBConnect{PlayerId(), user.ID, user.Email, user.Gender, user.Name}); }
+Request<bool> ApiRest::fbConnect(const FacebookUser& user) {
+  return Post<bool>("player/fbconnect", Body_PlayerFBConnect{PlayerId(), user.ID, user.Email, user.Gender, user.Name});
+}
 
-Request<bool> ApiRest::enchantAbility(Text gem, Text idAbility, int abRow) { return Post<bool>("ability/enchant", Body_AbilityEnchant{PlayerId(), gem, idAbility, std::to_string(abRow)}); }
+Request<bool> ApiRest::enchantAbility(Text gem, Text idAbility, int abRow) {
+  return Post<bool>("ability/enchant", Body_AbilityEnchant{PlayerId(), gem, idAbility, std::to_string(abRow)});
+}
 
 Request<bool> ApiRest::enchantBlock() { return Post<bool>("ability/block/enchant", Body_SingleId{PlayerId()}); }
 
-Request<bool> ApiRest::disenchant(Text idAbility, int abRow) { return Post<bool>("ability/disenchant", Body_AbilityDisenchant{PlayerId(), idAbility, std::to_string(abRow)}); }
+Request<bool> ApiRest::disenchant(Text idAbility, int abRow) {
+  return Post<bool>("ability/disenchant", Body_AbilityDisenchant{PlayerId(), idAbility, std::to_string(abRow)});
+}
 
-Request<bool> ApiRest::convert(Text idAbility, int abRow, Text enchantment) { return Post<bool>("ability/convert", Body_AbilityConvert{PlayerId(), idAbility, std::to_string(abRow), enchantment}); }
+Request<bool> ApiRest::convert(Text idAbility, int abRow, Text enchantment) {
+  return Post<bool>("ability/convert", Body_AbilityConvert{PlayerId(), idAbility, std::to_string(abRow), enchantment});
+}
 
 Request<MyAbilities> ApiRest::getMyAbilities() { return Get<MyAbilities>("ability/getmy/{}", PlayerId()); }
 
 Request<ListOf<Abilities>> ApiRest::getAllAbilities() { return Get<ListOf<Abilities>>("ability/getall"); }
 
-Request<bool> ApiRest::buyAbility(Text abilityId, Text valute, bool isDiamond) { return BuyItem("ability", abilityId, valute, isDiamond); }
+Request<bool> ApiRest::buyAbility(Text abilityId, Text valute, bool isDiamond) {
+  return BuyItem("ability", abilityId, valute, isDiamond);
+}
 
-Request<bool> ApiRest::characterEnchant(Text charId) { return Post<bool>("character/enchant", Body_Enchant{PlayerId(), charId}); }
+Request<bool> ApiRest::characterEnchant(Text charId) {
+  return Post<bool>("character/enchant", Body_Enchant{PlayerId(), charId});
+}
 
 Request<Characters> ApiRest::getMyCharacters() { return Get<Characters>("character/getmy/{}", PlayerId()); }
 
 Request<ListOf<PoolCharacters>> ApiRest::getAllCharacters() { return Get<ListOf<PoolCharacters>>("character/getall"); }
 
-Request<bool> ApiRest::buyCharacter(Text characterId, Text valute, bool isDiamond) { return BuyItem("character", characterId, valute, isDiamond); }
+Request<bool> ApiRest::buyCharacter(Text characterId, Text valute, bool isDiamond) {
+  return BuyItem("character", characterId, valute, isDiamond);
+}
 
 Request<bool> ApiRest::skinEnchant(Text skinId) { return Post<bool>("skin/enchant", Body_Enchant{PlayerId(), skinId}); }
 
@@ -143,9 +177,13 @@ Request<Skins> ApiRest::getMySkins() { return Get<Skins>("skin/getmy/{}", Player
 
 Request<ListOf<Skins>> ApiRest::getAllSkins() { return Get<ListOf<Skins>>("skin/getall"); }
 
-Request<bool> ApiRest::buySkin(Text skinId, Text valute, bool isDiamond) { return BuyItem("skin", skinId, valute, isDiamond); }
+Request<bool> ApiRest::buySkin(Text skinId, Text valute, bool isDiamond) {
+  return BuyItem("skin", skinId, valute, isDiamond);
+}
 
-Request<bool> ApiRest::equip(Text idOn, Text idOff, Text type) { return Post<bool>(Path("{}/equip", type), Body_Equip{PlayerId(), idOn, idOff}); }
+Request<bool> ApiRest::equip(Text idOn, Text idOff, Text type) {
+  return Post<bool>(Path("{}/equip", type), Body_Equip{PlayerId(), idOn, idOff});
+}
 
 Request<bool> ApiRest::bindSkin(Text idSkin, Text /*idCharacter*/, Text idOff) { return equip(idSkin, idOff, "skin"); }
 
@@ -155,29 +193,43 @@ Request<Skins> ApiRest::getMyBelts() { return Get<Skins>("belt/getmy/{}", Player
 
 Request<MyChests> ApiRest::getMyChests() { return Get<MyChests>("chest/getmy/{}", PlayerId()); }
 
-Request<Reward> ApiRest::acceptItem(Text slotId, int slotRow) { return Post<Reward>("chest/getitem", Body_ChestGetItem{PlayerId(), slotId, slotRow}); }
+Request<Reward> ApiRest::acceptItem(Text slotId, int slotRow) {
+  return Post<Reward>("chest/getitem", Body_ChestGetItem{PlayerId(), slotId, slotRow});
+}
 
 Request<Chest> ApiRest::buyChest(Text chestType) { return Post<Chest>("chest/buy", Body_Buy{PlayerId(), chestType}); }
 
-Request<bool> ApiRest::unlockWithDiamonds(Text slotId) { return Post<bool>("chest/unlockdiamond", Body_ChestUnlock{PlayerId(), slotId}); }
+Request<bool> ApiRest::unlockWithDiamonds(Text slotId) {
+  return Post<bool>("chest/unlockdiamond", Body_ChestUnlock{PlayerId(), slotId});
+}
 
-Request<bool> ApiRest::unlockWithKeys(Text slotId) { return Post<bool>("chest/unlockkey", Body_ChestUnlock{PlayerId(), slotId}); }
+Request<bool> ApiRest::unlockWithKeys(Text slotId) {
+  return Post<bool>("chest/unlockkey", Body_ChestUnlock{PlayerId(), slotId});
+}
 
 Request<bool> ApiRest::startChestChanneling(Text /*slotId*/) { return nullptr; }
 
 Request<FreeChests> ApiRest::getMyFreeChests() { return Get<FreeChests>("chestfree/getmy/{}", PlayerId()); }
 
-Request<Reward> ApiRest::getItemFreeChest(Text slotId, int slotRow) { return Post<Reward>("chestfree/getitem", Body_ChestGetItem{PlayerId(), slotId, slotRow}); }
+Request<Reward> ApiRest::getItemFreeChest(Text slotId, int slotRow) {
+  return Post<Reward>("chestfree/getitem", Body_ChestGetItem{PlayerId(), slotId, slotRow});
+}
 
 Request<MedalChests> ApiRest::getMyMedalChests() { return Get<MedalChests>("chestmedal/getmy/{}", PlayerId()); }
 
-Request<Reward> ApiRest::getItemMedalChest(Text slotId, int slotRow) { return Post<Reward>("chestmedal/getitem", Body_ChestGetItem{PlayerId(), slotId, slotRow}); }
+Request<Reward> ApiRest::getItemMedalChest(Text slotId, int slotRow) {
+  return Post<Reward>("chestmedal/getitem", Body_ChestGetItem{PlayerId(), slotId, slotRow});
+}
 
-Request<ListOf<ChestDeffinition>> ApiRest::getAllChestDeffinitions() { return Get<ListOf<ChestDeffinition>>("chestdeffinition/getall"); }
+Request<ListOf<ChestDeffinition>> ApiRest::getAllChestDeffinitions() {
+  return Get<ListOf<ChestDeffinition>>("chestdeffinition/getall");
+}
 
 Request<RewardsDaily> ApiRest::getMyDailyRewards() { return Get<RewardsDaily>("dailyreward/getmy/{}", PlayerId()); }
 
-Request<Reward> ApiRest::claimDailyReward(Text dailyRewardId) { return Post<Reward>("dailyreward/use", Body_Use{PlayerId(), dailyRewardId}); }
+Request<Reward> ApiRest::claimDailyReward(Text dailyRewardId) {
+  return Post<Reward>("dailyreward/use", Body_Use{PlayerId(), dailyRewardId});
+}
 
 Request<Gifts> ApiRest::getMyGifts() { return Get<Gifts>("gift/getmy/{}", PlayerId()); }
 
@@ -185,47 +237,75 @@ Request<Reward> ApiRest::openGift(Text giftId) { return Post<Reward>("gift/use",
 
 Request<KAchievements> ApiRest::getMyAchievements() { return Get<KAchievements>("achievement/getmy/{}", PlayerId()); }
 
-Request<Reward> ApiRest::claimAchievement(Text achievementId) { return Post<Reward>("achievement/use", Body_Use{PlayerId(), PlatformAchievementId(achievementId)}); }
+Request<Reward> ApiRest::claimAchievement(Text achievementId) {
+  return Post<Reward>("achievement/use", Body_Use{PlayerId(), PlatformAchievementId(achievementId)});
+}
 
 Request<Shop> ApiRest::getShop() { return Get<Shop>("shop/getmy/{}", PlayerId()); }
 
-Request<bool> ApiRest::buyValute(Text type, int amount, bool isAd) { return Post<bool>("shop/buyvalute", Body_BuyValute{PlayerId(), type, amount, isAd}); }
+Request<bool> ApiRest::buyValute(Text type, int amount, bool isAd) {
+  return Post<bool>("shop/buyvalute", Body_BuyValute{PlayerId(), type, amount, isAd});
+}
 
-Request<bool> ApiRest::buyValutes(int sparkAmount, int dropAmount, int leafAmount, bool isAd) { return Post<bool>("shop/buyvalutes", Body_BuyValutes{PlayerId(), sparkAmount, dropAmount, leafAmount, isAd}); }
+Request<bool> ApiRest::buyValutes(int sparkAmount, int dropAmount, int leafAmount, bool isAd) {
+  return Post<bool>("shop/buyvalutes", Body_BuyValutes{PlayerId(), sparkAmount, dropAmount, leafAmount, isAd});
+}
 
-Request<bool> ApiRest::buyParticleBundle(Text belt, int index) { return Post<bool>("shop/buyparticlebundle", Body_BuyParticleBundle{PlayerId(), belt, index}); }
+Request<bool> ApiRest::buyParticleBundle(Text belt, int index) {
+  return Post<bool>("shop/buyparticlebundle", Body_BuyParticleBundle{PlayerId(), belt, index});
+}
 
-Request<Chest> ApiRest::redeemChest(Text chestType) { return Post<Chest>("shop/redeemchest", Body_RedeemChest{PlayerId(), chestType}); }
+Request<Chest> ApiRest::redeemChest(Text chestType) {
+  return Post<Chest>("shop/redeemchest", Body_RedeemChest{PlayerId(), chestType});
+}
 
-Request<ItemCollection<Reward>> ApiRest::redeemCode(Text code) { return Post<ItemCollection<Reward>>("shop/redeemcode", Body_RedeemCode{PlayerId(), code}); }
+Request<ItemCollection<Reward>> ApiRest::redeemCode(Text code) {
+  return Post<ItemCollection<Reward>>("shop/redeemcode", Body_RedeemCode{PlayerId(), code});
+}
 
 Request<Elixirs> ApiRest::getMyElixirs() { return Get<Elixirs>("elixir/getmy/{}", PlayerId()); }
 
-Request<bool> ApiRest::buyElixir(Text elixirId, Text valute, bool isDiamond) { return BuyItem("elixir", elixirId, valute, isDiamond); }
+Request<bool> ApiRest::buyElixir(Text elixirId, Text valute, bool isDiamond) {
+  return BuyItem("elixir", elixirId, valute, isDiamond);
+}
 
-Request<bool> ApiRest::useLoseElixir(Text elixirId, Text tournamentId, int oldProgress, Text belt) { return Activate<bool>(elixirId, fmt::format("{}-{}-{}", tournamentId, oldProgress, belt)); }
+Request<bool> ApiRest::useLoseElixir(Text elixirId, Text tournamentId, int oldProgress, Text belt) {
+  return Activate<bool>(elixirId, fmt::format("{}-{}-{}", tournamentId, oldProgress, belt));
+}
 
-Request<bool> ApiRest::useUnlockTournamentElixir(Text elixirId, Text tournamentId, Text belt) { return Activate<bool>(elixirId, tournamentId + "-" + belt); }
+Request<bool> ApiRest::useUnlockTournamentElixir(Text elixirId, Text tournamentId, Text belt) {
+  return Activate<bool>(elixirId, tournamentId + "-" + belt);
+}
 
-Request<Reward> ApiRest::useRerollItemElixir(Text elixirId, Text slotId, int slotRow) { return Activate<Reward>(elixirId, fmt::format("{}-{}", slotId, slotRow)); }
+Request<Reward> ApiRest::useRerollItemElixir(Text elixirId, Text slotId, int slotRow) {
+  return Activate<Reward>(elixirId, fmt::format("{}-{}", slotId, slotRow));
+}
 
 Request<Chest> ApiRest::useUpgradeChestElixir(Text elixirId, Text slotId) { return Activate<Chest>(elixirId, slotId); }
 
 Request<bool> ApiRest::useTimeReduceElixir(Text elixirId, Text slotId) { return Activate<bool>(elixirId, slotId); }
 
-Request<bool> ApiRest::useWinBonusElixir(Text elixirId, const ListOf<Reward>& particles) { return Activate<bool>(elixirId, ParticleList(particles)); }
+Request<bool> ApiRest::useWinBonusElixir(Text elixirId, const ListOf<Reward>& particles) {
+  return Activate<bool>(elixirId, ParticleList(particles));
+}
 
 Request<BeltTournaments> ApiRest::getMyTournaments() { return Get<BeltTournaments>("tournament/getmy/{}", PlayerId()); }
 
-Request<ItemCollection<Reward>> ApiRest::wonMatch(Text tournamentId, Text belt) { return Post<ItemCollection<Reward>>("tournament/wonmatch", Body_TournamentWonMatch{PlayerId(), tournamentId, belt}); }
+Request<ItemCollection<Reward>> ApiRest::wonMatch(Text tournamentId, Text belt) {
+  return Post<ItemCollection<Reward>>("tournament/wonmatch", Body_TournamentWonMatch{PlayerId(), tournamentId, belt});
+}
 
-Request<bool> ApiRest::loseMatch(Text tournamentId, Text belt) { return Post<bool>("tournament/losematch", Body_TournamentLoseMatch{PlayerId(), tournamentId, belt}); }
+Request<bool> ApiRest::loseMatch(Text tournamentId, Text belt) {
+  return Post<bool>("tournament/losematch", Body_TournamentLoseMatch{PlayerId(), tournamentId, belt});
+}
 
 Request<Presets> ApiRest::getMyPresets() { return Get<Presets>("preset/getmy/{}", PlayerId()); }
 
 Request<bool> ApiRest::changePreset(Text id) { return Post<bool>("preset/use", Body_Use{PlayerId(), id}); }
 
-Request<bool> ApiRest::unlockPreset(int id) { return Post<bool>("preset/buy", Body_Buy{PlayerId(), std::to_string(id)}); }
+Request<bool> ApiRest::unlockPreset(int id) {
+  return Post<bool>("preset/buy", Body_Buy{PlayerId(), std::to_string(id)});
+}
 
 Request<Medals> ApiRest::getMyMedals() { return getPlayerMedals(PlayerId()); }
 
@@ -233,27 +313,40 @@ Request<Medals> ApiRest::getPlayerMedals(Text playerId) { return Get<Medals>("me
 
 Request<AisHolder> ApiRest::getMyAis() { return Get<AisHolder>("ai/getmy/{}", PlayerId()); }
 
-Request<Ai> ApiRest::getAi(Text belt, Text idTournament, Text currentAiLvl, int progress, Text element) { return Get<Ai>("ai/getai/{}/{}/{}/{}/{}/{}", PlayerId(), belt, idTournament, currentAiLvl, std::to_string(progress), element); }
+Request<Ai> ApiRest::getAi(Text belt, Text idTournament, Text currentAiLvl, int progress, Text element) {
+  return Get<Ai>("ai/getai/{}/{}/{}/{}/{}/{}", PlayerId(), belt, idTournament, currentAiLvl, std::to_string(progress),
+                 element);
+}
 
 Request<std::string> ApiRest::getRankResetDate() { return Get<std::string>("rank/resetdate"); }
 
 Request<Ranks> ApiRest::getLastWeekPlayerRanks() { return Get<Ranks>("rank/lastweek/{}", PlayerId()); }
 
-Request<Ranks> ApiRest::getLastWeekPlayersInCountryRanks(Text countryName) { return Get<Ranks>("rank/lastweekbycountry/{}", countryName); }
+Request<Ranks> ApiRest::getLastWeekPlayersInCountryRanks(Text countryName) {
+  return Get<Ranks>("rank/lastweekbycountry/{}", countryName);
+}
 
-Request<Ranks> ApiRest::getTop10PlayerInMyCountry(Text countryName) { return Get<Ranks>("rank/getmy/top10playersIn{}_Global", countryName); }
+Request<Ranks> ApiRest::getTop10PlayerInMyCountry(Text countryName) {
+  return Get<Ranks>("rank/getmy/top10playersIn{}_Global", countryName);
+}
 
 Request<Ranks> ApiRest::getTop10PlayersRankWeekly() { return Get<Ranks>("rank/getmy/top10playersWeekly_Global"); }
 
-Request<Ranks> ApiRest::getTop10InCountryWeeklyRanks(Text countryName) { return Get<Ranks>("rank/getmy/top10playersWeeklyIn{}_Global", countryName); }
+Request<Ranks> ApiRest::getTop10InCountryWeeklyRanks(Text countryName) {
+  return Get<Ranks>("rank/getmy/top10playersWeeklyIn{}_Global", countryName);
+}
 
 Request<Ranks> ApiRest::getCountryRanks() { return Get<Ranks>("rank/getmy/top10countries_Global"); }
 
 Request<Ranks> ApiRest::getPlayersRank() { return Get<Ranks>("rank/getmy/top10players_Global"); }
 
-Request<Ranks> ApiRest::getLastSeasonPlayersRank() { return Get<Ranks>("rank/getmyold/lastSeasonPlayersRankTop100Ranks"); }
+Request<Ranks> ApiRest::getLastSeasonPlayersRank() {
+  return Get<Ranks>("rank/getmyold/lastSeasonPlayersRankTop100Ranks");
+}
 
-Request<Ranks> ApiRest::getLastSeasonCountriesRank() { return Get<Ranks>("rank/getmyold/lastSeasonCountriesRankTop100"); }
+Request<Ranks> ApiRest::getLastSeasonCountriesRank() {
+  return Get<Ranks>("rank/getmyold/lastSeasonCountriesRankTop100");
+}
 
 Request<Player> ApiRest::getTutorialFightPlayer() { return Get<Player>("tutorial/player"); }
 
@@ -267,10 +360,16 @@ Request<Translation> ApiRest::getTranslation(Text id) { return Get<Translation>(
 
 Request<bool> ApiRest::needsUpdate(Text currentVersion) { return Get<bool>("debug/needsupdate/{}", currentVersion); }
 
-Request<bool> ApiRest::loadError(Text error) { return Post<bool>("debug/loaderror", Body_DebugError{PlayerId(), error}); }
+Request<bool> ApiRest::loadError(Text error) {
+  return Post<bool>("debug/loaderror", Body_DebugError{PlayerId(), error});
+}
 
-Request<bool> ApiRest::addBelt(Text beltId) { return Post<bool>("debug/addbelt", Body_DebugAddBelt{PlayerId(), beltId}); }
+Request<bool> ApiRest::addBelt(Text beltId) {
+  return Post<bool>("debug/addbelt", Body_DebugAddBelt{PlayerId(), beltId});
+}
 
-Request<Reward> ApiRest::getChest(Text type) { return Post<Reward>("debug/addchest", Body_DebugAddChest{PlayerId(), type}); }
+Request<Reward> ApiRest::getChest(Text type) {
+  return Post<Reward>("debug/addchest", Body_DebugAddChest{PlayerId(), type});
+}
 
 Request<Reward> ApiRest::addMedal() { return Post<Reward>("debug/addmedal", Body_SingleId{PlayerId()}); }
