@@ -49,9 +49,21 @@ class MFader final : public Shared {
     float restLevel;
   };
 
+  /// A level's way up or down to an end.
+  struct Ramp {
+    bool IsUnderWay(float level) const;
+    /// The level one frame on.
+    float Step(float level) const;
+
+    float direction;
+    float speed;
+    float end;
+  };
+
   MFader& StartPulse(Element element, Pulse pulse);
+  MFader& StartFade(Element element, Ramp ramp, float finalLevel);
   Routine iPulse(Element element, Pulse pulse);
-  Routine iFade(Element element, float signedSpeed, float threshold, float finalLevel);
+  Routine iFade(Element element, Ramp ramp, float finalLevel);
 
   Element image;
   Element text;

@@ -9,8 +9,9 @@
 #include "host/scene/routine.h"
 
 namespace host {
+class SkeletonData;
 class SkeletonPlayer;
-}
+}  // namespace host
 class MSpineSkeleton;
 class MSpineUI;
 
@@ -59,6 +60,7 @@ class MSpineAnimator final : public Shared {
   void DebugAnimations() const;
 
  private:
+  const host::SkeletonData& Data() const;
   Routine iUnlock(float seconds, Action preLock, Action postLock, Ref<AnimationCondition> condition);
 
   host::Handle<host::SkeletonPlayer> animationState;

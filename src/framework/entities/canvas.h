@@ -21,8 +21,8 @@ class MCanvas final : public MEntityOf<MCanvas> {
   /// Nothing is drawn while it is hidden, but its nodes stay active.
   MCanvas& Hide();
   MCanvas& Show();
-  /// Puts it in the middle of its parent.
-  MCanvas& ToCenter();
+  /// Has its position count from its parent's middle, which is the only way that the host places a canvas.
+  MCanvas& ToCenter() { return *this; }
 
   /// Lets its children be touched, except those on canvases of their own.
   MCanvas& AddRaycaster();

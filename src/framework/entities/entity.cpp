@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/effects/animations.h"
 #include "framework/entities/entity_cache.h"
 #include "host/scene/node.h"
 
@@ -125,6 +126,16 @@ void MEntity::Disable() {
 bool MEntity::IsActive() const { return node->IsActive(); }
 
 bool MEntity::IsActiveHierarchy() const { return node->IsActiveInHierarchy(); }
+
+MEntity& MEntity::EnableAnimations() {
+  if (!animations) animations = New<MAnimations>(*this);
+  return *this;
+}
+
+MEntity& MEntity::DisableAnimations() {
+  if (animations) animations->Disable();
+  return *this;
+}
 
 MAnimations& MEntity::Animations() const {
   if (!animations) throw std::logic_error("Enable Animations First!");

@@ -43,6 +43,7 @@ class MGraphicOf : public MEntityOf<Wrapper> {
   host::Handle<host::Graphic> graphic;
 
  private:
+  void FindParts(host::Node& node);
   Wrapper& Own();
 
   host::Handle<host::RectTransform> rectTransform;

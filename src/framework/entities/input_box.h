@@ -35,8 +35,6 @@ class MInputBox final : public MEntityOf<MInputBox> {
   MInputBox& SetText(std::string_view value);
   MInputBox& Clear() { return SetText(""); }
 
-  /// Shows the sprite as the background, at its own size. An empty sprite changes nothing.
-  MInputBox& SetSprite(const Ref<host::Sprite>& sprite);
   MInputBox& SetSize(float width, float height);
   MInputBox& HideImage();
   MInputBox& SetTextAlignment(Anchor anchor);

@@ -11,7 +11,7 @@ class Sprite;
 }  // namespace host
 
 using host::Anchor;
-using host::Corner;
+using host::GridCorner;
 using host::Padding;
 
 enum class Layout { GRID, HORIZONTAL, VERTICAL };
@@ -32,7 +32,7 @@ class MSVContent final : public MEntityOf<MSVContent> {
   MSVContent& SetLayout(Layout layout);
   MSVContent& SetGridLayoutParams(float cellSizeX, float cellSizeY, float spacingX, float spacingY, Anchor alignment);
   MSVContent& SetGridColumnCount(int columnSize);
-  MSVContent& SetGridLayoutStartCorner(Corner corner);
+  MSVContent& SetGridLayoutStartCorner(GridCorner corner);
   MSVContent& SetGridPadding(float left, float right, float top, float bottom);
   MSVContent& SetGridAlignment(Anchor alignment);
   MSVContent& SetVerticalLayoutParams(Anchor alignment, float spacing);

@@ -57,8 +57,9 @@ class MScrollView final : public MEntityOf<MScrollView> {
   host::ScrollRect& MScrollRect() const { return *scrollRect; }
   host::Canvas& GetCanvas() const;
   host::RectTransform& GetRectTransform() const { return baseImage->GetRectTransform(); }
-  ::MScrollViewPCBHider& MScrollViewPCBHider() const { return *mScrollPCBHider; }
-  ::MScrollViewHider& MScrollViewHider() const { return *mScrollViewHider; }
+  /// These two are empty until they are enabled.
+  host::Handle<::MScrollViewPCBHider> MScrollViewPCBHider() const { return mScrollPCBHider; }
+  host::Handle<::MScrollViewHider> MScrollViewHider() const { return mScrollViewHider; }
 
   std::vector<Ref<MEntity>> MSVElements;
   int Top = 0;

@@ -4,6 +4,7 @@
 #include <regex>
 
 #include "host/core/string_utils.h"
+#include "host/services/device.h"
 
 bool MString::StartsWithFaster(std::string_view a, std::string_view b) {
   // This also folds the capitals beyond ASCII that lie the same distance before their small letters.
@@ -18,3 +19,5 @@ bool MString::IsValid(const std::string& s) {
   static const std::regex regex("^[a-zA-Z0-9]+([a-zA-Z0-9](_|-| )[a-zA-Z0-9])*[a-zA-Z0-9]*$");
   return std::regex_match(s, regex);
 }
+
+void MString::CopyToClipboard(const std::string& s) { host::Device::Current().CopyToClipboard(s); }

@@ -23,6 +23,10 @@ class Canvas final : public Component {
   void SetOverridesSorting(bool value) { overridesSorting = value; }
   int SortingOrder() const { return sortingOrder; }
   void SetSortingOrder(int value) { sortingOrder = value; }
+  void OverrideSorting(int order) {
+    overridesSorting = true;
+    sortingOrder = order;
+  }
 
   /// An overlay is scaled so that this many of its units just fit on the screen.
   Vec2 ReferenceResolution() const { return referenceResolution; }
