@@ -49,7 +49,9 @@ MAnimation& MAnimation::BuildAnimationClip(Ref<host::Clip> animationClip, const 
   return *this;
 }
 
-MAnimation& MAnimation::LoadClip(const std::string& path) { return LoadUnlessKnown(strings::Piece(path, '/', 1), path); }
+MAnimation& MAnimation::LoadClip(const std::string& path) {
+  return LoadUnlessKnown(strings::Piece(path, '/', 1), path);
+}
 
 MAnimation& MAnimation::LoadClip(const std::string& rootFolder, const std::string& name) {
   return LoadUnlessKnown(name, rootFolder + name);

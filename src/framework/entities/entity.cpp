@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr int kWrappedKey = -1;
+
 /// What a node holds for as long as it lives. A copy of the node holds nothing.
 struct KeptObjects final : host::Component {
   KeptObjects() = default;
@@ -17,6 +19,8 @@ struct KeptObjects final : host::Component {
 };
 
 }  // namespace
+
+MEntity::MEntity(host::Node& existing) : node(existing), mKey(kWrappedKey) {}
 
 MEntity::MEntity(int mKeyFromPool, const Ref<MEntity>& parent)
     : node(GetCached(mKeyFromPool)->GetNode().Copy(ParentNode(parent))) {}

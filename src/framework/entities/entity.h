@@ -17,7 +17,7 @@ class MEntity : public Shared {
  public:
   MEntity() = default;
   /// Wraps a node that exists already.
-  explicit MEntity(host::Node& existing) : node(existing), mKey(kWrappedKey) {}
+  explicit MEntity(host::Node& existing);
   /// Copies a template under the parent, or at the top level for none.
   MEntity(int mKeyFromPool, const Ref<MEntity>& parent);
   MEntity(const MEntity&) = delete;
@@ -88,8 +88,6 @@ class MEntity : public Shared {
   static void Destroy(const Ref<MEntity>& mEntity);
 
  private:
-  static constexpr int kWrappedKey = -1;
-
   host::Handle<host::Node> node;
   int mKey = 0;
   Ref<MAnimations> animations;

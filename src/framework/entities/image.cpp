@@ -3,7 +3,8 @@
 #include "framework/entities/entity_cache.h"
 #include "host/scene/node.h"
 
-MImage::MImage(const Ref<MEntity>& parent) : MGraphicOf(MKey::mImage, parent), image(GetNode().Require<host::Image>()) {}
+MImage::MImage(const Ref<MEntity>& parent)
+    : MGraphicOf(MKey::mImage, parent), image(GetNode().Require<host::Image>()) {}
 
 MImage::MImage(host::Node& existing) : MGraphicOf(existing), image(existing.Require<host::Image>()) {}
 

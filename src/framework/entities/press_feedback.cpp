@@ -59,6 +59,6 @@ void MButtonPreciseTap::OnDrag(const host::PointerEvent& /*event*/) {
   canExecute = false;
 }
 
-void MButtonPreciseTap::OnPointerUp(const host::PointerEvent& /*event*/) {
-  if (onUpEvent && canExecute) onUpEvent->Execute();
+void MButtonPreciseTap::OnPointerUp(const host::PointerEvent& event) {
+  if (onUpEvent && canExecute && !event.cancelled) onUpEvent->Execute();
 }
