@@ -24,6 +24,8 @@ Engine::Engine(const EngineOptions& options, std::unique_ptr<HttpTransport> tran
 Engine::~Engine() { background::JoinAll(); }
 
 void Engine::RunFrame() {
+  // Actions started between frames, as at start-up, must not race with this one.
+  background::JoinAll();
   time::BeginFrame(1.0 / time::kFramesPerSecond);
   input::BeginFrame();
   eventSystem.Deliver();

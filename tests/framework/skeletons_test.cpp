@@ -1,0 +1,101 @@
+#include "domain/constants/animation_names.h"
+#include "framework/effects/spine_animator.h"
+#include "framework/effects/spine_customization.h"
+#include "framework/effects/spine_skeleton.h"
+#include "framework/effects/spine_ui.h"
+#include "framework/entities/bounding_box.h"
+#include "framework/view_kit.h"
+#include "support/framework_test.h"
+
+namespace {
+
+constexpr const char* kIdle = AnimationNames::IDLE;
+constexpr const char* kPunch = AnimationNames::PREVIEW_ABILITY;
+
+class Skeletons : public FrameworkTest {
+ protected:
+  static std::string Playing(const host::SkeletonPlayer& player) { return player.CurrentEntry().animation->name; }
+  std::string Playing() const { return Playing(fighter->GetPlayer()); }
+
+  std::string PictureOf(const char* slot) const {
+    return fighter->GetPlayer().GetSkeleton().AttachmentOf(data->SlotIndex(slot))->image;
+  }
+
+  const Ref<host::SkeletonData> data = MSpineCache::Get("character/newHeavy");
+  const Ref<MSpineSkeleton> fighter = MFactory::CreateMSpineSk(nullptr, data, kIdle, "Karateka_Heavy_Master", true, "him", 0, 0, 12);
+  const Ref<MSpineAnimator> animator = New<MSpineAnimator>(fighter);
+};
+
+TEST_F(Skeletons, ALockedMovePlaysOnAndItsFollowUpComesAfterIt) {
+  std::string trace;
+  animator->Unlock(0, [&] { trace += "not locked"; });
+  fighter->SetTimeScale(2);
+  animator->Play(kPunch, kIdle, false).Lock().Delay(kPunch, kIdle, animator->GetDuration(), true);
+  const float seconds = animator->GetScaledDuration();
+  EXPECT_EQ(seconds, animator->GetDuration(kPunch) / 2);
+  animator->Unlock(
+      seconds, [&] { trace += "pre "; }, [&] { trace += "post"; });
+  animator->Play(AnimationNames::BACK, true).PlayAtEnd(AnimationNames::BACK, false);
+  EXPECT_EQ(Playing(), kPunch);
+  Seconds(seconds + 0.05f);
+  EXPECT_EQ(Playing(), kIdle);
+  EXPECT_EQ(trace, "pre post");
+  EXPECT_EQ(animator->PlayAtEnd(kPunch, false).GetCurrentAnimPCT(), 1);
+}
+
+TEST_F(Skeletons, APendingReleaseOpensALaterLockButEndsWithTheSkeleton) {
+  const auto condition = New<AnimationCondition>();
+  animator->Lock().Unlock(1);
+  animator->UnlockAfter(0.1f, nullptr, nullptr, condition);
+  Seconds(0.3f);
+  EXPECT_FALSE(animator->CanInterrupt());
+  condition->Condition = true;
+  Frames();
+  EXPECT_TRUE(animator->CanInterrupt());
+  animator->Lock();
+  Seconds(0.7f);
+  EXPECT_TRUE(animator->CanInterrupt());
+
+  animator->Lock().UnlockAfter(0.1f, nullptr, [] { ADD_FAILURE(); }, New<AnimationCondition>());
+  fighter->Destroy();
+  Seconds(0.2f);
+  EXPECT_EQ(host::Scene::Current().RoutineCount(), 0);
+}
+
+TEST_F(Skeletons, UnknownAnimationsAndAnEmptyTrackThrow) {
+  EXPECT_ANY_THROW(animator->Play("unknown", false));
+  EXPECT_ANY_THROW(animator->Delay("unknown", 1, false));
+  fighter->SetInitAnimation("");
+  EXPECT_ANY_THROW(animator->GetDuration());
+}
+
+TEST_F(Skeletons, AnItemShowsAfterTheReloadAndChangesOnlyItsOwnParts) {
+  const Ref<MSpineCustomization> look = fighter->AddCustomSkin();
+  const std::string head = PictureOf("Head");
+  const std::string belt = PictureOf("Belt");
+  look->SetBelt("belt_black");
+  EXPECT_EQ(PictureOf("Belt"), belt);
+  look->Reload();
+  EXPECT_NE(PictureOf("Belt"), belt);
+  EXPECT_EQ(PictureOf("Head"), head);
+  EXPECT_ANY_THROW(look->SetKimono("unknown").Reload());
+}
+
+TEST_F(Skeletons, ThePreviewReturnsToIdlingAtNormalSpeed) {
+  const Ref<MSpineUI> preview = MFactory::CreateMSpineUI(nullptr, data, kIdle, "Karateka_Heavy_Master", true, "preview", 0, 0, 1);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(Playing(preview->PlayAnimationFigher(kPunch, 2).GetPlayer()), kPunch);
+    Seconds(animator->GetScaledDuration(kPunch, 2) + 0.05f);
+    EXPECT_EQ(Playing(preview->GetPlayer()), kIdle);
+    EXPECT_EQ(preview->GetPlayer().Speed(), 1);
+  }
+}
+
+TEST_F(Skeletons, AHitZoneFollowsItsBoneAndShowsItsBox) {
+  const Ref<MBoundingBox> head = MFactory::CreateMBoundingBox(fighter, "Head", "Head_Box");
+  Frames();
+  EXPECT_GT(head->GetPosition().y, 0);
+  EXPECT_NE(head->GetBoundingBox().AttachmentName(), "");
+}
+
+}  // namespace
