@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "domain/config.h"
+#include "framework/first_scene.h"
 #include "host/storage/settings_reader.h"
 
 namespace {
@@ -23,6 +24,6 @@ Game::Game(const LaunchOptions& options, const TransportMaker& makeTransport)
 
 Game::Game(const host::EngineOptions& options, const TransportMaker& makeTransport)
     : engine(options, makeTransport ? makeTransport(options) : nullptr) {
-  // TODO(framework): build the first scene
+  BuildFirstScene();
   // TODO(app): wake the start-up behaviour
 }

@@ -143,8 +143,9 @@ TEST_F(OwnAssets, OnlyAnInertParticleMayBeMissing) {
   EXPECT_FALSE(MParticle::Create(root, "none", false, true, 0, 0)->Play(1).Stop().SetScale(2, 2).DestroySafe());
   EXPECT_ANY_THROW(New<MParticle>(root, true)->SetScale(2, 2));
   const LoggedErrors errors;
-  EXPECT_THAT([&] { MParticle::Create(root, "none", true, false, 0, 0); },
-              testing::ThrowsMessage<std::exception>(testing::StrEq("Particle at path: particles/none doesn't exist!")));
+  EXPECT_THAT(
+      [&] { MParticle::Create(root, "none", true, false, 0, 0); },
+      testing::ThrowsMessage<std::exception>(testing::StrEq("Particle at path: particles/none doesn't exist!")));
 }
 
 TEST_F(OwnAssets, ASequenceHoldsItsLastFrameOnceMore) {

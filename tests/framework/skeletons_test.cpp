@@ -22,7 +22,8 @@ class Skeletons : public FrameworkTest {
   }
 
   const Ref<host::SkeletonData> data = MSpineCache::Get("character/newHeavy");
-  const Ref<MSpineSkeleton> fighter = MFactory::CreateMSpineSk(nullptr, data, kIdle, "Karateka_Heavy_Master", true, "him", 0, 0, 12);
+  const Ref<MSpineSkeleton> fighter =
+      MFactory::CreateMSpineSk(nullptr, data, kIdle, "Karateka_Heavy_Master", true, "him", 0, 0, 12);
   const Ref<MSpineAnimator> animator = New<MSpineAnimator>(fighter);
 };
 
@@ -56,7 +57,8 @@ TEST_F(Skeletons, APendingReleaseOpensALaterLockButEndsWithTheSkeleton) {
   Seconds(0.7f);
   EXPECT_TRUE(animator->CanInterrupt());
 
-  animator->Lock().UnlockAfter(0.1f, nullptr, [] { ADD_FAILURE(); }, New<AnimationCondition>());
+  animator->Lock().UnlockAfter(
+      0.1f, nullptr, [] { ADD_FAILURE(); }, New<AnimationCondition>());
   fighter->Destroy();
   Seconds(0.2f);
   EXPECT_EQ(host::Scene::Current().RoutineCount(), 0);
@@ -82,7 +84,8 @@ TEST_F(Skeletons, AnItemShowsAfterTheReloadAndChangesOnlyItsOwnParts) {
 }
 
 TEST_F(Skeletons, ThePreviewReturnsToIdlingAtNormalSpeed) {
-  const Ref<MSpineUI> preview = MFactory::CreateMSpineUI(nullptr, data, kIdle, "Karateka_Heavy_Master", true, "preview", 0, 0, 1);
+  const Ref<MSpineUI> preview =
+      MFactory::CreateMSpineUI(nullptr, data, kIdle, "Karateka_Heavy_Master", true, "preview", 0, 0, 1);
   for (int i = 0; i < 2; ++i) {
     EXPECT_EQ(Playing(preview->PlayAnimationFigher(kPunch, 2).GetPlayer()), kPunch);
     Seconds(animator->GetScaledDuration(kPunch, 2) + 0.05f);
