@@ -142,7 +142,7 @@ MButton& MButton::AddPreciseTapEvent(const std::string& animationName, Ref<AMScr
 }
 
 MButton& MButton::AddDownAndUpEvents(Ref<AMScriptableEvent> onDownEvent, Ref<AMScriptableEvent> onUpEvent) {
-  buttonEvents = GetNode().Add<MButtonEvents>();
+  buttonEvents = GetNode().GetOrAdd<MButtonEvents>();
   buttonEvents->SetEvents(std::move(onDownEvent), std::move(onUpEvent));
   return *this;
 }

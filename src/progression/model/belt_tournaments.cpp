@@ -1,6 +1,7 @@
 #include "progression/model/belt_tournaments.h"
 
 #include "domain/model/exceptions.h"
+#include "domain/player/player.h"
 
 namespace {
 
@@ -79,6 +80,11 @@ Ref<Tournament> BeltTournaments::getFirst() {
   return nullptr;
 }
 
+Ref<Tournament> BeltTournaments::getFirstOrBoss() {
+  if (Ref<Tournament> first = getFirst()) return first;
+  return bossTournaments->getFirst();
+}
+
 void BeltTournaments::formNullables() {
   FormIfMissing(belt, bossTournaments, challengeTournaments, normalTournaments, survivalTournaments, elementTournaments,
                 goldenEndlessTournaments, goldenProgressTournaments, sdProgressTournaments, tutorialTournaments);
@@ -119,6 +125,10 @@ int BeltTournaments::getMinimalMedals(const Ref<Tournament>& tournament, int bel
 
 bool BeltTournaments::hasMedals(const Ref<Tournament>& tournament, int beltBottomBorder, int playerMedals) const {
   return playerMedals >= getMinimalMedals(tournament, beltBottomBorder);
+}
+
+bool BeltTournaments::isReachedBy(const Ref<Tournament>& tournament, const Player& player) const {
+  return hasMedals(tournament, player.getBeltBottomBorder(), player.getMedals());
 }
 
 int BeltTournaments::getMedalsWithinBelt(const Ref<Tournament>& tournament) const {

@@ -5,6 +5,8 @@
 
 #include "progression/model/kind_tournaments.h"
 
+class Player;
+
 /// One collection for each kind. The server may leave any out; an empty one stands in for it from the start.
 class BeltTournaments : public BaseObject {
  public:
@@ -15,6 +17,8 @@ class BeltTournaments : public BaseObject {
   Ref<Tournament> find(std::string_view tournamentId) const;
   /// The tournament to show first, which is never a boss.
   Ref<Tournament> getFirst();
+  /// That, or else the first boss. Nothing for a belt without tournaments.
+  Ref<Tournament> getFirstOrBoss();
   void formNullables();
 
   /// Each brings the closures of its tournaments up to date. A collection without an id counts as empty,
@@ -33,6 +37,8 @@ class BeltTournaments : public BaseObject {
   /// The medals from which a tournament is revealed, in a belt that starts at `beltBottomBorder` medals.
   int getMinimalMedals(const Ref<Tournament>& tournament, int beltBottomBorder) const;
   bool hasMedals(const Ref<Tournament>& tournament, int beltBottomBorder, int playerMedals) const;
+  /// The same with that player's border and medals.
+  bool isReachedBy(const Ref<Tournament>& tournament, const Player& player) const;
 
   /// The one that the player has selected on the main menu.
   Ref<Tournament> SELECTED_TOURNAMENT;

@@ -1,0 +1,66 @@
+#include "progression/commands/story_commands.h"
+
+#include "domain/domain_cache.h"
+#include "progression/model/belt_tournaments.h"
+#include "progression/views/story.h"
+#include "progression/views/tournament_scroll.h"
+
+EVENT_STORY_ON_HOLD::EVENT_STORY_ON_HOLD(Ref<PTournamentScroll> tournamentScroll, Ref<PStory> story)
+    : tournamentScroll(std::move(tournamentScroll)), story(std::move(story)) {
+  if (!PStory::Exists(selected)) selected = this->story;
+}
+
+void EVENT_STORY_ON_HOLD::ScriptedEvent() {
+  if (!PStory::Exists(story)) return;
+  if (story == selected) tournamentScroll->AnimateScaleDown().PeekState();
+  selected = story;
+}
+
+void EVENT_STORY_SELECT::ScriptedEvent() {
+  if (!PStory::Exists(story)) return;
+  MDomainCache::myTournaments->SELECTED_TOURNAMENT = tournament;
+  if (current.IsEmpty()) SelectFirst();
+
+  // TODO(shop): when it isTempLocked and the camera is at x 0, run EVENT_ELIXIR_MAKE_OFFER_UNLOCK(story, tournament)
+
+  if (story == current) {
+    SelectAgain();
+  } else {
+    SelectInstead();
+  }
+}
+
+void EVENT_STORY_SELECT::SelectFirst() {
+  current = story->OnSelect();
+  tournamentScroll->SetSharedData(tournament).Update();
+}
+
+void EVENT_STORY_SELECT::SelectAgain() {
+  if (!forceUpdate) {
+    story->OnSelect();
+    tournamentScroll->AnimateScaleUp().UnpeekState();
+    return;
+  }
+  // Each open card has just drawn itself into the box, so the selected one must have the last word.
+  if (tournament->isTempLocked()) story->SetClientTime();
+  tournamentScroll->SetSharedData(tournament).Update();
+}
+
+void EVENT_STORY_SELECT::SelectInstead() {
+  story->SetClientTime();
+  if (PStory::Exists(current)) current->OnDeselect();
+  current = story->OnSelect();
+  tournamentScroll->SetSharedData(tournament).Update().AnimateTransition();
+  // TODO(tutorial): in a white belt's FIGHT step, point the hand at the FIGHT button or at the medals still needed
+}
+
+void EVENT_STORY_UPDATE::ScriptedEvent() {
+  if (!PStory::Exists(story)) return;
+  tournament = tournament->refreshTournament();
+  story->SetSharedData(tournament).SetState();
+  tournamentBox->SetSharedData(tournament).Update().AnimateTransition();
+}
+
+Ref<AMScriptableEvent> EVENT_STORY_UPDATE::SetNext() {
+  return New<EVENT_STORY_SELECT>(story, tournamentBox, tournament, true);
+}
