@@ -8,7 +8,6 @@
 
 class Ai;
 class FightCamera;
-class FightResolver;
 class MImage;
 class PAbilityQue;
 class PControls;
@@ -61,8 +60,7 @@ class PFightUI final : public AMPrefab<PFightUI> {
   PFightUI& ResetScores();
   PFightUI& UpdateAbilityQue();
   PFightUI& UpdateNextAbility(const Ref<Player>& left, const Ref<Ai>& right);
-  PFightUI& ShowRetryOffer(FightResolver& resolver, const Ref<PPlayer>& playerL, const Ref<PPlayer>& playerR,
-                           const Ref<Tournament>& lostTournament);
+  // TODO(fight): ShowRetryOffer(resolver, playerL, playerR, tournament) shows, animates and binds the retry offer
 
   // The tutorial reveals the display piece by piece.
   PFightUI& HideAllElements();

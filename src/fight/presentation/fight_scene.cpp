@@ -1,0 +1,165 @@
+#include "fight/presentation/fight_scene.h"
+
+#include <array>
+
+#include "domain/player/player.h"
+#include "fight/engine/ai_controller.h"
+#include "fight/engine/fight_camera.h"
+#include "fight/engine/fight_resolver.h"
+#include "fight/engine/input_controller.h"
+#include "fight/engine/movement_controller.h"
+#include "fight/engine/player.h"
+#include "fight/engine/player_vfx.h"
+#include "fight/model/ai.h"
+#include "fight/presentation/challenges/challenge_ui.h"
+#include "fight/presentation/fight_vfx.h"
+#include "fight/presentation/hud/fight_ui.h"
+#include "fight/presentation/panels/boss_ui.h"
+#include "fight/presentation/panels/endless_ui.h"
+#include "fight/presentation/stage/edge.h"
+#include "fight/presentation/stage/fight_map.h"
+#include "framework/audio/audio_player.h"
+#include "framework/entities/mono_behaviour.h"
+#include "framework/view_kit.h"
+#include "progression/model/tournament.h"
+
+namespace {
+
+constexpr std::array kBackgrounds{"bridge",  "desert",    "dojo",   "garden",     "japan", "lake",       "mountain",
+                                  "newyork", "waterfall", "serbia", "dojoclosed", "arena", "desert_dark"};
+
+template <class Panel>
+Ref<APAdditionalFightUI> CreatePanel(const Ref<MEntity>& hud, const Ref<Tournament>& tournament, const char* name) {
+  return New<Panel>(MFactory::NULL_WORLD(hud))->SetSharedData(tournament).Render().SetName(name);
+}
+
+/// Empty for the kinds that have none.
+Ref<APAdditionalFightUI> CreatePanelOfKind(const Ref<MEntity>& hud, const Ref<Tournament>& tournament) {
+  if (tournament->isChallenge()) return CreatePanel<PChallengeUI>(hud, tournament, "ChallengeUI");
+  if (tournament->isBoss()) return CreatePanel<PBossUI>(hud, tournament, "BossUI");
+  if (tournament->isEndless()) return CreatePanel<PEndlessUI>(hud, tournament, "EndlessUI");
+  if (tournament->isSDTournament()) {
+    return CreatePanel<PScoreDifferenceProgressUI>(hud, tournament, "ScoreDifferenceProgressUI");
+  }
+  return nullptr;
+}
+
+Ref<PPlayerVFX> CreateFighterEffects() {
+  return New<PPlayerVFX>(MFactory::NULL_WORLD(nullptr)->OverrideSorting(1))->Render();
+}
+
+Routine iStopMusic(std::string music) {
+  co_await WaitSeconds(0.8f);
+  MAudioPlayer::Stop(music);
+}
+
+}  // namespace
+
+SFight& SFight::SetupRoot() {
+  root = MFactory::NULL_EMPTY(nullptr)->SetName(name);
+  return *this;
+}
+
+SFight& SFight::SetSharedData(Ref<Player> newPlayer, Ref<Ai> newAi, Ref<Tournament> newTournament) {
+  player = std::move(newPlayer);
+  ai = std::move(newAi);
+  tournament = std::move(newTournament);
+  return *this;
+}
+
+void SFight::Compose() {
+  fightMap = New<PFightMap>(root)->SetSharedData(tournament).Render();
+  ComposeFighters();
+  edgeL = PEdge::Create(root, StageSide::Left, playerL, playerR);
+  edgeR = PEdge::Create(root, StageSide::Right, playerR, playerL);
+  fightVFX = New<PFightVFX>(root)->Render();
+  fightCamera = New<MMonoBehaviour<FightCamera>>("FightCamera", root);
+  fightCamera->Controller().Initialze(playerL, playerR);
+  warningL = PEdge::CreateWarning(root, StageSide::Left);
+  warningR = PEdge::CreateWarning(root, StageSide::Right);
+  ComposeHud();
+  ComposeFighterEffects();
+  fightVFX->BindParticlesToCamera(fightCamera->Controller());
+  ComposeControllers();
+  PlayMusic();
+}
+
+void SFight::ComposeFighters() {
+  playerL = New<PPlayer>(root)->SetSharedData(player, tournament).Render();
+  playerR = New<PPlayer>(root)->SetSharedData(ai, tournament).Render();
+  pAI = New<PAi>(nullptr)->SetSharedData(ai);
+  playerL->InitConflictResolver(playerR).AddCollisionControllers(playerR);
+  playerR->InitConflictResolver(playerL).AddCollisionControllers(playerL);
+}
+
+void SFight::ComposeHud() {
+  fightUI = New<PFightUI>(MFactory::NULL_OVERLAY(root))->SetSharedData(player, tournament).Render().SetName("FightUI");
+  fightUI->InitializeCamera(fightCamera->Controller()).BindToPlayerL(playerL).BindToPlayerR(playerR).Hide();
+  ReplaceTournamentPanel();
+  playerL->SetFightUI(fightUI);
+  playerR->SetFightUI(fightUI);
+  fightUI->EnableCamera();
+}
+
+void SFight::ComposeFighterEffects() {
+  vfxL = CreateFighterEffects()->BindToCamera(fightCamera->Controller());
+  vfxR = CreateFighterEffects();
+  playerL->EnableVfx(vfxL);
+  playerR->EnableVfx(vfxR);
+}
+
+void SFight::ComposeControllers() {
+  inputController = New<MMonoBehaviour<InputController>>("InputController", root);
+  playerLMovement = New<MMonoBehaviour<MovementController>>("PlayerLMovment", root);
+  playerRMovement = New<MMonoBehaviour<MovementController>>("PlayerRMovment", root);
+  aiController = New<MMonoBehaviour<AIController>>("AIController", root);
+  fightResolver = New<MMonoBehaviour<FightResolver>>("FightResolver", root);
+}
+
+void SFight::ReplaceTournamentPanel() {
+  if (additionFightUI) additionFightUI->DestroyNew();
+  additionFightUI = CreatePanelOfKind(fightUI->Root(), tournament);
+  const Ref<APChallengePanel> challenges = additionFightUI.As<APChallengePanel>();
+  if (challenges) challenges->InitChallenge(playerL, playerR);
+  for (const Ref<PPlayer>& fighter : {playerL, playerR}) {
+    fighter->RevealProperties.IsChallengeUI = bool(challenges);
+    fighter->SetAdditionalUI(additionFightUI);
+  }
+}
+
+void SFight::PlayMusic() { MAudioPlayer::Play(tournament->getMusic(), true, 0.5f); }
+
+SFight& SFight::Update() {
+  playerL->SetSharedData(player, tournament).Update().ResetPosition();
+  playerR->SetSharedData(ai, tournament).Update().ResetPosition();
+  pAI->SetSharedData(ai);
+  fightMap->SetSharedData(tournament).Update();
+  fightUI->SetSharedData(player, tournament).UpdateAbilityQue().ResetScores().UpdateNextAbility(player, ai);
+  fightUI->UpdateControls().SetTimer(fightUI->MatchTime());
+  ReplaceTournamentPanel();
+  playerL->UpdateConflictResolver(playerR).UpdateCollisionControllers(playerR);
+  playerR->UpdateConflictResolver(playerL).UpdateCollisionControllers(playerL);
+  PlayMusic();
+  vfxL->Update();
+  return *this;
+}
+
+SFight& SFight::InitControllers() {
+  inputController->Controller().Initialize(playerL, playerR);
+  playerLMovement->Controller().Initialize(playerL, playerR, edgeL);
+  playerRMovement->Controller().Initialize(playerR, playerL, edgeR);
+  pAI->SetAI(playerR);
+  aiController->Controller().Initialize(pAI, playerL);
+  fightResolver->Controller().Initialize(playerL, playerR, pAI, fightVFX, tournament, fightUI, additionFightUI,
+                                         aiController);
+  return *this;
+}
+
+void SFight::DisableAudio() { MCoroutine::Instance().Init(iStopMusic(tournament->getMusic())); }
+
+void SFight::ChangeBackground() {
+  if (current == int(kBackgrounds.size())) current = 0;
+  ChangeBackground(current++);
+}
+
+void SFight::ChangeBackground(int index) { fightMap->Update(kBackgrounds.at(index)); }

@@ -1,0 +1,95 @@
+#include "fight/presentation/fight_vfx.h"
+
+#include "domain/constants/constants_sounds.h"
+#include "fight/engine/fight_camera.h"
+#include "framework/audio/audio_player.h"
+#include "framework/effects/particle.h"
+
+namespace {
+
+constexpr int kGoldenRound = -1;
+/// A banner's place in front of the camera.
+constexpr float kBannerDepth = 3250;
+constexpr float kBannerY = 100;
+constexpr float kRoundBannerY = 160;
+
+void ShowBanner(const Ref<MParticle>& banner, float y = kBannerY) {
+  banner->Stop().SetPosition(0, y, kBannerDepth).Play();
+}
+
+void CallAfter(float delay, const char* sound) { MAudioPlayer::Play(sound, delay, false, 1); }
+
+void AnnounceRound(const Ref<MParticle>& banner, const char* sound) {
+  ShowBanner(banner, kRoundBannerY);
+  MAudioPlayer::Play(sound);
+  CallAfter(2.1f, CONSTANTS_SOUNDS::FIGHT);
+}
+
+}  // namespace
+
+void PFightVFX::RenderPipeline() {
+  const auto banner = [this](const char* name) { return MParticle::Create(root, name, true, false, 0, 0); };
+  startCountdown = banner("321");
+  goldenPoint = banner("GoldenPoint");
+  roundOne = banner("1stRound");
+  roundTwo = banner("2ndRound");
+  roundThree = banner("3rdRound");
+  domination = banner("Domination");
+  timesUp = banner("TimesUp");
+  challengeFailed = banner("ChallengeFailed");
+}
+
+PFightVFX& PFightVFX::BindParticlesToCamera(FightCamera& camera) {
+  for (const Ref<MParticle>& banner :
+       {goldenPoint, startCountdown, roundOne, roundTwo, roundThree, domination, timesUp, challengeFailed}) {
+    camera.BindPrefab(banner);
+  }
+  return *this;
+}
+
+PFightVFX& PFightVFX::PlayStartCountdown(int round) {
+  switch (round) {
+    case kGoldenRound:
+      ShowBanner(goldenPoint);
+      CallAfter(0.9f, CONSTANTS_SOUNDS::FIGHT);
+      break;
+    case 1:
+      AnnounceRound(roundOne, CONSTANTS_SOUNDS::ROUND_ONE);
+      break;
+    case 2:
+      AnnounceRound(roundTwo, CONSTANTS_SOUNDS::ROUND_TWO);
+      break;
+    case 3:
+      AnnounceRound(roundThree, CONSTANTS_SOUNDS::ROUND_THREE);
+      break;
+    default:
+      ShowBanner(startCountdown);
+      MAudioPlayer::Play(CONSTANTS_SOUNDS::THREE);
+      CallAfter(0.9f, CONSTANTS_SOUNDS::TWO);
+      CallAfter(1.6f, CONSTANTS_SOUNDS::ONE);
+      CallAfter(2.33f, CONSTANTS_SOUNDS::FIGHT);
+  }
+  return *this;
+}
+
+PFightVFX& PFightVFX::PlayGoldenPoint() {
+  ShowBanner(goldenPoint);
+  return *this;
+}
+
+PFightVFX& PFightVFX::PlayDomination() {
+  ShowBanner(domination);
+  return *this;
+}
+
+PFightVFX& PFightVFX::PlayTimesUp() {
+  ShowBanner(timesUp);
+  return *this;
+}
+
+PFightVFX& PFightVFX::PlayChallengeFailed() {
+  timesUp->Stop();
+  domination->Stop();
+  ShowBanner(challengeFailed);
+  return *this;
+}

@@ -1,0 +1,234 @@
+#include "fight/presentation/hud/fight_ui.h"
+
+#include "app/settings/app_settings.h"
+#include "domain/player/player.h"
+#include "fight/engine/fight_camera.h"
+#include "fight/engine/player.h"
+#include "fight/engine/range_indicator.h"
+#include "fight/model/ai.h"
+#include "fight/presentation/hud/ability_que.h"
+#include "fight/presentation/hud/controls.h"
+#include "fight/presentation/hud/fight_timer.h"
+#include "fight/presentation/hud/minimap.h"
+#include "fight/presentation/hud/next_ability.h"
+#include "fight/presentation/hud/score.h"
+#include "framework/audio/vibration.h"
+#include "framework/view_kit.h"
+#include "progression/model/tournament.h"
+
+namespace {
+
+constexpr const char* kShowClip = "fightUIShow";
+constexpr int kMatchTimeWithoutTournament = 15;
+
+template <class View>
+void SetShown(const Ref<View>& view, bool shown) {
+  if (shown) {
+    view->Show();
+  } else {
+    view->Hide();
+  }
+}
+
+}  // namespace
+
+PFightUI& PFightUI::SetSharedData(Ref<Player> newPlayer, Ref<Tournament> newTournament) {
+  player = std::move(newPlayer);
+  tournament = std::move(newTournament);
+  return *this;
+}
+
+void PFightUI::RenderPipeline() {
+  RenderTopBar();
+  RenderFighterMarks();
+  RenderBlackBars();
+  controls = New<PControls>(MFactory::NULL_WORLD(root))->Render().SetName("Controls");
+  root->EnableAnimations().Animations().AddPreMadeAnimation("fight/fightUIShow");
+  // TODO(fight): retryOffer, a PAfterRetryOffer on a world canvas, rendered, named "AfterRetryOffer" and hidden
+  UpdateControls();
+}
+
+void PFightUI::RenderTopBar() {
+  abQue = New<PAbilityQue>(MFactory::NULL_WORLD(root))->SetSharedData(player->getAbilities()).Render();
+  abQue->SetAbilities().SetScale(1.3f).SetPosition(-2, 824).SetName("AbQue");
+  header = MFactory::CreateMImage(root, MSpriteCache::Get("FightUI_Timer_BG"), "header", 0, 833, 2.12f);
+  scoreL = New<PScore>(MFactory::NULL_WORLD(root))->Render().SetPosition(-445, 524).SetName("ScoreL");
+  scoreR = New<PScore>(MFactory::NULL_WORLD(root))->Render().SetPosition(445, 524).FlipX().FlipText().SetName("ScoreR");
+  minimap = New<PMinimap>(MFactory::NULL_WORLD(root))->Render().SetPosition(0, -929);
+  timer = New<PFightTimer>(MFactory::NULL_WORLD(header))->Render().SetTime(MatchTime()).SetPosition(0, 31);
+}
+
+/// These have no parent until their fighters take them.
+void PFightUI::RenderFighterMarks() {
+  rangeKnob = New<PRangeKnob>(MFactory::NULL_WORLD(nullptr))->Render();
+  rangeIndicatorL = New<PRangeIndicator>(MFactory::NULL_WORLD(nullptr))->Render();
+  rangeIndicatorR = New<PRangeIndicator>(MFactory::NULL_WORLD(nullptr))->Render().SetColor({255, 0, 0, 255});
+  for (Ref<PFightNextAbility>* icon : {&nextAbilityL, &nextAbilityR}) {
+    *icon = New<PFightNextAbility>(MFactory::NULL_WORLD(nullptr))->SetSharedData(player->getAbilities().at(0));
+    (*icon)->Render().SetName("NextAbility");
+  }
+  nextAbilityL->FlipX();
+}
+
+void PFightUI::RenderBlackBars() {
+  const auto blackBar = [this](const char* name, float y) -> Ref<MImage> {
+    return MFactory::CreateMImage(root, nullptr, name, 0, y, 1)->SetColor(0, 0, 0, 255).SetSize(1183, 200);
+  };
+  blackBarTop = blackBar("blacBarTop", 1060);
+  blackBarBot = blackBar("blacBarBot", -1060);
+}
+
+PFightUI& PFightUI::InitializeCamera(FightCamera& camera) { return After(fightCamera = camera); }
+
+PFightUI& PFightUI::BindToPlayerL(const Ref<PPlayer>& fighter) {
+  fighter->BindUIElements(timer, scoreL, minimap, rangeIndicatorL, abQue, nullptr, *fightCamera, controls, nextAbilityL);
+  return *this;
+}
+
+PFightUI& PFightUI::BindToPlayerR(const Ref<PPlayer>& fighter) {
+  fighter->BindUIElements(nullptr, scoreR, minimap, rangeIndicatorR, nullptr, rangeKnob, *fightCamera, nullptr,
+                          nextAbilityR);
+  return *this;
+}
+
+PFightUI& PFightUI::Show(float seconds) {
+  MCoroutine::Instance().Init(iShow(seconds));
+  return *this;
+}
+
+Routine PFightUI::iShow(float seconds) {
+  if (root->IsActive()) co_return;
+  co_await WaitSeconds(seconds);
+  if (root) Show().Root()->Animations().Play(kShowClip);
+}
+
+PFightUI& PFightUI::AnimateHide() {
+  timer->HideBlood();
+  return After(root->Animations().Reverse(kShowClip));
+}
+
+int PFightUI::MatchTime() const { return tournament ? tournament->getTimer() : kMatchTimeWithoutTournament; }
+
+PFightUI& PFightUI::StartTimer(int time) { return After(timer->SetTime(time).InitializeController().Start()); }
+
+PFightUI& PFightUI::ResumeTimer(int time) { return After(timer->SetAndResumeTime(time)); }
+
+PFightUI& PFightUI::RestartTimer(int time) { return timer->HasStarted() ? ResumeTimer(time) : StartTimer(time); }
+
+PFightUI& PFightUI::SetTimer(int time) { return After(timer->SetTime(time)); }
+
+PFightUI& PFightUI::PauseTimer() { return After(timer->Pause()); }
+
+PFightUI& PFightUI::StopBlood() { return After(timer->StopBlood()); }
+
+int PFightUI::GetTime() const { return timer->GetTime(); }
+
+bool PFightUI::EndGame() const { return timer->EndGame; }
+
+bool PFightUI::AgressiveAi() const { return timer->AgressiveAi; }
+
+PFightUI& PFightUI::FinishingStrike() {
+  fightCamera->CameraShake(25);
+  fightCamera->SetFinishingStrike(true);
+  host::time::SetScale(0.5f);
+  MVibration::Vibrate();
+  return *this;
+}
+
+PFightUI& PFightUI::EmphisizeScore(bool hide) {
+  for (const Ref<PScore>& score : {scoreL, scoreR}) score->OverrideSorting(hide ? 1 : 8);
+  return *this;
+}
+
+PFightUI& PFightUI::ResetScores() {
+  scoreL->Update(0);
+  return After(scoreR->Update(0));
+}
+
+PFightUI& PFightUI::UpdateAbilityQue() { return After(abQue->SetSharedData(player->getAbilities()).Update()); }
+
+PFightUI& PFightUI::UpdateNextAbility(const Ref<Player>& left, const Ref<Ai>& right) {
+  nextAbilityL->SetSharedData(left->getAbilities().at(0)).Update();
+  return After(nextAbilityR->SetSharedData(right->getAbilities().at(0)).Update());
+}
+
+PFightUI& PFightUI::SetElementsShown(bool shown) {
+  if (shown) {
+    header->Enable();
+  } else {
+    header->Disable();
+  }
+  SetShown(abQue, shown);
+  SetShown(scoreL, shown);
+  SetShown(scoreR, shown);
+  SetShown(timer, shown);
+  SetShown(minimap, shown);
+  SetShown(controls, shown);
+  SetShown(rangeIndicatorL, shown);
+  SetShown(rangeKnob, shown);
+  return *this;
+}
+
+PFightUI& PFightUI::HideAllElements() { return SetElementsShown(false); }
+
+PFightUI& PFightUI::ShowAllElements() { return SetElementsShown(true); }
+
+PFightUI& PFightUI::ShowIndicatorKnob() {
+  rangeIndicatorL->Show();
+  return After(rangeKnob->Show());
+}
+
+PFightUI& PFightUI::ShowQue() {
+  header->Enable();
+  abQue->Show();
+  return After(root->Animations().Play(kShowClip));
+}
+
+PFightUI& PFightUI::HideQue() { return After(root->Animations().Reverse(kShowClip)); }
+
+PFightUI& PFightUI::ShowScores() {
+  scoreL->Show();
+  scoreR->Show();
+  return After(root->Animations().AddPreMadeAnimation("fight/scoreOnlyShow").Play("scoreOnlyShow"));
+}
+
+PFightUI& PFightUI::ShowTimer() { return After(timer->Show()); }
+
+PFightUI& PFightUI::UpdateControls() { return AppSettings::controlsNew->enabled ? ShowControls() : HideControls(); }
+
+PFightUI& PFightUI::ShowControls() { return After(controls->Show()); }
+
+PFightUI& PFightUI::HideControls() { return After(controls->Hide()); }
+
+PFightUI& PFightUI::WithControls(PControls& (PControls::*operation)()) {
+  if (controls) ((*controls).*operation)();
+  return *this;
+}
+
+PFightUI& PFightUI::ControlsScaleUp() { return WithControls(&PControls::ScaleUp); }
+
+PFightUI& PFightUI::EnableLeftControl() { return WithControls(&PControls::EnableLeft); }
+
+PFightUI& PFightUI::DisableLeftControl() { return WithControls(&PControls::DisableLeft); }
+
+PFightUI& PFightUI::DisableLeftControlFull() { return WithControls(&PControls::DisableLeftFull); }
+
+PFightUI& PFightUI::EnableRightControl() { return WithControls(&PControls::EnableRight); }
+
+PFightUI& PFightUI::DisableRightControl() { return WithControls(&PControls::DisableRight); }
+
+PFightUI& PFightUI::DisableRightControlFull() { return WithControls(&PControls::DisableRightFull); }
+
+PFightUI& PFightUI::EnableBadInput() { return WithControls(&PControls::EnableBadInput); }
+
+PFightUI& PFightUI::DisableBadInput() { return WithControls(&PControls::DisableBadInput); }
+
+PFightUI& PFightUI::DisableCamera() {
+  fightCamera->DisableCamera();
+  return *this;
+}
+
+PFightUI& PFightUI::EnableCamera() {
+  fightCamera->EnableCamera();
+  return *this;
+}
