@@ -3,13 +3,14 @@
 #include <array>
 
 #include "domain/player/player.h"
-#include "fight/engine/ai_controller.h"
-#include "fight/engine/fight_camera.h"
-#include "fight/engine/fight_resolver.h"
-#include "fight/engine/input_controller.h"
-#include "fight/engine/movement_controller.h"
-#include "fight/engine/player.h"
-#include "fight/engine/player_vfx.h"
+#include "fight/engine/ai/ai_adapter.h"
+#include "fight/engine/ai/ai_controller.h"
+#include "fight/engine/bout/fight_camera.h"
+#include "fight/engine/bout/fight_resolver.h"
+#include "fight/engine/fighter/fighter_controller.h"
+#include "fight/engine/fighter/input_controller.h"
+#include "fight/engine/fighter/movement_controller.h"
+#include "fight/engine/fighter/player_vfx.h"
 #include "fight/model/ai.h"
 #include "fight/presentation/challenges/challenge_ui.h"
 #include "fight/presentation/fight_vfx.h"
@@ -122,7 +123,7 @@ void SFight::ReplaceTournamentPanel() {
   const Ref<APChallengePanel> challenges = additionFightUI.As<APChallengePanel>();
   if (challenges) challenges->InitChallenge(playerL, playerR);
   for (const Ref<PPlayer>& fighter : {playerL, playerR}) {
-    fighter->RevealProperties.IsChallengeUI = bool(challenges);
+    fighter->Reveal().IsChallengeUI = bool(challenges);
     fighter->SetAdditionalUI(additionFightUI);
   }
 }

@@ -1,7 +1,7 @@
 #include "fight/presentation/fight_vfx.h"
 
 #include "domain/constants/constants_sounds.h"
-#include "fight/engine/fight_camera.h"
+#include "fight/engine/bout/fight_camera.h"
 #include "framework/audio/audio_player.h"
 #include "framework/effects/particle.h"
 

@@ -1,6 +1,6 @@
 #include "fight/presentation/challenges/challenge_checker.h"
 
-#include "fight/engine/player.h"
+#include "fight/engine/fighter/fighter_controller.h"
 #include "progression/model/challenge_on_tournament.h"
 
 EVENT_CHALLENGE_CHECKER::EVENT_CHALLENGE_CHECKER(const Ref<IMChallengeUI>& challengeUI,
@@ -13,13 +13,13 @@ EVENT_CHALLENGE_CHECKER::EVENT_CHALLENGE_CHECKER(const Ref<IMChallengeUI>& chall
       typeToUpdate(typeToUpdate) {}
 
 void EVENT_CHALLENGE_CHECKER::WaitForCheck() {
-  const int received = playerR->RevealProperties.Score;
+  const int received = playerR->Reveal().Score;
   if (challenge->challenge_isPerfectBlock()) {
     CheckCount(playerL->GetPerfectBlocks());
   } else if (challenge->challenge_isHitWith()) {
     CheckCount(playerL->GetHitsWith(challenge->challenge_toHitWithId()));
   } else if (challenge->challenge_isScoreDifference()) {
-    challengeUI->UpdateScoreDifference(typeToUpdate, playerL->RevealProperties.Score, received);
+    challengeUI->UpdateScoreDifference(typeToUpdate, playerL->Reveal().Score, received);
   } else if (received > challenge->getLastCompleted()) {
     challengeUI->UpdateFullRecieve(typeToUpdate, received);
     challenge->setLastCompleted(received);

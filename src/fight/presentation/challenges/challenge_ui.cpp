@@ -1,6 +1,6 @@
 #include "fight/presentation/challenges/challenge_ui.h"
 
-#include "fight/engine/player.h"
+#include "fight/engine/fighter/fighter_controller.h"
 #include "fight/presentation/challenges/challenge_row.h"
 #include "progression/model/tournament_challenge.h"
 

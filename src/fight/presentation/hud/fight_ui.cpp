@@ -2,9 +2,9 @@
 
 #include "app/settings/app_settings.h"
 #include "domain/player/player.h"
-#include "fight/engine/fight_camera.h"
-#include "fight/engine/player.h"
-#include "fight/engine/range_indicator.h"
+#include "fight/engine/bout/fight_camera.h"
+#include "fight/engine/fighter/fighter_controller.h"
+#include "fight/engine/fighter/range_indicator.h"
 #include "fight/model/ai.h"
 #include "fight/presentation/hud/ability_que.h"
 #include "fight/presentation/hud/controls.h"
@@ -81,7 +81,8 @@ void PFightUI::RenderBlackBars() {
 PFightUI& PFightUI::InitializeCamera(FightCamera& camera) { return After(fightCamera = camera); }
 
 PFightUI& PFightUI::BindToPlayerL(const Ref<PPlayer>& fighter) {
-  fighter->BindUIElements(timer, scoreL, minimap, rangeIndicatorL, abQue, nullptr, *fightCamera, controls, nextAbilityL);
+  fighter->BindUIElements(timer, scoreL, minimap, rangeIndicatorL, abQue, nullptr, *fightCamera, controls,
+                          nextAbilityL);
   return *this;
 }
 
@@ -97,7 +98,7 @@ PFightUI& PFightUI::Show(float seconds) {
 }
 
 Routine PFightUI::iShow(float seconds) {
-  if (root->IsActive()) co_return;
+  if (root->IsActiveManual()) co_return;
   co_await WaitSeconds(seconds);
   if (root) Show().Root()->Animations().Play(kShowClip);
 }

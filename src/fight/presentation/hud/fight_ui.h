@@ -33,7 +33,7 @@ class PFightUI final : public AMPrefab<PFightUI> {
   PFightUI& BindToPlayerL(const Ref<PPlayer>& fighter);
   PFightUI& BindToPlayerR(const Ref<PPlayer>& fighter);
 
-  /// Slides it in after that many seconds, unless its root is active already.
+  /// Slides it in after that many seconds, unless it has been shown and not hidden since.
   PFightUI& Show(float seconds);
   /// Slides it out, and leaves its root active.
   PFightUI& AnimateHide();

@@ -1,5 +1,5 @@
 // The part of `PFightUI` that keeps the narrator's boxes.
-#include "fight/engine/fight_camera.h"
+#include "fight/engine/bout/fight_camera.h"
 #include "fight/presentation/hud/fight_ui.h"
 #include "fight/presentation/info_boxes/fight_info_box.h"
 #include "framework/entities/canvas.h"

@@ -1,7 +1,7 @@
 #include "fight/presentation/hud/player_ui_elements.h"
 
-#include "fight/engine/fight_camera.h"
-#include "fight/engine/range_indicator.h"
+#include "fight/engine/bout/fight_camera.h"
+#include "fight/engine/fighter/range_indicator.h"
 #include "fight/presentation/hud/ability_que.h"
 #include "fight/presentation/hud/controls.h"
 #include "fight/presentation/hud/fight_timer.h"
@@ -10,9 +10,18 @@
 #include "fight/presentation/hud/score.h"
 
 PlayerUIElements::PlayerUIElements(Ref<PFightTimer> timer, Ref<PScore> score, Ref<PMinimap> minimap,
-                   Ref<PRangeIndicator> rangeIndicator, Ref<PAbilityQue> abQue, Ref<PRangeKnob> rangeKnob,
-                   FightCamera& fightCamera, Ref<PControls> controls, Ref<PFightNextAbility> nextAbility)
- : timer(std::move(timer)), score(std::move(score)), minimap(std::move(minimap)), rangeIndicator(std::move(rangeIndicator)), abQue(std::move(abQue)), rangeKnob(std::move(rangeKnob)), fightCamera(fightCamera), controls(std::move(controls)), nextAbility(std::move(nextAbility)) {}
+                                   Ref<PRangeIndicator> rangeIndicator, Ref<PAbilityQue> abQue,
+                                   Ref<PRangeKnob> rangeKnob, FightCamera& fightCamera, Ref<PControls> controls,
+                                   Ref<PFightNextAbility> nextAbility)
+    : timer(std::move(timer)),
+      score(std::move(score)),
+      minimap(std::move(minimap)),
+      rangeIndicator(std::move(rangeIndicator)),
+      abQue(std::move(abQue)),
+      rangeKnob(std::move(rangeKnob)),
+      fightCamera(fightCamera),
+      controls(std::move(controls)),
+      nextAbility(std::move(nextAbility)) {}
 
 PlayerUIElements& PlayerUIElements::UpdateScore(int totalScore, int toAdd) {
   if (!score) return *this;
@@ -47,7 +56,8 @@ PlayerUIElements& PlayerUIElements::ResumeTimer() {
   return *this;
 }
 
-PlayerUIElements& PlayerUIElements::UpdateMiniMap(float positionBar, float positionTriangle, bool dangerZone, bool left) {
+PlayerUIElements& PlayerUIElements::UpdateMiniMap(float positionBar, float positionTriangle, bool dangerZone,
+                                                  bool left) {
   if (minimap) minimap->UpdateBar(positionBar, dangerZone, left).UpdateTriangle(positionTriangle, left);
   return *this;
 }

@@ -1,7 +1,7 @@
 #include "fight/presentation/info_boxes/fight_info_box.h"
 
 #include "domain/constants/translation_defaults.h"
-#include "fight/engine/fight_camera.h"
+#include "fight/engine/bout/fight_camera.h"
 #include "framework/effects/spine_animator.h"
 #include "framework/effects/spine_skeleton.h"
 #include "framework/view_kit.h"

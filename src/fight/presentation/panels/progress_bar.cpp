@@ -30,7 +30,8 @@ PProgressBar& PProgressBar::SetSharedData(const Ref<BaseObject>& sharedData) {
 
 void PProgressBar::RenderPipeline() {
   barEmpty = MFactory::CreateMImage(root, MSpriteCache::Get("Bar_Progress_Empty"), "barEmpty", 0, 0, 1);
-  barFilled = New<PFillableMask>(MFactory::NULL_WORLD(root))->Render().SetMaskedImage(MSpriteCache::Get("Bar_Progress"));
+  barFilled =
+      New<PFillableMask>(MFactory::NULL_WORLD(root))->Render().SetMaskedImage(MSpriteCache::Get("Bar_Progress"));
   barFilled->SetPosition(2, 4).SetName("Fillable").SetMaskSize(990, 500).SetRotations(-22);
   progressDividers = New<PProgressDividers>(MFactory::NULL_WORLD(root))->SetSharedData(tournament).Render();
   progressDividers->SetName("Dividers");

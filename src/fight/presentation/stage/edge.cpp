@@ -1,6 +1,6 @@
 #include "fight/presentation/stage/edge.h"
 
-#include "fight/engine/edge_collider.h"
+#include "fight/engine/fighter/hit_colliders.h"
 #include "framework/entities/mono_behaviour.h"
 #include "framework/entities/physics_bodies.h"
 #include "framework/view_kit.h"
