@@ -1,8 +1,6 @@
 // How the computer's controller reads its record and drives its fighter.
 #pragma once
 
-#include <string>
-
 #include "framework/views/prefab.h"
 
 class Ai;
@@ -45,7 +43,6 @@ class PAi final : public AMPrefab<PAi> {
   float DistanceToOther(Opponent opponent) const;
   bool StrikingDistance(Opponent opponent) const;
   float GetCurrentStrikeSpeed() const;
-  bool CheckCurrentAttachment(const std::string& name) const;
 
   bool GetAgressive() const;
   bool GetCanBecomeAgressive() const;

@@ -64,6 +64,8 @@ class AIController final : public host::Behaviour {
   void Dance();
   bool HasOpening() const;
   bool IsFaster() const;
+  bool IsDefending() const;
+  bool DanceIsOver() const;
 
   Ref<PAi> AI;
   Ref<PPlayer> opponent;

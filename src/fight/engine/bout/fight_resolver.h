@@ -37,8 +37,10 @@ class FightResolver : public BoutController {
   void SlowTimeToZero();
 
  protected:
-  /// Waits for the first hit or foul, and until its points are on the board. Disable the actions only after this.
-  Routine iWaitForDecidingPoint();
+  /// Holds both fighters once they have finished their moves, and announces the golden point.
+  Routine iAnnounceGoldenPoint();
+  /// Waits for the first hit or foul, shows it as a finishing strike, and stops play once it is on the board.
+  Routine iPlayDecidingPoint();
 
   AiHolder aiController;
   Ref<Tournament> tournament;
@@ -49,10 +51,11 @@ class FightResolver : public BoutController {
   Routine iStartWaiting();
   Routine iStartWaitingReset();
   Routine iStartWaitingAfterGolden();
-  Routine iAfterEnd();
-  Routine iEndRound(bool hideAbilities);
+  Routine iAfterEnd(bool hideAbilities);
   Routine iRestartPlayers(bool restartFight);
   void PlayCountdown();
+  void PlayHalos();
+  void SetFighterLayers(int layer);
   void EndFight();
 
   // The lessons, in fight_resolver_lessons.cpp.
@@ -60,6 +63,7 @@ class FightResolver : public BoutController {
   Routine iBlockLesson();
   Routine iSlowTimeToZero();
   bool TeachesPunches() const;
+  bool LessonCanGoOn() const;
 
   bool isInitialized = false;
   Ref<PInfoBox> infoBox;
@@ -67,5 +71,4 @@ class FightResolver : public BoutController {
   Ref<APAdditionalFightUI> additionalFightUI;
   /// The block lesson is still to come, or running.
   bool blockTutorial = false;
-  Routine slowDown;
 };

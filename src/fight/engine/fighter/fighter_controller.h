@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "fight/engine/fighter/fighter_view.h"
 #include "fight/engine/fighter/player_properties.h"
 #include "fight/engine/fighter/reveal_properties.h"
 #include "framework/views/prefab.h"
@@ -18,7 +19,6 @@ class MRigidBody;
 class PAbilityQue;
 class PControls;
 class PEdge;
-class PFighter;
 class PFightNextAbility;
 class PFightTimer;
 class PFightUI;
@@ -39,8 +39,8 @@ class PPlayer final : public AMPrefab<PPlayer> {
   /// Hits by the id of the ability.
   using HitCounts = std::map<std::string, int>;
 
-  /// As the `timescale` of an unlock: the speed that the skeleton has at that moment.
-  static constexpr float kCurrentTimescale = -1;
+  /// The name of the body's box, by which an edge knows it.
+  static constexpr const char* kBodyBox = "playerBoxContainer";
 
   using AMPrefab::AMPrefab;
 
@@ -138,7 +138,6 @@ class PPlayer final : public AMPrefab<PPlayer> {
   PPlayer& AshiBarai();
   PPlayer& Fall();
   float GetCurrentAnimPCT() const;
-  bool CheckCurrentAttachment(const std::string& name) const;
   /// How fast the revealed ability strikes.
   float ReturnAbTime() const;
   float ReturnPlayerWaterBonus() const;
@@ -238,6 +237,12 @@ class PPlayer final : public AMPrefab<PPlayer> {
   void CreateBody();
   Ref<MParticle> CreateTrail(const Ref<Ability>& ability);
 
+  static constexpr float kCurrentTimescale = PFighter::kCurrentTimescale;
+  /// The stage units in one unit of the skeleton.
+  static constexpr float kBodyScale = 12;
+  /// Beyond this distance a strike is no threat, and going backward is a step rather than a defence.
+  static constexpr float kThreatDistance = 360;
+
   bool IsMoveGateOpen() const;
   bool AcceptTap() const;
   /// The distance up to which a strike counts as reaching, less a margin.
@@ -248,6 +253,7 @@ class PPlayer final : public AMPrefab<PPlayer> {
   void FinishStrikeDecision();
   void Dash(Opponent opponent);
   bool IsThreatenedBy(Opponent opponent, float distance) const;
+  static bool IsHarmlessInLesson(Opponent opponent);
   void StepBack(Opponent opponent);
   void BoostBack(Opponent opponent, float velocity);
   void Defend(Opponent opponent, float distance);
@@ -255,13 +261,13 @@ class PPlayer final : public AMPrefab<PPlayer> {
   void PrimeBackwardChain();
 
   bool IsEasing() const;
-  void RecoverForward();
-  void RecoverBackward(float velocity);
+  PPlayer& RecoverBackward(float velocity);
 
   PPlayer& PlayMove(const std::string& animation, bool& flag);
   PPlayer& Switch(bool& flag, bool value);
   float RangeIndicatorScale() const;
   void ScheduleEndOfMove(float cancelPCT, float timescale);
+  void EndMove();
   void ReleaseInput(bool someoneScored);
   Routine iComboDashForwardTimer();
   Routine iComboDashBackwardTimer();

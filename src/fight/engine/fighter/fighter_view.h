@@ -26,6 +26,8 @@ class PFighter final : public AMPrefab<PFighter> {
  public:
   using Action = std::function<void()>;
 
+  /// As the `timescale` of an unlock: the speed that the skeleton has at that moment.
+  static constexpr float kCurrentTimescale = -1;
   /// The names of the limbs' boxes, by which a hit tells what struck.
   static constexpr const char* kLeftFistBox = "L_Fist_Box";
   static constexpr const char* kRightFistBox = "R_Fist_Box";
@@ -70,7 +72,7 @@ class PFighter final : public AMPrefab<PFighter> {
   /// Plays even while the animator is locked.
   PFighter& InterruptAnimation(const std::string& animationStart, const std::string& animationEnd);
   /// If the animator is locked: runs `preLock` now, and unlocks and runs `postLock` once the fraction `cancelPCT` of
-  /// the current animation would have passed at that speed. A speed of -1 stands for the present one.
+  /// the current animation would have passed at that speed.
   PFighter& Unlocker(float cancelPCT, Action preLock, Action postLock, float timescale);
   PFighter& SetTimeScale(float value);
   PFighter& LerpTimeScale(float end, float time);

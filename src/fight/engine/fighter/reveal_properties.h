@@ -21,6 +21,8 @@ struct RevealProperties {
   void Update(const PlayerProperties& properties);
   /// At the end of every move.
   void SetDefault();
+  /// When his strike has been scored, or never will be.
+  void ForgetHits() { ComboRepeat = CurrentPoints = 0; }
   bool RevealIsAction() const { return IsStriking || IsBlocking || IsGoingForward || IsGoingBackward; }
 
   bool IsStriking = false;
