@@ -22,7 +22,8 @@ void AMPrefabBase::CheckState() const {
 }
 
 void AMPrefabBase::Render() {
-  root->KeepAlive(*this);
+  // A view without a root is held by whoever made it.
+  if (!root.IsEmpty()) root->KeepAlive(*this);
   RenderPipeline();
   isInitialized = true;
   isActive = true;
