@@ -48,8 +48,13 @@ void Config::Read(host::SettingsReader& settings) {
   settings.Read("termsOfService", termsOfService);
   settings.Read("privacyPolicy", privacyPolicy);
   settings.Read("parentsGuide", parentsGuide);
+  settings.Read("supportMail", supportMail);
+  settings.Read("addressService", addressService);
   settings.Read("androidAdsId", gpsAdsId);
   settings.Read("iosAdsId", iosAdsId);
+
+  settings.Read("devPlayerId", editorPlayerId);
+  settings.Read("devUserName", editorUserName);
 
   if (localPort < 1 || localPort > kHighestPort) {
     throw std::runtime_error("The setting \"localPort\" must be from 1 to 65535");

@@ -60,6 +60,13 @@ struct Config {
   std::string termsOfService = "https://quillmar.example/terms";
   std::string privacyPolicy = "https://quillmar.example/privacy";
   std::string parentsGuide = "https://quillmar.example/parents";
+  std::string supportMail = "support@quillmar.example";
+  /// Answers a GET with the caller's public address. Without one, nothing is looked up.
+  std::string addressService;
   std::string gpsAdsId = "quillmar-android";
   std::string iosAdsId = "quillmar-ios";
+
+  // Who plays on a desktop. Without an id, the stored identity stays.
+  std::string editorPlayerId;
+  std::string editorUserName;
 };

@@ -1,9 +1,11 @@
 #include "app/settings/app_settings.h"
 
+#include "domain/player_prefs.h"
 #include "framework/hooks.h"
 #include "host/audio/audio.h"
 #include "host/services/device.h"
 #include "host/services/services.h"
+#include "social/accounts/settings_gps.h"
 
 void AppSettings::INIT() {
   country = New<SettingsCountry>("Country", "Change");
@@ -17,7 +19,8 @@ void AppSettings::INIT() {
   host::Mixer::Current().SetPaused(!music->enabled);
   FrameworkHooks::isVibrationOn = [] { return vibrationNew->enabled; };
 
-  // TODO(social): gameService is ("Game Center", "Connected") on iOS, else ("Google Play", GameServiceStatus())
+  gameService = IsIOS() ? New<SettingsGPS>("Game Center", "Connected")
+                        : New<SettingsGPS>("Google Play", MPlayerPrefs::Instance().GameServiceStatus());
   // TODO(social): facebook is ("Facebook", "Disconnected"), and is then initialised
 
   host::Services::Current().GetAdverts().Initialize(GetAdsID(), false);

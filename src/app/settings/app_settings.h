@@ -6,6 +6,8 @@
 #include "app/settings/settings.h"
 #include "domain/config.h"
 
+class SettingsGPS;
+
 class AppSettings {
  public:
   AppSettings() = delete;
@@ -45,5 +47,6 @@ class AppSettings {
   static inline Ref<SettingsToggle> notification;
   static inline Ref<SettingsCountry> country;
   static inline Ref<SettingsLng> lng;
-  // TODO(social): the entries gameService (SettingsGPS) and facebook (SettingsFace)
+  static inline Ref<SettingsGPS> gameService;
+  // TODO(social): the entry facebook (SettingsFace)
 };

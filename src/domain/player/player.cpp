@@ -45,6 +45,12 @@ Player::Player(std::string playerId, std::string name, std::string idCharacter, 
   previewCountryName = Shortened(this->countryName, kLongestName);
 }
 
+Player& Player::changePlayerId(const std::string& newId) {
+  playerId = newId;
+  setId(newId);
+  return *this;
+}
+
 Player& Player::changeCountry(std::string newCountryName) {
   countryName = std::move(newCountryName);
   calculatePreviewCountryName();

@@ -26,6 +26,8 @@ class Player final : public FighterBase {
 
   // Identity.
   const std::string& getPlayerId() const { return playerId; }
+  /// An account that is linked to game services takes their id.
+  Player& changePlayerId(const std::string& newId);
   const std::string& getName() const { return name; }
   const std::string& getCountryName() const { return countryName; }
   Player& changeCountry(std::string newCountryName);

@@ -3,8 +3,30 @@
 #include <fmt/core.h>
 
 #include "domain/constants/translation_defaults.h"
+#include "domain/player_prefs.h"
 #include "host/core/calendar.h"
 #include "host/core/clock.h"
+#include "host/services/device.h"
+#include "host/services/services.h"
+
+namespace {
+
+bool KeptByGameServices() {
+  return host::Device::Current().GetPlatform() == host::Platform::Android &&
+         MPlayerPrefs::Instance().GameServiceConnected();
+}
+
+void ReportToGameServices(const GameServicesAchievement& record) {
+  host::GameServices& services = host::Services::Current().GetGameServices();
+  const auto ignoreAnswer = [](bool /*succeeded*/) {};
+  if (record.isIncremental) {
+    services.IncrementAchievement(record.id, 1, ignoreAnswer);
+  } else {
+    services.UnlockAchievement(record.id, ignoreAnswer);
+  }
+}
+
+}  // namespace
 
 KAchievement::KAchievement(std::string name, std::string id, bool claimed, Ref<Reward> reward)
     : BaseObject(std::move(id)), name(std::move(name)), claimed(claimed), reward(std::move(reward)) {}
@@ -24,12 +46,16 @@ std::string KAchievement::getProgress() const {
 
 void KAchievement::complete() {
   GameServicesAchievement& record = gachievement.value();
-  // TODO(social): on Android with game services connected, unlock or increment it there and leave the record alone
-  if (record.isIncremental) ++record.currentSteps;
-  if (!record.isIncremental || record.currentSteps == record.totalSteps) {
-    record.isUnlocked = true;
-    totalPoints += record.points;
+  const bool onPlatform = KeptByGameServices();
+  if (onPlatform) {
+    ReportToGameServices(record);
+  } else if (record.isIncremental) {
+    ++record.currentSteps;
   }
+  if (record.isIncremental && record.currentSteps != record.totalSteps) return;
+
+  if (!onPlatform) record.isUnlocked = true;
+  totalPoints += record.points;
 }
 
 void KAchievement::Describe(Fields& fields) {

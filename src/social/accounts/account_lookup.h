@@ -1,0 +1,16 @@
+// Server calls that ask about the account of the stored player id.
+#pragma once
+
+#include "net/calls/call_bases.h"
+
+/// `Condition` tells whether the account exists, and `Message` names the server that holds it.
+class SERVER_EVENT_PLAYER_EXISTS final : public AmServerCheckEvent {
+ private:
+  void CallRest() override;
+};
+
+/// Hands the account's `Player` to the caller, to be looked at. The cache stays as it is.
+class SERVER_EVENT_RETURN_PLAYER final : public AmServerDependantCall {
+ private:
+  void CallRest() override;
+};

@@ -1,0 +1,43 @@
+#include "social/identity/country_commands.h"
+
+#include "app/analytics/analytics_events.h"
+#include "domain/domain_cache.h"
+#include "domain/player/player.h"
+#include "domain/player_prefs.h"
+#include "net/call_kit.h"
+#include "net/network_manager.h"
+#include "social/identity/country_chooser.h"
+#include "social/model/country.h"
+
+void EVENT_COUNTRY_SELECT::ScriptedEvent() {
+  // TODO(app): show and animate the chooser of SStaticObjects, or have it create one
+}
+
+void EVENT_COUNTRY_SELECT_CLOSE::ScriptedEvent() { countryChoose->Hide(); }
+
+Routine PIPELINE_COUNTRY_CHOOSE_CONFIRM_NEW::iPipeline() {
+  MDebug::Log("chosen country: " + country->getName());
+  if (MDomainCache::player) {
+    MovePlayer();
+  } else {
+    StoreForNewPlayer();
+  }
+  co_await NextFrame();
+}
+
+void PIPELINE_COUNTRY_CHOOSE_CONFIRM_NEW::MovePlayer() {
+  MDomainCache::player->changeCountry(country->getName()).calculateOther();
+  New<SERVER_EVENT_COUNTRY_CHANGE_CONFIRM>(country)->Execute();
+  // TODO(app): hide the chooser of SStaticObjects, if there is one
+}
+
+void PIPELINE_COUNTRY_CHOOSE_CONFIRM_NEW::StoreForNewPlayer() {
+  MPlayerPrefs::Instance().SetCountry(country->getName());
+  NetworkManager::Instance().SwapByRegion(country->getRegion());
+  MAnalyticsEvents::Instance().A_TutorialStep("tutCountryChosen");
+  // TODO(tutorial): SPlayerCreationNew::PlayTransition2
+}
+
+void SERVER_EVENT_COUNTRY_CHANGE_CONFIRM::CallRest() {
+  Send(ApiRest::changeCountry(country->getName()), [this](auto&) { CallDone(); });
+}

@@ -1,0 +1,52 @@
+#include "social/identity/username_chooser.h"
+
+#include "framework/entities/input_box.h"
+#include "framework/widgets/bars/loading_circles.h"
+
+namespace {
+
+constexpr int kLongestName = 19;
+
+}  // namespace
+
+void PUsernameChooseNew::RenderPipeline() {
+  errorTitle = MFactory::CreateMText(MFactory::NULL_WORLD(root)->SetName("ERROR"), "", "errorMessage", -250, -140, 45);
+  errorTitle->SetAlignment(Anchor::MiddleRight).SetFont(FontID::RED);
+  errorTitle->EnableAnimations().Animations().AddPreMadeAnimation("username/usernameShowError");
+
+  RenderInputBox();
+
+  loading = New<PLoadingCircles>(MFactory::NULL_WORLD(root))->Render().SetName("Loading").SetPosition(-486, 29);
+  loading->Animate().Hide();
+}
+
+void PUsernameChooseNew::RenderInputBox() {
+  inputBox = MFactory::CreateMInputBox(root, MSpriteCache::Get("Text_Box"), "Enter username...", "inputBox", 0, 10, 1);
+  inputBox->SetCharacterLimit(kLongestName).SetContentType(ContentType::Alphanumeric);
+  for (const Ref<MText>& label : {inputBox->Hint(), inputBox->Text()}) {
+    label->SetAlignment(Anchor::MiddleLeft).SetFont(FontID::WHITE).SetFontSize(55);
+    label->SetSize(800, 800).SetPosition(25, 2.5f);
+  }
+  MAnimations& hintClips = inputBox->Hint()->EnableAnimations().Animations();
+  hintClips.AddPreMadeAnimation("username/enterUsernameFade").Play("enterUsernameFade");
+}
+
+PUsernameChooseNew& PUsernameChooseNew::SetText(const std::string& text) { return After(inputBox->SetText(text)); }
+
+PUsernameChooseNew& PUsernameChooseNew::HideImage() { return After(inputBox->HideImage()); }
+
+PUsernameChooseNew& PUsernameChooseNew::SetScriptedEvent(Ref<AMScriptableEvent> mScriptableEvent) {
+  return After(inputBox->AddScriptedEvent(std::move(mScriptableEvent)));
+}
+
+const std::string& PUsernameChooseNew::GetEnteredText() const { return inputBox->GetLastInput(); }
+
+PUsernameChooseNew& PUsernameChooseNew::ForceFocus() { return After(inputBox->ForceFocus()); }
+
+PUsernameChooseNew& PUsernameChooseNew::SetErrorTitle(std::string errorText) {
+  return After(errorTitle->SetText(std::move(errorText)).Animations().Play("usernameShowError"));
+}
+
+PUsernameChooseNew& PUsernameChooseNew::StartLoading() { return After(loading->Animate().Show()); }
+
+PUsernameChooseNew& PUsernameChooseNew::StopLoading() { return After(loading->SetDefaultState().Hide()); }

@@ -1,0 +1,26 @@
+// The offer to connect game services, and the row of the settings that makes it.
+#pragma once
+
+#include "social/offers/social_offer.h"
+
+class PSettingsOption;
+
+class PGameServices final : public PSocialOffer {
+ public:
+  using PSocialOffer::PSocialOffer;
+
+ private:
+  void RenderPipeline() override;
+};
+
+/// Disconnects a connected player, and makes the offer to any other.
+class EVENT_SETTINGS_GOOGLE_PLAY final : public AMScriptableEvent {
+ public:
+  explicit EVENT_SETTINGS_GOOGLE_PLAY(Ref<PSettingsOption> google) : google(std::move(google)) {}
+
+ private:
+  void ScriptedEvent() override;
+  // TODO(social): iReloadScene, which needs PFBInvite
+
+  Ref<PSettingsOption> google;
+};

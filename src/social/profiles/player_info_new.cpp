@@ -1,0 +1,57 @@
+#include "social/profiles/player_info_new.h"
+
+#include "domain/constants/constants.h"
+#include "domain/constants/short_count.h"
+#include "domain/player/player.h"
+#include "framework/entities/mask.h"
+#include "framework/widgets/bubbles/bubble_commands.h"
+#include "items/model/character.h"
+
+PPlayerInfoNew& PPlayerInfoNew::SetSharedData(Ref<Player> newPlayer, Ref<RewardsDaily> newDailyRewards) {
+  player = std::move(newPlayer);
+  medalCountStr = ShortCount(player->getMedals());
+  beltName = CONSTANTS::getBeltFullName(player->getBelt());
+  beltColor = CONSTANTS::getBeltColor(player->getBelt());
+  dailyRewards = std::move(newDailyRewards);
+  return *this;
+}
+
+void PPlayerInfoNew::RenderPipeline() {
+  // TODO(social): a tap runs EVENT_PLAYER_PROFILE_SHOW, which reads the cache each time, as a reload replaces the
+  // player
+  bg = MFactory::CreateMButton(root, MSpriteCache::Get("Player_Info_Bg"), "bg", nullptr, -51, 760, 1);
+  bg->EnableBloopAndTrackHolding("cardOnSelect");
+
+  name = MFactory::CreateMText(bg, player->getPreviewName(), "name", 176, 21, 33)->SetAlignment(Anchor::MiddleLeft);
+  belt = MFactory::CreateMText(bg, beltName, "belt", 180, -16, 25)->SetAlignment(Anchor::MiddleLeft);
+  belt->SetColor(beltColor, 255);
+
+  const Ref<MCanvas> medalHolder = MFactory::NULL_WORLD(bg)->AddRaycaster().SetName("MedalHolder");
+  medalHolder->SetPosition(258, 0).SetScale(0.4f);
+  const auto explainMedals = New<PIPELINE_BUBBLE_INFO_SHOW>(CONSTANTS_UI::BUBBLE_INFO_MEDAL);
+  medal =
+      MFactory::CreateMButton(medalHolder, MSpriteCache::Get("Icon_Medal_Flipped"), "medal", explainMedals, 0, 0, 1);
+  medal->EnableBloopAndTrackHolding("cardOnSelect");
+  medalCount = MFactory::CreateMText(bg, medalCountStr, "medalCount", 160, 5, 38);
+  MakeRoomForLongCount();
+
+  avatar =
+      MFactory::CreateMask(bg, MSpriteCache::Get("Player_Info_Avatar_Mask"), CharacterIcon(), "avatar", -288, 3, 1);
+  avatar->MaskedImage()->SetScale(0.6f);
+}
+
+PPlayerInfoNew& PPlayerInfoNew::Update() {
+  name->SetText(player->getPreviewName());
+  belt->SetText(beltName).SetColor(beltColor, 255);
+  medalCount->SetText(medalCountStr);
+  MakeRoomForLongCount();
+  return UpdateCharacter();
+}
+
+PPlayerInfoNew& PPlayerInfoNew::UpdateCharacter() { return After(avatar->SetMaskedImage(CharacterIcon())); }
+
+void PPlayerInfoNew::MakeRoomForLongCount() {
+  if (medalCountStr.size() > 3) medalCount->SetPosition(143, 5);
+}
+
+Ref<host::Sprite> PPlayerInfoNew::CharacterIcon() const { return MSpriteCache::Get(player->getCharacter()->getIcon()); }
