@@ -20,7 +20,17 @@ std::string DefaultDataDir() {
   return fmt::format("{}/.local/share/quillmar", home ? home : ".");
 }
 
-Vec2 ReadSize(const std::string& text) {
+Json ReadSettings(const std::string& file) {
+  try {
+    return Json::Parse(host::files::Read(file));
+  } catch (const JsonError& error) {
+    throw std::runtime_error(fmt::format("{}: {}", file, error.what()));
+  }
+}
+
+}  // namespace
+
+Vec2 ReadScreenSize(const std::string& text) {
   const std::vector<std::string> sides = strings::Split(text, 'x');
   const auto side = [&](int index) {
     const int pixels = sides.size() == 2 ? strings::ToInt(sides[index]).value_or(0) : 0;
@@ -31,16 +41,6 @@ Vec2 ReadSize(const std::string& text) {
   };
   return {side(0), side(1)};
 }
-
-Json ReadSettings(const std::string& file) {
-  try {
-    return Json::Parse(host::files::Read(file));
-  } catch (const JsonError& error) {
-    throw std::runtime_error(fmt::format("{}: {}", file, error.what()));
-  }
-}
-
-}  // namespace
 
 int RunProgram(int argc, char** argv, const std::string& description, const std::vector<NumberOption>& ownOptions,
                const std::function<void(const LaunchOptions&)>& program) {
@@ -59,7 +59,7 @@ int RunProgram(int argc, char** argv, const std::string& description, const std:
   try {
     app.parse(argc, argv);
     if (settingsFile) options.settings = ReadSettings(*settingsFile);
-    if (size) options.screenSize = ReadSize(*size);
+    if (size) options.screenSize = ReadScreenSize(*size);
     program(options);
     return EXIT_SUCCESS;
   } catch (const CLI::Success& help) {

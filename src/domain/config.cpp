@@ -22,6 +22,7 @@ Config& Config::Current() {
 }
 
 void Config::Read(host::SettingsReader& settings) {
+  settings.Read("parseSamples", parseSamples);
   settings.Read("transport", serverType, {"rest", "socket", "socketOld"});
   settings.Read("callServer", callServer);
   settings.Read("dev", dev);

@@ -32,6 +32,9 @@ struct Config {
   const std::string& GetNameLocalhost(LOCALHOST_TYPES kind) const;
   const std::string& GetIPLocalhost(LOCALHOST_TYPES kind) const;
 
+  /// Start-up only reads some sample records.
+  bool parseSamples = false;
+
   // How the server is reached.
   SERVER_TYPES serverType = SERVER_TYPES::REST;
   bool callServer = true;

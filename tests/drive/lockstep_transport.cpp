@@ -1,6 +1,7 @@
 #include "drive/lockstep_transport.h"
 
 void LockstepTransport::Begin(Ref<host::HttpTransfer> transfer) {
+  urls.push_back(transfer->request.url);
   if (auto answer = intercept ? intercept(transfer->request) : std::nullopt) {
     transfer->response = std::move(*answer);
   } else {

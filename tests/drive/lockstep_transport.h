@@ -21,6 +21,8 @@ class LockstepTransport final : public host::HttpTransport {
   /// Sees each of the server's answers, and may change it.
   std::function<void(const host::HttpRequest&, host::HttpResponse&)> tamper;
 
+  /// The address of every request so far, in order.
+  const std::vector<std::string>& Urls() const { return urls; }
   bool IsIdle() const { return held.empty(); }
 
  private:
@@ -31,4 +33,5 @@ class LockstepTransport final : public host::HttpTransport {
 
   host::HttpConnection connection;
   std::deque<Held> held;
+  std::vector<std::string> urls;
 };

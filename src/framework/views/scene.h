@@ -58,6 +58,8 @@ class AMScene : public AMSceneBase {
   static T& Create(std::string name) { return *(instance = New<T>(std::move(name))); }
   static bool HasInstance() { return bool(instance); }
 
+  /// Whether the scene exists and is composed.
+  static bool IsBuilt() { return instance && instance->IsInitialized(); }
   static T& Instance() {
     if (!instance) ThrowNotSet();
     return *instance;

@@ -37,6 +37,8 @@ class Device final : public OneAtATime<Device> {
 
   /// Frames are drawn no more often than this; the game itself always runs at 60 a second.
   int targetFrameRate = 60;
+  /// 0 when the screen does not tell, as no window does.
+  float dotsPerInch = 0;
 
  private:
   Platform platform;

@@ -78,6 +78,7 @@ class LocalServices final : public Services,
   void LogAppEvent(const std::string& name, const Json::Object& parameters) override;
 
   void Initialize(const std::string&, bool) override { advertsInitialized = true; }
+  bool IsStarted() const override { return advertsInitialized; }
   bool IsReady(const std::string&) const override;
   void Show(const std::string& placement, std::function<void(AdvertResult)> done) override;
 

@@ -58,6 +58,7 @@ class Adverts {
   virtual ~Adverts() = default;
 
   virtual void Initialize(const std::string& applicationId, bool testMode) = 0;
+  virtual bool IsStarted() const = 0;
   virtual bool IsReady(const std::string& placement) const = 0;
   virtual void Show(const std::string& placement, std::function<void(AdvertResult)> done) = 0;
 };

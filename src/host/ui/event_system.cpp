@@ -89,15 +89,20 @@ void EventSystem::MovePress() {
   if (std::exchange(event.position, input::PointerPosition()) == input::PointerPosition()) return;
   const bool movedFar = glm::distance(event.position, event.pressPosition) > kDragThreshold;
   if (!press->dragging && movedFar && !press->dragged.empty()) BeginDrag();
+  if (isGesture && isGesture()) GiveUpClick();
   if (!press->dragging) return;
   for (const Handle<Node>& node : press->dragged) Tell(node, &DragHandler::OnDrag, event);
 }
 
 void EventSystem::BeginDrag() {
   press->dragging = true;
-  press->clickable = nullptr;
   for (const Handle<Node>& node : press->dragged) Tell(node, &DragHandler::OnBeginDrag, press->event);
-  if (press->pressed == press->dragged.front()) return;
+  GiveUpClick();
+}
+
+void EventSystem::GiveUpClick() {
+  press->clickable = nullptr;
+  if (press->dragging && press->pressed == press->dragged.front()) return;
   PointerEvent takenOver = press->event;
   takenOver.cancelled = true;
   Tell(std::exchange(press->pressed, nullptr), &PointerUpHandler::OnPointerUp, takenOver);

@@ -1,6 +1,7 @@
 // Turns the raw pointer into presses, clicks and drags on interface nodes.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -29,6 +30,9 @@ class EventSystem {
   Node* Selected() const { return selected.Get(); }
   void Select(Node* node);
 
+  /// Asked whenever a press has moved. Once it says yes, the press is a gesture of the game's own and clicks nothing.
+  void SetGestureTest(std::function<bool()> test) { isGesture = std::move(test); }
+
   /// The engine's side: delivers this frame's pointer.
   void Deliver();
 
@@ -44,10 +48,12 @@ class EventSystem {
   void BeginPress();
   void MovePress();
   void BeginDrag();
+  void GiveUpClick();
   void EndPress(bool cancelled);
 
   std::optional<Press> press;
   Handle<Node> selected;
+  std::function<bool()> isGesture;
   bool enabled = true;
 };
 

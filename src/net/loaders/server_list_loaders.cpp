@@ -15,6 +15,7 @@ std::optional<std::string> StoredForm(const Ref<ServerLocations>& list) {
 
 void SERVER_EVENT_GET_SERVERS_LIST::CallRest() {
   Send(ApiRest::getServerList(), [this](auto& request) {
+    if (!request.hasParram()) return Fail();
     if (const auto text = StoredForm(request.getParram())) MPlayerPrefs::Instance().SetServersJson(*text);
     CallDone();
   });
@@ -22,6 +23,7 @@ void SERVER_EVENT_GET_SERVERS_LIST::CallRest() {
 
 void SERVER_EVENT_GET_ALL_SERVERS_LIST::CallRest() {
   Send(ApiRest::getAllServerList(), [this](auto& request) {
+    if (!request.hasParram()) return Fail();
     if (const auto text = StoredForm(request.getParram())) MPlayerPrefs::Instance().SetAllServersJson(*text);
     CallDone();
   });

@@ -5,7 +5,7 @@
 
 class ServerConnection;
 
-/// An answer without a list stores nothing, and still succeeds.
+/// An answer without a payload fails. One whose payload holds no list stores nothing, and still succeeds.
 class ServerListLoader : public AmServerDependantCall {
  public:
   explicit ServerListLoader(Ref<ServerConnection> server) : Server(std::move(server)) {}

@@ -15,7 +15,9 @@ bool ApiEnvelope::Read(std::string_view text) {
 
   // Read apart, so that a refusal or a maintenance notice keeps its message whatever stands in for the payload.
   try {
-    ReadParram(envelope.MemberInAnyCase("parram"));
+    const Json& parram = envelope.MemberInAnyCase("parram");
+    ReadParram(parram);
+    parramRead = !parram.IsNull();
   } catch (const std::exception& error) {
     host::Log("The answer \"" + name + "\" cannot be read: " + error.what());
   }

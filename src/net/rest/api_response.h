@@ -43,6 +43,8 @@ class ApiEnvelope : public Shared {
   const std::string& getName() const { return name; }
   /// A text for the player, such as the reason for a refusal.
   const std::string& getMessage() const { return message; }
+  /// Whether a payload came and could be read, which a boolean one cannot tell by itself.
+  bool hasParram() const { return parramRead; }
 
  protected:
   ApiEnvelope(std::string name, std::string message) : name(std::move(name)), message(std::move(message)) {}
@@ -55,6 +57,7 @@ class ApiEnvelope : public Shared {
  private:
   std::string name;
   std::string message;
+  bool parramRead = false;
 };
 
 template <class T>

@@ -21,13 +21,14 @@ class MRequest : public RequestCarrier {
     return *this;
   }
 
-  /// Parsed on first use. Empty when the answer holds no envelope, and so are the two below.
+  /// Parsed on first use. Empty when the answer holds no envelope, and so are the three below.
   const Ref<ApiResponse<T>>& getResponse() {
     if (!response) response = ApiResponse<T>::Parse(getJson());
     return *response;
   }
 
   Payload<T> getParram() { return getResponse() ? getResponse()->getParram() : Payload<T>(); }
+  bool hasParram() { return getResponse() && getResponse()->hasParram(); }
   std::string getMessage() { return getResponse() ? getResponse()->getMessage() : ""; }
 
  protected:

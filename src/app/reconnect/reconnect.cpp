@@ -1,0 +1,84 @@
+#include "app/reconnect/reconnect.h"
+
+#include "app/scenes/static_objects.h"
+#include "app/scenes/ui_updater.h"
+#include "app/startup/init.h"
+#include "app/startup/reachability.h"
+#include "framework/widgets/popups/screen_message.h"
+#include "net/loaders/bundle_loader.h"
+#include "net/loaders/collection_loaders.h"
+
+namespace {
+
+constexpr float kRetrySeconds = 2;
+constexpr float kResendSeconds = 1;
+
+}  // namespace
+
+void PReconnect::RenderPipeline() {
+  background = MFactory::CreateMImage(root, nullptr, "bg", 0, 0, 1)->SetSize(1100, 2000).SetColor(0, 0, 0, 210);
+  background->BlockInput();
+  wifi = MFactory::CreateMImage(root, MSpriteCache::Get("WiFi_Icon"), "wifi", 0, 0, 2);
+}
+
+PReconnect& PReconnect::ReloadApp() {
+  // Side by side, the slower one's player would arrive after the other's bundle, and never be completed by its own.
+  MCoroutine::Instance().iStop(standardReload);
+  Show();
+  standardReload = MCoroutine::Instance().iStart(iHideReconnect());
+  return *this;
+}
+
+PReconnect& PReconnect::ReloadAndResend(std::function<void()> resend) {
+  Show();
+  MCoroutine::Instance().Init(iHideReconnect(std::move(resend)));
+  return *this;
+}
+
+PReconnect& PReconnect::InMaintenance(std::string message) {
+  Show();
+  SStaticObjects::Instance().ScreenMessage->ShowMessage(std::move(message), 70, 100, 0);
+  return *this;
+}
+
+Routine PReconnect::CheckInternet() {
+  InternetOK = false;
+  co_await iWaitForNetwork();
+  InternetOK = true;
+}
+
+Routine PReconnect::iHideReconnect() {
+  co_await iFetchState();
+  MCoroutine::Instance().StopAll();
+  const ScopeExit inputOn(MButton::EnableEvents);
+  RefreshAndHide();
+}
+
+Routine PReconnect::iHideReconnect(std::function<void()> resend) {
+  co_await iFetchState();
+  resend();
+  MUIUpdater::UPDATE_FULL();
+  co_await WaitSeconds(kResendSeconds);
+  Hide();
+  MButton::EnableEvents();
+}
+
+Routine PReconnect::iFetchState() {
+  MInit::Instance().ServerLoaded = false;
+  while (true) {
+    co_await CheckInternet();
+    const auto player = New<SERVER_EVENT_GET_MY_PLAYER>();
+    if (co_await player->Run()) {
+      const auto bundle = New<SERVER_EVENT_GET_ALL_PLAYER_COLLECTIONS>();
+      if (co_await bundle->Run()) break;
+    }
+    co_await WaitSeconds(kRetrySeconds);
+  }
+  MInit::Instance().ServerLoaded = true;
+}
+
+void PReconnect::RefreshAndHide() {
+  // A view that fails to redraw must not leave the screen covered.
+  const ScopeExit uncover([this] { Hide(); });
+  MUIUpdater::UPDATE_FULL();
+}

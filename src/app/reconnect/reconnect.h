@@ -1,0 +1,50 @@
+// The no-connection overlay, and the reload in place that runs behind it.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "framework/view_kit.h"
+
+template <class T>
+class MRequest;
+
+/// A reload waits for the network and fetches the player's whole state, again and again until that works.
+class PReconnect final : public AMPrefab<PReconnect> {
+ public:
+  using AMPrefab::AMPrefab;
+
+  /// Reloads, stops every routine of the shared runner and redraws the menus. It replaces such a reload under way.
+  PReconnect& ReloadApp();
+
+  /// Reloads and sends the request again, for as long as it fails. No routine is stopped.
+  template <class T>
+  PReconnect& ReloadApp(const Ref<MRequest<T>>& request) {
+    return ReloadAndResend([this, request] {
+      request->SendRequst([this](auto&) { RefreshAndHide(); }, [this, request](auto&) { ReloadApp(request); });
+    });
+  }
+
+  // TODO(socket): ReloadApp for a line and for an MServerRequest, and WaitForInternet
+
+  /// Shows the server's notice. The overlay stays until a later reload ends.
+  PReconnect& InMaintenance(std::string message);
+
+  /// Ends once the network can be reached.
+  Routine CheckInternet();
+
+  bool InternetOK = false;
+
+ private:
+  void RenderPipeline() override;
+
+  PReconnect& ReloadAndResend(std::function<void()> resend);
+  Routine iHideReconnect();
+  Routine iHideReconnect(std::function<void()> resend);
+  Routine iFetchState();
+  void RefreshAndHide();
+
+  Ref<MImage> background;
+  Ref<MImage> wifi;
+  Routine standardReload;
+};

@@ -1,0 +1,50 @@
+#include "app/scenes/main_menu.h"
+
+#include "app/exit/exit_mono.h"
+#include "chests/model/cooldown_chests.h"
+#include "domain/domain_cache.h"
+#include "framework/entities/mono_behaviour.h"
+#include "framework/view_kit.h"
+
+void SMainMenu::Compose() {
+  const Ref<MCanvas> backgroundRoot = MFactory::NULL_WORLD(root)->SetName("BG");
+  background = MFactory::CreateMImage(backgroundRoot, MSpriteCache::Get("Main_BG"), "BG", 0, 0, 3);
+
+  Exit = New<MMonoBehaviour<ExitMono>>("exitMono")->Controller();
+  Exit->Initialize();
+
+  // TODO(progression): ActiveStories
+
+  // TODO(chests): ActiveChests at (0, -694), and FreeChestSlot, MedalChestSlot and KeysBar in a row at y -427
+  // TODO(settings): the settings button
+
+  // TODO(social): PlayerInfo
+
+  // TODO(social): Rankings
+  // TODO(chests): the offer of the daily rewards
+}
+
+void SMainMenu::AfterShow() {
+  // TODO(chests): resolve the animations of the two chest slots, and redraw the key bar
+
+  // TODO(progression): reset the stories' scroll scale and update their timers
+
+  // TODO(chests): CheckForDailyRewards
+}
+
+void SMainMenu::Update() {
+  // TODO(progression): bind the stories and update them fully
+
+  // TODO(chests): redraw the chest row, bind it and redraw it again
+  UpdateCooldownChests();
+  // TODO(chests): bind and redraw the key bar
+
+  // TODO(social): bind and redraw the player card
+}
+
+void SMainMenu::UpdateCooldownChests() {
+  MDomainCache::myFreeChests->refresh().sortByTimeLeft(false);
+  // TODO(chests): bind the first free chest, if there is one, and redraw its slot
+  MDomainCache::myMedalChests->refresh().sortByTimeLeft(false);
+  // TODO(chests): bind the first medal chest, if there is one, and redraw its slot
+}

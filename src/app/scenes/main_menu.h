@@ -1,0 +1,35 @@
+// The main page, the middle one of the three.
+#pragma once
+
+#include "framework/views/scene.h"
+#include "host/scene/handle.h"
+
+class ExitMono;
+class MImage;
+class PActiveStories;
+class PPlayerInfoNew;
+
+/// Built once, from the domain cache; afterwards it is only shown, hidden and refreshed.
+class SMainMenu final : public AMScene<SMainMenu> {
+ public:
+  using AMScene::AMScene;
+
+  void AfterShow() override;
+  /// Binds the whole page to the cache again.
+  void Update();
+  /// Shows the free chest and the medal chest that will be ready first. A kind of which there is none is skipped.
+  void UpdateCooldownChests();
+
+  // TODO(chests): ActiveChests, FreeChestSlot, MedalChestSlot, KeysBar, dailyRewardsOffer and CheckForDailyRewards
+  // TODO(social): Rankings and PLAYER_PROFILE_FIGHTER
+  // TODO(settings): the settings button, Settings
+
+  Ref<PActiveStories> ActiveStories;
+  Ref<PPlayerInfoNew> PlayerInfo;
+  host::Handle<ExitMono> Exit;
+
+ private:
+  void Compose() override;
+
+  Ref<MImage> background;
+};

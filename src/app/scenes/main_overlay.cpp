@@ -1,0 +1,71 @@
+#include "app/scenes/main_overlay.h"
+
+#include "app/navigation/menu_pages.h"
+#include "app/navigation/nav_bar.h"
+#include "domain/constants/constants_sounds.h"
+#include "framework/audio/audio_player.h"
+#include "framework/entities/camera.h"
+#include "framework/view_kit.h"
+#include "shop/model/elixir_factories.h"
+
+namespace {
+
+constexpr float kMusicDelay = 1.3f;
+constexpr float kMusicVolume = 0.45f;
+
+void PlayMenuMusic() { MAudioPlayer::Play(CONSTANTS_SOUNDS::MAIN_MENU, kMusicDelay, /*loop=*/true, kMusicVolume); }
+
+}  // namespace
+
+SMainOverlay& SMainOverlay::SetupRoot() {
+  root = MFactory::NULL_OVERLAY(nullptr)->SetName(name);
+  return *this;
+}
+
+void SMainOverlay::Compose() {
+  PlayMenuMusic();
+  NavBar = New<PNavBar>(MFactory::NULL_WORLD(root))->Render().SetName("Navbar").SetPosition(0, -5);
+  // TODO(shop): Currencies
+  ResolveShopBadge();
+}
+
+void SMainOverlay::AfterShow() { ResolveShopBadgeOffShopPage(); }
+
+void SMainOverlay::Update() {
+  // TODO(shop): bind the currency bar to the player and redraw it
+  PlayMenuMusic();
+  UpdateNotification();
+}
+
+SMainOverlay& SMainOverlay::UpdateNotification() {
+  NavBar->UpdateNotification();
+  return *this;
+}
+
+void SMainOverlay::HideNavbar() { NavBar->Hide(); }
+
+void SMainOverlay::ShowNavbar() {
+  NavBar->Show();
+  ResolveShopBadgeOffShopPage();
+}
+
+SMainOverlay& SMainOverlay::AutoCorrectAfterAllProgress() {
+  root.To<MCanvas>()->AddCanvasGroup(0);
+  MAnimations& animations = root->EnableAnimations().Animations();
+  animations.AddPreMadeAnimation("navbar/mainOverlayAppear").Play("mainOverlayAppear").PlayAutomatically(false);
+  NavBar->CustOffFocus();
+  NavBar->ShopOffFocus();
+  return *this;
+}
+
+void SMainOverlay::ResolveShopBadge() {
+  if (ElixirAdFactory::getInstance().IsAdAvailable()) {
+    NavBar->ShopNotifyAgressiveStart();
+  } else {
+    NavBar->ShopNotifyAgressiveStop();
+  }
+}
+
+void SMainOverlay::ResolveShopBadgeOffShopPage() {
+  if (MCamera::Main()->GetPosition().x != kShopPageX) ResolveShopBadge();
+}

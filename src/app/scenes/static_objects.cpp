@@ -1,0 +1,46 @@
+#include "app/scenes/static_objects.h"
+
+#include "app/reconnect/reconnect.h"
+#include "framework/view_kit.h"
+#include "framework/widgets/narrator/sensei.h"
+#include "framework/widgets/popups/screen_message.h"
+
+namespace {
+
+constexpr int kReconnectOrder = 2;
+constexpr int kSenseiOrder = 10;
+constexpr int kScreenMessageOrder = 16;
+
+}  // namespace
+
+SStaticObjects& SStaticObjects::SetupRoot() {
+  root = MFactory::NULL_EMPTY(nullptr)->SetName(name);
+  return *this;
+}
+
+void SStaticObjects::Compose() {
+  const Ref<MCanvas> reconnectRoot = MFactory::NULL_OVERLAY(nullptr)->OverrideSorting(kReconnectOrder).AddRaycaster();
+  Reconnect = New<PReconnect>(reconnectRoot)->Render().SetName("RECONNECT").Hide();
+
+  const Ref<MCanvas> messageRoot = MFactory::NULL_OVERLAY(nullptr)->OverrideSorting(kScreenMessageOrder);
+  ScreenMessage = New<PScreenMessage>(messageRoot)->Render().SetName("ScreenMessage");
+}
+
+void SStaticObjects::CreateSensei(std::string title, std::string content, int titleFontSize, int contentFontSize) {
+  if (!SenseiBox) {
+    const Ref<MCanvas> senseiRoot = MFactory::NULL_WORLD(root)->OverrideSorting(kSenseiOrder).SetScale(1.5f);
+    SenseiBox = New<PSenseiNew>(senseiRoot)->Render().SetTextPosition(0, -6).SetName("Sensei");
+  }
+  SenseiBox->SetSenseiScale(18).SetSenseiPosition(128, -225).SetOrderInLayer(1);
+  SenseiBox->Present(std::move(title), std::move(content), titleFontSize, contentFontSize);
+  SenseiBox->PlayInfoAnimation("infoBoxAppear");
+}
+
+void SStaticObjects::HideSensei() {
+  if (SenseiBox) SenseiBox->Hide();
+}
+
+void SStaticObjects::DestroySensei() {
+  if (SenseiBox) SenseiBox->DestroyNew();
+  SenseiBox = nullptr;
+}

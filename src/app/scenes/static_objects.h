@@ -1,0 +1,39 @@
+// The overlays that last as long as the process.
+#pragma once
+
+#include <string>
+
+#include "framework/views/scene.h"
+
+class PReconnect;
+class PScreenMessage;
+class PSenseiNew;
+class PSplashScreenNew;
+
+/// Until it is composed, after the status check, only the splash is there.
+class SStaticObjects final : public AMScene<SStaticObjects> {
+ public:
+  using AMScene::AMScene;
+
+  SStaticObjects& SetupRoot() override;
+
+  /// Has the narrator say something, making him first if need be.
+  void CreateSensei(std::string title, std::string content, int titleFontSize, int contentFontSize);
+  /// These do nothing when he is not there.
+  void HideSensei();
+  void DestroySensei();
+
+  // TODO(tutorial): Mask, with CreateMask, ShowMask, HideMask and DestroyMask
+
+  // TODO(social): CountryChooseNew and CreateCountryChooseNew
+
+  // TODO(items): ItemInfo, ElixirInfo and BlockInfo, and HideInfoBoxes
+
+  Ref<PSplashScreenNew> splashScreenNew;
+  Ref<PReconnect> Reconnect;
+  Ref<PScreenMessage> ScreenMessage;
+  Ref<PSenseiNew> SenseiBox;
+
+ private:
+  void Compose() override;
+};

@@ -1,0 +1,54 @@
+#include "app/scenes/ui_updater.h"
+
+#include "app/scenes/main_menu.h"
+#include "app/scenes/main_overlay.h"
+#include "shop/shop_scene.h"
+
+namespace {
+
+/// What ends every refresh after a fight.
+void UpdateCountdownsAndOverlay() {
+  if (SMainMenu::IsBuilt()) SMainMenu::Instance().UpdateCooldownChests();
+  // TODO(shop): update the timers of the shop page, if it is built
+  if (SMainOverlay::IsBuilt()) SMainOverlay::Instance().Update();
+}
+
+}  // namespace
+
+void MUIUpdater::UPDATE_AFTER_LOSE() {
+  if (SMainMenu::IsBuilt()) {
+    // TODO(chests): bind and redraw the key bar
+    // TODO(progression): update the stories' scroll progress and timers
+  }
+  UpdateCountdownsAndOverlay();
+}
+
+void MUIUpdater::UPDATE_AFTER_WIN() {
+  if (SMainMenu::IsBuilt()) {
+    // TODO(chests): bind and redraw the key bar and the chest row
+
+    // TODO(social): bind and redraw the player card
+
+    // TODO(progression): bind and redraw the stories
+  }
+  UpdateCountdownsAndOverlay();
+}
+
+void MUIUpdater::UPDATE_AFTER_WIN_NOT_FINISHED() {
+  if (SMainMenu::IsBuilt()) {
+    // TODO(chests): bind and redraw the chest row
+    // TODO(progression): update the stories' scroll progress and timers
+  }
+  UpdateCountdownsAndOverlay();
+}
+
+void MUIUpdater::UPDATE_FULL() {
+  if (SMainMenu::IsBuilt()) SMainMenu::Instance().Update();
+  if (SShop::IsBuilt()) SShop::Instance().Update();
+  if (SMainOverlay::IsBuilt()) SMainOverlay::Instance().Update();
+}
+
+void MUIUpdater::UPDATE_FULL_FULL() {
+  UPDATE_FULL();
+  // TODO(customization): if it is built, FullUpdateCB of its abilities, its skins and its chooser
+}

@@ -1,0 +1,161 @@
+#include "app/startup/init.h"
+
+#include "app/debug/debug_commands.h"
+#include "app/debug/parsing_samples.h"
+#include "app/scenes/main_menu.h"
+#include "app/scenes/main_overlay.h"
+#include "app/scenes/static_objects.h"
+#include "app/settings/app_settings.h"
+#include "app/startup/load_app.h"
+#include "app/startup/needs_update.h"
+#include "app/startup/reachability.h"
+#include "app/startup/splash_screen.h"
+#include "app/startup/status_checks.h"
+#include "customization/customization_scene.h"
+#include "domain/player_prefs.h"
+#include "framework/entities/camera.h"
+#include "host/input/input.h"
+#include "host/services/device.h"
+#include "net/loaders/bundle_loader.h"
+#include "net/loaders/collection_loaders.h"
+#include "net/network_manager.h"
+#include "shop/shop_scene.h"
+#include "social/accounts/account_lookup.h"
+
+namespace {
+
+constexpr int kFrameRate = 60;
+constexpr int kSplashOrder = 15;
+constexpr float kSplashSeconds = 1;
+
+void CreateSplash() {
+  const Ref<MCanvas> canvas = MFactory::NULL_OVERLAY(nullptr)->OverrideSorting(kSplashOrder);
+  SStaticObjects::Instance().splashScreenNew = New<PSplashScreenNew>(canvas)->Render().SetName("SplashScreen");
+}
+
+void StopOnSplash() { Splash().SetServerDownTip(); }
+
+void StartFirstRun() {
+  MFactory::DisposeAfterInit();
+  // TODO(tutorial): execute EVENT_TUTORIAL_START for a player who does not exist
+}
+
+Routine iDemandUpdate() {
+  New<PNeedsUpdate>(MFactory::NULL_WORLD(Splash().Root()))->Render().Animate().SetName("NeedsUpdate");
+  co_await WaitUntil(&host::input::PointerWentDown);
+  host::Device::Current().OpenUrl(AppSettings::GetStoreURI());
+  host::Device::Current().Quit();
+}
+
+}  // namespace
+
+void MInit::Start() {
+  instance = this;
+  SetScenePointers();
+  MCamera::Create();
+  AppSettings::INIT();
+  // TODO(social): INIT of AppSettings::gameService
+  AppSettings::CapFPS(kFrameRate);
+  host::input::SetMultiTouch(false);
+
+  if (Config::Current().parseSamples) {
+    ParsingSamples::Test();
+  } else {
+    LoadServerData();
+  }
+}
+
+void MInit::OnDestroy() {
+  NetworkManager& network = NetworkManager::Instance();
+  if (network.Server()) network.Disconnect();
+}
+
+void MInit::SetScenePointers() {
+  SStaticObjects::Create("StaticObjects");
+  // TODO(tutorial): SPlayerCreationNew "PlayerCreationNew"
+
+  // TODO(fight): SLoadingScreen "LoadingScreen"
+  SMainMenu::Create("MainMenu");
+  SMainOverlay::Create("MainOverlay");
+  SCustomization::Create("Customization");
+  SShop::Create("Shop");
+  // TODO(tutorial): STutorialFight "TutorialFight"
+
+  // TODO(fight): SFight "Fight" and SFightTest "FightTest"
+
+  // TODO(tutorial): STutorialLoadingScreen "TutorialLoadingScreen"
+
+  // TODO(fight): SFightChakra "FightChakra"
+}
+
+Routine MInit::CheckInternet() {
+  InternetOK = false;
+  if (!IsNetworkReachable()) Splash().SetTip("<color=#DD3737FF>No internet connection!</color>");
+  co_await iWaitForNetwork();
+  Splash().ClearTip();
+  InternetOK = true;
+}
+
+Routine MInit::iLoadServerData() {
+  host::Log("factory started");
+  co_await WaitUntil([] { return MFactory::MFACTORY_LOADED; });
+  host::Log("factory leaded");
+  CreateSplash();
+  co_await WaitSeconds(kSplashSeconds);
+
+  StartRoutine(CheckInternet());
+  MPlayerPrefs& prefs = MPlayerPrefs::Instance();
+  prefs.ResetServersForProduction();
+  co_await WaitUntil([&] { return InternetOK; });
+
+  const auto status = New<SERVER_EVENT_CHECK_STATUS>();
+  co_await status->Run();
+  if (!status->OK()) co_return;
+  MDebug::Log("SUCCESS");
+  const auto translation = New<SERVER_EVENT_GET_TRANSLATION>();
+  co_await translation->Run();
+
+  SStaticObjects::Instance().SetupRoot().Initialize();
+  New<EVENT_EDITOR_IDS>()->Execute();
+  // TODO(social): when game services were linked before, sign in and wait for the end of the attempt
+
+  NetworkManager& network = NetworkManager::Instance();
+  if (network.ShouldGetMoreServers()) {
+    const Routine request = network.RequestServers();
+    co_await request;
+    if (!network.gotAllServers) co_return StopOnSplash();
+    network.InitServers();
+  }
+
+  if (prefs.PlayerLogged()) {
+    GetDataFromServer();
+  } else {
+    StartFirstRun();
+  }
+}
+
+Routine MInit::iGetDataFromServer() {
+  const auto version = New<SERVER_EVENT_NEEDS_UPDATE>();
+  if (!co_await version->Run()) co_return StopOnSplash();
+  if (!version->Condition()) {
+    StartRoutine(iDemandUpdate());
+    co_return;
+  }
+
+  const auto account = New<SERVER_EVENT_PLAYER_EXISTS>();
+  if (!co_await account->Run()) co_return StopOnSplash();
+  if (!account->Condition()) co_return StartFirstRun();
+  NetworkManager::Instance().SwapByName(account->Message());
+  LoadApp();
+
+  const auto player = New<SERVER_EVENT_GET_MY_PLAYER>();
+  if (!co_await player->Run()) co_return StopOnSplash();
+  const auto bundle = New<SERVER_EVENT_GET_ALL_PLAYER_COLLECTIONS>();
+  if (!co_await bundle->Run()) co_return StopOnSplash();
+  ServerLoaded = true;
+}
+
+Routine MInit::iLoadApp() {
+  co_await WaitUntil([&] { return ServerLoaded; });
+  New<EVENT_LOAD_APP>()->Execute();
+}

@@ -1,0 +1,67 @@
+#include "app/startup/splash_screen.h"
+
+#include "app/scenes/static_objects.h"
+#include "framework/widgets/bars/fillable.h"
+#include "framework/widgets/bars/loading_circles.h"
+
+namespace {
+
+constexpr const char* kShowClip = "splashScreenShow";
+
+Ref<PFillable> MakeBar(const Ref<MEntity>& parent, const char* sprite, const char* name) {
+  const Ref<PFillable> bar = New<PFillable>(MFactory::NULL_WORLD(parent))->Render();
+  return bar->SetImage(MSpriteCache::Get(sprite)).SetName(name).SetPosition(-117, -860);
+}
+
+Ref<MImage> MakeBlackBar(const Ref<MEntity>& parent, const char* name, float y) {
+  return MFactory::CreateMImage(parent, nullptr, name, 0, y, 1)->SetColor(0, 0, 0, 255).SetSize(1183, 200);
+}
+
+}  // namespace
+
+void PSplashScreenNew::RenderPipeline() {
+  background = MFactory::CreateMImage(root, MSpriteCache::Get("Splash_Screen_1"), "background", 0, 0, 1);
+  barBlack = MakeBar(root, "Loading_Empty", "BarBlack");
+  barGold = MakeBar(root, "Loading_Fill", "BarGold")->SetFillMethod(FillMethod::Vertical).SetFillAmount(0);
+  status = MFactory::CreateMText(root, "0%", "status", 322, -871, 90)->SetAlignment(Anchor::MiddleLeft);
+  tip = MFactory::CreateMText(root, "", "tip", 0, -660, 50);
+  SetTip("");
+  blackBarTop = MakeBlackBar(root, "blacBarTop", 1060);
+  blackBarBot = MakeBlackBar(root, "blacBarBot", -1060);
+  canvasGroup = RootCanvas()->AddCanvasGroup(1);
+  loading = New<PLoadingCircles>(MFactory::NULL_WORLD(root))->Render().SetName("Loading").SetPosition(470, -866);
+  loading->Animate();
+
+  MAnimations& animations = root->EnableAnimations().Animations();
+  animations.AddPreMadeAnimation("splashScreen/splashScreenShow");
+  animations.AddPreMadeAnimation("splashScreen/splashScreenFadeOut");
+  animations.Play(kShowClip).PlayAutomatically(false);
+}
+
+PSplashScreenNew& PSplashScreenNew::SetLoadingText(int value) {
+  status->SetText(std::to_string(value) + "%");
+  return After(barGold->SetFillAmount(float(value) / 100));
+}
+
+PSplashScreenNew& PSplashScreenNew::SetTip(std::string value) {
+  return After(tip->SetText(std::move(value)).SetColor(82, 221, 55, 255));
+}
+
+PSplashScreenNew& PSplashScreenNew::SetServerDownTip() {
+  return SetTip("<color=#ffff00>Server Maintenance!\n</color> Expected downtime: <color=#ffff00>30min</color>");
+}
+
+PSplashScreenNew& PSplashScreenNew::Show() {
+  AMPrefab::Show();
+  return After(canvasGroup->SetCavnasGroupAlpha(1));
+}
+
+PSplashScreenNew& PSplashScreenNew::FadeIn() { return After(root->Animations().Stop().Play(kShowClip)); }
+
+PSplashScreenNew& PSplashScreenNew::FadeOut() { return After(root->Animations().Stop().Play("splashScreenFadeOut")); }
+
+PSplashScreenNew& PSplashScreenNew::StartLoading() { return After(loading->Show().Animate()); }
+
+PSplashScreenNew& PSplashScreenNew::StopLoading() { return After(loading->SetDefaultState().Hide()); }
+
+PSplashScreenNew& Splash() { return *SStaticObjects::Instance().splashScreenNew; }

@@ -1,0 +1,30 @@
+#include "app/startup/status_checks.h"
+
+#include "app/startup/splash_screen.h"
+#include "domain/constants/constants.h"
+#include "net/call_kit.h"
+
+void SERVER_EVENT_CHECK_STATUS::CallRest() {
+  // Any answer shows that the server is up, whatever it says.
+  const auto answered = [this](auto&) {
+    Splash().ClearTip();
+    ok = true;
+    CallDone();
+  };
+  const auto unanswered = [this](auto&) {
+    Splash().SetServerDownTip();
+    CallDone();
+  };
+  const auto inMaintenance = [this](auto& request) {
+    Splash().SetTip(request.getMessage());
+    CallDone();
+  };
+  Send(ApiRest::ping(), answered, unanswered, inMaintenance);
+}
+
+void SERVER_EVENT_NEEDS_UPDATE::CallRest() {
+  Send(ApiRest::needsUpdate(CONSTANTS::VERSION), [this](auto& request) {
+    if (!request.hasParram()) return Fail();
+    CallDone(request.getParram());
+  });
+}

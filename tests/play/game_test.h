@@ -1,0 +1,45 @@
+// The fixture of the played scenarios: the real game against the real stand-in server.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "drive/driver.h"
+#include "support/standin_server.h"
+#include "support/temp_folder.h"
+
+/// A test starts the game once, and then plays it through `game`:
+///
+///     StartAtMainMenu("yellow");
+///     game->Tap("ChooseShop/action");
+///     Shot("shop");
+class GameTest : public testing::Test {
+ protected:
+  /// Makes an account on the server and stores its identity for the game. Change it there before `Launch`, if need be.
+  void SignUp(const std::string& belt = "yellow", bool withBossRewards = false);
+  /// Starts the game on the server's clock. No frame has run yet. Without `SignUp` it is a first run.
+  void Launch();
+  /// Runs until the splash is gone and the main menu takes taps and swipes.
+  void UntilMainMenu();
+  /// The three steps above.
+  void StartAtMainMenu(const std::string& belt = "yellow", bool withBossRewards = false);
+
+  /// Runs until the reload's overlay has come and gone.
+  void UntilReloaded();
+  /// How many requests since the launch had these words in their address, resends included.
+  int RequestsTo(std::string_view operation);
+
+  /// Writes NAME.png, but only when QUILLMAR_SHOTS names a folder. QUILLMAR_SIZE, such as 540x1170, sets the screen.
+  void Shot(const std::string& name);
+
+  StandinServer server;
+  TempFolder dataFolder;
+  StandinAccount account;
+  /// What `Launch` starts the game with: the settings file's content, and the stored preferences.
+  Json settings = Json::Object();
+  Json preferences = Json::Object();
+  std::optional<Driver> game;
+};
