@@ -22,6 +22,7 @@ class PFillableMask final : public AMPrefab<PFillableMask> {
 
  private:
   void RenderPipeline() override;
+  float CurrentFill() const { return maskShape->GetImage().FillAmount(); }
   Routine iAnimateFill(float toFill, float delay);
   Routine iAnimateUnFill();
 
