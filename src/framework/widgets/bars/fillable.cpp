@@ -73,7 +73,9 @@ PFillable& PFillable::CallFader() {
   return *this;
 }
 
-PFillable& PFillable::FadeInOut(float min, float max, float speed) { return After(fader->FadeInOutImage(min, max, speed)); }
+PFillable& PFillable::FadeInOut(float min, float max, float speed) {
+  return After(fader->FadeInOutImage(min, max, speed));
+}
 
 PFillable& PFillable::FadeOut() { return After(fader->StopLoop()); }
 

@@ -24,11 +24,17 @@ void PFillableMask::RenderPipeline() {
 
 PFillableMask& PFillableMask::SetMask(const Ref<host::Sprite>& sprite) { return After(maskShape->SetSprite(sprite)); }
 
-PFillableMask& PFillableMask::SetMaskSize(float width, float height) { return After(maskShape->SetSize(width, height)); }
+PFillableMask& PFillableMask::SetMaskSize(float width, float height) {
+  return After(maskShape->SetSize(width, height));
+}
 
-PFillableMask& PFillableMask::SetMaskedImage(const Ref<host::Sprite>& sprite) { return After(maskedImage->SetSprite(sprite)); }
+PFillableMask& PFillableMask::SetMaskedImage(const Ref<host::Sprite>& sprite) {
+  return After(maskedImage->SetSprite(sprite));
+}
 
-PFillableMask& PFillableMask::SetMaskedPosition(float posX, float posY) { return After(maskedImage->SetPosition(posX, posY)); }
+PFillableMask& PFillableMask::SetMaskedPosition(float posX, float posY) {
+  return After(maskedImage->SetPosition(posX, posY));
+}
 
 PFillableMask& PFillableMask::SetRotations(float value) {
   maskShape->SetRotation(value);

@@ -5,7 +5,14 @@
 namespace {
 
 /// Clockwise from the top.
-constexpr std::array<Vec2, 8> kCirclePlaces{{{0, 1.36f}, {21.18f, -7.71f}, {30.26f, -29}, {21.18f, -50}, {0, -59.16f}, {-21.18f, -50}, {-30.26f, -29}, {-21.18f, -7.71f}}};
+constexpr std::array<Vec2, 8> kCirclePlaces{{{0, 1.36f},
+                                             {21.18f, -7.71f},
+                                             {30.26f, -29},
+                                             {21.18f, -50},
+                                             {0, -59.16f},
+                                             {-21.18f, -50},
+                                             {-30.26f, -29},
+                                             {-21.18f, -7.71f}}};
 constexpr float kIdleOpacity = 0.6f;
 constexpr const char* kTurnClip = "loadingCircles";
 

@@ -29,4 +29,3 @@ PBubbleInfo& PBubbleInfo::DrawAt(Vec2 position) {
 PBubbleInfo& PBubbleInfo::AnimateShow() { return After(bubble->Animations().Play("bubbleInfoShow")); }
 
 PBubbleInfo& PBubbleInfo::AnimateHide() { return After(bubble->Animations().Play("bubbleInfoHide")); }
-

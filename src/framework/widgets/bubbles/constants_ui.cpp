@@ -11,13 +11,15 @@ Ref<BubbleInfo> Bubble(int id, Vec2 position, Vec2 pivot, const char* icon) {
 
 }  // namespace
 
-const Ref<BubbleInfo>
-    CONSTANTS_UI::BUBBLE_INFO_KEYS = Bubble(0, {43, -393}, {0.72, 0.16}, "Bubble_info_Keys");
-const Ref<BubbleInfo> CONSTANTS_UI::BUBBLE_INFO_PARTICLES = Bubble(1, {-269, 855}, {0.345, 0.88}, "Bubble_Info_Particles");
-const Ref<BubbleInfo> CONSTANTS_UI::BUBBLE_INFO_CHEST_SILVER = Bubble(2, {-376, -649}, {0.285, 0.11}, "Bubble_Info_Silver");
+const Ref<BubbleInfo> CONSTANTS_UI::BUBBLE_INFO_KEYS = Bubble(0, {43, -393}, {0.72, 0.16}, "Bubble_info_Keys");
+const Ref<BubbleInfo> CONSTANTS_UI::BUBBLE_INFO_PARTICLES =
+    Bubble(1, {-269, 855}, {0.345, 0.88}, "Bubble_Info_Particles");
+const Ref<BubbleInfo> CONSTANTS_UI::BUBBLE_INFO_CHEST_SILVER =
+    Bubble(2, {-376, -649}, {0.285, 0.11}, "Bubble_Info_Silver");
 const Ref<BubbleInfo> CONSTANTS_UI::BUBBLE_INFO_CHEST_GOLD = Bubble(3, {-107, -649}, {0.294, 0.11}, "Bubble_Info_Gold");
 const Ref<BubbleInfo> CONSTANTS_UI::BUBBLE_INFO_CHEST_EPIC = Bubble(4, {142, -649}, {0.29, 0.11}, "Bubble_Info_Ruby");
-const Ref<BubbleInfo> CONSTANTS_UI::BUBBLE_INFO_CHEST_LEGENDARY = Bubble(5, {406, -649}, {0.75, 0.11}, "Bubble_info_Emerald");
+const Ref<BubbleInfo> CONSTANTS_UI::BUBBLE_INFO_CHEST_LEGENDARY =
+    Bubble(5, {406, -649}, {0.75, 0.11}, "Bubble_info_Emerald");
 const Ref<BubbleInfo> CONSTANTS_UI::BUBBLE_INFO_MEDAL = Bubble(6, {183, 722}, {0.725, 0.94}, "Bubble_Info_Medals");
 const Ref<BubbleInfo> CONSTANTS_UI::BUBBLE_INFO_FIRE = Bubble(7, {-318, 227}, {0.31, 0.1}, "Bubble_Info_Fire");
 const Ref<BubbleInfo> CONSTANTS_UI::BUBBLE_INFO_WIND = Bubble(8, {-354, 96}, {0.325, 0.14}, "Bubble_Info_Wind");
@@ -25,12 +27,18 @@ const Ref<BubbleInfo> CONSTANTS_UI::BUBBLE_INFO_WATER = Bubble(9, {318, 227}, {0
 const Ref<BubbleInfo> CONSTANTS_UI::BUBBLE_INFO_EARTH = Bubble(10, {354, 96}, {0.705, 0.15}, "Bubble_Info_Earth");
 const Ref<BubbleInfo> CONSTANTS_UI::BUBBLE_INFO_NORMAL = Bubble(11, kBesideObject, {0.27, 0.85}, "Bubble_Info_NORMAL");
 const Ref<BubbleInfo> CONSTANTS_UI::BUBBLE_INFO_BOSS = Bubble(12, kBesideObject, {0.704, 0.85}, "Bubble_Info_BOSS");
-const Ref<BubbleInfo> CONSTANTS_UI::BUBBLE_INFO_ELEMENT = Bubble(13, kBesideObject, {0.5, 0.91}, "Bubble_Info_ELEMENT_all");
-const Ref<BubbleInfo> CONSTANTS_UI::BUBBLE_INFO_CHALLENGE = Bubble(14, kBesideObject, {0.5, 0.89}, "Bubble_Info_CHALLENGE");
-const Ref<BubbleInfo> CONSTANTS_UI::BUBBLE_INFO_SURVIVAL = Bubble(15, kBesideObject, {0.5, 0.85}, "Bubble_Info_SURVIVAL");
-const Ref<BubbleInfo> CONSTANTS_UI::BUBBLE_INFO_TUTORIAL = Bubble(16, kBesideObject, {0.24, 0.9}, "Bubble_Info_TUTORIAL");
-const Ref<BubbleInfo> CONSTANTS_UI::BUBBLE_INFO_GOLDEN_PROGRESS = Bubble(17, kBesideObject, {0.27, 0.91}, "Bubble_Info_GOLDEN_PROGRESS");
-const Ref<BubbleInfo> CONSTANTS_UI::BUBBLE_INFO_GOLDEN_ENDLESS = Bubble(18, kBesideObject, {0.5, 0.91}, "Bubble_Info_GOLDEN_ENDLESS");
+const Ref<BubbleInfo> CONSTANTS_UI::BUBBLE_INFO_ELEMENT =
+    Bubble(13, kBesideObject, {0.5, 0.91}, "Bubble_Info_ELEMENT_all");
+const Ref<BubbleInfo> CONSTANTS_UI::BUBBLE_INFO_CHALLENGE =
+    Bubble(14, kBesideObject, {0.5, 0.89}, "Bubble_Info_CHALLENGE");
+const Ref<BubbleInfo> CONSTANTS_UI::BUBBLE_INFO_SURVIVAL =
+    Bubble(15, kBesideObject, {0.5, 0.85}, "Bubble_Info_SURVIVAL");
+const Ref<BubbleInfo> CONSTANTS_UI::BUBBLE_INFO_TUTORIAL =
+    Bubble(16, kBesideObject, {0.24, 0.9}, "Bubble_Info_TUTORIAL");
+const Ref<BubbleInfo> CONSTANTS_UI::BUBBLE_INFO_GOLDEN_PROGRESS =
+    Bubble(17, kBesideObject, {0.27, 0.91}, "Bubble_Info_GOLDEN_PROGRESS");
+const Ref<BubbleInfo> CONSTANTS_UI::BUBBLE_INFO_GOLDEN_ENDLESS =
+    Bubble(18, kBesideObject, {0.5, 0.91}, "Bubble_Info_GOLDEN_ENDLESS");
 
 Ref<BubbleInfo> CONSTANTS_UI::GetBubbleInfoChest(int slot) {
   if (slot == 0) return BUBBLE_INFO_CHEST_SILVER;

@@ -19,16 +19,24 @@ void APActionButton<T>::RenderPipeline() {
 }
 
 template <class T>
-T& APActionButton<T>::SetScriptedEvent(Ref<AMScriptableEvent> scriptedEvent) { return this->After(button->AddScriptedEvent(std::move(scriptedEvent))); }
+T& APActionButton<T>::SetScriptedEvent(Ref<AMScriptableEvent> scriptedEvent) {
+  return this->After(button->AddScriptedEvent(std::move(scriptedEvent)));
+}
 
 template <class T>
-T& APActionButton<T>::EnableAnimation() { return this->After(this->root->EnableAnimations().Animations().AddPreMadeAnimation("button/commonButtonScale")); }
+T& APActionButton<T>::EnableAnimation() {
+  return this->After(this->root->EnableAnimations().Animations().AddPreMadeAnimation("button/commonButtonScale"));
+}
 
 template <class T>
-T& APActionButton<T>::ScaleUp() { return this->After(this->root->Animations().Play("commonButtonScale")); }
+T& APActionButton<T>::ScaleUp() {
+  return this->After(this->root->Animations().Play("commonButtonScale"));
+}
 
 template <class T>
-T& APActionButton<T>::ScaleDown() { return this->SetScale(0); }
+T& APActionButton<T>::ScaleDown() {
+  return this->SetScale(0);
+}
 
 template <class T>
 void APLabelledButton<T>::RenderLabel() {
@@ -36,25 +44,39 @@ void APLabelledButton<T>::RenderLabel() {
 }
 
 template <class T>
-T& APLabelledButton<T>::SetText(std::string value) { return this->After(text->SetText(std::move(value))); }
+T& APLabelledButton<T>::SetText(std::string value) {
+  return this->After(text->SetText(std::move(value)));
+}
 
 template <class T>
-T& APLabelledButton<T>::SetFont(FontID font, int size) { return this->After(text->SetFont(font).SetFontSize(size)); }
+T& APLabelledButton<T>::SetFont(FontID font, int size) {
+  return this->After(text->SetFont(font).SetFontSize(size));
+}
 
 template <class T>
-T& APLabelledButton<T>::SetTextAlignment(Anchor alignment) { return this->After(text->SetAlignment(alignment)); }
+T& APLabelledButton<T>::SetTextAlignment(Anchor alignment) {
+  return this->After(text->SetAlignment(alignment));
+}
 
 template <class T>
-T& APLabelledButton<T>::SetTextPos(float x, float y) { return this->After(text->SetPosition(x, y)); }
+T& APLabelledButton<T>::SetTextPos(float x, float y) {
+  return this->After(text->SetPosition(x, y));
+}
 
 template <class T>
-T& APLabelledButton<T>::SetGrayButton() { return this->After(this->button->MImage()->SetSprite(MSpriteCache::Get("Choose_Gray_Button"))); }
+T& APLabelledButton<T>::SetGrayButton() {
+  return this->After(this->button->MImage()->SetSprite(MSpriteCache::Get("Choose_Gray_Button")));
+}
 
 template <class T>
-T& APLabelledButton<T>::SetButtonColor(int r, int g, int b, int a) { return this->After(this->button->MImage()->SetColor(r, g, b, a)); }
+T& APLabelledButton<T>::SetButtonColor(int r, int g, int b, int a) {
+  return this->After(this->button->MImage()->SetColor(r, g, b, a));
+}
 
 template <class T>
-T& APLabelledButton<T>::Disable() { return this->After(this->button->Disable()); }
+T& APLabelledButton<T>::Disable() {
+  return this->After(this->button->Disable());
+}
 
 template class APActionButton<PButtonIcon>;
 template class APActionButton<PButtonIconText>;
@@ -111,11 +133,17 @@ PButtonIconText& PButtonIconText::SetIconColor(int r, int g, int b) { return Aft
 
 PButtonIconText& PButtonIconText::SetTextColor(int r, int g, int b) { return After(text->SetColor(r, g, b, 255)); }
 
-PButtonIconText& PButtonIconText::SetStrokeButton() { return After(button->MImage()->SetSprite(MSpriteCache::Get("Button_Stroke"))); }
+PButtonIconText& PButtonIconText::SetStrokeButton() {
+  return After(button->MImage()->SetSprite(MSpriteCache::Get("Button_Stroke")));
+}
 
-PButtonIconText& PButtonIconText::SetBubbleButton() { return After(button->MImage()->SetSprite(MSpriteCache::Get("Tournament_Fight_Button"))); }
+PButtonIconText& PButtonIconText::SetBubbleButton() {
+  return After(button->MImage()->SetSprite(MSpriteCache::Get("Tournament_Fight_Button")));
+}
 
-PButtonIconText& PButtonIconText::StrechButton(float scaleX, float scaleY) { return After(button->SetScale(scaleX, scaleY)); }
+PButtonIconText& PButtonIconText::StrechButton(float scaleX, float scaleY) {
+  return After(button->SetScale(scaleX, scaleY));
+}
 
 PButtonIconText& PButtonIconText::EnableBloop() { return After(button->EnableBloopAndTrackHolding("cardOnSelect")); }
 
@@ -132,7 +160,8 @@ PButtonIconText& PButtonIconText::ScaleAllButIcon(float scale) {
 void PButtonSpineText::RenderPipeline() {
   APActionButton::RenderPipeline();
   RenderLabel();
-  spineSkeleton = MFactory::CreateMSpineSk(root, MSpineCache::Get("hourglass/hourglass"), "Animation", "Black", true, "hourglass", 81, 8, 9);
+  spineSkeleton = MFactory::CreateMSpineSk(root, MSpineCache::Get("hourglass/hourglass"), "Animation", "Black", true,
+                                           "hourglass", 81, 8, 9);
   spineSkeleton->SetMeshLayer(12);
   spineAnimatior = New<MSpineAnimator>(spineSkeleton);
 }

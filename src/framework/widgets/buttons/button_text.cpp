@@ -6,7 +6,9 @@ void PButtonText::RenderPipeline() {
   text = MFactory::CreateMText(root, "", "text", 0, 0, 70);
 }
 
-PButtonText& PButtonText::SetScriptedEvent(Ref<AMScriptableEvent> scriptedEvent) { return After(button->AddScriptedEvent(std::move(scriptedEvent))); }
+PButtonText& PButtonText::SetScriptedEvent(Ref<AMScriptableEvent> scriptedEvent) {
+  return After(button->AddScriptedEvent(std::move(scriptedEvent)));
+}
 
 PButtonText& PButtonText::ForceExecute() { return After(button->ForceExecute()); }
 
@@ -22,9 +24,13 @@ PButtonText& PButtonText::HideButton() { return After(button->Hide()); }
 
 PButtonText& PButtonText::ShowButton() { return After(button->Show()); }
 
-PButtonText& PButtonText::SetImage(const Ref<host::Sprite>& sprite) { return After(button->MImage()->SetSprite(sprite)); }
+PButtonText& PButtonText::SetImage(const Ref<host::Sprite>& sprite) {
+  return After(button->MImage()->SetSprite(sprite));
+}
 
-PButtonText& PButtonText::SetImage(const Ref<host::Sprite>& sprite, float width, float height) { return After(button->MImage()->SetSprite(sprite, width, height)); }
+PButtonText& PButtonText::SetImage(const Ref<host::Sprite>& sprite, float width, float height) {
+  return After(button->MImage()->SetSprite(sprite, width, height));
+}
 
 PButtonText& PButtonText::SetButtonPosition(float x, float y) { return After(button->SetPosition(x, y)); }
 
@@ -34,7 +40,9 @@ PButtonText& PButtonText::SetScaleX(float scaleX) { return StrechButton(scaleX, 
 
 PButtonText& PButtonText::StrechButton(float scaleX, float scaleY) { return After(button->SetScale(scaleX, scaleY)); }
 
-PButtonText& PButtonText::SetButtonColor(int r, int g, int b, int a) { return After(button->MImage()->SetColor(r, g, b, a)); }
+PButtonText& PButtonText::SetButtonColor(int r, int g, int b, int a) {
+  return After(button->MImage()->SetColor(r, g, b, a));
+}
 
 PButtonText& PButtonText::SetBackgroundAlpha(int alpha) { return After(button->MImage()->SetAlpha(alpha)); }
 
@@ -46,7 +54,9 @@ PButtonText& PButtonText::DisableTransition() { return After(button->DisableTran
 
 PButtonText& PButtonText::SetText(std::string value) { return After(text->SetText(std::move(value))); }
 
-PButtonText& PButtonText::SetText(std::string value, FontID font, int fontSize) { return After(text->SetText(std::move(value)).SetFont(font).SetFontSize(fontSize)); }
+PButtonText& PButtonText::SetText(std::string value, FontID font, int fontSize) {
+  return After(text->SetText(std::move(value)).SetFont(font).SetFontSize(fontSize));
+}
 
 PButtonText& PButtonText::SetText(int value) { return After(text->SetText(value)); }
 
@@ -62,11 +72,14 @@ PButtonText& PButtonText::SetTextPosition(float x, float y) { return After(text-
 
 PButtonText& PButtonText::EnableAnimation() { return After(root->EnableAnimations()); }
 
-PButtonText& PButtonText::AddAnimation(const std::string& animationName) { return After(root->Animations().AddPreMadeAnimation(animationName)); }
+PButtonText& PButtonText::AddAnimation(const std::string& animationName) {
+  return After(root->Animations().AddPreMadeAnimation(animationName));
+}
 
-PButtonText& PButtonText::PlayAnimation(const std::string& animationName) { return After(root->Animations().Play(animationName)); }
+PButtonText& PButtonText::PlayAnimation(const std::string& animationName) {
+  return After(root->Animations().Play(animationName));
+}
 
 PButtonText& PButtonText::AddScaleAnimation() { return EnableAnimation().AddAnimation("button/commonButtonScale"); }
 
 PButtonText& PButtonText::ScaleUp() { return PlayAnimation("commonButtonScale"); }
-

@@ -10,7 +10,9 @@ void PButtonTimer::RenderPipeline() {
 
 PButtonTimer& PButtonTimer::SetTime(int time) { return After(timer->SetTime(time)); }
 
-PButtonTimer& PButtonTimer::SetTimedEvent(Ref<AMScriptableEvent> scriptedEvent, int time) { return After(timer->BindEvent(std::move(scriptedEvent), time)); }
+PButtonTimer& PButtonTimer::SetTimedEvent(Ref<AMScriptableEvent> scriptedEvent, int time) {
+  return After(timer->BindEvent(std::move(scriptedEvent), time));
+}
 
 PButtonTimer& PButtonTimer::Start() { return timer->HasStarted() ? Resume() : ForceStart(); }
 
@@ -26,13 +28,17 @@ PButtonTimer& PButtonTimer::DisableText() { return After(timer->DisableText()); 
 
 PButtonTimer& PButtonTimer::SetText(std::string text) { return After(timer->SetText(std::move(text))); }
 
-PButtonTimer& PButtonTimer::SetText(std::string text, FontID font, int fontSize) { return SetText(std::move(text)).SetFont(font).SetTextFontSize(fontSize); }
+PButtonTimer& PButtonTimer::SetText(std::string text, FontID font, int fontSize) {
+  return SetText(std::move(text)).SetFont(font).SetTextFontSize(fontSize);
+}
 
 PButtonTimer& PButtonTimer::ClearText() { return SetText(""); }
 
 PButtonTimer& PButtonTimer::SetTextFontSize(int size) { return After(timer->SetTimerSize(size)); }
 
-PButtonTimer& PButtonTimer::SetTextColor(int r, int g, int b, int a) { return After(timer->SetColor(Color::FromBytes(r, g, b, a))); }
+PButtonTimer& PButtonTimer::SetTextColor(int r, int g, int b, int a) {
+  return After(timer->SetColor(Color::FromBytes(r, g, b, a)));
+}
 
 PButtonTimer& PButtonTimer::SetFont(FontID font) { return After(timer->SetFont(font)); }
 
@@ -40,7 +46,9 @@ PButtonTimer& PButtonTimer::SetTextPosition(float x, float y) { return After(tim
 
 void PButtonTimer::SetTextAligment(Anchor textAnchor) { timer->SetTextAlignment(textAnchor); }
 
-PButtonTimer& PButtonTimer::SetScriptedEvent(Ref<AMScriptableEvent> scriptedEvent) { return After(button->AddScriptedEvent(std::move(scriptedEvent))); }
+PButtonTimer& PButtonTimer::SetScriptedEvent(Ref<AMScriptableEvent> scriptedEvent) {
+  return After(button->AddScriptedEvent(std::move(scriptedEvent)));
+}
 
 PButtonTimer& PButtonTimer::LockButton() { return After(button->TurnOff()); }
 
@@ -50,7 +58,9 @@ PButtonTimer& PButtonTimer::Disable() { return After(button->Disable()); }
 
 PButtonTimer& PButtonTimer::Enable() { return After(button->Enable()); }
 
-PButtonTimer& PButtonTimer::SetImage(const Ref<host::Sprite>& sprite) { return After(button->MImage()->SetSprite(sprite)); }
+PButtonTimer& PButtonTimer::SetImage(const Ref<host::Sprite>& sprite) {
+  return After(button->MImage()->SetSprite(sprite));
+}
 
 PButtonTimer& PButtonTimer::HideImage() { return After(button->MImage()->SetAlpha(0)); }
 
@@ -59,4 +69,3 @@ PButtonTimer& PButtonTimer::ScaleButton(float scale) { return After(button->SetS
 PButtonTimer& PButtonTimer::SetSize(float width, float height) { return After(button->SetSize(width, height)); }
 
 PButtonTimer& PButtonTimer::ToMSVElement() { return After(button->MImage()->RemoveMaterial()); }
-

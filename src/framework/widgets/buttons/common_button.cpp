@@ -8,7 +8,9 @@ void PCommonButton::RenderPipeline() {
   SetIsYellow().SetTextPosition(0, 11).SetFontSize(120).SetFont(FontID::ETCHED);
 }
 
-PCommonButton& PCommonButton::SetScriptedEvent(Ref<AMScriptableEvent> scriptedEvent) { return After(button->SetScriptedEvent(std::move(scriptedEvent))); }
+PCommonButton& PCommonButton::SetScriptedEvent(Ref<AMScriptableEvent> scriptedEvent) {
+  return After(button->SetScriptedEvent(std::move(scriptedEvent)));
+}
 
 PCommonButton& PCommonButton::ForceExecute() { return After(button->ForceExecute()); }
 
@@ -37,7 +39,9 @@ PCommonButton& PCommonButton::SetTextWithImage(const std::string& text, int pric
 
 PCommonButton& PCommonButton::SetValuteFontSize(int size) { return After(pTextIcon->SetTextSize(size)); }
 
-PCommonButton& PCommonButton::SetIsYellow() { return After(button->SetImage(MSpriteCache::Get("Choose_Yellow_Button"))); }
+PCommonButton& PCommonButton::SetIsYellow() {
+  return After(button->SetImage(MSpriteCache::Get("Choose_Yellow_Button")));
+}
 
 PCommonButton& PCommonButton::SetIsGray() { return After(button->SetImage(MSpriteCache::Get("Choose_Gray_Button"))); }
 
@@ -45,21 +49,28 @@ PCommonButton& PCommonButton::SetBubbleButton() { return After(button->SetImage(
 
 PCommonButton& PCommonButton::SetStrokeButton() { return After(button->SetImage(MSpriteCache::Get("Button_Stroke"))); }
 
-PCommonButton& PCommonButton::SetButtonColor(int r, int g, int b, int a) { return After(button->SetButtonColor(r, g, b, a)); }
+PCommonButton& PCommonButton::SetButtonColor(int r, int g, int b, int a) {
+  return After(button->SetButtonColor(r, g, b, a));
+}
 
-PCommonButton& PCommonButton::StrechButton(float scaleX, float scaleY) { return After(button->StrechButton(scaleX, scaleY)); }
+PCommonButton& PCommonButton::StrechButton(float scaleX, float scaleY) {
+  return After(button->StrechButton(scaleX, scaleY));
+}
 
 PCommonButton& PCommonButton::DisableTransition() { return After(button->DisableTransition()); }
 
 PCommonButton& PCommonButton::EnableAnimation() { return After(button->EnableAnimation()); }
 
-PCommonButton& PCommonButton::AddAnimation(const std::string& animationName) { return After(button->AddAnimation(animationName)); }
+PCommonButton& PCommonButton::AddAnimation(const std::string& animationName) {
+  return After(button->AddAnimation(animationName));
+}
 
-PCommonButton& PCommonButton::PlayAnimation(const std::string& animationName) { return After(button->PlayAnimation(animationName)); }
+PCommonButton& PCommonButton::PlayAnimation(const std::string& animationName) {
+  return After(button->PlayAnimation(animationName));
+}
 
 PCommonButton& PCommonButton::AddScaleAnimation() { return After(button->AddScaleAnimation()); }
 
 PCommonButton& PCommonButton::ScaleUp() { return After(button->ScaleUp()); }
 
 PCommonButton& PCommonButton::ScaleDown() { return After(button->SetScale(0)); }
-

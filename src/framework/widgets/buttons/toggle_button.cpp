@@ -12,9 +12,13 @@ PToggleButton& PToggleButton::SetToggable(const std::vector<Ref<IMToggable>>& se
   return *this;
 }
 
-PToggleButton& PToggleButton::ToggleOn() { return After(button->MImage()->SetSprite(MSpriteCache::Get("Collapsed_Buttons"))); }
+PToggleButton& PToggleButton::ToggleOn() {
+  return After(button->MImage()->SetSprite(MSpriteCache::Get("Collapsed_Buttons")));
+}
 
-PToggleButton& PToggleButton::ToggleOff() { return After(button->MImage()->SetSprite(MSpriteCache::Get("Expanded_Buttons"))); }
+PToggleButton& PToggleButton::ToggleOff() {
+  return After(button->MImage()->SetSprite(MSpriteCache::Get("Expanded_Buttons")));
+}
 
 PToggleButton& PToggleButton::RemoveMaterials() { return After(button->MImage()->RemoveMaterial()); }
 

@@ -17,17 +17,25 @@ void PInfoBoxNew::RenderPipeline() {
   ok->Disable();
 }
 
-PInfoBoxNew& PInfoBoxNew::SetTitle(std::string text, int fontSize) { return After(title->SetText(std::move(text)).SetFontSize(fontSize)); }
+PInfoBoxNew& PInfoBoxNew::SetTitle(std::string text, int fontSize) {
+  return After(title->SetText(std::move(text)).SetFontSize(fontSize));
+}
 
-PInfoBoxNew& PInfoBoxNew::SetContent(std::string text, int fontSize) { return After(content->SetText(std::move(text)).SetFontSize(fontSize)); }
+PInfoBoxNew& PInfoBoxNew::SetContent(std::string text, int fontSize) {
+  return After(content->SetText(std::move(text)).SetFontSize(fontSize));
+}
 
 PInfoBoxNew& PInfoBoxNew::SetTextLineSpacing(float lineSpacing) { return After(content->SetLineSpacing(lineSpacing)); }
 
 PInfoBoxNew& PInfoBoxNew::SetTextPosition(float posX, float posY) { return After(content->SetPosition(posX, posY)); }
 
-PInfoBoxNew& PInfoBoxNew::PlayAnimation(const std::string& animationName) { return After(root->Animations().Play(animationName)); }
+PInfoBoxNew& PInfoBoxNew::PlayAnimation(const std::string& animationName) {
+  return After(root->Animations().Play(animationName));
+}
 
-PInfoBoxNew& PInfoBoxNew::ReverseAnimation(const std::string& animationName) { return After(root->Animations().Reverse(animationName)); }
+PInfoBoxNew& PInfoBoxNew::ReverseAnimation(const std::string& animationName) {
+  return After(root->Animations().Reverse(animationName));
+}
 
 PInfoBoxNew& PInfoBoxNew::AnimateOk() {
   ok->Enable();
@@ -35,9 +43,10 @@ PInfoBoxNew& PInfoBoxNew::AnimateOk() {
   return *this;
 }
 
-PInfoBoxNew& PInfoBoxNew::SetTutorialEvent(Ref<IMTutorialResolver> resolver) { return After(frame->AddScriptedEvent(New<EVENT_TUTORIAL_CAN_CONTINUE>(std::move(resolver)))); }
+PInfoBoxNew& PInfoBoxNew::SetTutorialEvent(Ref<IMTutorialResolver> resolver) {
+  return After(frame->AddScriptedEvent(New<EVENT_TUTORIAL_CAN_CONTINUE>(std::move(resolver))));
+}
 
 PInfoBoxNew& PInfoBoxNew::Lock() { return After(frame->Disable()); }
 
 PInfoBoxNew& PInfoBoxNew::Unlock() { return After(frame->Enable()); }
-

@@ -8,15 +8,23 @@
 void PSenseiNew::RenderPipeline() {
   blocker = New<PBlocker>(MFactory::NULL_WORLD(root))->Render().SetName("Blocker");
   blocker->SetDarkness(55).SetScriptedEvent(New<EVENT_CLOSE_SENSEI_BOX>(*this)).Hide();
-  mSpineSkeleton = MFactory::CreateMSpineSk(root, MSpineCache::Get("sensei/sensei"), "1", "default", true, "Sensei", 128, -80, 10);
-  infoBox = New<PInfoBoxNew>(MFactory::NULL_WORLD(root)->AddRaycaster())->Render().SetName("InfoBox").SetPosition(0, 23);
+  mSpineSkeleton =
+      MFactory::CreateMSpineSk(root, MSpineCache::Get("sensei/sensei"), "1", "default", true, "Sensei", 128, -80, 10);
+  infoBox =
+      New<PInfoBoxNew>(MFactory::NULL_WORLD(root)->AddRaycaster())->Render().SetName("InfoBox").SetPosition(0, 23);
 }
 
-PSenseiNew& PSenseiNew::Present(std::string title, std::string content, int titleFontSize, int contentFontSize) { return After(infoBox->SetTitle(std::move(title), titleFontSize).SetContent(std::move(content), contentFontSize)); }
+PSenseiNew& PSenseiNew::Present(std::string title, std::string content, int titleFontSize, int contentFontSize) {
+  return After(infoBox->SetTitle(std::move(title), titleFontSize).SetContent(std::move(content), contentFontSize));
+}
 
-PSenseiNew& PSenseiNew::PlayInfoAnimation(const std::string& animationName) { return After(infoBox->PlayAnimation(animationName)); }
+PSenseiNew& PSenseiNew::PlayInfoAnimation(const std::string& animationName) {
+  return After(infoBox->PlayAnimation(animationName));
+}
 
-PSenseiNew& PSenseiNew::PlayReverseInfoAnimation(const std::string& animationName) { return After(infoBox->ReverseAnimation(animationName)); }
+PSenseiNew& PSenseiNew::PlayReverseInfoAnimation(const std::string& animationName) {
+  return After(infoBox->ReverseAnimation(animationName));
+}
 
 PSenseiNew& PSenseiNew::AnimateOk() { return After(infoBox->AnimateOk()); }
 
@@ -40,7 +48,9 @@ PSenseiNew& PSenseiNew::SetInfoBoxPosition(float x, float y) { return After(info
 
 PSenseiNew& PSenseiNew::SetSenseiScale(float scale) { return After(mSpineSkeleton->SetScale(scale)); }
 
-PSenseiNew& PSenseiNew::SetSenseiPosition(float posX, float posY) { return After(mSpineSkeleton->SetPosition(posX, posY)); }
+PSenseiNew& PSenseiNew::SetSenseiPosition(float posX, float posY) {
+  return After(mSpineSkeleton->SetPosition(posX, posY));
+}
 
 PSenseiNew& PSenseiNew::SetOrderInLayer(int order) { return After(mSpineSkeleton->SetMeshLayer(order)); }
 

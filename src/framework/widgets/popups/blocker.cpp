@@ -6,7 +6,9 @@ void PBlocker::RenderPipeline() {
   RootCanvas()->AddRaycaster();
 }
 
-PBlocker& PBlocker::SetScriptedEvent(Ref<AMScriptableEvent> scriptedEvent) { return After(blocker->AddScriptedEvent(std::move(scriptedEvent))); }
+PBlocker& PBlocker::SetScriptedEvent(Ref<AMScriptableEvent> scriptedEvent) {
+  return After(blocker->AddScriptedEvent(std::move(scriptedEvent)));
+}
 
 PBlocker& PBlocker::SetDarkness(int value) { return After(blocker->MImage()->SetColor(0, 0, 0, value)); }
 
@@ -17,4 +19,3 @@ PBlocker& PBlocker::Enable() { return After(blocker->Enable()); }
 PBlocker& PBlocker::EnableRaycast() { return After(blocker->MImage()->AllowInput()); }
 
 PBlocker& PBlocker::DisableRaycast() { return After(blocker->MImage()->BlockInput()); }
-

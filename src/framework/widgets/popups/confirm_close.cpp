@@ -18,13 +18,18 @@ void PPopupConfirmClose::RenderPipeline() {
 }
 
 Ref<PButtonBloop> PPopupConfirmClose::RenderAnswer(const std::string& answer, float posX) {
-  const Ref<PButtonBloop> button = New<PButtonBloop>(MFactory::NULL_WORLD(bg))->Render().SetName(answer).SetPosition(posX, -235);
+  const Ref<PButtonBloop> button =
+      New<PButtonBloop>(MFactory::NULL_WORLD(bg))->Render().SetName(answer).SetPosition(posX, -235);
   return button->SetTextProperties(answer, 0, 20, 120).SetScriptedEvent(New<EVENT_POPUP_CLOSE>(*this));
 }
 
-PPopupConfirmClose& PPopupConfirmClose::SetYesEvent(Ref<IMPopup> popup) { return After(yes->SetScriptedEvent(New<EVENT_POPUP_CONFIRM_CLOSE>(std::move(popup), *this))); }
+PPopupConfirmClose& PPopupConfirmClose::SetYesEvent(Ref<IMPopup> popup) {
+  return After(yes->SetScriptedEvent(New<EVENT_POPUP_CONFIRM_CLOSE>(std::move(popup), *this)));
+}
 
-PPopupConfirmClose& PPopupConfirmClose::SetNoEvent(Ref<AMScriptableEvent> command) { return After(no->SetScriptedEvent(std::move(command))); }
+PPopupConfirmClose& PPopupConfirmClose::SetNoEvent(Ref<AMScriptableEvent> command) {
+  return After(no->SetScriptedEvent(std::move(command)));
+}
 
 PPopupConfirmClose& PPopupConfirmClose::Animate() { return After(root->Animations().Play("itemInfoShow")); }
 

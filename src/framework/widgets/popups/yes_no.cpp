@@ -13,7 +13,8 @@ void PYesNo::RenderPipeline() {
   container = MFactory::NULL_WORLD(root)->OverrideSorting(9).SetName("container");
   blocker = MFactory::CreateMImage(root, nullptr, "blocker", 0, -152, 1);
   blocker->SetColor(0, 0, 0, 170).SetSize(1200, 2000).BlockInput();
-  background = MFactory::CreateMImage(container, MSpriteCache::Get(MSpriteCache::DEFAULT_SPRITE), "background", 0, 0, 1);
+  background =
+      MFactory::CreateMImage(container, MSpriteCache::Get(MSpriteCache::DEFAULT_SPRITE), "background", 0, 0, 1);
   background->SetColor(51, 51, 51, 255);
 
   yes = New<PCommonButton>(MFactory::NULL_WORLD(container))->Render().SetName("YES").SetPosition(-200, -471);
@@ -36,9 +37,13 @@ PYesNo& PYesNo::SetContentTextPosition(float x, float y) { return After(contentT
 
 PYesNo& PYesNo::SetContainerLayer(int order) { return After(container->OverrideSorting(order)); }
 
-PYesNo& PYesNo::SetYesEvent(Ref<AMScriptableEvent> scriptedEvent) { return After(yes->SetScriptedEvent(New<EVENT_YESNO_EXECUTE>(*this, std::move(scriptedEvent)))); }
+PYesNo& PYesNo::SetYesEvent(Ref<AMScriptableEvent> scriptedEvent) {
+  return After(yes->SetScriptedEvent(New<EVENT_YESNO_EXECUTE>(*this, std::move(scriptedEvent))));
+}
 
-PYesNo& PYesNo::SetNoEvent(Ref<AMScriptableEvent> scriptedEvent) { return After(no->SetScriptedEvent(New<EVENT_YESNO_EXECUTE>(*this, std::move(scriptedEvent)))); }
+PYesNo& PYesNo::SetNoEvent(Ref<AMScriptableEvent> scriptedEvent) {
+  return After(no->SetScriptedEvent(New<EVENT_YESNO_EXECUTE>(*this, std::move(scriptedEvent))));
+}
 
 PYesNo& PYesNo::SetDestroyNo() { return After(no->SetScriptedEvent(New<EVENT_YES_NO_DESTRY>(*this))); }
 

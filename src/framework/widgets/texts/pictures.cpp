@@ -5,7 +5,9 @@ void PImageOverlay::RenderPipeline() {
   overlay->Disable();
 }
 
-PImageOverlay& PImageOverlay::BindToEntity(const Ref<MEntity>& element) { return Hide().SetPosition(element->GetPosition()).SetScale(element->GetScale().x); }
+PImageOverlay& PImageOverlay::BindToEntity(const Ref<MEntity>& element) {
+  return Hide().SetPosition(element->GetPosition()).SetScale(element->GetScale().x);
+}
 
 PImageOverlay& PImageOverlay::Show(const std::string& image) {
   overlay->Enable();
@@ -25,4 +27,3 @@ void PCanvasTest::RenderPipeline() {
 PCanvasTest& PCanvasTest::Show() { return After(RootCanvas()->Show()); }
 
 PCanvasTest& PCanvasTest::Hide() { return After(RootCanvas()->Hide()); }
-

@@ -4,7 +4,9 @@ void PTextWithAnim::RenderPipeline() { mText = MFactory::CreateMText(root, "", "
 
 PTextWithAnim& PTextWithAnim::SetText(std::string text) { return After(mText->SetText(std::move(text))); }
 
-PTextWithAnim& PTextWithAnim::SetFont(FontID font, int fontSize) { return After(mText->SetFont(font).SetFontSize(fontSize)); }
+PTextWithAnim& PTextWithAnim::SetFont(FontID font, int fontSize) {
+  return After(mText->SetFont(font).SetFontSize(fontSize));
+}
 
 PTextWithAnim& PTextWithAnim::OverrideSorting(int sortingLayer) { return SetLayer(sortingLayer); }
 

@@ -5,15 +5,21 @@ void PTextWithBG::RenderPipeline() {
   text = MFactory::CreateMText(background, "TEST", "text", 0, 0, 70);
 }
 
-PTextWithBG& PTextWithBG::SetBackground(const Ref<host::Sprite>& sprite) { return After(background->SetSprite(sprite)); }
+PTextWithBG& PTextWithBG::SetBackground(const Ref<host::Sprite>& sprite) {
+  return After(background->SetSprite(sprite));
+}
 
-PTextWithBG& PTextWithBG::SetBackgroundColor(int r, int g, int b, int a) { return After(background->SetColor(r, g, b, a)); }
+PTextWithBG& PTextWithBG::SetBackgroundColor(int r, int g, int b, int a) {
+  return After(background->SetColor(r, g, b, a));
+}
 
 PTextWithBG& PTextWithBG::SetBackgroundAlpha(int alpha) { return After(background->SetAlpha(alpha)); }
 
 PTextWithBG& PTextWithBG::RemoveMaterial() { return After(background->RemoveMaterial()); }
 
-PTextWithBG& PTextWithBG::SetText(std::string value, FontID font, int fontSize) { return After(text->SetText(std::move(value)).SetFont(font).SetFontSize(fontSize)); }
+PTextWithBG& PTextWithBG::SetText(std::string value, FontID font, int fontSize) {
+  return After(text->SetText(std::move(value)).SetFont(font).SetFontSize(fontSize));
+}
 
 PTextWithBG& PTextWithBG::SetTextColor(int r, int g, int b, int a) { return After(text->SetColor(r, g, b, a)); }
 
