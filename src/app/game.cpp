@@ -1,7 +1,10 @@
 #include "app/game.h"
 
+#include "app/hooks.h"
+#include "app/startup/init.h"
 #include "domain/config.h"
 #include "framework/first_scene.h"
+#include "host/scene/node.h"
 #include "host/storage/settings_reader.h"
 
 namespace {
@@ -25,5 +28,6 @@ Game::Game(const LaunchOptions& options, const TransportMaker& makeTransport)
 Game::Game(const host::EngineOptions& options, const TransportMaker& makeTransport)
     : engine(options, makeTransport ? makeTransport(options) : nullptr) {
   BuildFirstScene();
-  // TODO(app): wake the start-up behaviour
+  InstallHooks();
+  host::Node::Create("MInit").Add<MInit>();
 }

@@ -39,6 +39,12 @@ void GameTest::UntilReloaded() {
   game->UntilGone("RECONNECT");
 }
 
+void GameTest::AnswerWith(std::string operation, host::HttpResponse answer) {
+  game->Network().intercept = [operation, answer](const host::HttpRequest& request) {
+    return request.url.find(operation) == std::string::npos ? std::nullopt : std::optional(answer);
+  };
+}
+
 int GameTest::RequestsTo(std::string_view operation) {
   const auto matches = [&](const std::string& url) { return url.find(operation) != std::string::npos; };
   return int(std::ranges::count_if(game->Network().Urls(), matches));

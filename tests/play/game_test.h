@@ -29,6 +29,9 @@ class GameTest : public testing::Test {
 
   /// Runs until the reload's overlay has come and gone.
   void UntilReloaded();
+  /// From now on, requests with these words in their address get this answer, in place of any set earlier.
+  void AnswerWith(std::string operation, host::HttpResponse answer);
+  static host::HttpResponse Answered(std::string body) { return {.status = 200, .body = std::move(body)}; }
   /// How many requests since the launch had these words in their address, resends included.
   int RequestsTo(std::string_view operation);
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/exit/exit_mono.h"
 #include "app/scenes/main_menu.h"
 #include "app/scenes/main_overlay.h"
 #include "app/startup/splash_screen.h"
@@ -64,6 +65,8 @@ Routine EVENT_LOAD_APP::iLoadAppLoadingScreen() {
 
   co_await iCountTo(kMainPagePercent);
   Build("Main Menu", Compose<SMainMenu>);
+  // The watcher of the back key is born switched on, but its question could not be answered yet.
+  if (SMainMenu::Instance().Exit) SMainMenu::Instance().Exit->Disable();
   co_await WaitSeconds(kStepSeconds);
   Build("Main Overlay", Compose<SMainOverlay>);
 

@@ -1,0 +1,202 @@
+#include <gmock/gmock.h>
+
+#include "app/startup/init.h"
+#include "app/startup/load_app.h"
+#include "domain/config.h"
+#include "domain/domain_cache.h"
+#include "domain/player/player.h"
+#include "domain/player_prefs.h"
+#include "framework/entities/button.h"
+#include "host/services/device.h"
+#include "play/game_test.h"
+#include "support/logged_errors.h"
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+using Answer = std::optional<host::HttpResponse>;
+
+constexpr const char* kTip = "SplashScreen/tip";
+
+class Startup : public GameTest {
+ protected:
+  /// Has the game believe in the production server, which alone is asked for the server lists.
+  void LaunchInProduction() {
+    Launch();
+    Config::Current().dev = Config::Current().localhost = false;
+    game->Network().intercept = [this](const host::HttpRequest& request) { return Forward(request); };
+  }
+
+  Answer Forward(const host::HttpRequest& request) {
+    constexpr std::string_view kBase = "/webapi/";
+    const std::string operation = request.url.substr(request.url.find(kBase) + kBase.size());
+    const Json answer =
+        request.body.empty() ? server.Get(operation) : server.Post(operation, Json::Parse(request.body));
+    return Answered(answer.Dump());
+  }
+
+  void ExpectStoppedOnSplash(const std::string& tip) {
+    game->Seconds(6);
+    EXPECT_THAT(game->TextOf(kTip), HasSubstr(tip));
+    EXPECT_FALSE(MInit::Instance().ServerLoaded);
+    EXPECT_FALSE(game->Find("MainMenu"));
+    EXPECT_FALSE(game->Find("NeedsUpdate"));
+  }
+};
+
+class StartupAtBelt : public Startup, public testing::WithParamInterface<const char*> {};
+
+TEST_P(StartupAtBelt, ReachesTheMainMenu) {
+  StartAtMainMenu(GetParam(), /*withBossRewards=*/true);
+  EXPECT_EQ(MDomainCache::player->getBelt(), GetParam());
+  EXPECT_TRUE(EVENT_LOAD_APP::APP_LOADED);
+  EXPECT_EQ(game->TextOf("ChooseMainMenu/name"), "World");
+  game->Seconds(1);
+  Shot(std::string("main_menu_") + GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, StartupAtBelt,
+                         testing::Values("white", "yellow", "orange", "green", "blue", "purple", "red", "brown",
+                                         "black", "dan1"));
+
+TEST_F(Startup, AsksTheServerInOrderAndCountsToAHundred) {
+  SignUp();
+  LaunchInProduction();
+  game->UntilTrue("60%", [&] { return game->Shows("60%"); });
+  Shot("splash");
+  EXPECT_FALSE(MButton::EventsEnabled());
+  game->UntilTrue("100%", [&] { return game->Shows("100%"); });
+  UntilMainMenu();
+
+  EXPECT_THAT(game->Network().Urls(),
+              ElementsAre(HasSubstr("server/ping"), HasSubstr("server/list"), HasSubstr("server/alllist"),
+                          HasSubstr("debug/needsupdate/ReleaseRest-2.1"), HasSubstr("playerexists/" + account.id),
+                          HasSubstr("player/getmy/"), HasSubstr("init/")));
+}
+
+TEST_F(Startup, WaitsForTheNetwork) {
+  settings.Set("online", false);
+  SignUp();
+  Launch();
+  ExpectStoppedOnSplash("No internet connection!");
+  EXPECT_TRUE(game->Network().Urls().empty());
+  Shot("no_network");
+
+  game->Services().outcomes.online = true;
+  game->Seconds(0.2f);
+  EXPECT_EQ(game->TextOf(kTip), "");
+  UntilMainMenu();
+}
+
+TEST_F(Startup, GoesOnWhateverThePingSays) {
+  SignUp();
+  Launch();
+  AnswerWith("server/ping", Answered(R"({"parram": false})"));
+  UntilMainMenu();
+}
+
+class StartupStep : public Startup, public testing::WithParamInterface<std::string> {
+ protected:
+  /// From the request of this step on, the server gives nothing but this answer.
+  void LaunchAndBreak(const host::HttpResponse& answer) {
+    SignUp();
+    LaunchInProduction();
+    game->Network().intercept = [this, answer](const host::HttpRequest& request) {
+      return RequestsTo(GetParam()) > 0 ? answer : Forward(request);
+    };
+  }
+};
+
+TEST_P(StartupStep, StopsWhenTheServerDies) {
+  LaunchAndBreak({.error = "Connection refused"});
+  ExpectStoppedOnSplash("Server Maintenance!");
+  EXPECT_THAT(game->Network().Urls().back(), HasSubstr(GetParam()));
+  EXPECT_EQ(RequestsTo(GetParam()), 4);
+  Shot("server_down");
+}
+
+TEST_P(StartupStep, StopsWithTheMaintenanceNotice) {
+  LaunchAndBreak({.status = 403, .body = R"({"message": "We are back at noon."})"});
+  ExpectStoppedOnSplash("We are back at noon.");
+  Shot("maintenance");
+}
+
+TEST_P(StartupStep, StopsWithoutAPayload) {
+  LaunchAndBreak(Answered(R"({"name": "", "message": ""})"));
+  ExpectStoppedOnSplash("Server Maintenance!");
+  // The ping's payload does not matter, so there it is the next step that stops.
+  const std::string lastStep = GetParam() == "server/ping" ? "server/list" : GetParam();
+  EXPECT_THAT(game->Network().Urls().back(), HasSubstr(lastStep));
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, StartupStep,
+                         testing::Values("server/ping", "server/list", "server/alllist", "debug/needsupdate",
+                                         "player/playerexists", "player/getmy/", "init/"));
+
+TEST_F(Startup, SendsAnOldVersionToTheStoreAtAnyPress) {
+  SignUp();
+  Launch();
+  AnswerWith("debug/needsupdate", Answered(R"({"parram": false})"));
+  game->Until("NeedsUpdate");
+  game->Seconds(1);
+  Shot("needs_update");
+  host::Device& device = host::Device::Current();
+  EXPECT_FALSE(device.IsQuitting());
+
+  game->Tap(Vec2(20, 200));
+  EXPECT_THAT(device.TakeRequests().urls, ElementsAre(Config::Current().googlePlayUri));
+  EXPECT_TRUE(device.IsQuitting());
+  EXPECT_EQ(RequestsTo("player/"), 0);
+}
+
+TEST_F(Startup, ReportsASceneThatFailsAndStaysOnTheSplash) {
+  const LoggedErrors errors;
+  SignUp();
+  Launch();
+  // Not even a report that cannot be delivered may cut the count short.
+  AnswerWith("debug/loaderror", {.error = "Connection refused"});
+  game->Until("MainMenu");
+  MDomainCache::myAbilities = nullptr;
+
+  game->Seconds(5);
+  EXPECT_THAT(errors.Messages(), Contains(HasSubstr("Error at loading Main Overlay: ")));
+  EXPECT_GT(RequestsTo("debug/loaderror"), 0);
+  EXPECT_TRUE(game->Find("Shop"));
+  EXPECT_EQ(game->TextOf("SplashScreen/status"), "100%");
+  EXPECT_THAT(game->TextOf(kTip), HasSubstr(Config::Current().supportMail));
+  EXPECT_FALSE(EVENT_LOAD_APP::APP_LOADED);
+  EXPECT_FALSE(MButton::EventsEnabled());
+  Shot("load_error");
+}
+
+TEST_F(Startup, KeepsTheAccountOnADesktop) {
+  settings.Set("platform", "desktop");
+  StartAtMainMenu();
+  EXPECT_EQ(MPlayerPrefs::Instance().PlayerId(), account.id);
+}
+
+TEST_F(Startup, PlaysAsTheDevelopmentIdentityOnADesktop) {
+  const StandinAccount developer = server.CreateAccount("green");
+  settings.Set("platform", "desktop").Set("devPlayerId", developer.id).Set("devUserName", developer.name);
+  StartAtMainMenu("yellow");
+  EXPECT_EQ(MDomainCache::player->getBelt(), "green");
+}
+
+TEST_F(Startup, IgnoresTheDevelopmentIdentityOnAPhone) {
+  settings.Set("devPlayerId", "developer").Set("devUserName", "Developer");
+  StartAtMainMenu();
+  EXPECT_EQ(MPlayerPrefs::Instance().PlayerId(), account.id);
+}
+
+TEST_F(Startup, OnlyReadsTheSamplesWhenToldTo) {
+  settings.Set("parseSamples", true);
+  Launch();
+  game->Seconds(2);
+  EXPECT_FALSE(game->Find("SplashScreen"));
+  EXPECT_TRUE(game->Network().Urls().empty());
+}
+
+}  // namespace
