@@ -4,6 +4,7 @@ import argparse
 import sys
 from pathlib import Path
 
+from . import comics
 from . import data
 from . import fighter
 from . import skeletons
@@ -13,6 +14,7 @@ from .jobs import build
 
 # Each of these offers jobs(), which lists the files that it makes.
 KINDS = [
+    comics,
     data,
     fighter,
     skeletons,
