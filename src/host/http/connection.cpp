@@ -3,6 +3,8 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+
+#include <algorithm>
 #include <stdexcept>
 
 namespace host {
@@ -53,6 +55,11 @@ HeaderList HeadersOf(const HttpRequest& request) {
   return list;
 }
 
+/// Switching the unpacking on would also send the header, so it is on only for a request that has it.
+bool AcceptsEncoding(const HttpRequest& request) {
+  return std::ranges::any_of(request.headers, [](const auto& header) { return header.first == "Accept-Encoding"; });
+}
+
 CURL* NewHandle() {
   static const CURLcode initialized = curl_global_init(CURL_GLOBAL_DEFAULT);
   CURL* handle = initialized == CURLE_OK ? curl_easy_init() : nullptr;
@@ -79,7 +86,7 @@ void HttpConnection::Perform(HttpTransfer& transfer, std::stop_token stop) {
   curl_easy_setopt(curl, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
   curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.get());
-  curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "gzip");
+  if (AcceptsEncoding(request)) curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "gzip");
   curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, kConnectTimeoutMilliseconds);
   curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(request.timeoutMilliseconds));
   if (!caFile.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, caFile.c_str());

@@ -1,0 +1,184 @@
+#include "chests/model/reward.h"
+#include "net/call_kit.h"
+#include "net/calls/load_error_log.h"
+#include "net/loaders/bundle_loader.h"
+#include "net/network_manager.h"
+#include "net/wire_test.h"
+#include "support/logged_errors.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using Answer = LoopbackServer::Answer;
+
+constexpr const char* kFailureMessage = "ERROR AT GETTING MESSAGE (size 80 at 0, 0)";
+
+class Confirmation final : public AMServerCallBoolEvent {
+ public:
+  explicit Confirmation(bool outcome = true) : AMServerCallBoolEvent(outcome) {}
+
+ private:
+  void CallRest() override { Confirm(ApiRest::enchantBlock()); }
+};
+
+class MedalFetch final : public AmServerDependantCall {
+  void CallRest() override { Fetch(ApiRest::addMedal()); }
+};
+
+class CarelessFetch final : public AmServerDependantCall {
+  void CallRest() override {
+    Send(ApiRest::addMedal(), [this](auto& request) { CallDone(nullptr, request.getParram()->getType()); });
+  }
+};
+
+class Carrier : public WireTest {
+ protected:
+  void FailFirst(int failures) {
+    respond = [this, failures](const auto&) {
+      return ++attempts <= failures ? Answer{.status = 500} : Answer{.body = R"({"parram": true})"};
+    };
+  }
+
+  std::atomic<int> attempts = 0;
+};
+
+TEST_P(Carrier, ResendsThreeTimesUnseen) {
+  FailFirst(3);
+  EXPECT_EQ(Await<Confirmation>(), Ending::Succeeded);
+  EXPECT_EQ(attempts, 4);
+  EXPECT_EQ(server.Requests().back().body, server.Requests().front().body);
+  EXPECT_THAT(screens, IsEmpty());
+}
+
+TEST_P(Carrier, ReloadsAfterTheFourthFailureAndLeavesTheCallerToIt) {
+  FailFirst(4);
+  EXPECT_EQ(Await<Confirmation>(), Ending::Unfinished);
+  EXPECT_EQ(attempts, 4);
+  EXPECT_THAT(screens, ElementsAre(kFailureMessage, "reload"));
+}
+
+TEST_P(Carrier, ShowsMaintenanceWithoutResending) {
+  respond = [](const auto&) { return Answer{403, R"({"message": "Back at noon", "parram": false})"}; };
+  EXPECT_EQ(Await<MedalFetch>(), Ending::Unfinished);
+  EXPECT_EQ(server.Requests().size(), 1u);
+  EXPECT_THAT(screens, ElementsAre("maintenance: Back at noon"));
+}
+
+TEST_P(Carrier, ShowsARefusalAndReloads) {
+  respond = [](const auto&) { return Answer{.body = R"({"Message": "Not enough rocks", "PARRAM": false})"}; };
+  EXPECT_EQ(Await<Confirmation>(false), Ending::Succeeded);
+  EXPECT_EQ(Await<Confirmation>(true), Ending::Failed);
+  EXPECT_THAT(screens, ElementsAre("Not enough rocks (size 50 at 0, 0)", "reload"));
+}
+
+TEST_P(Carrier, ReportsALoadErrorWithoutSemicolons) {
+  EXPECT_EQ(Await<SERVER_LOAD_ERROR_LOG>("a;b;", true), Ending::Succeeded);
+  EXPECT_THAT(server.Requests().back().body, HasSubstr(R"("a b ")"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Wire, Carrier, BothProtocols());
+
+using Calls = NetTest;
+
+TEST_F(Calls, AServerWithAnUntrustedCertificateHearsNothing) {
+  const WithServer impostor(LoopbackServer::Protocol::Https);
+  Config::Current().mainServerAddress.domain = fmt::format("localhost:{}", impostor.server.Port());
+  menusExist = false;
+  EXPECT_EQ(Await<Confirmation>(), Ending::Failed);
+  EXPECT_THAT(impostor.server.Requests(), IsEmpty());
+}
+
+TEST_F(Calls, BeforeTheMenusExistFailuresEndTheCallAndNothingReloads) {
+  menusExist = false;
+  AnswerWith("", 0);
+  EXPECT_EQ(Await<MedalFetch>(), Ending::Failed);
+  AnswerWith(R"({"message": "No", "parram": false})");
+  EXPECT_EQ(Await<Confirmation>(), Ending::Failed);
+  EXPECT_THAT(screens, ElementsAre(kFailureMessage, "No (size 50 at 0, 0)"));
+}
+
+TEST_F(Calls, WithNoServerChosenARequestFails) {
+  Config::Current().localhost = true;
+  menusExist = false;
+  ASSERT_FALSE(NetworkManager::Instance().Server());
+  EXPECT_EQ(Await<Confirmation>(), Ending::Failed);
+}
+
+TEST_F(Calls, AnAnswerWithoutAnEnvelopeIsARefusalWithoutAMessage) {
+  for (const char* body : {"", "<html>", "[]", "null", R"({"parram": tr)"}) {
+    screens.clear();
+    AnswerWith(body, 304);
+    EXPECT_EQ(Await<Confirmation>(false), Ending::Failed) << body;
+    EXPECT_THAT(screens, ElementsAre("reload"));
+  }
+}
+
+TEST_F(Calls, AFetchHandsOverTheRecordOrIsRefused) {
+  AnswerWith(R"({"message": "Here", "parram": {"id": "valute", "type": "medal", "count": 3}})");
+  const auto fetch = New<MedalFetch>();
+  ASSERT_EQ(Await(fetch), Ending::Succeeded);
+  EXPECT_EQ(fetch->ServerResponse().To<Reward>()->getCount(), 3);
+  EXPECT_EQ(fetch->Message(), "Here");
+
+  AnswerWith(R"({"message": "None left", "parram": false})");
+  EXPECT_EQ(Await<MedalFetch>(), Ending::Failed);
+  EXPECT_THAT(screens, ElementsAre("None left (size 50 at 0, 0)", "reload"));
+}
+
+TEST_F(Calls, ASuccessActionThatThrowsLeavesNobodyWaiting) {
+  const LoggedErrors errors;
+  AnswerWith("{}");
+  EXPECT_EQ(Await<CarelessFetch>(), Ending::Failed);
+  EXPECT_EQ(errors.Messages().size(), 1u);
+}
+
+TEST_F(Calls, ACallThatNobodyHoldsLivesUntilItsAnswerAndNoLonger) {
+  AnswerWith(R"({"parram": false})");
+  auto call = New<Confirmation>();
+  const WeakRef<Confirmation> watched = call;
+  std::exchange(call, nullptr)->Execute();
+  EXPECT_TRUE(watched);
+  Frames(2);
+  EXPECT_THAT(screens, ElementsAre("reload"));
+  EXPECT_FALSE(watched);
+}
+
+TEST_F(Calls, SwitchedOffOnlyThoseWithAResultAreSent) {
+  Config::Current().callServer = false;
+  AnswerWith("{}");
+  EXPECT_EQ(Await<Confirmation>(), Ending::Succeeded);
+  EXPECT_THAT(intercepted, IsEmpty());
+  Await<MedalFetch>();
+  EXPECT_EQ(intercepted.size(), 1u);
+}
+
+TEST_F(Calls, TheOlderSocketModeFailsWithAClearError) {
+  Config::Current().serverType = SERVER_TYPES::SOCKET_OLD;
+  const LoggedErrors errors;
+  EXPECT_EQ(Await<Confirmation>(), Ending::Failed);
+  EXPECT_THAT(errors.Messages(), ElementsAre(HasSubstr("not implemented")));
+  EXPECT_THROW(New<MedalFetch>()->Execute(), NotImplementedException);
+  EXPECT_THROW(New<SERVER_EVENT_GET_ALL_PLAYER_COLLECTIONS>()->ExecuteOnThread(), NotImplementedException);
+}
+
+TEST_F(Calls, ARequestCanBeSentAgainAfterItHasEnded) {
+  const auto request = ApiRest::ping();
+  AnswerWith(R"({"message": "Closed"})", 403);
+  request->SendRequst(nullptr, nullptr, [](auto& answered) { EXPECT_EQ(answered.getMessage(), "Closed"); });
+  Frames(2);
+
+  AnswerWith("", 500);
+  request->SendRequst(nullptr);
+  Frames(kPatienceFrames);
+  EXPECT_EQ(intercepted.size(), 5u);
+
+  bool parram = false;
+  AnswerWith(R"({"parram": true})");
+  request->SendRequst([&](auto& answered) { parram = answered.getParram(); });
+  Frames(2);
+  EXPECT_TRUE(parram);
+}
+
+}  // namespace
