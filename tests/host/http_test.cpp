@@ -37,7 +37,7 @@ TEST(Http, CarriesBodiesAndStatusesOverOneConnection) {
   const std::string body(5000, 'x');
   const HttpResponse posted = Fetch(engine, {HttpRequest::Method::Post,
                                              server.Origin() + "/" + PercentEncode("a/é ?"),
-                                             {{"Content-Type", "application/json"}, {"Token", "1\r\nInjected: 2"}},
+                                             {{"Accept-Encoding", "gzip"}, {"Token", "1\r\nInjected: 2"}},
                                              body});
   EXPECT_EQ(posted.body, "POST" + body);
 
@@ -49,6 +49,7 @@ TEST(Http, CarriesBodiesAndStatusesOverOneConnection) {
   const auto requests = server.Requests();
   EXPECT_EQ(requests.at(0).target, "/a%2F%C3%A9%20%3F");
   EXPECT_EQ(requests.at(0).headers.at("Accept-Encoding"), "gzip");
+  EXPECT_FALSE(requests.at(1).headers.contains("Accept-Encoding"));
   EXPECT_FALSE(requests.at(0).headers.contains("Injected"));
   EXPECT_EQ(requests.at(0).clientPort, requests.at(1).clientPort);
 

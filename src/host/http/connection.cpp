@@ -3,8 +3,6 @@
 #include <curl/curl.h>
 
 #include <algorithm>
-
-#include <algorithm>
 #include <stdexcept>
 
 namespace host {
