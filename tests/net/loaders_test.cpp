@@ -180,8 +180,7 @@ TEST_F(Opponents, TheFinalTournamentsGoByProgress) {
 TEST_F(Opponents, OneWhoCannotFightIsAFailedRequestAndAnUnknownLookIsReplaced) {
   Load(server.CreateAccount("blue").id);
   const std::function<void(Json&)> faults[] = {
-      [](Json& opponent) { opponent = nullptr; },
-      [](Json& opponent) { opponent.Set("character", nullptr); },
+      [](Json& opponent) { opponent = nullptr; }, [](Json& opponent) { opponent.Set("character", nullptr); },
       [](Json& opponent) { opponent.Set("abilities", Json::Array{opponent["abilities"].At(0)}); }};
   for (const auto& fault : faults) {
     change = fault;

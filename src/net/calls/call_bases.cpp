@@ -22,7 +22,8 @@ void AMServerCallBoolEvent::ScriptedEvent() {
 
 Routine AMServerCallBoolEvent::iInitCall() {
   CallServerOld();
-  if (co_await Finished()) CheckCondition(response);
+  const bool answered = co_await Finished();
+  if (answered) CheckCondition(response);
 }
 
 void AMServerCallBoolEvent::Confirm(const Ref<MRequest<bool>>& request) {

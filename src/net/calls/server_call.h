@@ -20,6 +20,8 @@ class NotImplementedException : public std::logic_error {
 ///     if (!co_await call->Run()) co_return;
 ///     Open(call->ServerResponse().To<Chest>());
 ///
+/// Keep the local variable: g++ 12 miscompiles a routine that has `co_await` in a condition and no local at all.
+///
 /// It finishes as failed when the server refuses, when the answer is of no use, and when there is no answer before the
 /// menus exist. It never finishes when maintenance covers the screen, or when the lack of an answer starts a reload,
 /// which stops the waiting routine.
