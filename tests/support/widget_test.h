@@ -1,24 +1,14 @@
 // The fixture of tests that build one view and look at its nodes.
 #pragma once
 
-#include <functional>
 #include <string>
+#include <vector>
 
 #include "framework/view_kit.h"
 #include "host/scene/node.h"
 #include "host/scene/scene.h"
 #include "support/framework_test.h"
-
-/// A command that calls a function.
-class EVENT_CALL final : public AMScriptableEvent {
- public:
-  explicit EVENT_CALL(std::function<void()> action) : action(std::move(action)) {}
-
- private:
-  void ScriptedEvent() override { action(); }
-
-  std::function<void()> action;
-};
+#include "support/test_commands.h"
 
 class WidgetTest : public FrameworkTest {
  protected:
@@ -36,7 +26,7 @@ class WidgetTest : public FrameworkTest {
 
   /// A command that adds a word to `happened`.
   Ref<AMScriptableEvent> Note(std::string word) {
-    return New<EVENT_CALL>([this, word] { happened.push_back(word); });
+    return New<ActionEvent>([this, word] { happened.push_back(word); });
   }
 
   static int Routines() { return host::Scene::Current().RoutineCount(); }

@@ -48,24 +48,63 @@ class PGallery final : public AMPrefab<PGallery> {
   }
 
   void RenderButtons() {
-    Add<PButtonBloop>("cost", -320, 810).SetTextProperties("", 0, 11, 120).SetCost(120, "diamond", false).StartShouldClick().SetScriptedEvent(Count());
-    Add<PButtonBloop>("upgrade", -40, 810).SetGreen().SetTextProperties("", 0, 13, 78).SetUpgradeCost(400, "earth", true);
-    Add<PButtonTextIconNew>("grey", 240, 810).SetTextProperties("Open", -56, 18, 120).SetIcon(MSpriteCache::Get("Icon_Key")).SetGrayescaleOn().SetScriptedEvent(Count());
+    Add<PButtonBloop>("cost", -320, 810)
+        .SetTextProperties("", 0, 11, 120)
+        .SetCost(120, "diamond", false)
+        .StartShouldClick()
+        .SetScriptedEvent(Count());
+    Add<PButtonBloop>("upgrade", -40, 810)
+        .SetGreen()
+        .SetTextProperties("", 0, 13, 78)
+        .SetUpgradeCost(400, "earth", true);
+    Add<PButtonTextIconNew>("grey", 240, 810)
+        .SetTextProperties("Open", -56, 18, 120)
+        .SetIcon(MSpriteCache::Get("Icon_Key"))
+        .SetGrayescaleOn()
+        .SetScriptedEvent(Count());
     Add<PToggleButton>("toggle", 440, 810);
 
     Add<PCommonButton>("common", -330, 650).SetScale(0.85f).SetText("yes").SetScriptedEvent(Count());
     Add<PButtonIcon>("icon", 0, 650).SetScale(0.85f).SetScriptedEvent(Count());
-    Add<PButtonSpineText>("hourglass", 330, 650).SetScale(0.85f).SetGrayButton().SetTextPos(-50, 11).SetScriptedEvent(Count());
+    Add<PButtonSpineText>("hourglass", 330, 650)
+        .SetScale(0.85f)
+        .SetGrayButton()
+        .SetTextPos(-50, 11)
+        .SetScriptedEvent(Count());
 
-    Add<PButtonText>("text", -330, 480).SetScale(0.85f).SetImage(MSpriteCache::Get("Bubble_Button")).SetText("connect").SetTextPosition(0, 11).SetScriptedEvent(Count());
-    Add<PButtonIconText>("iconText", 0, 480).SetScale(0.85f).SetStrokeButton().SetIcon(MSpriteCache::Get("Icon_Spark")).SetIconPos(80, 11).SetTextPos(-50, 11).SetScriptedEvent(Count());
-    Add<PButtonTimer>("timed", 330, 480).SetScale(0.85f).SetImage(MSpriteCache::Get("Tournament_Fight_Button")).SetTextPosition(0, 14).SetTime(7500).Start().SetScriptedEvent(Count());
+    Add<PButtonText>("text", -330, 480)
+        .SetScale(0.85f)
+        .SetImage(MSpriteCache::Get("Bubble_Button"))
+        .SetText("connect")
+        .SetTextPosition(0, 11)
+        .SetScriptedEvent(Count());
+    Add<PButtonIconText>("iconText", 0, 480)
+        .SetScale(0.85f)
+        .SetStrokeButton()
+        .SetIcon(MSpriteCache::Get("Icon_Spark"))
+        .SetIconPos(80, 11)
+        .SetTextPos(-50, 11)
+        .SetScriptedEvent(Count());
+    Add<PButtonTimer>("timed", 330, 480)
+        .SetScale(0.85f)
+        .SetImage(MSpriteCache::Get("Tournament_Fight_Button"))
+        .SetTextPosition(0, 14)
+        .SetTime(7500)
+        .Start()
+        .SetScriptedEvent(Count());
   }
 
   void RenderGauges() {
     MFactory::CreateMImage(root, MSpriteCache::Get("Cards_Bar_Empty"), "track", -300, 320, 0.7f);
-    Add<PFillable>("bar", -300, 320).SetScale(0.7f).SetImage(MSpriteCache::Get("Cards_Bar_Fill")).AnimateFill(0.7f, 0.02f);
-    Add<PFillableMask>("slanted", 80, 320).SetScale(0.7f).SetMaskedImage(MSpriteCache::Get("Cards_Bar_Fill_Green")).SetFillAmount(0).AnimateFill(0.58f, 0);
+    Add<PFillable>("bar", -300, 320)
+        .SetScale(0.7f)
+        .SetImage(MSpriteCache::Get("Cards_Bar_Fill"))
+        .AnimateFill(0.7f, 0.02f);
+    Add<PFillableMask>("slanted", 80, 320)
+        .SetScale(0.7f)
+        .SetMaskedImage(MSpriteCache::Get("Cards_Bar_Fill_Green"))
+        .SetFillAmount(0)
+        .AnimateFill(0.58f, 0);
     Add<PClock>("clock", 390, 310).UpdateTime(9);
     Add<PLoadingCircles>("spinner", -420, 220).Animate();
     Add<PTimer>("timer", -230, 190).SetTime(3).BindEvent(Count(), 0).EnableReduceAnimation().Start();
@@ -73,9 +112,16 @@ class PGallery final : public AMPrefab<PGallery> {
 
   void RenderTexts() {
     New<PTextIcon>(MFactory::NULL_WORLD(root))->SetAmount(25).SetIcon("Icon_Drop").Render().SetPosition(100, 210);
-    Add<PTextWithBG>("badge", 240, 180).SetBackground(MSpriteCache::Get("Icon_Notification")).SetText("3", FontID::WHITE, 45).SetTextPosition(-1.2f, 5.5f);
+    Add<PTextWithBG>("badge", 240, 180)
+        .SetBackground(MSpriteCache::Get("Icon_Notification"))
+        .SetText("3", FontID::WHITE, 45)
+        .SetTextPosition(-1.2f, 5.5f);
     Add<PImageOverlay>("overlay", 400, 170).Show("Icon_New");
-    Add<PTextBuilder>("row", -60, 80).Append("Level 4").Append("max").Edit(44, Anchor::MiddleLeft, FontID::WHITE).Edit(44, Anchor::MiddleLeft, FontID::GREEN);
+    Add<PTextBuilder>("row", -60, 80)
+        .Append("Level 4")
+        .Append("max")
+        .Edit(44, Anchor::MiddleLeft, FontID::WHITE)
+        .Edit(44, Anchor::MiddleLeft, FontID::GREEN);
     Add<PTextWithAnim>("slide", 0, -290).SetText("Round 2").AddMoveAnimations(0.3f, -650, 280).Show();
     Add<PScreenMessage>("message", 0, 0).ShowMessage("Not enough keys", 50, -250, -850);
   }
@@ -88,7 +134,9 @@ class PGallery final : public AMPrefab<PGallery> {
     list->SetSize(280, 380).MakeBaseTransparent();
     for (const char* rarity : {"Common", "Rare", "Epic", "Legendary"}) {
       const auto card = MSpriteCache::Get(std::string("Card_Icon_Default_") + rarity);
-      MFactory::CreateMImage(list->Content(), card, rarity, 0, 0, 1)->AddLayoutElement(false).SetLayoutElementMinSize(256, 256);
+      MFactory::CreateMImage(list->Content(), card, rarity, 0, 0, 1)
+          ->AddLayoutElement(false)
+          .SetLayoutElementMinSize(256, 256);
     }
   }
 
@@ -97,7 +145,11 @@ class PGallery final : public AMPrefab<PGallery> {
     sensei.Present("Combat Basic", "Tap <color=#ffff00>forward</color> to close in, and again to strike.", 60, 55);
     sensei.SetOrderInLayer(1).PlayInfoAnimation("infoBoxAppear").AnimateOk();
 
-    New<PBubbleInfo>(MFactory::NULL_WORLD(root))->SetSharedData(CONSTANTS_UI::BUBBLE_INFO_MEDAL).Render().SetName("bubble").Hide();
+    New<PBubbleInfo>(MFactory::NULL_WORLD(root))
+        ->SetSharedData(CONSTANTS_UI::BUBBLE_INFO_MEDAL)
+        .Render()
+        .SetName("bubble")
+        .Hide();
     Add<PYesNo>("yesNo", 0, 0).SetContentText("Convert this ability?").SetYesEvent(Count()).SetDestroyNo().Hide();
     Add<PPopupConfirmClose>("confirm", 0, 0).SetNoEvent(Count()).Hide();
   }
@@ -109,7 +161,7 @@ class PGallery final : public AMPrefab<PGallery> {
 
   /// Holds the gallery, as a command often holds the view that its button belongs to.
   Ref<AMScriptableEvent> Count() {
-    return New<EVENT_CALL>([gallery = Ref(*this)] { ++gallery->commandsRun; });
+    return New<ActionEvent>([gallery = Ref(*this)] { ++gallery->commandsRun; });
   }
 };
 
@@ -126,9 +178,12 @@ TEST_F(Gallery, IsDrawn) {
   EXPECT_GT(face.r, face.b + 100) << "the action button is yellow";
 
   At("view/sensei").SetActive(false);
-  for (const char* popup : {"bubble", "yesNo", "confirm"}) At(std::string("view/") + popup).SetActive(true);
-  Seconds(0.5f);
-  host::WritePng(renderer.Capture(), testing::TempDir() + "widget_gallery_popups.png");
+  for (const std::string popup : {"bubble", "yesNo", "confirm"}) {
+    At("view/" + popup).SetActive(true);
+    Seconds(0.5f);
+    host::WritePng(renderer.Capture(), testing::TempDir() + "widget_gallery_" + popup + ".png");
+    At("view/" + popup).SetActive(false);
+  }
 }
 
 TEST_F(Gallery, AnswersTapsDragsKeysAndTime) {
@@ -165,6 +220,7 @@ TEST_F(Gallery, LeavesNothingBehind) {
       ASSERT_TRUE(gallery.Lock().IsEmpty());
     }
   };
+  Frames();
   const int objects = host::SceneObject::LiveCount();
   buildAndDestroy(10);
   const std::size_t bytesWithFullCaches = mallinfo2().uordblks;

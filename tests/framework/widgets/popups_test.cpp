@@ -58,7 +58,7 @@ TEST_F(Popups, ABlockerSwallowsTouchesUntilItLetsThemThrough) {
 
 TEST_F(Popups, YesUnbindsAndHidesBeforeItsCommandAndNoCanDestroy) {
   const Ref<PYesNo> popup = Build<PYesNo>()->BindPrefab(Watch("chest")).SetDestroyNo();
-  popup->SetYesEvent(New<EVENT_CALL>([&] { happened.push_back(popup->IsActive() ? "yes, shown" : "yes, hidden"); }));
+  popup->SetYesEvent(New<ActionEvent>([&] { happened.push_back(popup->IsActive() ? "yes, shown" : "yes, hidden"); }));
   Tap(beneath);
   Tap(At("view/container/YES/BUTTON_ACTION/button"));
   EXPECT_THAT(happened, ElementsAre("unbind chest", "yes, hidden"));
@@ -141,7 +141,7 @@ class Bubbles : public WidgetTest {
   /// The pictures of all bubble views.
   static std::vector<Ref<MImage>> Pictures() {
     std::vector<Ref<MImage>> pictures;
-    for (const Ref<host::Node>& layer : host::Scene::Current().Roots()) {
+    for (const Ref<host::Node>& layer : host::Scene::Current().TopLevel()) {
       if (host::Node* picture = layer->Find("BubbleRoot/bubble")) pictures.push_back(New<MImage>(*picture));
     }
     return pictures;
@@ -171,8 +171,8 @@ TEST_F(Bubbles, OneViewShowsEachUntilTheNextTouch) {
 
 TEST_F(Bubbles, ATournamentsBubbleHangsBelowItsObject) {
   const Ref<MEntity> object = MFactory::NULL_EMPTY(page->SetPosition(100, 0))->SetPosition(20, 300);
-  for (const char* kind : {"NORMAL", "BOSS", "ELEMENT_all", "CHALLENGE", "SURVIVAL", "TUTORIAL", "GOLDEN_ENDLESS",
-                           "GOLDEN_PROGRESS"}) {
+  for (const char* kind :
+       {"NORMAL", "BOSS", "ELEMENT_all", "CHALLENGE", "SURVIVAL", "TUTORIAL", "GOLDEN_ENDLESS", "GOLDEN_PROGRESS"}) {
     New<PIPELINE_BUBBLE_INFO_SHOW_WORLD_POSITION>(CONSTANTS_UI::GetBubbleInfoTournament(kind), object)->Execute();
     EXPECT_EQ(Pictures().at(0)->GetSpriteName(), std::string("Bubble_Info_") + kind);
   }

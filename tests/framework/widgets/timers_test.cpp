@@ -30,7 +30,7 @@ TEST_F(Timers, CountDownWithoutShowingZeroAndRunTheFirstCommandOfASecondOnce) {
 TEST_F(Timers, ACommandCanBindItsOwnSecondAgain) {
   int refills = 0;
   Ref<AMScriptableEvent> refill;
-  refill = New<EVENT_CALL>([&] {
+  refill = New<ActionEvent>([&] {
     ++refills;
     timer->SetTime(2).BindEvent(refill, 0);
   });

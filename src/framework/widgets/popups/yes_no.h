@@ -9,7 +9,7 @@
 class PCommonButton;
 
 /// A derived popup runs `PYesNo::RenderPipeline` first and then adds to `container`. The buttons do nothing until they
-/// are given their events.
+/// are given their events, and the dark sheet catches touches only if the root has a raycaster.
 class PYesNo : public AMPrefab<PYesNo> {
  public:
   explicit PYesNo(Ref<MEntity> root) : AMPrefab(std::move(root)) {}
