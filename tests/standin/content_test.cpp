@@ -176,8 +176,8 @@ TEST_F(Content, EveryIconEquipNameMapAndTuneIsAnAsset) {
   // TODO(chests): add "Reward_", "Chest_" and "Shop_Chest_", and check the chest types against the skins of
   // chest/chest.
   // TODO(shop): add "Icon_", "Elixir_", "Shop_Item_" and "Special_Offer_".
-  // TODO(social): add "Social_Rank_" and "flags/"; then every sprite is covered and this list can go.
-  const std::array drawn{"Ability_", "Belt_", "Char_", "Skin_"};
+  // TODO(social): add "Social_Rank_"; then every sprite is covered and this list can go.
+  const std::array drawn{"Ability_", "Belt_", "Char_", "Skin_", "flags/"};
   const Json fighter = host::assets::ReadJson("spine/character/newHeavy.json").value();
 
   std::map<std::string, std::set<std::string>> named;

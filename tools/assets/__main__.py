@@ -7,6 +7,7 @@ from pathlib import Path
 from . import comics
 from . import data
 from . import fighter
+from . import flags
 from . import skeletons
 from . import sounds
 from . import textures
@@ -17,6 +18,7 @@ KINDS = [
     comics,
     data,
     fighter,
+    flags,
     skeletons,
     sounds,
     textures,

@@ -14,6 +14,8 @@ void PCountrySuggest::RenderPipeline() {
   title = MFactory::CreateMText(bg, "Country found", "title", 0, 24, 42)->SetColor(255, 255, 0, 255);
   flag = MFactory::CreateMImage(bg, MSpriteCache::Get("flags/" + country->getIcon()), "flag", -86, -48, 1);
   name = MFactory::CreateMText(bg, country->getName(), "name", 353, -45, 25)->SetAlignment(Anchor::MiddleLeft);
+  // The same left edge in a narrower box, so that a long name wraps inside the frame.
+  name->SetSize(280, 800).SetPosition(93, -45);
 
   confirm =
       New<PButtonBloop>(MFactory::NULL_WORLD(bg))->Render().SetName("Confirm").SetPosition(0, -114).SetScale(0.5f);
