@@ -5,6 +5,7 @@
 #include "domain/domain_cache.h"
 #include "framework/entities/mono_behaviour.h"
 #include "framework/view_kit.h"
+#include "social/profiles/player_info_new.h"
 
 void SMainMenu::Compose() {
   const Ref<MCanvas> backgroundRoot = MFactory::NULL_WORLD(root)->SetName("BG");
@@ -18,7 +19,8 @@ void SMainMenu::Compose() {
   // TODO(chests): ActiveChests at (0, -694), and FreeChestSlot, MedalChestSlot and KeysBar in a row at y -427
   // TODO(settings): the settings button
 
-  // TODO(social): PlayerInfo
+  PlayerInfo = New<PPlayerInfoNew>(MFactory::NULL_WORLD(root)->AddRaycaster());
+  PlayerInfo->SetSharedData(MDomainCache::player, MDomainCache::myDailyRewards).Render().SetName("PlayerInfo");
 
   // TODO(social): Rankings
   // TODO(chests): the offer of the daily rewards
@@ -39,7 +41,11 @@ void SMainMenu::Update() {
   UpdateCooldownChests();
   // TODO(chests): bind and redraw the key bar
 
-  // TODO(social): bind and redraw the player card
+  UpdatePlayerInfo();
+}
+
+void SMainMenu::UpdatePlayerInfo() {
+  PlayerInfo->SetSharedData(MDomainCache::player, MDomainCache::myDailyRewards).Update();
 }
 
 void SMainMenu::UpdateCooldownChests() {

@@ -17,6 +17,7 @@ class SMainMenu final : public AMScene<SMainMenu> {
   void AfterShow() override;
   /// Binds the whole page to the cache again.
   void Update();
+  void UpdatePlayerInfo();
   /// Shows the free chest and the medal chest that will be ready first. A kind of which there is none is skipped.
   void UpdateCooldownChests();
 

@@ -7,6 +7,8 @@
 #include "framework/entities/camera.h"
 #include "framework/view_kit.h"
 #include "shop/model/elixir_factories.h"
+#include "shop/views/currencies.h"
+#include "domain/domain_cache.h"
 
 namespace {
 
@@ -25,14 +27,15 @@ SMainOverlay& SMainOverlay::SetupRoot() {
 void SMainOverlay::Compose() {
   PlayMenuMusic();
   NavBar = New<PNavBar>(MFactory::NULL_WORLD(root))->Render().SetName("Navbar").SetPosition(0, -5);
-  // TODO(shop): Currencies
+  Currencies = New<PCurrencies>(MFactory::NULL_WORLD(root)->AddRaycaster())->SetSharedData(MDomainCache::player);
+  Currencies->Render().SetName("Currencies").SetPosition(0, 904);
   ResolveShopBadge();
 }
 
 void SMainOverlay::AfterShow() { ResolveShopBadgeOffShopPage(); }
 
 void SMainOverlay::Update() {
-  // TODO(shop): bind the currency bar to the player and redraw it
+  Currencies->SetSharedData(MDomainCache::player).Update();
   PlayMenuMusic();
   UpdateNotification();
 }

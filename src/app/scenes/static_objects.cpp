@@ -4,9 +4,12 @@
 #include "framework/view_kit.h"
 #include "framework/widgets/narrator/sensei.h"
 #include "framework/widgets/popups/screen_message.h"
+#include "social/identity/country_chooser.h"
 
 namespace {
 
+/// In front of the navigation and currency bars.
+constexpr int kCountryChooserOrder = 1;
 constexpr int kReconnectOrder = 2;
 constexpr int kSenseiOrder = 10;
 constexpr int kScreenMessageOrder = 16;
@@ -34,6 +37,12 @@ void SStaticObjects::CreateSensei(std::string title, std::string content, int ti
   SenseiBox->SetSenseiScale(18).SetSenseiPosition(128, -225).SetOrderInLayer(1);
   SenseiBox->Present(std::move(title), std::move(content), titleFontSize, contentFontSize);
   SenseiBox->PlayInfoAnimation("infoBoxAppear");
+}
+
+void SStaticObjects::CreateCountryChooseNew() {
+  const Ref<MCanvas> chooserRoot = MFactory::NULL_OVERLAY(root)->OverrideSorting(kCountryChooserOrder);
+  CountryChooseNew = New<PCountryChooseNew>(chooserRoot)->Render().SetName("CountryChoose");
+  CountryChooseNew->SetupForSettings().AnimInSettings();
 }
 
 void SStaticObjects::HideSensei() {

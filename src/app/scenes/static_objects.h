@@ -5,6 +5,7 @@
 
 #include "framework/views/scene.h"
 
+class PCountryChooseNew;
 class PReconnect;
 class PScreenMessage;
 class PSenseiNew;
@@ -25,7 +26,8 @@ class SStaticObjects final : public AMScene<SStaticObjects> {
 
   // TODO(tutorial): Mask, with CreateMask, ShowMask, HideMask and DestroyMask
 
-  // TODO(social): CountryChooseNew and CreateCountryChooseNew
+  /// Builds the country chooser of the settings, and brings it in.
+  void CreateCountryChooseNew();
 
   // TODO(items): ItemInfo, ElixirInfo and BlockInfo, and HideInfoBoxes
 
@@ -33,6 +35,7 @@ class SStaticObjects final : public AMScene<SStaticObjects> {
   Ref<PReconnect> Reconnect;
   Ref<PScreenMessage> ScreenMessage;
   Ref<PSenseiNew> SenseiBox;
+  Ref<PCountryChooseNew> CountryChooseNew;
 
  private:
   void Compose() override;

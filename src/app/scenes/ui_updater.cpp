@@ -27,7 +27,7 @@ void MUIUpdater::UPDATE_AFTER_WIN() {
   if (SMainMenu::IsBuilt()) {
     // TODO(chests): bind and redraw the key bar and the chest row
 
-    // TODO(social): bind and redraw the player card
+    SMainMenu::Instance().UpdatePlayerInfo();
 
     // TODO(progression): bind and redraw the stories
   }

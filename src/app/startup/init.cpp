@@ -21,6 +21,8 @@
 #include "net/network_manager.h"
 #include "shop/shop_scene.h"
 #include "social/accounts/account_lookup.h"
+#include "social/accounts/settings_gps.h"
+#include "social/accounts/sign_in_failures.h"
 
 namespace {
 
@@ -54,7 +56,7 @@ void MInit::Start() {
   SetScenePointers();
   MCamera::Create();
   AppSettings::INIT();
-  // TODO(social): INIT of AppSettings::gameService
+  AppSettings::gameService->INIT();
   AppSettings::CapFPS(kFrameRate);
   host::input::SetMultiTouch(false);
 
@@ -117,7 +119,10 @@ Routine MInit::iLoadServerData() {
 
   SStaticObjects::Instance().SetupRoot().Initialize();
   New<EVENT_EDITOR_IDS>()->Execute();
-  // TODO(social): when game services were linked before, sign in and wait for the end of the attempt
+  if (MPlayerPrefs::Instance().GameServiceConnected()) {
+    AppSettings::gameService->Connect(New<EVENT_LOGGED_FAIL_GAME_SERVICE>(), nullptr);
+    co_await WaitUntil([] { return AppSettings::gameService->IsConnected(); });
+  }
 
   NetworkManager& network = NetworkManager::Instance();
   if (network.ShouldGetMoreServers()) {

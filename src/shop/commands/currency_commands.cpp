@@ -1,6 +1,11 @@
 #include "shop/commands/currency_commands.h"
 
 #include "shop/views/currency_effects.h"
+#include "app/navigation/navigation_commands.h"
+#include "domain/domain_cache.h"
+#include "domain/player/player.h"
+#include "framework/widgets/popups/screen_message.h"
+#include "items/model/my_abilities.h"
 
 Routine PIPELINE_CURRENCY_BURST::iPipeline() {
   if (currencySpawner) {
@@ -11,4 +16,17 @@ Routine PIPELINE_CURRENCY_BURST::iPipeline() {
   }
   currencySpawner->Burst();
   co_await NextFrame();
+}
+
+EVENT_CURRENCIES_INFO::EVENT_CURRENCIES_INFO(std::string type)
+    : type(std::move(type)), event_navbar_change(New<EVENT_NAVBAR_CHANGE>(kCustomizationPageX, true)) {}
+
+void EVENT_CURRENCIES_INFO::ScriptedEvent() {
+  const Player& player = *MDomainCache::player;
+  if (MDomainCache::myAbilities->hasForEnchant(type, player.getSpark(), player.getLeaf(), player.getDrop(),
+                                               player.getRock(), player.getBlockCost())) {
+    event_navbar_change->Execute();
+  } else {
+    New<EVENT_SHOW_MESSAGE>("", 0, 0)->Execute();
+  }
 }

@@ -5,6 +5,7 @@
 
 #include "framework/events/scriptable_pipeline.h"
 
+class EVENT_NAVBAR_CHANGE;
 class PCurrencySpawner;
 
 /// The spawner is kept, so every later burst has the amount of the first.
@@ -18,4 +19,16 @@ class PIPELINE_CURRENCY_BURST final : public AMScriptablePipeline {
   static inline Ref<PCurrencySpawner> currencySpawner;
 
   int amount;
+};
+
+/// Leads to the customization page if an upgrade of that element, or with "no" of any, can be paid now.
+class EVENT_CURRENCIES_INFO final : public AMScriptableEvent {
+ public:
+  explicit EVENT_CURRENCIES_INFO(std::string type);
+
+ private:
+  void ScriptedEvent() override;
+
+  std::string type;
+  Ref<EVENT_NAVBAR_CHANGE> event_navbar_change;
 };

@@ -17,7 +17,8 @@ template <class Call>
 Routine iRunUntilAnswered(Ref<Call>* call) {
   while (true) {
     *call = New<Call>();
-    if (co_await (*call)->Run()) co_return;
+    const bool answered = co_await (*call)->Run();
+    if (answered) co_return;
     co_await WaitSeconds(kRetrySeconds);
   }
 }

@@ -3,6 +3,8 @@
 #include "app/settings/app_settings.h"
 #include "domain/constants/translation_defaults.h"
 #include "framework/widgets/popups/screen_message.h"
+#include "app/startup/load_app.h"
+#include "app/startup/splash_screen.h"
 
 namespace {
 
@@ -26,9 +28,11 @@ Routine EVENT_LOGGED_FAIL_GAME_SERVICE::iShowMessage() {
 void EVENT_NOT_LOGGED_FAIL_GAME_SERVICE::ScriptedEvent() { MCoroutine::Instance().Init(iCarryOn()); }
 
 Routine EVENT_NOT_LOGGED_FAIL_GAME_SERVICE::iCarryOn() {
-  // TODO(app): set the splash's tip
+  Splash().SetTip("<color =#ffff00>" + ProviderName() + "</color> connection failed. "
+                  "If you want to try again go to <color=#ffff00>SETTINGS</color> in game.");
   co_await WaitSeconds(kPauseSeconds);
-  // TODO(app): load the application unless it is loaded, and wait for it
+  if (!loadedApp) New<EVENT_LOAD_APP>()->Execute();
+  co_await WaitUntil([] { return EVENT_LOAD_APP::APP_LOADED; });
   co_await WaitSeconds(0.1f);
   if (socialConnect) socialConnect->Root()->Destroy();
 }

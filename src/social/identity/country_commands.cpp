@@ -8,9 +8,12 @@
 #include "net/network_manager.h"
 #include "social/identity/country_chooser.h"
 #include "social/model/country.h"
+#include "app/scenes/static_objects.h"
 
 void EVENT_COUNTRY_SELECT::ScriptedEvent() {
-  // TODO(app): show and animate the chooser of SStaticObjects, or have it create one
+  SStaticObjects& overlays = SStaticObjects::Instance();
+  if (!overlays.CountryChooseNew) return overlays.CreateCountryChooseNew();
+  overlays.CountryChooseNew->Show().AnimInSettings();
 }
 
 void EVENT_COUNTRY_SELECT_CLOSE::ScriptedEvent() { countryChoose->Hide(); }
@@ -28,7 +31,8 @@ Routine PIPELINE_COUNTRY_CHOOSE_CONFIRM_NEW::iPipeline() {
 void PIPELINE_COUNTRY_CHOOSE_CONFIRM_NEW::MovePlayer() {
   MDomainCache::player->changeCountry(country->getName()).calculateOther();
   New<SERVER_EVENT_COUNTRY_CHANGE_CONFIRM>(country)->Execute();
-  // TODO(app): hide the chooser of SStaticObjects, if there is one
+  // There is none when the suggestion of the first run is confirmed after the player was created.
+  if (const Ref<PCountryChooseNew> chooser = SStaticObjects::Instance().CountryChooseNew) chooser->Hide();
 }
 
 void PIPELINE_COUNTRY_CHOOSE_CONFIRM_NEW::StoreForNewPlayer() {

@@ -15,12 +15,12 @@ void PGameServices::RenderPipeline() {
 void EVENT_SETTINGS_GOOGLE_PLAY::ScriptedEvent() {
   if (MPlayerPrefs::Instance().GameServiceConnected()) {
     AppSettings::gameService->Disconnect();
-    // TODO(app): paint the row red
+    // TODO(settings): paint the row red
   } else {
     const Ref<MCanvas> canvas = MFactory::NULL_WORLD(nullptr)->OverrideSorting(10).AddRaycaster();
     const std::vector<Ref<PSocialOffer>> offers{New<PGameServices>(canvas)};
     New<PIPELINE_OFFER_SOCIAL_AFTER_BELT>(offers)->Execute();
-    // TODO(app): start a routine that paints the row green once the game services are stored as connected
+    // TODO(settings): start a routine that paints the row green once the game services are stored as connected
   }
-  // TODO(app): bind the row to AppSettings::gameService again and redraw it
+  // TODO(settings): bind the row to AppSettings::gameService again and redraw it
 }

@@ -6,6 +6,8 @@
 #include "framework/widgets/buttons/button_bloop.h"
 #include "framework/widgets/narrator/sensei.h"
 #include "framework/widgets/popups/blocker.h"
+#include "app/navigation/nav_bar.h"
+#include "app/scenes/main_overlay.h"
 
 void PSocialOffer::RenderPipeline() {
   blocker = New<PBlocker>(MFactory::NULL_WORLD(root))->Render().SetName("Blocker");
@@ -13,7 +15,8 @@ void PSocialOffer::RenderPipeline() {
   frame = MFactory::CreateMImage(root, MSpriteCache::Get("Popup_Stone_Small_1"), "frame", 0, 0, 1);
 
   sensei = New<PSenseiNew>(MFactory::NULL_WORLD(frame))->Render().SetName("sensei").SetPosition(-125, 280);
-  sensei->SetSenseiScale(23).SetOrderInLayer(11);
+  // He hangs from his position, so he is raised to sit on the frame and not over its text.
+  sensei->SetSenseiScale(23).SetSenseiPosition(128, 350).SetOrderInLayer(11);
   content = MFactory::CreateMText(frame, TranslationDefaults::lblRateUs, "content", 0, -26, 55);
 
   action = New<PButtonTextIconNew>(MFactory::NULL_WORLD(frame)->AddRaycaster())->Render().SetName("Action");
@@ -37,14 +40,14 @@ PSocialOffer& PSocialOffer::StopLoading() {
 
 PSocialOffer& PSocialOffer::DisableSwipe() {
   MCamera::Main()->DisableSwipe(true);
-  // TODO(app): disable the navigation bar, if there is one
+  if (const Ref<PNavBar> navBar = SMainOverlay::Instance().NavBar) navBar->DisableBar();
   return *this;
 }
 
 PSocialOffer& PSocialOffer::DestroyNew() {
   AMPrefab::DestroyNew();
   MCamera::Main()->EnableSwipe();
-  // TODO(app): enable the navigation bar, if there is one
+  if (const Ref<PNavBar> navBar = SMainOverlay::Instance().NavBar) navBar->EnableBar();
   return *this;
 }
 
