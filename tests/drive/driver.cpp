@@ -160,7 +160,7 @@ Node& Driver::Get(std::string_view path) const {
   return *node;
 }
 
-Vec2 Driver::CenterOf(std::string_view path) const { return Flipped(host::ScreenRect(Get(path)).Center()); }
+Vec2 Driver::CenterOf(const Node& node) const { return Flipped(host::ScreenRect(node).Center()); }
 
 std::string Driver::TextOf(std::string_view path) const { return Get(path).Require<host::Label>().Text(); }
 

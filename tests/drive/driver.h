@@ -54,7 +54,8 @@ class Driver {
   /// Null when no such node is shown.
   host::Node* Find(std::string_view path) const;
   host::Node& Get(std::string_view path) const;
-  Vec2 CenterOf(std::string_view path) const;
+  Vec2 CenterOf(std::string_view path) const { return CenterOf(Get(path)); }
+  Vec2 CenterOf(const host::Node& node) const;
   std::string TextOf(std::string_view path) const;
   /// Whether a shown label's text contains these words.
   bool Shows(std::string_view words) const;

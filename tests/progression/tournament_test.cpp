@@ -4,6 +4,7 @@
 #include "domain/domain_cache.h"
 #include "domain/model/exceptions.h"
 #include "domain/player/player.h"
+#include "host/services/device.h"
 #include "progression/model/achievement.h"
 #include "progression/model/belt_tournaments.h"
 #include "support/records/reading.h"
@@ -191,6 +192,7 @@ TEST(SBeltTournaments, DropTheNewerKindsUnlessAllOfThemCame) {
 }
 
 TEST(KAchievement, CountsAsCompletedUnlessTheGameServicesSayOtherwise) {
+  const host::Device desktop(host::Platform::Desktop);
   const auto all = Read<KAchievements>(R"({"collection": [{"date": "-"}, {"claimed": true}]})");
   EXPECT_EQ(all->numberOfNew(), 1);
 

@@ -3,12 +3,12 @@
 #include "app/navigation/menu_pages.h"
 #include "app/navigation/nav_bar.h"
 #include "domain/constants/constants_sounds.h"
+#include "domain/domain_cache.h"
 #include "framework/audio/audio_player.h"
 #include "framework/entities/camera.h"
 #include "framework/view_kit.h"
 #include "shop/model/elixir_factories.h"
 #include "shop/views/currencies.h"
-#include "domain/domain_cache.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "shop/commands/currency_commands.h"
 
-#include "shop/views/currency_effects.h"
 #include "app/navigation/navigation_commands.h"
 #include "domain/domain_cache.h"
 #include "domain/player/player.h"
 #include "framework/widgets/popups/screen_message.h"
 #include "items/model/my_abilities.h"
+#include "shop/views/currency_effects.h"
 
 Routine PIPELINE_CURRENCY_BURST::iPipeline() {
   if (currencySpawner) {

@@ -1,10 +1,10 @@
 #include "social/accounts/sign_in_failures.h"
 
 #include "app/settings/app_settings.h"
-#include "domain/constants/translation_defaults.h"
-#include "framework/widgets/popups/screen_message.h"
 #include "app/startup/load_app.h"
 #include "app/startup/splash_screen.h"
+#include "domain/constants/translation_defaults.h"
+#include "framework/widgets/popups/screen_message.h"
 
 namespace {
 
@@ -28,7 +28,8 @@ Routine EVENT_LOGGED_FAIL_GAME_SERVICE::iShowMessage() {
 void EVENT_NOT_LOGGED_FAIL_GAME_SERVICE::ScriptedEvent() { MCoroutine::Instance().Init(iCarryOn()); }
 
 Routine EVENT_NOT_LOGGED_FAIL_GAME_SERVICE::iCarryOn() {
-  Splash().SetTip("<color =#ffff00>" + ProviderName() + "</color> connection failed. "
+  Splash().SetTip("<color =#ffff00>" + ProviderName() +
+                  "</color> connection failed. "
                   "If you want to try again go to <color=#ffff00>SETTINGS</color> in game.");
   co_await WaitSeconds(kPauseSeconds);
   if (!loadedApp) New<EVENT_LOAD_APP>()->Execute();

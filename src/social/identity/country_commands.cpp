@@ -1,6 +1,7 @@
 #include "social/identity/country_commands.h"
 
 #include "app/analytics/analytics_events.h"
+#include "app/scenes/static_objects.h"
 #include "domain/domain_cache.h"
 #include "domain/player/player.h"
 #include "domain/player_prefs.h"
@@ -8,7 +9,6 @@
 #include "net/network_manager.h"
 #include "social/identity/country_chooser.h"
 #include "social/model/country.h"
-#include "app/scenes/static_objects.h"
 
 void EVENT_COUNTRY_SELECT::ScriptedEvent() {
   SStaticObjects& overlays = SStaticObjects::Instance();

@@ -1,13 +1,13 @@
 #include "social/offers/social_offer.h"
 
+#include "app/navigation/nav_bar.h"
+#include "app/scenes/main_overlay.h"
 #include "domain/constants/translation_defaults.h"
 #include "framework/entities/camera.h"
 #include "framework/widgets/bars/loading_circles.h"
 #include "framework/widgets/buttons/button_bloop.h"
 #include "framework/widgets/narrator/sensei.h"
 #include "framework/widgets/popups/blocker.h"
-#include "app/navigation/nav_bar.h"
-#include "app/scenes/main_overlay.h"
 
 void PSocialOffer::RenderPipeline() {
   blocker = New<PBlocker>(MFactory::NULL_WORLD(root))->Render().SetName("Blocker");
