@@ -59,6 +59,8 @@ Routine PReconnect::iHideReconnect(std::function<void()> resend) {
   resend();
   MUIUpdater::UPDATE_FULL();
   co_await WaitSeconds(kResendSeconds);
+  const bool reloadingAgain = !MInit::Instance().ServerLoaded;
+  if (reloadingAgain) co_return;
   Hide();
   MButton::EnableEvents();
 }

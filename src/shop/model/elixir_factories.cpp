@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "app/settings/app_settings.h"
 #include "domain/constants/constants.h"
 #include "domain/domain_cache.h"
 #include "domain/player/player.h"
@@ -46,9 +47,7 @@ host::Adverts& Adverts() { return host::Services::Current().GetAdverts(); }
 
 }  // namespace
 
-ElixirAdFactory::ElixirAdFactory() {
-  // TODO(app): Adverts().Initialize with AppSettings::GetAdsID(), not in test mode
-}
+ElixirAdFactory::ElixirAdFactory() { Adverts().Initialize(AppSettings::GetAdsID(), /*testMode=*/false); }
 
 ElixirAdFactory& ElixirAdFactory::getInstance() {
   static ElixirAdFactory instance;
