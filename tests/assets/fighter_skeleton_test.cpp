@@ -9,6 +9,7 @@
 
 #include "domain/constants/animation_names.h"
 #include "domain/constants/constants.h"
+#include "fight/engine/fighter/ability_coefs.h"
 #include "host/assets/assets.h"
 #include "host/skeleton/skeleton.h"
 #include "items/model/move_tables.h"
@@ -30,12 +31,6 @@ const std::vector<std::string> kLimbBoxes{"L_Fist_Box", "R_Fist_Box", "L_Foot_Bo
 const std::set<std::string> kGuards{AnimationNames::BLOCK_HEAD_L, AnimationNames::BLOCK_HEAD_R,
                                     AnimationNames::BLOCK_TORSO_L, AnimationNames::BLOCK_TORSO_R,
                                     AnimationNames::BACKWARD_DODGE};
-
-/// The velocity of each move as the counter to a perfect block.
-const std::map<std::string, float> kCounterVelocities{
-    {"ab_11", 2400}, {"ab_12", 1800}, {"ab_13", 1300}, {"ab_21", 1400}, {"ab_22", 1700}, {"ab_23", 1200},
-    {"ab_31", 2200}, {"ab_32", 1200}, {"ab_33", 1400}, {"ab_41", 1400}, {"ab_42", 1400}, {"ab_43", 1400},
-    {"ab_51", 1400}, {"ab_52", 1400}, {"ab_53", 1400}, {"ab_61", 1400}};
 
 /// The attachments that the game takes from an item of each kind, by slot.
 using Rows = std::map<std::string, std::vector<std::string>>;
@@ -205,7 +200,7 @@ TEST_F(FighterSkeleton, OnlyStrikesHaveLimbBoxes) {
   for (const std::string& box : kLimbBoxes) EXPECT_FALSE(Box(box)) << box;
   std::set<std::string> strikes;
   for (const Json& move : moves.AsArray()) strikes.insert(move["animation"].AsString());
-  EXPECT_EQ(strikes.size(), kCounterVelocities.size());
+  EXPECT_EQ(strikes.size(), 16u);
   for (const SkeletonAnimation& animation : data->Animations()) {
     EXPECT_EQ(Contacts(animation).empty(), !strikes.contains(animation.name)) << animation.name;
   }
@@ -248,7 +243,7 @@ TEST_F(FighterSkeleton, StrikesLandFromTheirFullRangeAndAsCountersBeforeTheyCanB
       return contact.Distance() + Travel(velocity, speed, contact.to * animation.duration);
     };
     EXPECT_GE(range(contacts.front(), move["velocity"].AsFloat(), 1), 340 + move["dynamicDistance"].AsFloat());
-    EXPECT_GE(range(contacts.back(), kCounterVelocities.at(id), 1.5f), 495);
+    EXPECT_GE(range(contacts.back(), AbilityCoefs::ReturnAbVelBoost(animation.name), 1.5f), 495);
     EXPECT_LE(contacts.back().to, interrupt - 0.1f);
   }
 }

@@ -11,6 +11,8 @@
 
 class EngineTest : public testing::Test {
  protected:
+  explicit EngineTest(std::unique_ptr<host::HttpTransport> transport = nullptr) : engine({}, std::move(transport)) {}
+
   void Frames(int count = 1) {
     for (int i = 0; i < count; ++i) engine.RunFrame();
   }

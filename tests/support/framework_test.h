@@ -9,7 +9,7 @@
 /// An engine with the first scene, its main camera set up for the menus, and the templates out of sight.
 class FrameworkTest : public EngineTest {
  protected:
-  FrameworkTest() {
+  explicit FrameworkTest(std::unique_ptr<host::HttpTransport> transport = nullptr) : EngineTest(std::move(transport)) {
     BuildFirstScene();
     MCamera::Create();
     MFactory::DisposeAfterInit();
