@@ -53,7 +53,7 @@ class PAbilityCard final : public AMPrefab<PAbilityCard> {
  private:
   void RenderPipeline() override;
   void DrawPoints();
-  void ShowEnchantButton();
+  void ShowGemOrButton();
 
   Ref<Ability> ability;
   Ref<MButton> card;
