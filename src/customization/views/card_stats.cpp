@@ -3,6 +3,7 @@
 #include "domain/constants/constants.h"
 #include "domain/items/item.h"
 #include "framework/view_kit.h"
+#include "host/scene/node.h"
 #include "framework/widgets/bars/fillable.h"
 #include "host/core/string_utils.h"
 
@@ -40,8 +41,8 @@ void PCardStat::RenderPipeline() {
 }
 
 PCardStat& PCardStat::Update() {
-  statCurrent->SetText(currentLvlValue).SetActive(currentLvlValue >= 0);
-  bg->SetActive(currentLvlValue > 0);
+  statCurrent->SetText(currentLvlValue).GetNode().SetActive(currentLvlValue >= 0);
+  bg->GetNode().SetActive(currentLvlValue > 0);
   DrawNextValue();
   return *this;
 }
@@ -49,7 +50,7 @@ PCardStat& PCardStat::Update() {
 void PCardStat::DrawNextValue() {
   const std::string increase = strings::FromNumber(nextLvlValue);
   statNext->SetText("+" + increase).SetFontSize(increase.size() < 3 ? 35 : 28);
-  statNext->SetActive(hasCards && nextLvlValue > 0);
+  statNext->GetNode().SetActive(hasCards && nextLvlValue > 0);
 }
 
 PCardStat& PCardStat::AnimateFill() {

@@ -18,7 +18,7 @@ void BoneFollower::LateUpdate() {
 
 void BoxFollower::LateUpdate() {
   const Attachment* shown = nullptr;
-  if (player && player->IsInitialized()) {
+  if (player && player->IsInitialized() && !slotName.empty()) {
     const Skeleton& skeleton = player->GetSkeleton();
     shown = skeleton.AttachmentOf(skeleton.Data().SlotIndex(slotName));
   }

@@ -3,6 +3,7 @@
 #include "customization/views/cards_bar.h"
 #include "framework/effects/particle.h"
 #include "framework/view_kit.h"
+#include "host/scene/node.h"
 #include "items/model/ability.h"
 #include "items/views/ench_particles.h"
 
@@ -48,7 +49,7 @@ PAbilityCard& PAbilityCard::Update() {
 void PAbilityCard::DrawPoints() {
   const bool isCombination = ability->getCombo() != 1;
   points1->SetSprite(BadgeOf(ability->getPoints(isCombination ? 1 : 0)));
-  points2->SetSprite(BadgeOf(ability->getPoints(0))).SetActive(isCombination);
+  points2->SetSprite(BadgeOf(ability->getPoints(0))).GetNode().SetActive(isCombination);
 }
 
 void PAbilityCard::ShowGemOrButton() {

@@ -38,6 +38,12 @@ PAbilityEnchParticles& PAbilityEnchParticles::ForceDisable() {
   return *this;
 }
 
-PAbilityEnchParticles& PAbilityEnchParticles::HideBg() { return After(bg->SetActive(false)); }
+PAbilityEnchParticles& PAbilityEnchParticles::HideBg() { 
+  bg->Disable();
+  return *this;
+}
 
-PAbilityEnchParticles& PAbilityEnchParticles::ShowBg() { return After(bg->SetActive(true)); }
+PAbilityEnchParticles& PAbilityEnchParticles::ShowBg() { 
+  bg->Enable();
+  return *this;
+}
