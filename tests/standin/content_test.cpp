@@ -173,11 +173,9 @@ TEST_F(Content, EveryRecordKeepsItsInvariantsAndAllKindsAndMapsAreUsed) {
 }
 
 TEST_F(Content, EveryIconEquipNameMapAndTuneIsAnAsset) {
-  // TODO(chests): add "Reward_", "Chest_" and "Shop_Chest_", and check the chest types against the skins of
-  // chest/chest.
   // TODO(shop): add "Icon_", "Elixir_", "Shop_Item_" and "Special_Offer_".
   // TODO(social): add "Social_Rank_"; then every sprite is covered and this list can go.
-  const std::array drawn{"Ability_", "Belt_", "Char_", "Skin_", "flags/"};
+  const std::array drawn{"Ability_", "Belt_", "Char_", "Chest_", "Reward_", "Shop_Chest_", "Skin_", "flags/"};
   const Json fighter = host::assets::ReadJson("spine/character/newHeavy.json").value();
 
   std::map<std::string, std::set<std::string>> named;
@@ -200,6 +198,11 @@ TEST_F(Content, EveryIconEquipNameMapAndTuneIsAnAsset) {
   for (const std::string& tune : named.at("music")) EXPECT_TRUE(host::assets::Exists("audio/" + tune + ".wav")) << tune;
   for (const std::string& name : named.at("equipName")) EXPECT_TRUE(fighter["skins"][name].IsObject()) << name;
   for (const std::string& name : named.at("animationName")) EXPECT_TRUE(fighter["animations"][name].IsObject()) << name;
+
+  const Json chestSkins = host::assets::ReadJson("spine/chest/chest.json").value()["skins"];
+  for (const auto& chest : standin::LoadContent(standin::ContentFolder()).chests) {
+    EXPECT_TRUE(chestSkins[chest.id + "_chest"].IsObject()) << chest.id;
+  }
 }
 
 TEST_F(Content, OpponentsFitTheirStories) {

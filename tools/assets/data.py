@@ -22,10 +22,13 @@ def _resolved(name, members):
     return _merged(_resolved(like, members), member) if like else member
 
 
-def read_set(file):
-    """The definitions of a set file by name, each complete, without those that exist only to be copied."""
-    members = read_json(file)
+def completed(members):
+    """The definitions of a set by name, each complete, without those that exist only to be copied."""
     return {name: _resolved(name, members) for name in members if not name.startswith("_")}
+
+
+def read_set(file):
+    return completed(read_json(file))
 
 
 def jobs():

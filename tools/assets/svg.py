@@ -88,7 +88,7 @@ def _fill(text, values):
     return _EXPRESSION.sub(printed, text)
 
 
-def _value(text, values):
+def value_of(text, values):
     """What an attribute of a directive holds: a lone expression keeps its type, and digits are a number."""
     expression = _EXPRESSION.match(text)
     if expression and expression.end() == len(text):
@@ -148,7 +148,7 @@ def _expand(text, values):
         if not tag[4]:
             closing = _closing_tag(text, tag)
             position, body = closing.end(), text[tag.end() : closing.start()]
-        given = {name: _value(value, values) for name, value in _ATTRIBUTE.findall(tag[3])}
+        given = {name: value_of(value, values) for name, value in _ATTRIBUTE.findall(tag[3])}
 
         if tag[2] == "let":
             values = _with(values, given)

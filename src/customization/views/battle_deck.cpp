@@ -37,7 +37,7 @@ PBattleDeckCard& PBattleDeckCard::SetEventWithNewRoot(const Ref<MEntity>& infoRo
 PBattleDeck& PBattleDeck::SetSharedData(const Ref<FighterBase>& player) {
   const FighterBase::AbilityList& moves = player->getAbilities();
   const Ref<Character>& character = player->getCharacter();
-  items = {moves.at(0), moves.at(1), moves.at(2), moves.at(3), character->getKimono(), character->getGloves(),
+  items = {moves.at(0),          moves.at(1), moves.at(2), moves.at(3), character->getKimono(), character->getGloves(),
            character->getFeet(), character};
   block = player->getBlockLvl();
   return *this;

@@ -3,9 +3,9 @@
 #include "domain/constants/constants.h"
 #include "domain/items/item.h"
 #include "framework/view_kit.h"
-#include "host/scene/node.h"
 #include "framework/widgets/bars/fillable.h"
 #include "host/core/string_utils.h"
+#include "host/scene/node.h"
 
 namespace {
 

@@ -15,7 +15,8 @@ constexpr const char* kPlainFill = "Cards_Bar_Fill";
 }  // namespace
 
 Ref<MImage> CreateUpgradeArrow(const Ref<MEntity>& parent) {
-  const Ref<MImage> arrow = MFactory::CreateMImage(parent, MSpriteCache::Get("Upgrade_Arrow"), "arrow", -251, 31, 0.67f);
+  const Ref<MImage> arrow =
+      MFactory::CreateMImage(parent, MSpriteCache::Get("Upgrade_Arrow"), "arrow", -251, 31, 0.67f);
   arrow->RemoveMaterial().EnableAnimations().Animations().AddPreMadeAnimation("arrow/arrowUpgrade");
   arrow->Disable();
   return arrow;

@@ -6,7 +6,8 @@
 #include "framework/view_kit.h"
 
 void ItemDetails::Render(const Ref<MEntity>& root, const Ref<Item>& item) {
-  stats = New<PCardStats>(MFactory::NULL_WORLD(root))->SetSharedData(item).Render().SetName("stats").SetPosition(144, 4);
+  stats =
+      New<PCardStats>(MFactory::NULL_WORLD(root))->SetSharedData(item).Render().SetName("stats").SetPosition(144, 4);
   name = MFactory::CreateMText(root, item->getDisplayTitle(), "skinName", 0, 252, 56);
   rarity = MFactory::CreateMText(root, item->getRarenessPreview(), "rarity", 0, 196, 45);
   rarity->SetColor(item->getRarityColor(), 255);

@@ -38,12 +38,12 @@ PAbilityEnchParticles& PAbilityEnchParticles::ForceDisable() {
   return *this;
 }
 
-PAbilityEnchParticles& PAbilityEnchParticles::HideBg() { 
+PAbilityEnchParticles& PAbilityEnchParticles::HideBg() {
   bg->Disable();
   return *this;
 }
 
-PAbilityEnchParticles& PAbilityEnchParticles::ShowBg() { 
+PAbilityEnchParticles& PAbilityEnchParticles::ShowBg() {
   bg->Enable();
   return *this;
 }
