@@ -29,6 +29,12 @@ PReconnect& PReconnect::ReloadApp() {
   return *this;
 }
 
+ScopeExit PReconnect::IfStoppedByReload(std::function<void()> action) {
+  return ScopeExit([action = std::move(action)] {
+    if (stoppingRoutines) afterReload.push_back(action);
+  });
+}
+
 PReconnect& PReconnect::ReloadAndResend(std::function<void()> resend) {
   Show();
   MCoroutine::Instance().Init(iHideReconnect(std::move(resend)));
@@ -49,7 +55,12 @@ Routine PReconnect::CheckInternet() {
 
 Routine PReconnect::iHideReconnect() {
   co_await iFetchState();
+  stoppingRoutines = true;
   MCoroutine::Instance().StopAll();
+  stoppingRoutines = false;
+  const ScopeExit answerStopped([] {
+    for (const auto& action : std::exchange(afterReload, {})) host::Guarded("After the reload", action);
+  });
   const ScopeExit inputOn(MButton::EnableEvents);
   RefreshAndHide();
 }

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "framework/view_kit.h"
 
@@ -16,6 +17,10 @@ class PReconnect final : public AMPrefab<PReconnect> {
 
   /// Reloads, stops every routine of the shared runner and redraws the menus. It replaces such a reload under way.
   PReconnect& ReloadApp();
+
+  /// For a routine that must not be cut off unanswered. If a reload stops the routine that holds the guard, the action
+  /// runs once that reload is over, and may start routines.
+  static ScopeExit IfStoppedByReload(std::function<void()> action);
 
   /// Reloads and sends the request again, for as long as it fails. No routine is stopped.
   template <class T>
@@ -43,6 +48,9 @@ class PReconnect final : public AMPrefab<PReconnect> {
   Routine iHideReconnect(std::function<void()> resend);
   Routine iFetchState();
   void RefreshAndHide();
+
+  static inline bool stoppingRoutines = false;
+  static inline std::vector<std::function<void()>> afterReload;
 
   Ref<MImage> background;
   Ref<MImage> wifi;
