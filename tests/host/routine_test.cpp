@@ -10,6 +10,8 @@ using testing::ElementsAre;
 
 class Routines : public EngineTest {
  protected:
+  void TearDown() override { owner.StopAllRoutines(); }
+
   Routine iNoteAfter(host::Wait wait, std::string note) {
     const ScopeExit guard([&] { ++released; });
     co_await wait;

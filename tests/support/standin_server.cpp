@@ -95,7 +95,9 @@ void StandinServer::Restart(std::int64_t secondsLater) {
 }
 
 void StandinServer::Start() {
-  const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("quillmar-standin");
+  const char* chosen = std::getenv("QUILLMAR_STANDIN");
+  const std::string program =
+      chosen && *chosen ? chosen : std::filesystem::read_symlink("/proc/self/exe").replace_filename("quillmar-standin");
   int pipeEnds[2];
   if (pipe2(pipeEnds, O_CLOEXEC) != 0) throw std::runtime_error("Cannot make a pipe");
   process = Spawn({program, "--port", std::to_string(port), "--db", folder.Path() + "/standin.sqlite", "--seed",
