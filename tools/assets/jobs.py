@@ -2,6 +2,7 @@
 
 import hashlib
 import json
+import os
 import sys
 from concurrent.futures import ProcessPoolExecutor
 from dataclasses import dataclass
@@ -11,6 +12,8 @@ from typing import Any, Callable
 
 SOURCES = Path(__file__).resolve().parents[2] / "assets"
 MANIFEST = ".manifest.json"
+# Checkouts share what they have made through this folder, if someone has created it.
+SHARED_RESULTS = Path.home() / ".cache" / "quillmar-assets"
 
 
 @dataclass(frozen=True)
@@ -53,10 +56,21 @@ def _read_file(recipe):
     return Path(recipe[0]).read_bytes()
 
 
+def _result_of(job):
+    if not SHARED_RESULTS.is_dir():
+        return job.make(job.recipe)
+    shared = SHARED_RESULTS / job.fingerprint()
+    if not shared.exists():
+        draft = shared.with_suffix(f".{os.getpid()}")
+        draft.write_bytes(job.make(job.recipe))
+        draft.replace(shared)
+    return shared.read_bytes()
+
+
 def _run(job, folder):
     target = folder / job.output
     target.parent.mkdir(parents=True, exist_ok=True)
-    target.write_bytes(job.make(job.recipe))
+    target.write_bytes(_result_of(job))
 
 
 def _refuse_namesakes(jobs):
