@@ -25,7 +25,7 @@ using testing::ElementsAre;
 
 class PlayerCard : public GameTest {
  protected:
-  void SetUp() override { StartAtMainMenu("green"); }
+  void SetUp() override { StartAtMainMenu("brown"); }
 
   /// Makes the cached player the server's, with some members replaced.
   Ref<Player> Becomes(std::string_view changes) {
@@ -38,7 +38,7 @@ class PlayerCard : public GameTest {
 TEST_F(PlayerCard, ShowsNameBeltAndMedalsAndFollowsAReload) {
   Shot("main_page");
   EXPECT_EQ(game->TextOf("PlayerInfo/bg/name"), account.name);
-  EXPECT_EQ(game->TextOf("PlayerInfo/bg/belt"), "Green Belt");
+  EXPECT_EQ(game->TextOf("PlayerInfo/bg/belt"), "Brown Belt");
 
   const std::tuple<int, const char*, float> cases[] = {
       {999, "999", 160}, {10001, "10k", 160}, {10000, "10000", 143}, {25999, "25k", 143}};
@@ -71,7 +71,7 @@ TEST_F(PlayerCard, TheStatisticsAreWordedDifferentlyOnceRedrawn) {
   Shot("statistics");
   EXPECT_THAT(texts(), ElementsAre("Rank: 7", "Serbia Rank: 3", "Belt Medals:"));
   card->Update();
-  EXPECT_THAT(texts(), ElementsAre("Rank #7", "Country Rank #3", "level: 5"));
+  EXPECT_THAT(texts(), ElementsAre("Rank #7", "Country Rank #3", "level: 8"));
 }
 
 TEST_F(PlayerCard, TheNextBeltGrowsOverThePresentOneAndItsSparksStayOnTheBar) {
@@ -85,7 +85,7 @@ TEST_F(PlayerCard, TheNextBeltGrowsOverThePresentOneAndItsSparksStayOnTheBar) {
     game->Seconds(0.3f);
     Shot(fmt::format("progress_{}", medals));
     game->Seconds(0.3f);
-    EXPECT_NEAR(game->Get("Blue_Belt_Progress").Child(0).Require<host::Image>().FillAmount(), fill, 0.031f);
+    EXPECT_NEAR(game->Get("Black_Belt_Progress").Child(0).Require<host::Image>().FillAmount(), fill, 0.031f);
     EXPECT_FLOAT_EQ(game->Get("ProgressBar").Child(2).Position().x, -127.5f + 255 * fill);
   }
 }

@@ -21,7 +21,9 @@ class Username : public GameTest {
     game->Frames(3);
     Splash().Hide();
     const Ref<PCountryChooseNew> countries = New<PCountryChooseNew>(MFactory::NULL_WORLD(nullptr))->Render();
+    countries->ShowAfterTransition();
     chooser = New<PUsernameChooseNew>(MFactory::NULL_WORLD(nullptr))->Render().SetName("UsernameChoose");
+    chooser->SetLayer(26).SetPosition(350, 254).HideImage();
     chooser->SetScriptedEvent(New<PIPELINE_USERNAME_CHOOSE>(chooser, countries, nullptr));
   }
 

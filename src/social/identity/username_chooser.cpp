@@ -2,6 +2,7 @@
 
 #include "framework/entities/input_box.h"
 #include "framework/widgets/bars/loading_circles.h"
+#include "host/scene/node.h"
 
 namespace {
 
@@ -25,6 +26,8 @@ void PUsernameChooseNew::RenderInputBox() {
   inputBox->SetCharacterLimit(kLongestName).SetContentType(ContentType::Alphanumeric);
   for (const Ref<MText>& label : {inputBox->Hint(), inputBox->Text()}) {
     label->SetAlignment(Anchor::MiddleLeft).SetFont(FontID::WHITE).SetFontSize(55);
+    // A box's labels would otherwise lie exactly on it.
+    label->GetNode().Require<host::ParentFitter>().SetEnabled(false);
     label->SetSize(800, 800).SetPosition(25, 2.5f);
   }
   MAnimations& hintClips = inputBox->Hint()->EnableAnimations().Animations();

@@ -38,7 +38,8 @@ void PPlayerProgressBar::SpawnAndAnimateFillParticles(float startingPosX, float 
   if (!particle) particle = MParticle::Create(root, "endScreen/Level_WeldSparks", true, false, startingPosX, kSparksY);
   const Ref<MAnimations> clips = particle->Animations();
   clips->AddAnimationMoveXY(0.3f, startingPosX, startingPosX - endPosX, kSparksY, 70, "particleMoveXY");
-  particle->Play();
+  // A finished effect starts again only when it is shown anew.
+  particle->Stop().Play();
   clips->Play("particleMoveXY");
 }
 
