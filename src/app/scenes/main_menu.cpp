@@ -6,6 +6,7 @@
 #include "framework/entities/mono_behaviour.h"
 #include "framework/view_kit.h"
 #include "social/profiles/player_info_new.h"
+#include "progression/views/active_stories.h"
 
 void SMainMenu::Compose() {
   const Ref<MCanvas> backgroundRoot = MFactory::NULL_WORLD(root)->SetName("BG");
@@ -14,7 +15,11 @@ void SMainMenu::Compose() {
   Exit = New<MMonoBehaviour<ExitMono>>("exitMono")->Controller();
   Exit->Initialize();
 
-  // TODO(progression): ActiveStories
+  ActiveStories = New<PActiveStories>(MFactory::NULL_WORLD(root))
+                      ->SetSharedData(MDomainCache::myTournaments)
+                      .Render()
+                      .SetName("ActiveStories")
+                      .Populate();
 
   // TODO(chests): ActiveChests at (0, -694), and FreeChestSlot, MedalChestSlot and KeysBar in a row at y -427
   // TODO(settings): the settings button
@@ -29,13 +34,13 @@ void SMainMenu::Compose() {
 void SMainMenu::AfterShow() {
   // TODO(chests): resolve the animations of the two chest slots, and redraw the key bar
 
-  // TODO(progression): reset the stories' scroll scale and update their timers
+  ActiveStories->ResetTournamentScrollScale().UpdateTimers();
 
   // TODO(chests): CheckForDailyRewards
 }
 
 void SMainMenu::Update() {
-  // TODO(progression): bind the stories and update them fully
+  ActiveStories->SetSharedData(MDomainCache::myTournaments).FullUpdate();
 
   // TODO(chests): redraw the chest row, bind it and redraw it again
   UpdateCooldownChests();

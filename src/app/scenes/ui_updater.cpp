@@ -2,6 +2,8 @@
 
 #include "app/scenes/main_menu.h"
 #include "app/scenes/main_overlay.h"
+#include "domain/domain_cache.h"
+#include "progression/views/active_stories.h"
 #include "shop/shop_scene.h"
 
 namespace {
@@ -18,7 +20,7 @@ void UpdateCountdownsAndOverlay() {
 void MUIUpdater::UPDATE_AFTER_LOSE() {
   if (SMainMenu::IsBuilt()) {
     // TODO(chests): bind and redraw the key bar
-    // TODO(progression): update the stories' scroll progress and timers
+    SMainMenu::Instance().ActiveStories->UpdateTournamentScrollProgress().UpdateTimers();
   }
   UpdateCountdownsAndOverlay();
 }
@@ -29,7 +31,7 @@ void MUIUpdater::UPDATE_AFTER_WIN() {
 
     SMainMenu::Instance().UpdatePlayerInfo();
 
-    // TODO(progression): bind and redraw the stories
+    SMainMenu::Instance().ActiveStories->SetSharedData(MDomainCache::myTournaments).Update();
   }
   UpdateCountdownsAndOverlay();
 }
@@ -37,7 +39,7 @@ void MUIUpdater::UPDATE_AFTER_WIN() {
 void MUIUpdater::UPDATE_AFTER_WIN_NOT_FINISHED() {
   if (SMainMenu::IsBuilt()) {
     // TODO(chests): bind and redraw the chest row
-    // TODO(progression): update the stories' scroll progress and timers
+    SMainMenu::Instance().ActiveStories->UpdateTournamentScrollProgress().UpdateTimers();
   }
   UpdateCountdownsAndOverlay();
 }

@@ -13,8 +13,6 @@ class PTournamentScroll final : public AMPrefab<PTournamentScroll> {
   using AMPrefab::AMPrefab;
 
   PTournamentScroll& SetSharedData(Ref<Tournament> shown);
-  /// The one that FIGHT starts after the next `Update`.
-  const Ref<Tournament>& GetTournament() const { return tournament; }
   PTournamentScroll& Update();
   PTournamentScroll& UpdateProgress();
 
