@@ -56,7 +56,8 @@ TEST_F(ComicsPlayed, EachRunsToItsEndAloneAndThenWaitsForATap) {
       game->Seconds(view->GetAnimationDuration());
       Shot(fmt::format("comic_{}_{}", comic->getId(), step));
       ASSERT_EQ(comic->getCurrentStep(), step);
-      game->UntilTrue("the next step", [&] { return comic->getCurrentStep() > step; }, kPause + 0.1f);
+      game->UntilTrue(
+          "the next step", [&] { return comic->getCurrentStep() > step; }, kPause + 0.1f);
     }
     game->Seconds(2);
     ASSERT_TRUE(view->IsActive());

@@ -140,7 +140,8 @@ TEST_F(Stories, AClosedOneCountsDownAndSelectsItselfWhenItReopens) {
     EXPECT_EQ(game->TextOf("Village Cup/Timer/time"), "");
 
     game->Tap("Kelmor/storyAction");
-    game->UntilTrue("the cup reopens", [] { return Selected() == kCup; }, kCupRest - 28);
+    game->UntilTrue(
+        "the cup reopens", [] { return Selected() == kCup; }, kCupRest - 28);
     game->Seconds(0.5f);
     EXPECT_FALSE(Find(kCup)->isLocked());
     EXPECT_FALSE(game->Find("Village Cup/state"));

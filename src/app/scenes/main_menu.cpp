@@ -5,8 +5,8 @@
 #include "domain/domain_cache.h"
 #include "framework/entities/mono_behaviour.h"
 #include "framework/view_kit.h"
-#include "social/profiles/player_info_new.h"
 #include "progression/views/active_stories.h"
+#include "social/profiles/player_info_new.h"
 
 void SMainMenu::Compose() {
   const Ref<MCanvas> backgroundRoot = MFactory::NULL_WORLD(root)->SetName("BG");
