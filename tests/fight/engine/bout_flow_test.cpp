@@ -11,6 +11,7 @@
 #include "framework/entities/mono_behaviour.h"
 #include "host/core/random.h"
 #include "progression/model/belt_tournaments.h"
+#include "progression/model/tournament_progress.h"
 #include "support/own_process.h"
 
 namespace {
@@ -122,6 +123,31 @@ TEST_F(BoutFlow, AnotherRoundStartsFromTheFirstPlacesWithAFullClock) {
   EXPECT_GE(TimeLeft(), 3);
   Hit(Side::Right);
   EXPECT_EQ(Scores(), std::pair(0, 1));
+}
+
+class PunchLesson : public BoutTest {
+ protected:
+  PunchLesson() : BoutTest("white") {}
+};
+
+TEST_F(PunchLesson, HoldsTheFirstBoutOfItsLevelBackUntilATap) {
+  const auto tutorials = MDomainCache::myTournaments->getTutorialTournament();
+  const auto lesson = std::ranges::find_if(*tutorials, [](const Ref<TournamentTutorial>& tutorial) {
+    const Ref<TutorialStep> step = tutorial->getCurrentTournamentLevel()->getTutorialStep();
+    return step && step->getName() == "BLOCK";
+  });
+  ASSERT_NE(lesson, tutorials->end());
+
+  Load(Dummy({}), *lesson);
+  Seconds(0.5f);
+  TapAt({0.5f, 0.5f});
+  Seconds(5);
+  EXPECT_FALSE(IsShowing("321")) << "the tap came before the text could be read";
+  TapAt({0.5f, 0.5f});
+  Settle();
+
+  Load(Dummy({}), (*lesson)->saveProgress(1));
+  Settle();
 }
 
 class BlockLesson : public BoutTest {

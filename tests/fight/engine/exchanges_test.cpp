@@ -229,6 +229,15 @@ TEST_F(Opponent, ABossBlocksAtTheLastMomentAndCounters) {
   EXPECT_EQ(Scores(), std::pair(0, 1));
 }
 
+TEST_F(Opponent, TakesAPlayerForAwayAfterSevenIdleSeconds) {
+  Begin({}, {});
+  const auto isAway = [] { return SFight::Instance().aiController->Controller().PlayerIsAfk(); };
+  EXPECT_FALSE(RunUntil(isAway, 5));
+  Backward();
+  EXPECT_FALSE(RunUntil(isAway, 7));
+  EXPECT_TRUE(RunUntil(isAway, 1));
+}
+
 TEST_F(BoutCamera, FollowsTheMiddleAndZoomsByDistanceAndCorner) {
   Begin({}, {});
   FightCamera& camera = SFight::Instance().fightCamera->Controller();

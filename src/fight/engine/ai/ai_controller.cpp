@@ -5,6 +5,8 @@
 #include "fight/engine/ai/ai_adapter.h"
 #include "fight/engine/fighter/fighter_controller.h"
 #include "host/core/random.h"
+#include "host/core/scope_exit.h"
+#include "host/scene/frame_time.h"
 #include "items/model/ability.h"
 
 namespace {
@@ -17,6 +19,7 @@ constexpr float kDecisionThreshold = 0.1f;
 constexpr float kFarDistance = 450;
 /// Wind is only worth throwing at a water strike that has got no further than this.
 constexpr float kWindAnswerFraction = 0.035f;
+constexpr float kAfkSeconds = 7;
 
 }  // namespace
 
@@ -90,6 +93,19 @@ bool AIController::PlayerInRange(float wildGuess) const {
   const Ability& ability = *opponent->Reveal().CurrentAbility;
   const float bare = PlayerProperties::EQUILIBRIUM - wildGuess + float(ability.getDynamicDistance());
   return AI->DistanceToOther(opponent) <= bare * opponent->ReturnPlayerWaterBonus() + ability.getWaterBonusVelocity();
+}
+
+bool AIController::PlayerIsAfk() {
+  if (shouldCheckAfk) StartRoutine(iWatchForAfk());
+  return opponent->Reveal().Afk;
+}
+
+Routine AIController::iWatchForAfk() {
+  shouldCheckAfk = false;
+  const ScopeExit allowNextWatch([this] { shouldCheckAfk = true; });
+  const double deadline = host::time::Now() + kAfkSeconds;
+  co_await WaitUntil([&] { return opponent->Reveal().RevealIsAction() || host::time::Now() >= deadline; });
+  opponent->Reveal().Afk = !opponent->Reveal().RevealIsAction();
 }
 
 void AIController::Update() {

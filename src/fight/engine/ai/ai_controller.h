@@ -34,6 +34,8 @@ class AIController final : public host::Behaviour {
   bool AiInRange() const;
   /// A greater guess takes the player's reach to be shorter.
   bool PlayerInRange(float wildGuess) const;
+  /// Whether the player has been marked as away. Asking starts the watch that marks him; no decision asks.
+  bool PlayerIsAfk();
 
   bool TutorialAiDumb = false;
 
@@ -44,6 +46,7 @@ class AIController final : public host::Behaviour {
   void Update() override;
   void EasyCommand();
   Routine MakeDecision();
+  Routine iWatchForAfk();
 
   /// The factors of the weighted decision. A positive one pulls back and a negative one forward.
   void CalculateOutput();
@@ -83,4 +86,5 @@ class AIController final : public host::Behaviour {
   float ponderPlayerInRange = 0;
   /// The seconds between being free and acting.
   float timeToWait = 0;
+  bool shouldCheckAfk = true;
 };
