@@ -35,6 +35,11 @@ PStop& PStop::BadInput(float /*posX*/, float /*posY*/) {
   return After(stop->Animations().Play("controlsBadInput"));
 }
 
+PStop& PStop::Hide() {
+  stop->SetScale(0);
+  return AMPrefab::Hide();
+}
+
 void PControls::RenderPipeline() {
   left = New<PControl>(MFactory::NULL_WORLD(root))->Render().ConvertToMove().FlipX().SetPosition(-314, -684);
   left->SetName("back");

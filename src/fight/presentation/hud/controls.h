@@ -34,6 +34,8 @@ class PStop final : public AMPrefab<PStop> {
 
   /// It appears under the clock, wherever the tap was.
   PStop& BadInput(float posX, float posY);
+  /// A flash that is cut off does not come back with `Show`.
+  PStop& Hide();
 
  private:
   void RenderPipeline() override;

@@ -110,8 +110,10 @@ PInfoBox& PInfoBox::DisableExit() {
 
 PInfoBox& PInfoBox::EnableExit() {
   const auto destroy = New<EVENT_INFOBOX_CLEAR>(*this, true);
-  xIcon->Enable().AddScriptedEvent(destroy);
-  return After(block->Enable().AddScriptedEvent(destroy));
+  // An earlier tap may have cleared the buttons, so they start afresh.
+  Clear();
+  for (const Ref<MButton>& button : {xIcon, block}) button->Enable().AddDefaultListeners().AddScriptedEvent(destroy);
+  return *this;
 }
 
 PInfoBox& PInfoBox::Clear() {
