@@ -44,15 +44,13 @@ TEST_F(FightChallenges, OnlyTheAbilityThatIsAskedForCounts) {
 TEST_F(FightChallenges, APerfectBlockIsTicked) {
   const auto tournament = MakeTournament<TournamentChallenge>("challenge", R"([{"challengeType": "pb", "count": 1}])");
   Begin({}, {}, tournament);
-  // Ever later blocks, until one is just in time.
-  for (int delay = 0; delay < 30 && Left().GetPerfectBlocks() == 0; delay += 3) {
-    Place(400);
-    Forward(Side::Right);
-    Frames(delay);
-    Backward();
-    Seconds(1.5f);
-    EXPECT_EQ(Row(0), Left().GetPerfectBlocks() == 0 ? "." : "v");
-  }
+  EXPECT_FALSE(tournament->checkWinCondition(1, 0));
+  Place(325);
+  Forward(Side::Right);
+  Frames(6);
+  Backward();
+  Seconds(1.5f);
+  EXPECT_EQ(Row(0), "v");
   EXPECT_TRUE(tournament->checkWinCondition(1, 0));
 }
 

@@ -146,7 +146,8 @@ TEST_F(FightScene, TheMusicPlaysOnForAMomentAfterTheEnd) {
 
 TEST_F(FightScene, TheTutorialCanBringBackADisplayThatItSlidAway) {
   Load(Dummy({}), Practice());
-  const Ref<PFightUI> hud = New<PFightUI>(MFactory::NULL_OVERLAY(nullptr))->SetSharedData(MDomainCache::player, nullptr);
+  const Ref<PFightUI> hud =
+      New<PFightUI>(MFactory::NULL_OVERLAY(nullptr))->SetSharedData(MDomainCache::player, nullptr);
   hud->Render().HideAllElements().ShowQue().HideQue();
   Seconds(1);
   hud->ShowScores().Show(0);

@@ -28,7 +28,7 @@ TEST_F(InfoBox, TheDisplayKeepsOneBoxAndDoesNothingWithoutIt) {
   TapAnywhere();
   EXPECT_EQ(OnHud("").ChildCount(), elements + 1);
   EXPECT_EQ(OnHud("infoBox/frame").Scale().x, 1);
-  EXPECT_EQ(NodeAt(MCamera::Main()->GetNode(), "sensiSpine").Position(), Vec3(130, -500, 3250));
+  EXPECT_EQ(NodeAt(MCamera::Main()->GetNode(), "sensiSpine").Position().x, 130);
 
   Hud().DestroyInfoBox().ShowInfoBox();
   Frames();

@@ -13,7 +13,8 @@ class StagedFightTest : public BoutTest {
   /// A tournament of the kind `T`, whose letter must begin the id.
   template <class T>
   static Ref<T> MakeTournament(std::string_view id, std::string_view challenges = "[]", std::string_view map = "dojo") {
-    return Read<T>(fmt::format(R"({{"id": "{0}", "map": "{2}", "music": "{3}", "aisLevels": ["lvl1"], "rewards": [],
+    return Read<T>(fmt::format(R"({{"id": "{0}", "map": "{2}", "music": "{3}", "aisLevels": ["lvl1"],
+                                   "rewards": [{{"name": "valute", "type": "spark", "count": 5}}],
                                    "tournamentMax": 12, "currentChallenge": {1},
                                    "tournamentLevels": [{{"aisLevels": ["lvl1"], "challenges": {1}}}]}})",
                                id, challenges, map, Practice()->getMusic()));

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "framework/entities/scroll_content.h"
+#include "host/ui/rect_transform.h"
 #include "progression/model/challenge_on_tournament.h"
 
 namespace {
@@ -67,6 +68,8 @@ PChallenges& PChallenges::SetSharedData(Ref<ChallengeOnTournament> challenge) {
 void PChallenges::RenderPipeline() {
   grid = MFactory::CreateMSVContent(root, "grid", Layout::GRID, true, 0, 0);
   grid->SetGridLayoutParams(80, 150, 110, 50, Anchor::MiddleLeft).SetGridColumnCount(10);
+  // The boxes run to the right of the grid's place, between this title and the next.
+  grid->GetRectTransform().SetPivot({0, 0});
   const float titleX = challenges->challenge_isScoreDifference() ? 550 : 380;
   title = MFactory::CreateMText(root, challenges->getChallengeName(), "header", titleX, 293, 100);
   title->SetAlignment(Anchor::MiddleLeft);

@@ -7,6 +7,7 @@
 #include "framework/widgets/buttons/button_bloop.h"
 #include "framework/widgets/popups/blocker.h"
 #include "framework/widgets/popups/popup_commands.h"
+#include "host/ui/rect_transform.h"
 #include "items/model/ability.h"
 
 PChallengeHitWithPopup& PChallengeHitWithPopup::SetSharedData(const std::vector<std::string>& requieredAbIds) {
@@ -23,6 +24,9 @@ void PChallengeHitWithPopup::RenderPipeline() {
   blocker = New<PBlocker>(MFactory::NULL_WORLD(root))->Render().SetName("blocker").SetScriptedEvent(close);
   bg = MFactory::CreateMImage(root, MSpriteCache::Get("Popup_Stone_Small_1"), "bg", 0, 0, 1)->BlockInput();
   imgHolder = MFactory::CreateMSVContent(bg, "images", Layout::GRID, true, -320, -35);
+  // The icons are centred in a row of four that begins there.
+  imgHolder->GetRectTransform().SetPivot({0, 0.5f});
+  imgHolder->GetRectTransform().SetSize({955, 256});
   imgHolder->SetGridColumnCount(4).SetGridLayoutParams(256, 256, -23, -23, Anchor::MiddleCenter).SetScale(0.68f);
   title = MFactory::CreateMText(bg, "Warning!", "title", 0, 252, 56)->SetColor(255, 0, 0, 255);
   content = MFactory::CreateMText(

@@ -41,6 +41,8 @@ PFightTimer& PFightTimer::SetAndResumeTime(int value) {
 
 PFightTimer& PFightTimer::InitializeController() {
   timer->Initialize(time, *this);
+  // The counter sets off by itself whenever it is shown again.
+  if (!IsTimed()) timer->Pause();
   return *this;
 }
 

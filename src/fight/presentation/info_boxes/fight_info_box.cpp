@@ -17,29 +17,35 @@ constexpr float kBubbleY = -31;
 /// Where the sensei waits, beside the screen.
 constexpr Vec2 kWings{530, -500};
 constexpr float kSenseiScale = 23;
+/// He is placed by the cloud that he sits on, while his skeleton hangs from his topknot.
+constexpr float kSenseiHeight = 16 * kSenseiScale;
 
 }  // namespace
 
 Ref<MCanvas> PInfoBox::CreateRoot(const Ref<MEntity>& parent, std::string name) {
-  return MFactory::NULL_WORLD(parent)->OverrideSorting(8).SetName(std::move(name));
+  // In the world, the fight's camera would be too close for the bubble to fit on the screen.
+  const Ref<MCanvas> canvas = parent ? MFactory::NULL_WORLD(parent) : MFactory::NULL_OVERLAY(nullptr);
+  return canvas->OverrideSorting(8).SetName(std::move(name));
 }
 
 void PInfoBox::RenderPipeline() {
   RootCanvas()->AddRaycaster();
   frame = MFactory::CreateMImage(root, MSpriteCache::Get("Text_Box_Bubble"), "frame", 0, kBubbleY, 0);
   senseiSpine = MFactory::CreateMSpineSk(root, MSpineCache::Get("sensei/sensei"), "1", "default", true, "sensiSpine",
-                                         kWings.x, kWings.y, kSenseiScale);
+                                         kWings.x, kWings.y + kSenseiHeight, kSenseiScale);
   senseiSpine->SetMeshLayer(2);
   mSpineAnimator = New<MSpineAnimator>(senseiSpine);
   infoTitle = MFactory::CreateMText(frame, "", "title", 0, 128, 68)->SetColor(255, 255, 0, 255);
   infoText = MFactory::CreateMText(frame, "", "text", 0, 20, 65);
+  // The longest lesson must fit in three lines.
+  infoText->SetSize(1060, 800).SetScale(0.88f);
 
   const auto clear = New<EVENT_INFOBOX_CLEAR>(*this, false);
   xIcon = MFactory::CreateMButton(root, MSpriteCache::Get("Next"), "X", clear, 430, -926, 0.5f);
   block = MFactory::CreateMButton(root, nullptr, "block", clear, 0, 0, 10);
 
   frame->EnableAnimations().Animations().AddAnimationScale(kClipSeconds, 0, 1, kOpenClip);
-  frame->Animations().AddAnimationScale(kClipSeconds, 0, 0.65f, kOpenSmallClip);
+  frame->Animations().AddAnimationScale(kClipSeconds, 0, 0.65f, kOpenSmallClip).PlayAutomatically(false);
 }
 
 PInfoBox& PInfoBox::SetInfoTitle(std::string text) { return After(infoTitle->SetText(std::move(text))); }
@@ -63,7 +69,7 @@ PInfoBox& PInfoBox::SetFrameImage(const Ref<host::Sprite>& sprite) { return Afte
 PInfoBox& PInfoBox::SetFramePosition(float posX, float posY) { return After(frame->SetPosition(posX, posY)); }
 
 PInfoBox& PInfoBox::SetNaratorPosition(float posX, float posY, float posZ) {
-  return After(senseiSpine->SetPosition(posX, posY, posZ));
+  return After(senseiSpine->SetPosition(posX, posY + kSenseiHeight, posZ));
 }
 
 PInfoBox& PInfoBox::SetBrenwick() { return SetFramePosition(85, 230); }
@@ -147,6 +153,8 @@ void PInfoBoxDistance::RenderPipeline() {
 
   titleOne = MFactory::CreateMText(frame, TranslationDefaults::lblMoveForward, "forward", -298, 40, 60);
   titleTwo = MFactory::CreateMText(frame, TranslationDefaults::lblStrike, "strike", 225, 40, 60);
+  // At their full width they would run under their icons.
+  for (const Ref<MText>& caption : {titleOne, titleTwo}) caption->SetScale(0.62f);
   const Ref<host::Sprite> range = MSpriteCache::Get("FightUI_Range_Indicator");
   const Vec3 onTheFloor{72, 0, 0};
   rangeOne = MFactory::CreateMImage(frame, range, "rangeOne", -280, -77, 0.6f)->SetColor(0, 255, 255, 170);

@@ -23,7 +23,7 @@ class PInfoBox : public AMPrefab<PInfoBox> {
  public:
   explicit PInfoBox(Ref<MEntity> root) : AMPrefab(std::move(root)) {}
 
-  /// The root for a box, in front of the display; without a parent it stands in the world.
+  /// The root for a box, in front of the display. Without a parent it lies over the screen by itself.
   static Ref<MCanvas> CreateRoot(const Ref<MEntity>& parent, std::string name = "infoBox");
 
   PInfoBox& SetInfoTitle(std::string text);
