@@ -9,7 +9,7 @@ import unittest
 from pathlib import Path
 from unittest import mock
 
-from tools.assets import data, svg, textures
+from tools.assets import data, skeletons, svg, textures
 from tools.assets.jobs import Job, as_json, build
 
 
@@ -80,6 +80,11 @@ class BuildTest(unittest.TestCase):
         members = {"_base": {"size": {"x": 1, "y": 2}}, "tall": {"like": "_base", "size": {"y": 5}}}
         file = self.write("a.set.json", json.dumps(members))
         self.assertEqual(data.read_set(file), {"tall": {"size": {"x": 1, "y": 5}}})
+
+    def test_a_skeleton_fills_in_the_values_of_each_copy(self):
+        spin = {"values": {"half": "{{turn / 2}}"}, "keys": [["{{half}}", "{{size}}px"]]}
+        source = {"values": {"size": 3}, "animations": {"_spin": spin, "fast": {"like": "_spin", "values": {"turn": 8}}}}
+        self.assertEqual(skeletons.expand(source), {"animations": {"fast": {"keys": [[4, "3px"]]}}})
 
     def test_only_changes_are_rebuilt_and_leftovers_removed(self):
         build([Job(name, as_json, 1) for name in ("same", "changed", "lost", "dropped")], self.output)

@@ -18,11 +18,21 @@ class WidgetTest : public FrameworkTest {
     return New<View>(MFactory::NULL_WORLD(page)->AddRaycaster().SetName(name))->Render();
   }
 
+  /// The same for a view that is bound first. It keeps the name even if it names its root itself.
+  template <class View>
+  Ref<View> BuildFor(auto&& model, const std::string& name = "view") {
+    return New<View>(MFactory::NULL_WORLD(page)->AddRaycaster())->SetSharedData(model).Render().SetName(name);
+  }
+
   /// The node at a path below the page. Throws when there is none.
   host::Node& At(const std::string& path) const { return *host::Handle<host::Node>(page->GetNode().Find(path)); }
   bool Has(const std::string& path) const { return page->GetNode().Find(path) != nullptr; }
   std::string TextAt(const std::string& path) const { return At(path).Require<host::Label>().Text(); }
   Ref<MImage> ImageAt(const std::string& path) const { return New<MImage>(At(path)); }
+
+  std::string SpriteAt(const std::string& path) const { return ImageAt(path)->GetSpriteName(); }
+  float FillAt(const std::string& path) const { return ImageAt(path)->GetImage().FillAmount(); }
+  bool IsShown(const std::string& path) const { return At(path).IsActiveInHierarchy(); }
 
   /// A command that adds a word to `happened`.
   Ref<AMScriptableEvent> Note(std::string word) {

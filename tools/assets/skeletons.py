@@ -16,7 +16,8 @@ def _filled(node, values):
     return svg.value_of(node, values) if isinstance(node, str) and "{{" in node else node
 
 
-def _skeleton(source):
+def expand(source):
+    """The skeleton as the game reads it."""
     sets = {key: completed(source[key]) for key in ("skins", "animations") if key in source}
     return _filled({**source, **sets}, {})
 
@@ -25,6 +26,6 @@ def jobs():
     for file in sorted((SOURCES / "spine").rglob("*.json")):
         if file.name.endswith(SET_SUFFIX):
             for name, source in read_set(file).items():
-                yield Job(f"spine/{name}.json", as_json, _skeleton(source))
+                yield Job(f"spine/{name}.json", as_json, expand(source))
         else:
-            yield Job(str(file.relative_to(SOURCES)), as_json, _skeleton(read_json(file)))
+            yield Job(str(file.relative_to(SOURCES)), as_json, expand(read_json(file)))

@@ -14,7 +14,11 @@ namespace {
 /// Empty when the player has none, and for the default skins, which have no progress of their own.
 Ref<Item> OwnCopyOf(const Item& item) {
   const std::string& id = item.getId();
-  if (item.isAbility()) return MDomainCache::myAbilities->findAbility(id);
+  if (item.isAbility()) {
+    // An entry of the server's catalogue has the move's id, which stands for the first copy.
+    const Ref<Ability> copy = MDomainCache::myAbilities->findAbility(id);
+    return copy ? copy : MDomainCache::myAbilities->findAbility(id, "0");
+  }
   if (item.isCharacter()) return MDomainCache::myCharacters->find(id);
   if (item.isSkin() && !CONSTANTS_SKINS::isDefault(id)) return MDomainCache::mySkins->find(id);
   return nullptr;

@@ -49,6 +49,9 @@ void PBattleDeck::RenderPipeline() {
   blockLvl = MFactory::CreateMText(deckBG, BlockText(), "blockLvl", 180, 141, 20);
   content = MFactory::CreateMSVContent(deckBG, "cards", Layout::GRID, true, -126, -19);
   content->SetGridColumnCount(4).SetGridLayoutParams(256, 256, -25, 0, Anchor::MiddleCenter).SetScale(0.52f);
+  // The grid is centred in a rectangle that reaches from its place to the same distance right of the middle.
+  content->GetRectTransform().SetPivot({0, 0.5f});
+  content->GetRectTransform().SetSize({485, 512});
   for (const Ref<Item>& item : items) cards.push_back(New<PBattleDeckCard>(content)->SetSharedData(item).Render());
 }
 
