@@ -1,3 +1,4 @@
+#include "customization/customization_scene.h"
 #include "host/assets/material.h"
 #include "host/skeleton/skeleton_player.h"
 #include "items/model/abilities.h"
@@ -157,7 +158,7 @@ TEST_F(CardViews, TheLargeCardShowsEachHitsPointsAndAGemOnceItHasAnElement) {
             fmt::format("lvl_{}", combination->getLevel()));
 }
 
-TEST_F(CardViews, AGaugeShowsTheDifferenceFirstAndTheNewValueLater) {
+TEST_F(CardViews, AGaugeWaitsForItsPageThenShowsTheDifferenceAndLaterTheNewValue) {
   const std::string gauge = "view/EarthStat/btnBloop/";
   const std::string bar = gauge + "Customization_Stat_earth/fillable";
   const int before = player.getFinalBonus("earth");
@@ -168,7 +169,11 @@ TEST_F(CardViews, AGaugeShowsTheDifferenceFirstAndTheNewValueLater) {
 
   player.enchantBlock();
   const int after = player.getFinalBonus("earth");
+  SCustomization& scene = SCustomization::Create("Customization").SetupRoot();
+  scene.Root()->Disable();
   stats->Update();
+  Seconds(3);
+  scene.Root()->Enable();
   Seconds(1);
   EXPECT_EQ(TextAt(gauge + "toAdd"), fmt::format("+{}", after - before));
   EXPECT_EQ(At(gauge + "toAdd").Require<host::Label>().GetColor(), (Color{0, 255, 0}));

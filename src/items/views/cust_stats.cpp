@@ -1,5 +1,6 @@
 #include "items/views/cust_stats.h"
 
+#include "customization/customization_scene.h"
 #include "domain/constants/constants.h"
 #include "domain/domain_cache.h"
 #include "domain/player/player.h"
@@ -60,7 +61,8 @@ void PCustStat::SetToAdd() {
 }
 
 Routine PCustStat::iUpdateStat() {
-  // TODO(customization): wait until SCustomization is active
+  co_await WaitUntil([&] { return IsAbsent() || SCustomization::Instance().IsActive(); });
+  if (IsAbsent()) co_return;
   const bool isOnLeft = strings::IsOneOf(statName, {CONSTANTS::FIRE, CONSTANTS::WIND});
   btn->Animations().Play(isOnLeft ? "statAddLeft" : "statAddRight");
   co_await WaitSeconds(1.5f);
