@@ -39,6 +39,8 @@ class APLSEndlessOf : public APLSEndless {
   static void addRewards(const RewardList& rewards) {
     rewardsOnSurvival.insert(rewardsOnSurvival.end(), rewards.begin(), rewards.end());
   }
+  /// For when the player's balances have been fetched anew, and hold them already.
+  static void clearRewards() { rewardsOnSurvival.clear(); }
 
  private:
   RewardList& RunRewards() final { return rewardsOnSurvival; }

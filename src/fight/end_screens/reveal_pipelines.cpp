@@ -1,5 +1,6 @@
 #include "fight/end_screens/reveal_pipelines.h"
 
+#include "app/reconnect/reconnect.h"
 #include "domain/domain_cache.h"
 #include "domain/player/player.h"
 #include "fight/commands/get_ai.h"
@@ -38,10 +39,11 @@ Routine PIPELINE_PWS_BOSS_SHOW_REWARDS::iPipeline() {
 
 Routine PIPELINE_PWS_BOSS_SHOW_REWARDS::iRevealWithBelt() {
   // A reload that stops us has fetched all that the belt's call was to bring, so the belt is offered all the same.
-  const ScopeExit offer([this] { OfferBelt(); });
+  const ScopeExit rescue = PReconnect::IfStoppedByReload([self = Ref(*this)] { self->OfferBelt(); });
   // TODO(progression): const auto call = New<SERVER_EVENT_WON_BELT>(belt->getId()); call->ExecuteOnThread();
   co_await iShowRewards();
   // TODO(progression): unless the call has finished, winningScreen->SpawnLoading() and wait for it
+  OfferBelt();
 }
 
 Routine PIPELINE_PWS_BOSS_SHOW_REWARDS::iShowRewards() {
@@ -60,7 +62,6 @@ void PIPELINE_PWS_BOSS_SHOW_REWARDS::ShowMainRewardsOnce() {
 }
 
 void PIPELINE_PWS_BOSS_SHOW_REWARDS::OfferBelt() {
-  if (!winningScreen) return;
   if (winningScreen->FinishesLevel()) ShowMainRewardsOnce();
   winningScreen->HideLoading().SetBeltEvent(belt->getId()).HideNextMatchBtn().ScaleUpActions();
 }

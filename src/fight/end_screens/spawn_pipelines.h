@@ -5,6 +5,7 @@
 
 #include "chests/model/reward.h"
 #include "framework/events/scriptable_pipeline.h"
+#include "host/scene/handle.h"
 
 class APAdditionalFightUI;
 class FightResolver;
