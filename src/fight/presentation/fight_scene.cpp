@@ -5,7 +5,6 @@
 #include "domain/player/player.h"
 #include "fight/engine/ai/ai_adapter.h"
 #include "fight/engine/ai/ai_controller.h"
-#include "fight/engine/bout/fight_camera.h"
 #include "fight/engine/bout/fight_resolver.h"
 #include "fight/engine/fighter/fighter_controller.h"
 #include "fight/engine/fighter/input_controller.h"
@@ -13,11 +12,9 @@
 #include "fight/engine/fighter/player_vfx.h"
 #include "fight/model/ai.h"
 #include "fight/presentation/challenges/challenge_ui.h"
-#include "fight/presentation/fight_vfx.h"
 #include "fight/presentation/hud/fight_ui.h"
 #include "fight/presentation/panels/boss_ui.h"
 #include "fight/presentation/panels/endless_ui.h"
-#include "fight/presentation/stage/edge.h"
 #include "fight/presentation/stage/fight_map.h"
 #include "framework/audio/audio_player.h"
 #include "framework/entities/mono_behaviour.h"
@@ -45,10 +42,6 @@ Ref<APAdditionalFightUI> CreatePanelOfKind(const Ref<MEntity>& hud, const Ref<To
   return nullptr;
 }
 
-Ref<PPlayerVFX> CreateFighterEffects() {
-  return New<PPlayerVFX>(MFactory::NULL_WORLD(nullptr)->OverrideSorting(1))->Render();
-}
-
 Routine iStopMusic(std::string music) {
   co_await WaitSeconds(0.8f);
   MAudioPlayer::Stop(music);
@@ -62,51 +55,17 @@ SFight& SFight::SetupRoot() {
 }
 
 SFight& SFight::SetSharedData(Ref<Player> newPlayer, Ref<Ai> newAi, Ref<Tournament> newTournament) {
-  player = std::move(newPlayer);
-  ai = std::move(newAi);
-  tournament = std::move(newTournament);
+  Bind(std::move(newPlayer), std::move(newAi), std::move(newTournament));
   return *this;
 }
 
 void SFight::Compose() {
-  fightMap = New<PFightMap>(root)->SetSharedData(tournament).Render();
-  ComposeFighters();
-  edgeL = PEdge::Create(root, StageSide::Left, playerL, playerR);
-  edgeR = PEdge::Create(root, StageSide::Right, playerR, playerL);
-  fightVFX = New<PFightVFX>(root)->Render();
-  fightCamera = New<MMonoBehaviour<FightCamera>>("FightCamera", root);
-  fightCamera->Controller().Initialze(playerL, playerR);
-  warningL = PEdge::CreateWarning(root, StageSide::Left);
-  warningR = PEdge::CreateWarning(root, StageSide::Right);
-  ComposeHud();
-  ComposeFighterEffects();
-  fightVFX->BindParticlesToCamera(fightCamera->Controller());
+  ComposeMap(root);
+  ComposeBout(root);
+  fightUI->Hide().EnableCamera();
+  ReplaceTournamentPanel();
   ComposeControllers();
   PlayMusic();
-}
-
-void SFight::ComposeFighters() {
-  playerL = New<PPlayer>(root)->SetSharedData(player, tournament).Render();
-  playerR = New<PPlayer>(root)->SetSharedData(ai, tournament).Render();
-  pAI = New<PAi>(nullptr)->SetSharedData(ai);
-  playerL->InitConflictResolver(playerR).AddCollisionControllers(playerR);
-  playerR->InitConflictResolver(playerL).AddCollisionControllers(playerL);
-}
-
-void SFight::ComposeHud() {
-  fightUI = New<PFightUI>(MFactory::NULL_OVERLAY(root))->SetSharedData(player, tournament).Render().SetName("FightUI");
-  fightUI->InitializeCamera(fightCamera->Controller()).BindToPlayerL(playerL).BindToPlayerR(playerR).Hide();
-  ReplaceTournamentPanel();
-  playerL->SetFightUI(fightUI);
-  playerR->SetFightUI(fightUI);
-  fightUI->EnableCamera();
-}
-
-void SFight::ComposeFighterEffects() {
-  vfxL = CreateFighterEffects()->BindToCamera(fightCamera->Controller());
-  vfxR = CreateFighterEffects();
-  playerL->EnableVfx(vfxL);
-  playerR->EnableVfx(vfxR);
 }
 
 void SFight::ComposeControllers() {
@@ -127,8 +86,6 @@ void SFight::ReplaceTournamentPanel() {
     fighter->SetAdditionalUI(additionFightUI);
   }
 }
-
-void SFight::PlayMusic() { MAudioPlayer::Play(tournament->getMusic(), true, 0.5f); }
 
 SFight& SFight::Update() {
   playerL->SetSharedData(player, tournament).Update().ResetPosition();

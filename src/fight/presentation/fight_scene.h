@@ -3,32 +3,19 @@
 
 #include <string>
 
+#include "fight/presentation/fight_parts.h"
 #include "framework/views/scene.h"
 
-class Ai;
 class AIController;
 class APAdditionalFightUI;
-class FightCamera;
 class FightResolver;
 class InputController;
-class MImage;
 class MovementController;
-class PAi;
-class PEdge;
-class PFightMap;
-class PFightUI;
-class PFightVFX;
-class Player;
-class PPlayer;
-class PPlayerVFX;
-class Tournament;
-template <class T>
-class MMonoBehaviour;
 
 /// It is composed for the first fight and re-bound for each later one:
 /// `SetupRoot().SetSharedData(...).Initialize()`, or `Show()` and `SetSharedData(...).Update()`; then
 /// `InitControllers`.
-class SFight final : public AMScene<SFight> {
+class SFight final : public AMScene<SFight>, public FightParts {
  public:
   using AMScene::AMScene;
 
@@ -45,22 +32,8 @@ class SFight final : public AMScene<SFight> {
   void ChangeBackground();
   void ChangeBackground(int index);
 
-  /// The player's fighter and the opponent's.
-  Ref<PPlayer> playerL;
-  Ref<PPlayer> playerR;
-  Ref<PAi> pAI;
-  Ref<PEdge> edgeL;
-  Ref<PEdge> edgeR;
-  Ref<PPlayerVFX> vfxL;
-  Ref<PPlayerVFX> vfxR;
-  Ref<PFightVFX> fightVFX;
-  Ref<PFightUI> fightUI;
   /// Empty for the kinds of tournament that have no panel of their own.
   Ref<APAdditionalFightUI> additionFightUI;
-  Ref<MImage> warningL;
-  Ref<MImage> warningR;
-  Ref<PFightMap> fightMap;
-  Ref<MMonoBehaviour<FightCamera>> fightCamera;
   Ref<MMonoBehaviour<InputController>> inputController;
   Ref<MMonoBehaviour<MovementController>> playerLMovement;
   Ref<MMonoBehaviour<MovementController>> playerRMovement;
@@ -69,16 +42,9 @@ class SFight final : public AMScene<SFight> {
 
  private:
   void Compose() override;
-  void ComposeFighters();
-  void ComposeHud();
-  void ComposeFighterEffects();
   void ComposeControllers();
   void ReplaceTournamentPanel();
-  void PlayMusic();
 
-  Ref<Player> player;
-  Ref<Ai> ai;
-  Ref<Tournament> tournament;
   /// The place in the cycle of `ChangeBackground`.
   int current = 0;
 };
