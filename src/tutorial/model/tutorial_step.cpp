@@ -1,9 +1,9 @@
 #include "tutorial/model/tutorial_step.h"
 
-#include "domain/constants/constants.h"
 #include "domain/domain_cache.h"
 #include "domain/player/player.h"
 #include "domain/player_prefs.h"
+#include "tutorial/model/constants_tutorial.h"
 
 TutorialStep& TutorialStep::complete() {
   completed = true;
@@ -17,7 +17,7 @@ TutorialStep& TutorialStep::setCurrentPhase(int phase) {
 
 TutorialStep& TutorialStep::playTutorialSequence() {
   if (!MDomainCache::player->isWhiteBelt()) return *this;
-  MPlayerPrefs::Instance().SetTutorialStep(CONSTANTS::TUTORIAL_VERSION + ("_" + name));
+  MPlayerPrefs::Instance().SetTutorialStep(CONSTANTS_TUTORIAL::StoredStep(name));
   return *this;
 }
 
