@@ -23,6 +23,8 @@
 #include "social/accounts/account_lookup.h"
 #include "social/accounts/settings_gps.h"
 #include "social/accounts/sign_in_failures.h"
+#include "fight/flow/versus_screen.h"
+#include "fight/presentation/fight_scene.h"
 
 namespace {
 
@@ -76,14 +78,15 @@ void MInit::SetScenePointers() {
   SStaticObjects::Create("StaticObjects");
   // TODO(tutorial): SPlayerCreationNew "PlayerCreationNew"
 
-  // TODO(fight): SLoadingScreen "LoadingScreen"
+  SLoadingScreen::Create("LoadingScreen");
   SMainMenu::Create("MainMenu");
   SMainOverlay::Create("MainOverlay");
   SCustomization::Create("Customization");
   SShop::Create("Shop");
   // TODO(tutorial): STutorialFight "TutorialFight"
 
-  // TODO(fight): SFight "Fight" and SFightTest "FightTest"
+  SFight::Create("Fight");
+  // TODO(fight): SFightTest "FightTest"
 
   // TODO(tutorial): STutorialLoadingScreen "TutorialLoadingScreen"
 

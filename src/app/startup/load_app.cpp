@@ -15,6 +15,8 @@
 #include "framework/entities/camera.h"
 #include "net/calls/load_error_log.h"
 #include "shop/shop_scene.h"
+#include "fight/flow/versus_screen.h"
+#include "fight/flow/retry_commands.h"
 
 namespace {
 
@@ -73,7 +75,7 @@ Routine EVENT_LOAD_APP::iLoadAppLoadingScreen() {
   co_await iCountTo(kOtherScenesPercent);
   Build("Customization", Compose<SCustomization>);
   Build("Shop", Compose<SShop>);
-  // TODO(fight): Build "fight loading screen": bind the belt's first tournament, else its first boss, and hide it
+  Build("fight loading screen", SLoadingScreen::BuildHidden);
 
   co_await iCountTo(100);
   if (error) {
@@ -109,7 +111,7 @@ void EVENT_LOAD_APP::Reveal() {
   Splash().Hide();
   MFactory::DisposeAfterInit();
   APP_LOADED = true;
-  // TODO(fight): execute EVENT_HACK_EXIT
+  New<EVENT_HACK_EXIT>()->Execute();
 
   // TODO(notices): show the on-load notices of unseen medals and gifts
   MCamera::Main()->EnableSwipe();

@@ -22,6 +22,7 @@ class EVENT_FIGHT_END final : public AMScriptableEvent {
 
  private:
   void ScriptedEvent() override;
+  Ref<AMScriptableEvent> SetNext() override;
 
   Ref<Tournament> tournament;
   Ref<PPlayer> playerL;

@@ -1,19 +1,40 @@
-// The way from the stage back to the menus.
+// The way between the menus and the stage, also when a reload cuts a fight short.
 #pragma once
+
+#include <functional>
 
 #include "host/core/ref.h"
 #include "host/core/scope_exit.h"
 
 class APEndScreen;
+class Tournament;
 
+/// Hides the three pages, their overlay and the info popups.
+void HideMenus();
 /// Hides the fight scene, and destroys the end screen if there is one.
 void LeaveStage(const Ref<APEndScreen>& endScreen);
 /// Gives back the menus' camera, scenes and page swiping.
 void ShowMenus();
-/// All of the above. It also rewinds the shop, runs that set of `MUIUpdater` and releases the fight's assets.
+/// Both of the above. It also rewinds the shop, runs that set of `MUIUpdater` and releases the fight's assets.
 void ReturnToMenus(const Ref<APEndScreen>& endScreen, void (*refreshSet)());
+/// Returns to the menus from any moment of a fight or of its loading. Nothing is reported.
+void AbortFight(const Ref<APEndScreen>& endScreen);
 
 /// For a routine during which the player has no button to press. If a reload stops it, the menus come back:
 ///
 ///     const ScopeExit rescue = ReturnToMenusIfStopped(winningScreen);
 [[nodiscard]] ScopeExit ReturnToMenusIfStopped(Ref<APEndScreen> endScreen);
+
+/// A reload stops the routines that a bout runs on. This says what follows one, from FIGHT until an end screen is due.
+class FightRescue {
+ public:
+  FightRescue() = delete;
+
+  /// The fight will be aborted. Each call replaces the one before.
+  static void Arm(Ref<APEndScreen> endScreen = nullptr);
+  static void ArmWith(std::function<void()> action);
+  static void Disarm();
+};
+
+/// The cache's tournament of that id, which is another object once a reload has come between. Else the one given.
+Ref<Tournament> CurrentCopyOf(const Ref<Tournament>& tournament);

@@ -53,6 +53,8 @@ class EVENT_LOSE_TRY_AGAIN final : public AMScriptableEvent {
 
  private:
   void ScriptedEvent() override;
+  /// A refused offer on the lose screen has replaced the tournament that the fight was bound to.
+  void CatchUpWithReload();
   Routine iRestart();
 
   host::Handle<FightResolver> resolver;

@@ -113,6 +113,14 @@ SFight& SFight::InitControllers() {
   return *this;
 }
 
+void SFight::Interrupt() {
+  MAudioPlayer::Stop(tournament->getMusic());
+  host::time::SetScale(1);
+  aiController->Controller().DestroySelf();
+  fightResolver->Controller().Interrupt();
+  fightUI->PauseTimer().HideRetryOffer().DestroyInfoBox().Hide();
+}
+
 void SFight::DisableAudio() { MCoroutine::Instance().Init(iStopMusic(tournament->getMusic())); }
 
 void SFight::ChangeBackground() {

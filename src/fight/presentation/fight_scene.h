@@ -26,6 +26,10 @@ class SFight final : public AMScene<SFight>, public FightParts {
   /// Sets the behaviours going, and with them the bout.
   SFight& InitControllers();
 
+  /// Brings it to rest without an end screen, at any moment of a bout, so that it can be hidden and used again.
+  void Interrupt();
+
+  void PlayMusic();
   /// Stops the music a moment later.
   void DisableAudio();
   /// Shows the next of all the stages, or the one at that index.

@@ -1,6 +1,8 @@
 // What triangles are painted with.
 #pragma once
 
+#include <vector>
+
 #include "host/assets/pixels.h"
 #include "host/core/ref.h"
 
@@ -17,6 +19,12 @@ class Texture : public Shared {
   virtual bool NeedsMipmaps() const { return true; }
   /// The part of it, in texture coordinates, outside which it is known to be clear.
   virtual Rect PaintedPart() const { return kWholeTexture; }
+
+  /// Has the renderer take the pixels with its next picture, even if they are not in it, so that the pause which a large
+  /// texture causes comes at a moment of the caller's choice.
+  void Preload() const;
+  /// For the renderer: those asked for since its last call.
+  static std::vector<Ref<const Texture>> TakePreloads();
 
   int Revision() const { return revision; }
 

@@ -50,13 +50,15 @@ void TextureStore::Prepare(std::span<const Batch> batches) {
     Upload(std::move(decoding.front().second));
     decoding.pop_front();
   };
-  for (const Batch& batch : batches) {
-    const Texture* const texture = batch.state.texture;
-    if (!texture || entries.contains(texture)) continue;
+  const auto load = [&](const Texture* texture) {
+    if (!texture || entries.contains(texture)) return;
     entries.emplace(texture, Entry{*texture, texture->Revision(), {glGenTextures, glDeleteTextures}});
     decoding.emplace_back(texture, std::async(std::launch::async, Decode, texture));
     if (decoding.size() > std::thread::hardware_concurrency()) uploadOldest();
-  }
+  };
+  for (const Batch& batch : batches) load(batch.state.texture);
+  const std::vector<Ref<const Texture>> preloads = Texture::TakePreloads();
+  for (const Ref<const Texture>& texture : preloads) load(&*texture);
   while (!decoding.empty()) uploadOldest();
 }
 

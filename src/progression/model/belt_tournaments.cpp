@@ -43,6 +43,14 @@ Ref<Collection> RefreshedOrAbsent(const Ref<Collection>& collection) {
 
 BeltTournaments::BeltTournaments(const std::string& belt) : BaseObject(belt), belt(belt) { formNullables(); }
 
+Ref<Tournament> BeltTournaments::tryFind(std::string_view tournamentId) const {
+  try {
+    return find(tournamentId);
+  } catch (const NotSupportedTypeException&) {
+    return nullptr;
+  }
+}
+
 Ref<Tournament> BeltTournaments::find(std::string_view tournamentId) const {
   switch (tournamentId.empty() ? ' ' : tournamentId.front()) {
     case 'b':

@@ -15,6 +15,8 @@ class BeltTournaments : public BaseObject {
 
   /// Looks in the collection of the id's first letter; throws when that is no kind's.
   Ref<Tournament> find(std::string_view tournamentId) const;
+  /// The same for an id that may be of no kind at all.
+  Ref<Tournament> tryFind(std::string_view tournamentId) const;
   /// The tournament to show first, which is never a boss.
   Ref<Tournament> getFirst();
   /// That, or else the first boss. Nothing for a belt without tournaments.

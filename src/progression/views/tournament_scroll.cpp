@@ -8,6 +8,7 @@
 #include "framework/entities/press_feedback.h"
 #include "progression/model/tournament.h"
 #include "progression/views/tournament_scroll_state.h"
+#include "fight/flow/load_commands.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ PTournamentScroll& PTournamentScroll::Update() {
   chapter->SetText(CONSTANTS::getChapterName(MDomainCache::player->getBelt()));
   tournamentName->SetText(fmt::format("{} {}#", tournament->getName(), tournament->getMedalCount()));
   tournamentType->SetSprite(MSpriteCache::Get("Tournament_Type_" + tournament->getTypeIcon()));
-  // TODO(fight): bind PIPELINE_LOAD_FIGHT(*this, tournament) to fightButton
+  fightButton->SetScriptedEvent(New<PIPELINE_LOAD_FIGHT>(*this, tournament));
   UpdateProgress();
   rewardIcon->SetSprite(MSpriteCache::Get(reward->getIcon()));
   rewardName->SetText("Reward\n" + reward->getName());

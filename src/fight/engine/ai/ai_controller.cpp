@@ -44,7 +44,7 @@ void AIController::Initialize(Ref<PAi> adapter, Ref<PPlayer> player) {
 }
 
 void AIController::DestroySelf() {
-  AI->StopDevil();
+  if (AI) AI->StopDevil();
   StopAllRoutines();
   isInitialzed = false;
 }

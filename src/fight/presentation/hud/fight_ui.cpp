@@ -15,6 +15,8 @@
 #include "framework/audio/vibration.h"
 #include "framework/view_kit.h"
 #include "progression/model/tournament.h"
+#include "fight/flow/after_retry_offer.h"
+#include "fight/engine/bout/fight_resolver.h"
 
 namespace {
 
@@ -44,7 +46,7 @@ void PFightUI::RenderPipeline() {
   RenderBlackBars();
   controls = New<PControls>(MFactory::NULL_WORLD(root))->Render().SetName("Controls");
   root->EnableAnimations().Animations().AddPreMadeAnimation("fight/fightUIShow");
-  // TODO(fight): retryOffer, a PAfterRetryOffer on a world canvas, rendered, named "AfterRetryOffer" and hidden
+  retryOffer = New<PAfterRetryOffer>(MFactory::NULL_WORLD(root))->Render().SetName("AfterRetryOffer").Hide();
   UpdateControls();
 }
 
@@ -152,6 +154,13 @@ PFightUI& PFightUI::UpdateNextAbility(const Ref<Player>& left, const Ref<Ai>& ri
   nextAbilityL->SetSharedData(left->getAbilities().at(0)).Update();
   return After(nextAbilityR->SetSharedData(right->getAbilities().at(0)).Update());
 }
+
+PFightUI& PFightUI::ShowRetryOffer(FightResolver& resolver, const Ref<PPlayer>& playerL, const Ref<PPlayer>& playerR,
+                                   const Ref<Tournament>& retried) {
+  return After(retryOffer->Show().Animate().SetButtonEvents(resolver, playerL, playerR, retried, *this));
+}
+
+PFightUI& PFightUI::HideRetryOffer() { return After(retryOffer->Hide()); }
 
 PFightUI& PFightUI::SetElementsShown(bool shown) {
   if (shown) {

@@ -8,8 +8,10 @@
 
 class Ai;
 class FightCamera;
+class FightResolver;
 class MImage;
 class PAbilityQue;
+class PAfterRetryOffer;
 class PControls;
 class PFightNextAbility;
 class PFightTimer;
@@ -60,7 +62,10 @@ class PFightUI final : public AMPrefab<PFightUI> {
   PFightUI& ResetScores();
   PFightUI& UpdateAbilityQue();
   PFightUI& UpdateNextAbility(const Ref<Player>& left, const Ref<Ai>& right);
-  // TODO(fight): ShowRetryOffer(resolver, playerL, playerR, tournament) shows, animates and binds the retry offer
+  /// Asks what to do with a retry that the player has just bought.
+  PFightUI& ShowRetryOffer(FightResolver& resolver, const Ref<PPlayer>& playerL, const Ref<PPlayer>& playerR,
+                           const Ref<Tournament>& retried);
+  PFightUI& HideRetryOffer();
 
   // The tutorial reveals the display piece by piece.
   PFightUI& HideAllElements();
@@ -137,6 +142,7 @@ class PFightUI final : public AMPrefab<PFightUI> {
   Ref<PFightNextAbility> nextAbilityL;
   Ref<PFightNextAbility> nextAbilityR;
   Ref<PControls> controls;
+  Ref<PAfterRetryOffer> retryOffer;
   Ref<Tournament> tournament;
   Ref<Player> player;
 };

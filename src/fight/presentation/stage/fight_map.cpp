@@ -4,13 +4,18 @@
 #include "fight/presentation/stage/stage_layers.h"
 #include "framework/view_kit.h"
 #include "progression/model/tournament.h"
+#include "host/assets/sprite.h"
 
 using namespace stage_layers;
 
 namespace {
 
-/// Stages are large, so they are released when the fight is left.
-Ref<host::Sprite> LayerOf(const std::string& map, const char* layer) { return MSpriteCache::Get(map + layer, true); }
+/// Stages are large, so they are decoded while the versus screen covers them, and released when the fight is left.
+Ref<host::Sprite> LayerOf(const std::string& map, const char* layer) {
+  const Ref<host::Sprite> sprite = MSpriteCache::Get(map + layer, /*queForUnload=*/true);
+  if (sprite) sprite->Preload();
+  return sprite;
+}
 
 }  // namespace
 

@@ -1,0 +1,92 @@
+#include "fight/flow/menu_return.h"
+
+#include "app/reconnect/reconnect.h"
+#include "app/scenes/main_menu.h"
+#include "app/scenes/main_overlay.h"
+#include "app/scenes/ui_updater.h"
+#include "customization/customization_scene.h"
+#include "domain/domain_cache.h"
+#include "fight/end_screens/endless_screens.h"
+#include "fight/flow/versus_screen.h"
+#include "fight/presentation/fight_scene.h"
+#include "framework/entities/camera.h"
+#include "host/input/input.h"
+#include "progression/model/belt_tournaments.h"
+#include "shop/shop_scene.h"
+
+namespace {
+
+/// Holds the action of `FightRescue` until it is stopped.
+Routine watch;
+
+Routine iWatch(std::function<void()> action) {
+  const ScopeExit rescue = PReconnect::IfStoppedByReload([action] {
+    // The reloaded balances include what an endless run has won so far.
+    PLSSurvival::clearRewards();
+    PLSGolden::clearRewards();
+    action();
+  });
+  co_await WaitUntil([] { return false; });
+}
+
+}  // namespace
+
+void HideMenus() {
+  SMainMenu::Instance().Hide();
+  SCustomization::Instance().Hide();
+  SShop::Instance().Hide();
+  SMainOverlay::Instance().Hide();
+  // TODO(items): SStaticObjects::HideInfoBoxes
+}
+
+void LeaveStage(const Ref<APEndScreen>& endScreen) {
+  FightRescue::Disarm();
+  if (SFight::IsBuilt()) SFight::Instance().Hide();
+  if (endScreen) endScreen->Destroy();
+}
+
+void ShowMenus() {
+  MCamera::Main()->DisableSwipe(/*toZero=*/false).ToOrthographicFULL();
+  SMainMenu::Instance().Show();
+  SMainOverlay::Instance().Show();
+  SCustomization::Instance().Show();
+  SShop::Instance().Show();
+  MCamera::Main()->EnableSwipe();
+}
+
+void ReturnToMenus(const Ref<APEndScreen>& endScreen, void (*refreshSet)()) {
+  LeaveStage(endScreen);
+  ShowMenus();
+  // TODO(shop): ResetScroll of the shop page
+  refreshSet();
+  MSpriteCache::Dispose();
+  MAudioCache::Dispose();
+}
+
+void AbortFight(const Ref<APEndScreen>& endScreen) {
+  SLoadingScreen::Instance().Hide();
+  if (SFight::Instance().IsActive()) SFight::Instance().Interrupt();
+  host::input::SetMultiTouch(false);
+  MButton::EnableEvents();
+  ReturnToMenus(endScreen, MUIUpdater::UPDATE_FULL);
+}
+
+ScopeExit ReturnToMenusIfStopped(Ref<APEndScreen> endScreen) {
+  return PReconnect::IfStoppedByReload([endScreen] { AbortFight(endScreen); });
+}
+
+void FightRescue::Arm(Ref<APEndScreen> endScreen) {
+  ArmWith([endScreen] { AbortFight(endScreen); });
+}
+
+void FightRescue::ArmWith(std::function<void()> action) {
+  Disarm();
+  watch = MCoroutine::Instance().iStart(iWatch(std::move(action)));
+}
+
+void FightRescue::Disarm() { MCoroutine::Instance().iStop(watch); }
+
+Ref<Tournament> CurrentCopyOf(const Ref<Tournament>& tournament) {
+  const Ref<Tournament> current = MDomainCache::myTournaments->tryFind(tournament->getId());
+  return current ? current : tournament;
+}

@@ -1,0 +1,96 @@
+#include "fight/flow/versus_screen.h"
+
+#include "customization/views/fighter_ui.h"
+#include "domain/domain_cache.h"
+#include "domain/player/player.h"
+#include "fight/flow/versus_views.h"
+#include "fight/model/ai.h"
+#include "framework/view_kit.h"
+#include "framework/widgets/popups/blocker.h"
+#include "progression/model/belt_tournaments.h"
+
+namespace {
+
+constexpr const char* kPlayersClip = "loadingScreenShowPlayers";
+constexpr float kBackgroundScale = 1.92f;
+constexpr float kFighterScale = 0.45f;
+
+void RefreshSide(const Ref<FighterBase>& fighter, PFighterUI& figure, PLoadingActiveAbilities& abilities,
+                 PLoadingFighterInfo& info) {
+  figure.SetSharedData(fighter).ReloadFighter();
+  abilities.SetSharedData(fighter->getAbilities()).Update();
+  info.SetSharedData(fighter).Update();
+}
+
+}  // namespace
+
+void SLoadingScreen::BuildHidden() {
+  Instance().SetupRoot().SetSharedData(MDomainCache::myTournaments->getFirstOrBoss()).Initialize();
+  Instance().Hide();
+}
+
+SLoadingScreen& SLoadingScreen::SetupRoot() {
+  root = MFactory::NULL_OVERLAY(nullptr)->SetSortOrder(2).SetName(name);
+  return *this;
+}
+
+SLoadingScreen& SLoadingScreen::SetSharedData(Ref<Tournament> newTournament) {
+  tournament = std::move(newTournament);
+  return *this;
+}
+
+void SLoadingScreen::Compose() {
+  const Ref<Player> player = MDomainCache::player;
+  blocker = New<PBlocker>(MFactory::NULL_WORLD(root))->Render().SetName("blocker").SetDarkness(0);
+
+  bgL = MFactory::CreateMImage(root, MSpriteCache::Get("Loading_Scene_Bg_Player_L"), "imageBlue", 0, 0,
+                               kBackgroundScale);
+  playerL = New<PFighterUI>(MFactory::NULL_WORLD(root))->SetSharedData(player).Render();
+  playerL->SetPosition(-1136, -626).SetScale(kFighterScale).SetName("PlayerL").ReloadFighter();
+
+  bgR = MFactory::CreateMImage(root, MSpriteCache::Get("Loading_Scene_Bg_Player_R"), "imageRed", 1132, 0,
+                               kBackgroundScale);
+  line = MFactory::CreateMImage(bgR, MSpriteCache::Get("Loading_Scene_Line"), "line", 0, 0, 2);
+  vs = MFactory::CreateMImage(root, MSpriteCache::Get("Loading_Scene_VS"), "vs", 0, 0, 1.3f);
+  playerR = New<PFighterUI>(MFactory::NULL_WORLD(root))->SetSharedData(player).Render();
+  playerR->SetPosition(1589, -915).SetScale(kFighterScale).FlipX().SetName("PlayerR").ReloadFighter();
+
+  playerLAbs = New<PLoadingActiveAbilities>(MFactory::NULL_WORLD(root))->SetSharedData(player->getAbilities());
+  playerLAbs->Render().SetName("ActiveAbiltiesL").SetPosition(-1464, 893);
+  playerRAbs = New<PLoadingActiveAbilities>(MFactory::NULL_WORLD(root))->SetSharedData(player->getAbilities());
+  playerRAbs->Render().SetName("ActiveAbiltiesR").SetPosition(654, -766);
+
+  playerLInfo = New<PLoadingFighterInfo>(MFactory::NULL_WORLD(root))->SetSharedData(player).Render();
+  playerLInfo->SetName("PlayerLInfo").SetPosition(-1504, -16);
+  playerRInfo = New<PLoadingFighterInfo>(MFactory::NULL_WORLD(root))->SetSharedData(player).Render();
+  playerRInfo->SetName("PlayerRInfo").SetPosition(791, -1252).SetAlignment(Anchor::MiddleLeft).SetInfoPositions(236);
+
+  root->EnableAnimations()
+      .Animations()
+      .AddPreMadeAnimation("loadingScreen/loadingScreenShow")
+      .AddPreMadeAnimation("loadingScreen/loadingScreenHide")
+      .AddPreMadeAnimation("loadingScreen/loadingScreenShowPlayers")
+      .PlayAutomatically(false);
+}
+
+SLoadingScreen& SLoadingScreen::RefreshPlayerL() {
+  RefreshSide(MDomainCache::player, *playerL, *playerLAbs, *playerLInfo);
+  return *this;
+}
+
+SLoadingScreen& SLoadingScreen::RefreshPlayerR() {
+  RefreshSide(MDomainCache::currentAi, *playerR, *playerRAbs, *playerRInfo);
+  return *this;
+}
+
+SLoadingScreen& SLoadingScreen::AnimateShowBackground() {
+  for (const Ref<MImage>& half : {bgL, bgR}) half->SetPosition(half->GetPosition().x, 0);
+  root->Animations().Play("loadingScreenShow");
+  return *this;
+}
+
+void SLoadingScreen::AnimateHideBackground() { root->Animations().Play("loadingScreenHide"); }
+
+void SLoadingScreen::AnimateShowPlayers() { root->Animations().Play(kPlayersClip); }
+
+void SLoadingScreen::AnimateHidePlayers() { root->Animations().Reverse(kPlayersClip); }

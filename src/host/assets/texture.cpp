@@ -1,0 +1,25 @@
+#include "host/assets/texture.h"
+
+#include <utility>
+
+namespace host {
+namespace {
+
+std::vector<WeakRef<const Texture>> preloads;
+
+}  // namespace
+
+void Texture::Preload() const {
+  std::erase_if(preloads, [this](const auto& each) { return !each.Lock() || &*each.Lock() == this; });
+  preloads.emplace_back(*this);
+}
+
+std::vector<Ref<const Texture>> Texture::TakePreloads() {
+  std::vector<Ref<const Texture>> alive;
+  for (const auto& each : std::exchange(preloads, {})) {
+    if (const Ref<const Texture> texture = each.Lock()) alive.push_back(texture);
+  }
+  return alive;
+}
+
+}  // namespace host
