@@ -4,7 +4,7 @@
 #include "progression/views/comic_view.h"
 
 Ref<PComic> PlayBossComic(const Ref<Comic>& comic) {
-  const Ref<MCanvas> canvas = MFactory::NULL_OVERLAY(nullptr)->SetSortOrder(15);
+  const Ref<MCanvas> canvas = MFactory::NULL_OVERLAY(nullptr)->OverrideSorting(15);
   return New<PComic>(canvas)->SetSharedData(comic).Render().SetName("beforeBossComic").Play();
 }
 

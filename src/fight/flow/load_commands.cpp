@@ -117,7 +117,7 @@ bool PIPELINE_LOAD_FIGHT::WarnOfMissingMoves() {
   if (hitWithPopup) {
     hitWithPopup->SetSharedData(missing).Update().Animate().Show();
   } else {
-    const Ref<MCanvas> canvas = MFactory::NULL_WORLD(nullptr)->SetSortOrder(5).AddRaycaster();
+    const Ref<MCanvas> canvas = MFactory::NULL_WORLD(nullptr)->OverrideSorting(5).AddRaycaster();
     hitWithPopup = New<PChallengeHitWithPopup>(canvas)->SetSharedData(missing).Render().Animate();
     hitWithPopup->SetName("ChallengeWarning");
   }

@@ -30,7 +30,7 @@ void SLoadingScreen::BuildHidden() {
 }
 
 SLoadingScreen& SLoadingScreen::SetupRoot() {
-  root = MFactory::NULL_OVERLAY(nullptr)->SetSortOrder(2).SetName(name);
+  root = MFactory::NULL_OVERLAY(nullptr)->OverrideSorting(2).SetName(name);
   return *this;
 }
 

@@ -71,7 +71,7 @@ PTournamentScroll& PTournamentScroll::Update() {
   chapter->SetText(CONSTANTS::getChapterName(MDomainCache::player->getBelt()));
   tournamentName->SetText(fmt::format("{} {}#", tournament->getName(), tournament->getMedalCount()));
   tournamentType->SetSprite(MSpriteCache::Get("Tournament_Type_" + tournament->getTypeIcon()));
-  fightButton->SetScriptedEvent(New<PIPELINE_LOAD_FIGHT>(*this, tournament));
+  fightButton->AddScriptedEvent(New<PIPELINE_LOAD_FIGHT>(*this, tournament));
   UpdateProgress();
   rewardIcon->SetSprite(MSpriteCache::Get(reward->getIcon()));
   rewardName->SetText("Reward\n" + reward->getName());
