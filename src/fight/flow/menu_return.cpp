@@ -65,7 +65,8 @@ void ReturnToMenus(const Ref<APEndScreen>& endScreen, void (*refreshSet)()) {
 
 void AbortFight(const Ref<APEndScreen>& endScreen) {
   SLoadingScreen::Instance().Hide();
-  if (SFight::Instance().IsActive()) SFight::Instance().Interrupt();
+  // The fighters' locks were to be released by routines that are gone, so the next fight builds the scene anew.
+  if (SFight::Instance().IsActive()) SFight::Instance().Destroy();
   host::input::SetMultiTouch(false);
   MButton::EnableEvents();
   ReturnToMenus(endScreen, MUIUpdater::UPDATE_FULL);

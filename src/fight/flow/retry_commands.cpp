@@ -20,6 +20,7 @@
 #include "framework/widgets/popups/screen_message.h"
 #include "progression/model/belt_tournaments.h"
 #include "progression/views/active_stories.h"
+#include "fight/presentation/hud/fight_ui.h"
 
 EVENT_LOSE_RETRY::EVENT_LOSE_RETRY(host::Handle<FightResolver> resolver, Ref<PPlayer> playerL, Ref<PPlayer> playerR,
                                    Ref<Tournament> tournament, Ref<PFightUI> fightUI, Ref<PAfterRetryOffer> retryOffer)
@@ -41,8 +42,9 @@ EVENT_MAIN_MENU_AFTER_RETRY::EVENT_MAIN_MENU_AFTER_RETRY(Ref<PAfterRetryOffer> o
 void EVENT_MAIN_MENU_AFTER_RETRY::ScriptedEvent() {
   MPlayerPrefs::Instance().SetGameEnded(tournament->getId(), tournament->getBelt());
   offer->Hide();
-  // No end screen has stopped the music or put the display away.
-  SFight::Instance().Interrupt();
+  SFight::Instance().StopMusic();
+  // No end screen has put it away, and its scores would show through the next versus screen.
+  SFight::Instance().fightUI->Hide();
   ReturnToMenus(nullptr, MUIUpdater::UPDATE_AFTER_LOSE);
 }
 

@@ -113,12 +113,15 @@ SFight& SFight::InitControllers() {
   return *this;
 }
 
-void SFight::Interrupt() {
-  MAudioPlayer::Stop(tournament->getMusic());
+void SFight::StopMusic() { MAudioPlayer::Stop(tournament->getMusic()); }
+
+/// It may have been destroyed in the middle of a move.
+void SFight::Cleanup() {
+  StopMusic();
   host::time::SetScale(1);
-  aiController->Controller().DestroySelf();
-  fightResolver->Controller().Interrupt();
-  fightUI->PauseTimer().HideRetryOffer().DestroyInfoBox().Hide();
+  RevealProperties::SOMEONE_SCORED = false;
+  RevealProperties::SOMEONE_OVERPOWERED = false;
+  for (const Ref<PPlayerVFX>& effects : {vfxL, vfxR}) effects->DestroyNew();
 }
 
 void SFight::DisableAudio() { MCoroutine::Instance().Init(iStopMusic(tournament->getMusic())); }

@@ -26,10 +26,8 @@ class SFight final : public AMScene<SFight>, public FightParts {
   /// Sets the behaviours going, and with them the bout.
   SFight& InitControllers();
 
-  /// Brings it to rest without an end screen, at any moment of a bout, so that it can be hidden and used again.
-  void Interrupt();
-
-  void PlayMusic();
+  using FightParts::PlayMusic;
+  void StopMusic();
   /// Stops the music a moment later.
   void DisableAudio();
   /// Shows the next of all the stages, or the one at that index.
@@ -46,6 +44,7 @@ class SFight final : public AMScene<SFight>, public FightParts {
 
  private:
   void Compose() override;
+  void Cleanup() override;
   void ComposeControllers();
   void ReplaceTournamentPanel();
 

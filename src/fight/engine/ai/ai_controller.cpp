@@ -44,7 +44,7 @@ void AIController::Initialize(Ref<PAi> adapter, Ref<PPlayer> player) {
 }
 
 void AIController::DestroySelf() {
-  if (AI) AI->StopDevil();
+  AI->StopDevil();
   StopAllRoutines();
   isInitialzed = false;
 }

@@ -56,13 +56,6 @@ void FightResolver::RestartFightAfterGolden() { StartRoutine(iStartWaitingAfterG
 
 void FightResolver::RestartPlayers(bool restartFight) { StartRoutine(iRestartPlayers(restartFight)); }
 
-void FightResolver::Interrupt() {
-  StopAllRoutines();
-  if (!isInitialized) return;
-  StopPlay();
-  SetFighterLayers(1);
-}
-
 bool FightResolver::CheckEnd() const {
   return tournament->checkEndCondition(playerL->Reveal().Score, playerR->Reveal().Score, fightUI->EndGame());
 }

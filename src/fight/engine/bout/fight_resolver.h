@@ -33,8 +33,6 @@ class FightResolver : public BoutController {
   void RestartFightAfterGolden();
   /// Clears the scores and carries the fighters back to their places in a halo.
   void RestartPlayers(bool restartFight);
-  /// Ends the bout where it is, undecided.
-  void Interrupt();
   bool CheckEnd() const;
   void SlowTimeToZero();
 

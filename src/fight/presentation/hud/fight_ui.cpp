@@ -160,8 +160,6 @@ PFightUI& PFightUI::ShowRetryOffer(FightResolver& resolver, const Ref<PPlayer>& 
   return After(retryOffer->Show().Animate().SetButtonEvents(resolver, playerL, playerR, retried, *this));
 }
 
-PFightUI& PFightUI::HideRetryOffer() { return After(retryOffer->Hide()); }
-
 PFightUI& PFightUI::SetElementsShown(bool shown) {
   if (shown) {
     header->Enable();

@@ -65,7 +65,6 @@ class PFightUI final : public AMPrefab<PFightUI> {
   /// Asks what to do with a retry that the player has just bought.
   PFightUI& ShowRetryOffer(FightResolver& resolver, const Ref<PPlayer>& playerL, const Ref<PPlayer>& playerR,
                            const Ref<Tournament>& retried);
-  PFightUI& HideRetryOffer();
 
   // The tutorial reveals the display piece by piece.
   PFightUI& HideAllElements();

@@ -1,0 +1,51 @@
+// Compares what the client has worked out with what the server holds.
+#include "domain/domain_cache.h"
+#include "domain/player/player.h"
+#include "play/game_test.h"
+#include "progression/model/belt_tournaments.h"
+#include "shop/model/elixir.h"
+
+namespace {
+
+using Keys = std::initializer_list<std::string_view>;
+
+/// The server's record is read as the game would read it, so that both sides are written alike.
+template <class T>
+void ExpectSame(const T& held, const T& fresh, Keys keys) {
+  const Json client = held.ToJson();
+  const Json server = fresh.ToJson();
+  for (const std::string_view key : keys) {
+    EXPECT_EQ(client[key].Dump(), server[key].Dump()) << key << " of " << fresh.getId();
+  }
+}
+
+void ExpectSameTournaments(const Json& answer) {
+  const auto fresh = FromJson<Ref<BeltTournaments>>(answer);
+  for (const auto& [kind, tournaments] : answer.Members()) {
+    if (!tournaments.IsObject()) continue;
+    for (const Json& entry : tournaments["collection"].Elements()) {
+      const std::string id = entry["id"].AsString();
+      const Ref<Tournament> held = MDomainCache::myTournaments->find(id);
+      ASSERT_TRUE(held) << id;
+      ExpectSame(*held, *fresh->find(id), {"progress", "levels", "aisLevels", "finishedCount", "tournamentMax"});
+      EXPECT_EQ(held->isForeverFinished(), fresh->find(id)->isForeverFinished()) << id;
+      // The server's clock stands still, so a rest may be over for the client alone.
+      EXPECT_TRUE(!held->isLocked() || entry["locked"].AsBool()) << id << " is closed for the client alone";
+    }
+  }
+}
+
+}  // namespace
+
+void GameTest::ExpectInStepWithServer() {
+  game->UntilTrue("all requests are answered", [&] { return game->Network().IsIdle(); });
+  const auto fetch = [&](const std::string& subject) {
+    return server.Get(subject + "/getmy/" + MDomainCache::player->getPlayerId())["parram"];
+  };
+
+  ExpectSame(*MDomainCache::player, *FromJson<Ref<Player>>(fetch("player")),
+             {"belt", "spark", "drop", "leaf", "rock", "diamond", "key", "medals", "medalsForMedalChest", "wins"});
+  ExpectSameTournaments(fetch("tournament"));
+  const auto elixirs = FromJson<Ref<Elixirs>>(fetch("elixir"));
+  for (const Ref<Elixir>& elixir : *elixirs) ExpectSame(*MDomainCache::myElixirs->find(elixir->getId()), *elixir, {"count"});
+}

@@ -1,0 +1,80 @@
+#include "play/tournament_test.h"
+
+#include "domain/domain_cache.h"
+#include "fight/engine/fighter/fighter_controller.h"
+#include "fight/presentation/fight_scene.h"
+#include "host/scene/node.h"
+#include "progression/model/belt_tournaments.h"
+
+namespace {
+
+constexpr const char* kComic = "beforeBossComic";
+constexpr const char* kHomeButton = "EndScreen/MainMenu";
+
+}  // namespace
+
+Ref<Tournament> TournamentTest::Find(const std::string& id) { return MDomainCache::myTournaments->find(id); }
+
+void TournamentTest::GrantMedals(int count) {
+  for (int medal = 0; medal < count; ++medal) server.Post("debug/addmedal", Json().Set("id", account.id));
+}
+
+void TournamentTest::GrantWins(const std::string& id, int count) {
+  const Json belt = server.Get("player/getmy/" + account.id)["parram"]["belt"];
+  const Json match = Json().Set("playerId", account.id).Set("tournamentId", id).Set("belt", belt);
+  for (int win = 0; win < count; ++win) ASSERT_TRUE(server.Post("tournament/wonmatch", match)["parram"].IsObject());
+}
+
+void TournamentTest::StartWithMedals(const std::string& belt, int medals) {
+  SignUp(belt);
+  GrantMedals(medals);
+  Launch();
+  UntilMainMenu();
+}
+
+void TournamentTest::TapFight(const std::string& id) {
+  game->Tap(Find(id)->getName() + "/storyAction");
+  game->Seconds(0.6f);
+  game->Tap("fightBtn");
+}
+
+void TournamentTest::Fight(const std::string& id) {
+  TapFight(id);
+  UntilOnStage();
+}
+
+void TournamentTest::UntilOnStage() {
+  game->Until("LoadingScreen");
+  UntilPastComic("the versus screen is gone", [&] { return !game->Find("LoadingScreen"); });
+}
+
+BoutPlayer TournamentTest::Fighter() { return {*game, SFight::Instance().playerL, SFight::Instance().playerR}; }
+
+void TournamentTest::UntilEndButtons() {
+  UntilPastComic("the end screen's buttons are in", [&] {
+    const host::Node* const button = game->Find(kHomeButton);
+    return button && button->Scale().x > 0;
+  });
+  game->Seconds(0.5f);
+}
+
+void TournamentTest::LeaveEndScreen() {
+  UntilEndButtons();
+  game->Tap(kHomeButton);
+  UntilMainMenu();
+}
+
+void TournamentTest::FightOn() {
+  UntilEndButtons();
+  game->Tap("EndScreen/FightAgain");
+  game->UntilGone("EndScreen");
+}
+
+void TournamentTest::UntilPastComic(std::string_view what, const std::function<bool()>& done) {
+  constexpr float kGlanceSeconds = 0.1f;
+  for (float waited = 0; !done(); waited += kGlanceSeconds) {
+    if (waited > Driver::kPatienceSeconds) throw std::runtime_error("It never came true that " + std::string(what));
+    if (game->Find(kComic)) game->Tap(kComic);
+    game->Seconds(kGlanceSeconds);
+  }
+}
