@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kPatienceFrames = 60 * 300;
 /// A block that starts when this much of a strike has passed is in time, and mostly perfect.
-constexpr float kBlockAt = 0.15f;
+constexpr float kBlockAt = 0.22f;
 /// From further away, an opponent does not strike.
 constexpr float kSafeDistance = 360;
 

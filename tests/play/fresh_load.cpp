@@ -47,5 +47,6 @@ void GameTest::ExpectInStepWithServer() {
              {"belt", "spark", "drop", "leaf", "rock", "diamond", "key", "medals", "medalsForMedalChest", "wins"});
   ExpectSameTournaments(fetch("tournament"));
   const auto elixirs = FromJson<Ref<Elixirs>>(fetch("elixir"));
-  for (const Ref<Elixir>& elixir : *elixirs) ExpectSame(*MDomainCache::myElixirs->find(elixir->getId()), *elixir, {"count"});
+  for (const Ref<Elixir>& elixir : *elixirs)
+    ExpectSame(*MDomainCache::myElixirs->find(elixir->getId()), *elixir, {"count"});
 }

@@ -13,6 +13,8 @@
 #include "app/startup/status_checks.h"
 #include "customization/customization_scene.h"
 #include "domain/player_prefs.h"
+#include "fight/flow/versus_screen.h"
+#include "fight/presentation/fight_scene.h"
 #include "framework/entities/camera.h"
 #include "host/input/input.h"
 #include "host/services/device.h"
@@ -23,8 +25,6 @@
 #include "social/accounts/account_lookup.h"
 #include "social/accounts/settings_gps.h"
 #include "social/accounts/sign_in_failures.h"
-#include "fight/flow/versus_screen.h"
-#include "fight/presentation/fight_scene.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 #include "domain/domain_cache.h"
 #include "domain/player/player.h"
 #include "domain/player_prefs.h"
+#include "fight/flow/retry_commands.h"
+#include "fight/flow/versus_screen.h"
 #include "framework/entities/camera.h"
 #include "net/calls/load_error_log.h"
 #include "shop/shop_scene.h"
-#include "fight/flow/versus_screen.h"
-#include "fight/flow/retry_commands.h"
 
 namespace {
 

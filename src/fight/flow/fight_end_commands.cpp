@@ -2,12 +2,12 @@
 
 #include "fight/engine/ai/ai_controller.h"
 #include "fight/engine/bout/fight_resolver.h"
-#include "host/input/input.h"
-#include "host/scene/frame_time.h"
 #include "fight/flow/kind_end_commands.h"
 #include "fight/presentation/challenges/challenge_ui.h"
 #include "fight/presentation/panels/boss_ui.h"
 #include "fight/presentation/panels/endless_ui.h"
+#include "host/input/input.h"
+#include "host/scene/frame_time.h"
 #include "progression/model/tournament_boss.h"
 #include "progression/model/tournament_challenge.h"
 
@@ -42,7 +42,8 @@ Ref<AMScriptableEvent> EVENT_FIGHT_END::SetNext() {
   }
   if (!tournament->isEndless()) return nullptr;
   const Ref<PEndlessUI> panel = additionalFightUI.To<PEndlessUI>();
-  if (tournament->isSurvival()) return New<EVENT_FIGHT_SURVIVAL_END>(playerL, playerR, fightUI, panel, tournament, resolver);
+  if (tournament->isSurvival())
+    return New<EVENT_FIGHT_SURVIVAL_END>(playerL, playerR, fightUI, panel, tournament, resolver);
   return New<EVENT_FIGHT_GOLDEN_ENDLESS_END>(playerL, playerR, fightUI, panel, tournament, resolver);
 }
 

@@ -56,9 +56,8 @@ SERVER_EVENT_WIN_MATCH::SERVER_EVENT_WIN_MATCH(Ref<PFightUI> fightUI, Ref<Tourna
       endless(endless) {}
 
 void SERVER_EVENT_WIN_MATCH::CallRest() {
-  Send(ApiRest::wonMatch(tournament->getId(), tournament->getBelt()), [this](auto& answered) {
-    MCoroutine::Instance().Init(iResolveRewards(answered.getParram()));
-  });
+  Send(ApiRest::wonMatch(tournament->getId(), tournament->getBelt()),
+       [this](auto& answered) { MCoroutine::Instance().Init(iResolveRewards(answered.getParram())); });
 }
 
 Routine SERVER_EVENT_WIN_MATCH::iResolveRewards(Ref<ItemCollection<Reward>> answer) {
@@ -92,7 +91,8 @@ Routine SERVER_EVENT_WIN_MATCH::iResolveRewards(Ref<ItemCollection<Reward>> answ
   if (tournament->isMainRewards()) mainRewards = won.ChestAndParticles();
   if (won.medals) MDomainAccess::Instance().SetShouldSortRanks();
   FightRescue::Disarm();
-  New<PIPELINE_SPAWN_WIN_SCREEN>(fightUI, tournament, won.belt, won.medals, won.particles, mainRewards, playerL, playerR)
+  New<PIPELINE_SPAWN_WIN_SCREEN>(fightUI, tournament, won.belt, won.medals, won.particles, mainRewards, playerL,
+                                 playerR)
       ->Execute();
 }
 

@@ -16,11 +16,11 @@
 #include "fight/flow/menu_return.h"
 #include "fight/model/ai.h"
 #include "fight/presentation/fight_scene.h"
+#include "fight/presentation/hud/fight_ui.h"
 #include "fight/presentation/panels/additional_fight_ui.h"
 #include "framework/widgets/popups/screen_message.h"
 #include "progression/model/belt_tournaments.h"
 #include "progression/views/active_stories.h"
-#include "fight/presentation/hud/fight_ui.h"
 
 EVENT_LOSE_RETRY::EVENT_LOSE_RETRY(host::Handle<FightResolver> resolver, Ref<PPlayer> playerL, Ref<PPlayer> playerR,
                                    Ref<Tournament> tournament, Ref<PFightUI> fightUI, Ref<PAfterRetryOffer> retryOffer)

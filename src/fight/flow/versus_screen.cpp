@@ -43,8 +43,8 @@ void SLoadingScreen::Compose() {
   const Ref<Player> player = MDomainCache::player;
   blocker = New<PBlocker>(MFactory::NULL_WORLD(root))->Render().SetName("blocker").SetDarkness(0);
 
-  bgL = MFactory::CreateMImage(root, MSpriteCache::Get("Loading_Scene_Bg_Player_L"), "imageBlue", 0, 0,
-                               kBackgroundScale);
+  bgL =
+      MFactory::CreateMImage(root, MSpriteCache::Get("Loading_Scene_Bg_Player_L"), "imageBlue", 0, 0, kBackgroundScale);
   playerL = New<PFighterUI>(MFactory::NULL_WORLD(root))->SetSharedData(player).Render();
   playerL->SetPosition(-1136, -626).SetScale(kFighterScale).SetName("PlayerL").ReloadFighter();
 

@@ -20,8 +20,8 @@ class Texture : public Shared {
   /// The part of it, in texture coordinates, outside which it is known to be clear.
   virtual Rect PaintedPart() const { return kWholeTexture; }
 
-  /// Has the renderer take the pixels with its next picture, even if they are not in it, so that the pause which a large
-  /// texture causes comes at a moment of the caller's choice.
+  /// Has the renderer take the pixels with its next picture, even if they are not in it, so that the pause which a
+  /// large texture causes comes at a moment of the caller's choice.
   void Preload() const;
   /// For the renderer: those asked for since its last call.
   static std::vector<Ref<const Texture>> TakePreloads();

@@ -5,10 +5,10 @@
 #include "domain/constants/constants.h"
 #include "domain/domain_cache.h"
 #include "domain/player/player.h"
+#include "fight/flow/load_commands.h"
 #include "framework/entities/press_feedback.h"
 #include "progression/model/tournament.h"
 #include "progression/views/tournament_scroll_state.h"
-#include "fight/flow/load_commands.h"
 
 namespace {
 

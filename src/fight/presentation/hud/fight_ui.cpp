@@ -3,8 +3,10 @@
 #include "app/settings/app_settings.h"
 #include "domain/player/player.h"
 #include "fight/engine/bout/fight_camera.h"
+#include "fight/engine/bout/fight_resolver.h"
 #include "fight/engine/fighter/fighter_controller.h"
 #include "fight/engine/fighter/range_indicator.h"
+#include "fight/flow/after_retry_offer.h"
 #include "fight/model/ai.h"
 #include "fight/presentation/hud/ability_que.h"
 #include "fight/presentation/hud/controls.h"
@@ -15,8 +17,6 @@
 #include "framework/audio/vibration.h"
 #include "framework/view_kit.h"
 #include "progression/model/tournament.h"
-#include "fight/flow/after_retry_offer.h"
-#include "fight/engine/bout/fight_resolver.h"
 
 namespace {
 

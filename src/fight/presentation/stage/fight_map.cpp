@@ -3,8 +3,8 @@
 #include "domain/constants/constants_fight.h"
 #include "fight/presentation/stage/stage_layers.h"
 #include "framework/view_kit.h"
-#include "progression/model/tournament.h"
 #include "host/assets/sprite.h"
+#include "progression/model/tournament.h"
 
 using namespace stage_layers;
 
