@@ -64,6 +64,14 @@ TEST_F(Skeletons, APendingReleaseOpensALaterLockButEndsWithTheSkeleton) {
   EXPECT_EQ(host::Scene::Current().RoutineCount(), 0);
 }
 
+TEST_F(Skeletons, ClearingTheRunnerOpensAPendingLock) {
+  const auto released = New<AnimationCondition>();
+  animator->Lock().Unlock(1, nullptr, [released] { released->Condition = true; });
+  MCoroutine::Instance().StopAll();
+  EXPECT_TRUE(animator->CanInterrupt());
+  EXPECT_TRUE(released->Condition);
+}
+
 TEST_F(Skeletons, UnknownAnimationsAndAnEmptyTrackThrow) {
   EXPECT_ANY_THROW(animator->Play("unknown", false));
   EXPECT_ANY_THROW(animator->Delay("unknown", 1, false));

@@ -4,6 +4,7 @@
 #include "framework/effects/spine_ui.h"
 #include "framework/events/coroutine.h"
 #include "host/core/log.h"
+#include "host/core/scope_exit.h"
 
 namespace {
 
@@ -64,11 +65,14 @@ void MSpineAnimator::UnlockAfter(float seconds, Action preLock, Action postLock,
 
 Routine MSpineAnimator::iUnlock(float seconds, Action preLock, Action postLock, Ref<AnimationCondition> condition) {
   if (preLock) preLock();
+  // A reload stops this routine, and must not leave a fighter or a chest locked for good.
+  const ScopeExit release([&] {
+    if (!animationState) return;
+    canInterrupt = true;
+    if (postLock) postLock();
+  });
   co_await WaitSeconds(seconds);
   while (animationState && condition && !condition->Condition) co_await NextFrame();
-  if (!animationState) co_return;
-  canInterrupt = true;
-  if (postLock) postLock();
 }
 
 int MSpineAnimator::GetAnimationsCount() const { return int(Data().Animations().size()); }

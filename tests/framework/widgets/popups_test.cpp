@@ -69,6 +69,12 @@ TEST_F(Popups, YesUnbindsAndHidesBeforeItsCommandAndNoCanDestroy) {
   EXPECT_FALSE(popup);
 }
 
+TEST_F(Popups, TheSheetOfAYesOrNoReachesTheTopAndTheBottomOfTheScreen) {
+  Build<PYesNo>();
+  for (const float y : {950.f, -950.f}) Tap(beneath->SetPosition(-400, y));
+  EXPECT_THAT(happened, IsEmpty());
+}
+
 TEST_F(Popups, OneQuestionGuardsEveryPopupAndIsRebuiltWhenItsRootIsGone) {
   const auto answer = [&](const std::string& path) {
     Seconds(0.3f);
@@ -76,6 +82,9 @@ TEST_F(Popups, OneQuestionGuardsEveryPopupAndIsRebuiltWhenItsRootIsGone) {
   };
   const Ref<MCanvas> firstRoot = MFactory::NULL_WORLD(page)->SetName("first");
   New<EVENT_POPUP_CONFIRM_CLOSE_SHOW>(Watch("a"), firstRoot)->Execute();
+  Seconds(0.3f);
+  Tap(At("first/ConfirmClose/bg"));
+  EXPECT_TRUE(At("first/ConfirmClose").IsActive()) << "only a tap outside the panel closes it";
   answer("first/ConfirmClose/bg/No");
   EXPECT_FALSE(At("first/ConfirmClose").IsActive());
 
@@ -167,6 +176,14 @@ TEST_F(Bubbles, OneViewShowsEachUntilTheNextTouch) {
   Seconds(0.5f);
   EXPECT_EQ(Pictures()[0]->GetScale().x, 0);
   EXPECT_EQ(Routines(), 0);
+}
+
+TEST_F(Bubbles, OneDoesNotStayWhenTheRunnerIsCleared) {
+  New<PIPELINE_BUBBLE_INFO_SHOW>(CONSTANTS_UI::BUBBLE_INFO_KEYS)->Execute();
+  Seconds(0.5f);
+  MCoroutine::Instance().StopAll();
+  Seconds(0.5f);
+  EXPECT_EQ(Pictures().at(0)->GetScale().x, 0);
 }
 
 TEST_F(Bubbles, ATournamentsBubbleHangsBelowItsObject) {

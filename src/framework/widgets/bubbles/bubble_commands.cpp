@@ -13,8 +13,11 @@ Ref<PBubbleInfo> CreateBubbleView(Ref<BubbleInfo> bubble) {
 
 Routine iShowUntilNextTouch(Ref<PBubbleInfo> view) {
   view->AnimateShow();
+  // If a reload stops the wait, no touch would hide it any more.
+  const ScopeExit hide([&] {
+    if (view) view->AnimateHide();
+  });
   co_await WaitUntil([] { return host::input::PointerWentDown(); });
-  if (view) view->AnimateHide();
 }
 
 }  // namespace

@@ -37,7 +37,9 @@ void EVENT_POPUP_CONFIRM_CLOSE_SHOW::ScriptedEvent() {
   if (confirmClose) {
     confirmClose->Show();
   } else {
-    confirmClose = New<PPopupConfirmClose>(MFactory::NULL_WORLD(root))->Render().SetName("ConfirmClose");
+    // The raycaster lets the panel catch the taps that would otherwise close it through the blocker.
+    confirmClose =
+        New<PPopupConfirmClose>(MFactory::NULL_WORLD(root)->AddRaycaster())->Render().SetName("ConfirmClose");
   }
   confirmClose->Animate().SetYesEvent(popup);
 }
