@@ -1,9 +1,12 @@
 #include "progression/commands/story_commands.h"
 
+#include "app/navigation/menu_pages.h"
 #include "domain/domain_cache.h"
+#include "framework/entities/camera.h"
 #include "progression/model/belt_tournaments.h"
 #include "progression/views/story.h"
 #include "progression/views/tournament_scroll.h"
+#include "shop/elixirs/offer_commands.h"
 
 EVENT_STORY_ON_HOLD::EVENT_STORY_ON_HOLD(Ref<PTournamentScroll> tournamentScroll, Ref<PStory> story)
     : tournamentScroll(std::move(tournamentScroll)), story(std::move(story)) {
@@ -21,7 +24,9 @@ void EVENT_STORY_SELECT::ScriptedEvent() {
   MDomainCache::myTournaments->SELECTED_TOURNAMENT = tournament;
   if (current.IsEmpty()) SelectFirst();
 
-  // TODO(shop): when it isTempLocked and the camera is at x 0, run EVENT_ELIXIR_MAKE_OFFER_UNLOCK(story, tournament)
+  if (tournament->isTempLocked() && MCamera::Main()->GetPosition().x == kMainPageX) {
+    New<EVENT_ELIXIR_MAKE_OFFER_UNLOCK>(story, tournament)->Execute();
+  }
 
   if (story == current) {
     SelectAgain();

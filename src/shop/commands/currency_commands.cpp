@@ -3,6 +3,7 @@
 #include "app/navigation/navigation_commands.h"
 #include "domain/domain_cache.h"
 #include "domain/player/player.h"
+#include "framework/entities/camera.h"
 #include "framework/widgets/popups/screen_message.h"
 #include "items/model/my_abilities.h"
 #include "shop/views/currency_effects.h"
@@ -29,4 +30,10 @@ void EVENT_CURRENCIES_INFO::ScriptedEvent() {
   } else {
     New<EVENT_SHOW_MESSAGE>("", 0, 0)->Execute();
   }
+}
+
+void EVENT_DIAMOND_SHOP::ScriptedEvent() {
+  if (MCamera::Main()->GetPosition().x == kShopPageX || MDomainCache::player->isWhiteBelt()) return;
+  event_navbar_change->Execute();
+  // TODO(shop): ForceScroll the shop page to CONSTANTS_SWIPE::TO_DIAMOND
 }

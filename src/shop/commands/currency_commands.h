@@ -32,3 +32,15 @@ class EVENT_CURRENCIES_INFO final : public AMScriptableEvent {
   std::string type;
   Ref<EVENT_NAVBAR_CHANGE> event_navbar_change;
 };
+
+/// Leads to the shop's diamond packs, unless the shop is in view or still closed to the player.
+class EVENT_DIAMOND_SHOP final : public AMScriptableEvent {
+ public:
+  explicit EVENT_DIAMOND_SHOP(Ref<EVENT_NAVBAR_CHANGE> event_navbar_change)
+      : event_navbar_change(std::move(event_navbar_change)) {}
+
+ private:
+  void ScriptedEvent() override;
+
+  Ref<EVENT_NAVBAR_CHANGE> event_navbar_change;
+};

@@ -71,6 +71,7 @@ bool ElixirAdFactory::IsAdAvailable() const { return Adverts().IsReady(kPlacemen
 
 void ElixirAdFactory::playAdd() {
   ++adsShown;
+  adPlaying = true;
   adResult = false;
   ShowRewardedVideo();
 }
@@ -80,6 +81,7 @@ void ElixirAdFactory::ShowRewardedVideo() {
 }
 
 void ElixirAdFactory::HandleShowResult(host::AdvertResult result) {
+  adPlaying = false;
   switch (result) {
     case host::AdvertResult::Finished:
       adResult = true;

@@ -20,6 +20,8 @@ class ElixirAdFactory {
 
   bool IsAdAvailable() const;
   void playAdd();
+  /// From `playAdd` until the advert is finished, skipped or has failed.
+  bool IsAdPlaying() const { return adPlaying; }
   /// Whether the last advert was watched to its end.
   bool adShown() const { return adResult; }
 
@@ -30,6 +32,7 @@ class ElixirAdFactory {
   void HandleShowResult(host::AdvertResult result);
 
   Ref<Elixir> elixirChosen;
+  bool adPlaying = false;
   bool adResult = false;
   int adsShown = 0;
 };

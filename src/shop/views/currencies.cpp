@@ -1,8 +1,10 @@
 #include "shop/views/currencies.h"
 
+#include "app/navigation/navigation_commands.h"
 #include "domain/player/player.h"
 #include "framework/widgets/bubbles/bubble_commands.h"
 #include "host/core/string_utils.h"
+#include "shop/commands/currency_commands.h"
 #include "shop/views/currency.h"
 
 namespace {
@@ -17,9 +19,9 @@ Ref<PCurrency> RenderCounter(const Ref<MButton>& panel, int count, const std::st
 PCurrencies& PCurrencies::SetSharedData(Ref<Player> newPlayer) { return After(player = std::move(newPlayer)); }
 
 void PCurrencies::RenderPipeline() {
-  // TODO(shop): a tap runs EVENT_DIAMOND_SHOP with EVENT_NAVBAR_CHANGE(1168, true)
+  const auto toShop = New<EVENT_DIAMOND_SHOP>(New<EVENT_NAVBAR_CHANGE>(kShopPageX, /*swipe=*/true));
   diamondBG =
-      MFactory::CreateMButton(root, MSpriteCache::Get("Currency_Diamonds"), "diamondMedalBG", nullptr, 403, -18, 1);
+      MFactory::CreateMButton(root, MSpriteCache::Get("Currency_Diamonds"), "diamondMedalBG", toShop, 403, -18, 1);
   diamondBG->EnableBloopAndTrackHolding("cardOnSelect");
 
   const auto explain = New<PIPELINE_BUBBLE_INFO_SHOW>(CONSTANTS_UI::BUBBLE_INFO_PARTICLES);
