@@ -175,7 +175,8 @@ TEST_F(Content, EveryRecordKeepsItsInvariantsAndAllKindsAndMapsAreUsed) {
 TEST_F(Content, EveryIconEquipNameMapAndTuneIsAnAsset) {
   // TODO(shop): add "Shop_Item_" and "Special_Offer_".
   // TODO(social): add "Social_Rank_"; then every sprite is covered and this list can go.
-  const std::array drawn{"Ability_", "Belt_", "Char_", "Chest_", "Elixir_", "Icon_", "Reward_", "Shop_Chest_", "Skin_", "flags/"};
+  const std::array drawn{"Ability_", "Belt_",   "Char_",       "Chest_", "Elixir_",
+                         "Icon_",    "Reward_", "Shop_Chest_", "Skin_",  "flags/"};
   const Json fighter = host::assets::ReadJson("spine/character/newHeavy.json").value();
 
   std::map<std::string, std::set<std::string>> named;

@@ -3,7 +3,7 @@
 #include "fight/end_screens/reward_tiles.h"
 #include "framework/entities/scroll_content.h"
 #include "framework/view_kit.h"
-#include "shop/model/elixir.h"
+#include "shop/elixirs/offer_commands.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ Routine PWSParticleRewards::iPopIn(Ref<PWSParticle> tile) {
 
 Routine PWSParticleRewards::iMakeDoubleOffer() {
   co_await WaitSeconds(1.5f);
-  // TODO(shop): if (root) New<EVENT_ELIXIR_MAKE_OFFER_DOUBLE>(*this, rewards)->Execute();
+  New<EVENT_ELIXIR_MAKE_OFFER_DOUBLE>(*this, rewards)->Execute();
 }
 
 PWSParticleRewards& PWSParticleRewards::ElixirUpdate(const Ref<Elixir>& elixir, const Ref<BaseObject>& /*param*/) {

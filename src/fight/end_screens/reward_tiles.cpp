@@ -8,7 +8,7 @@
 #include "framework/effects/particle.h"
 #include "framework/view_kit.h"
 #include "net/loaders/collection_loaders.h"
-#include "shop/model/elixir.h"
+#include "shop/elixirs/offer_commands.h"
 
 void MultiplyWonParticles(const Ref<Reward>& reward, int factor) {
   const Ref<Player> player = MDomainCache::player;
@@ -89,7 +89,7 @@ Routine PWSChest::iMakeUpgradeOffer() {
   const Ref<Chest> owned = MDomainCache::myChests->findChest(slotId);
   if (!owned || !owned->isUpgradeable()) co_return;
   co_await WaitSeconds(0.5f);
-  // TODO(shop): if (root) New<EVENT_ELIXIR_MAKE_OFFER_UPGRADE>(*this, slotId)->Execute();
+  New<EVENT_ELIXIR_MAKE_OFFER_UPGRADE>(*this, slotId)->Execute();
 }
 
 PWSChest& PWSChest::SwapChest() {
