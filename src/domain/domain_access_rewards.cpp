@@ -1,4 +1,5 @@
 // Applying rewards to what the player owns.
+// TODO(customization): every redraw below must skip a scene that is not built, as after the first tutorial win
 #include "chests/model/cooldown_chests.h"
 #include "chests/model/reward.h"
 #include "customization/model/presets.h"

@@ -75,6 +75,13 @@ TEST(ItemCard, CannotBeUpgradedAsAStarterOrWithoutATable) {
   EXPECT_EQ(tableless->getStatFill("fire"), 0);
 }
 
+TEST(ItemCard, KeepsItsRarityWhenWrittenAndReadBack) {
+  const auto readBack = FromJson<Ref<Skin>>(Gloves(R"({"rareness": "EPIC"})")->ToJson());
+
+  EXPECT_TRUE(readBack->isEpic());
+  EXPECT_TRUE(Gloves(R"({"rareness": 4})")->isCommon());
+}
+
 TEST(ItemCard, IsCopiedWithoutItsBadgesOrLock) {
   const auto card = Gloves(R"({"rareness": "EPIC", "lvl": 3, "bindedTo": "ch_31"})");
   card->setLocked(true).setIsNew(true);

@@ -181,4 +181,25 @@ TEST_F(Calls, ARequestCanBeSentAgainAfterItHasEnded) {
   EXPECT_TRUE(parram);
 }
 
+TEST(Requests, TellTheirProgressOnceTheLengthIsKnown) {
+  struct StalledTransport final : host::HttpTransport {
+    void Begin(Ref<host::HttpTransfer> begun) override { transfer = std::move(begun); }
+    std::vector<Ref<host::HttpTransfer>> TakeFinished() override { return {}; }
+
+    Ref<host::HttpTransfer> transfer;
+  };
+  auto transport = std::make_unique<StalledTransport>();
+  const Ref<host::HttpTransfer>& transfer = transport->transfer;
+  host::Engine engine({}, std::move(transport));
+  const auto request = ApiRest::ping();
+  EXPECT_EQ(request->GetProgress(), 0);
+
+  request->SendRequst(nullptr);
+  engine.RunFrame();
+  transfer->downloadedBytes = 2;
+  EXPECT_EQ(request->GetProgress(), 0);
+  transfer->expectedBytes = 3;
+  EXPECT_EQ(request->GetProgress(), 66);
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 namespace {
 
 constexpr std::array kWords{"COMMON", "RARE", "EPIC", "LEGENDARY"};
+constexpr std::array kNumbers{"0", "1", "2", "3"};
 constexpr std::array kLabels{CONSTANTS::RARITY_Common, CONSTANTS::RARITY_Rare, CONSTANTS::RARITY_Epic,
                              CONSTANTS::RARITY_Legendary};
 constexpr std::array kColors{CONSTANTS::COLOR_COMMON, CONSTANTS::COLOR_RARE, CONSTANTS::COLOR_EPIC,
@@ -24,8 +25,11 @@ std::string RarenessLabel(Rareness rareness) { return kLabels.at(int(rareness));
 Color RarenessColor(Rareness rareness) { return kColors.at(int(rareness)); }
 
 void DescribeRareness(Fields& fields, Rareness& rareness) {
-  std::string word;
-  fields.ReadOnly("rareness", word);
-  if (fields.IsReading()) rareness = RarenessFromWord(word);
+  std::string text;
+  fields.ReadOnly("rareness", text);
+  if (fields.IsReading()) {
+    const int number = CONSTANTS::IndexOf(kNumbers, text);
+    rareness = number >= 0 ? Rareness(number) : RarenessFromWord(text);
+  }
   fields.WriteOnly("rareness", rareness);
 }

@@ -19,5 +19,5 @@ Rareness RarenessFromWord(std::string_view word);
 std::string RarenessLabel(Rareness rareness);
 Color RarenessColor(Rareness rareness);
 
-/// A record's "rareness" field, which is read as a word and written as a number.
+/// A record's "rareness" field. The server sends a word and the game writes a number, so both are read.
 void DescribeRareness(Fields& fields, Rareness& rareness);

@@ -185,6 +185,15 @@ class Player final : public FighterBase {
   void calculatePreviewName();
   void calculatePreviewCountryName();
 
+  int getFireValue() { return calculateFinalValues().fireValue; }
+  int getWaterValue() { return calculateFinalValues().waterValue; }
+  int getWindValue() { return calculateFinalValues().windValue; }
+  int getEarthValue() { return calculateFinalValues().earthValue; }
+  int getFireBonusUI() { return calculateFinalBonuses().fireBonus; }
+  int getWaterBonusUI() { return calculateFinalBonuses().waterBonus; }
+  int getWindBonusUI() { return calculateFinalBonuses().windBonus; }
+  int getEarthBonusUI() { return calculateFinalBonuses().earthBonus; }
+
   std::string playerId;
   std::string name;
   int myRank = 0;

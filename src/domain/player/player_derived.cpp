@@ -87,10 +87,10 @@ const std::string& Player::getPreviewCountryName() {
 }
 
 int Player::getFinalValue(std::string_view elementWord) {
-  if (elementWord == CONSTANTS::FIRE) return calculateFinalValues().fireValue;
-  if (elementWord == CONSTANTS::WATER) return calculateFinalValues().waterValue;
-  if (elementWord == CONSTANTS::WIND) return calculateFinalValues().windValue;
-  if (elementWord == CONSTANTS::EARTH) return calculateFinalValues().earthValue;
+  if (elementWord == CONSTANTS::FIRE) return getFireValue();
+  if (elementWord == CONSTANTS::WATER) return getWaterValue();
+  if (elementWord == CONSTANTS::WIND) return getWindValue();
+  if (elementWord == CONSTANTS::EARTH) return getEarthValue();
   return 0;
 }
 
@@ -110,10 +110,10 @@ Player& Player::calculateFinalValues() {
 }
 
 int Player::getFinalBonus(std::string_view elementWord) {
-  if (elementWord == CONSTANTS::FIRE) return calculateFinalBonuses().fireBonus;
-  if (elementWord == CONSTANTS::WATER) return calculateFinalBonuses().waterBonus;
-  if (elementWord == CONSTANTS::WIND) return calculateFinalBonuses().windBonus;
-  if (elementWord == CONSTANTS::EARTH) return calculateFinalBonuses().earthBonus;
+  if (elementWord == CONSTANTS::FIRE) return getFireBonusUI();
+  if (elementWord == CONSTANTS::WATER) return getWaterBonusUI();
+  if (elementWord == CONSTANTS::WIND) return getWindBonusUI();
+  if (elementWord == CONSTANTS::EARTH) return getEarthBonusUI();
   return 0;
 }
 

@@ -4,27 +4,20 @@
 #include "net/rest/api_rest.h"
 #include "net/servers/server_location.h"
 
-namespace {
-
-std::optional<std::string> StoredForm(const Ref<ServerLocations>& list) {
-  if (!list || list->isNull()) return std::nullopt;
-  return ServerLocationsNonGeneric(list->getCollection()).ToJson().Dump();
-}
-
-}  // namespace
-
-void SERVER_EVENT_GET_SERVERS_LIST::CallRest() {
-  Send(ApiRest::getServerList(), [this](auto& request) {
-    if (!request.hasParram()) return Fail();
-    if (const auto text = StoredForm(request.getParram())) MPlayerPrefs::Instance().SetServersJson(*text);
+void ServerListLoader::Load(const Ref<MRequest<ServerLocations>>& request, Setter store) {
+  Send(request, [this, store](MRequest<ServerLocations>& answered) {
+    const Ref<ServerLocations> list = answered.getParram();
+    if (!list) return Fail();
+    if (!list->isNull()) {
+      const std::string text = ServerLocationsNonGeneric(list->getCollection()).ToJson().Dump();
+      (MPlayerPrefs::Instance().*store)(text);
+    }
     CallDone();
   });
 }
+
+void SERVER_EVENT_GET_SERVERS_LIST::CallRest() { Load(ApiRest::getServerList(), &MPlayerPrefs::SetServersJson); }
 
 void SERVER_EVENT_GET_ALL_SERVERS_LIST::CallRest() {
-  Send(ApiRest::getAllServerList(), [this](auto& request) {
-    if (!request.hasParram()) return Fail();
-    if (const auto text = StoredForm(request.getParram())) MPlayerPrefs::Instance().SetAllServersJson(*text);
-    CallDone();
-  });
+  Load(ApiRest::getAllServerList(), &MPlayerPrefs::SetAllServersJson);
 }

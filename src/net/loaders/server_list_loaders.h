@@ -3,7 +3,9 @@
 
 #include "net/calls/call_bases.h"
 
+class MPlayerPrefs;
 class ServerConnection;
+class ServerLocations;
 
 /// An answer without a payload fails. One whose payload holds no list stores nothing, and still succeeds.
 class ServerListLoader : public AmServerDependantCall {
@@ -11,6 +13,10 @@ class ServerListLoader : public AmServerDependantCall {
   explicit ServerListLoader(Ref<ServerConnection> server) : Server(std::move(server)) {}
 
  protected:
+  using Setter = void (MPlayerPrefs::*)(const std::string& text);
+
+  void Load(const Ref<MRequest<ServerLocations>>& request, Setter store);
+
   /// Whom the older socket transport asks.
   const Ref<ServerConnection> Server;
 };

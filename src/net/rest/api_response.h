@@ -63,7 +63,9 @@ class ApiEnvelope : public Shared {
 template <class T>
 class ApiResponse final : public ApiEnvelope {
  public:
-  explicit ApiResponse(std::string name = "", std::string message = "", Payload<T> parram = {})
+  explicit ApiResponse(std::string name = "") : ApiResponse(std::move(name), "", {}) {}
+  ApiResponse(std::string message, Payload<T> parram) : ApiResponse("", std::move(message), std::move(parram)) {}
+  ApiResponse(std::string name, std::string message, Payload<T> parram)
       : ApiEnvelope(std::move(name), std::move(message)), parram(std::move(parram)) {}
 
   /// Empty for a text that holds no envelope. A payload that cannot be read counts as missing.

@@ -11,7 +11,9 @@
 #include "host/http/http.h"
 #include "host/services/device.h"
 #include "net/network_manager.h"
-#include "net/rest/bodies.h"
+#include "net/rest/bodies/account_bodies.h"
+#include "net/rest/bodies/loadout_bodies.h"
+#include "net/rest/bodies/shop_bodies.h"
 #include "net/servers/server_connection.h"
 #include "social/model/facebook_user.h"
 
@@ -46,9 +48,8 @@ Request<T> Post(Text path, Body body) {
 }
 
 Request<bool> BuyItem(Text kind, Text id, Text valute, bool isDiamond) {
-  const Body_Buy purchase{PlayerId(), id};
-  if (isDiamond) return Post<bool>(kind + "/buy", purchase);
-  return Post<bool>(kind + "/buywithparticles", Body_BuyWithParticles{purchase, valute});
+  if (isDiamond) return Post<bool>(kind + "/buy", Body_Buy{PlayerId(), id});
+  return Post<bool>(kind + "/buywithparticles", Body_BuyWithParticles{valute, PlayerId(), id});
 }
 
 template <class T>
