@@ -12,12 +12,12 @@
 #include "host/core/clock.h"
 #include "host/input/input.h"
 #include "host/render/screen.h"
-#include "items/model/abilities.h"
 #include "items/model/character.h"
 #include "net/loaders/bundle_loader.h"
 #include "net/loaders/collection_loaders.h"
 #include "progression/model/belt_tournaments.h"
 #include "progression/model/tournament_progress.h"
+#include "support/catalogue_move.h"
 #include "support/records/reading.h"
 
 namespace {
@@ -61,15 +61,7 @@ BoutTest::BoutTest(const std::string& belt) : FrameworkTest(std::make_unique<Loc
 }
 
 Ref<Ability> BoutTest::Move(const std::string& id, const std::string& element, int level) {
-  for (const Ref<Abilities>& pool : *MDomainCache::poolAbilities) {
-    for (const Ref<Ability>& entry : *pool) {
-      if (entry->getIdAbility() != id) continue;
-      const auto copy = New<Ability>(entry, 0);
-      while (element != "no" && (!copy->isEnchanted() || copy->getLevel() < level)) copy->enchant(element);
-      return copy->calculateOther();
-    }
-  }
-  throw std::invalid_argument("The catalogue has no move " + id);
+  return CatalogueMove(id, element, level);
 }
 
 Ref<Tournament> BoutTest::Practice(int seconds) { return New<PracticeTournament>(seconds); }

@@ -25,6 +25,7 @@
 #include "social/accounts/account_lookup.h"
 #include "social/accounts/settings_gps.h"
 #include "social/accounts/sign_in_failures.h"
+#include "tutorial/fight/tutorial_fight_scene.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ void MInit::SetScenePointers() {
   SMainOverlay::Create("MainOverlay");
   SCustomization::Create("Customization");
   SShop::Create("Shop");
-  // TODO(tutorial): STutorialFight "TutorialFight"
+  STutorialFight::Create("TutorialFight");
 
   SFight::Create("Fight");
   // TODO(fight): SFightTest "FightTest"

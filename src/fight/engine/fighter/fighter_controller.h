@@ -47,6 +47,7 @@ class PPlayer final : public AMPrefab<PPlayer> {
   RevealProperties& Reveal() { return reveal; }
   const PlayerProperties& Properties() const { return properties; }
   const Ref<PFighter>& Fighter() const { return player; }
+  const Ref<MBoxCollider>& BodyBox() const { return mBoxCollider; }
 
   // Assembly.
   PPlayer& SetSharedData(Ref<FighterBase> loadout, Ref<Tournament> boutTournament);
@@ -76,6 +77,8 @@ class PPlayer final : public AMPrefab<PPlayer> {
   PPlayer& UpdateCollisionControllers(Opponent opponent);
 
   // Decisions.
+  /// Whether he is free to take one.
+  bool IsMoveGateOpen() const;
   /// These read this frame's tap, or the keys D and A.
   void Forward(Opponent opponent);
   void Backward(Opponent opponent);
@@ -243,7 +246,6 @@ class PPlayer final : public AMPrefab<PPlayer> {
   /// Beyond this distance a strike is no threat, and going backward is a step rather than a defence.
   static constexpr float kThreatDistance = 360;
 
-  bool IsMoveGateOpen() const;
   bool AcceptTap() const;
   /// The distance up to which a strike counts as reaching, less a margin.
   double Reach(const Ref<Ability>& ability, float margin) const;
