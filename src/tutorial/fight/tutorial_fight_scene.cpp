@@ -19,6 +19,17 @@
 #include "tutorial/fight/tutorial_indicator.h"
 #include "tutorial/fight/tutorial_resolver.h"
 
+namespace {
+
+/// The narrator floats this far above the fighters, whose heads would otherwise cover his words.
+constexpr float kNarratorLift = 335;
+/// Over the opponent's head, in the units of his skeleton.
+constexpr Vec2 kSpeechPlace{13, 41.5f};
+/// In front of the stage's foreground.
+constexpr int kSpeechOrder = 5;
+
+}  // namespace
+
 STutorialFight& STutorialFight::SetUpRooParent(const Ref<MEntity>& parent) {
   root = MFactory::NULL_EMPTY(parent)->SetName(name);
   return *this;
@@ -48,14 +59,15 @@ void STutorialFight::Compose() {
 }
 
 void STutorialFight::ComposeTeachingAids() {
-  sensei = New<PSenseiNew>(MFactory::NULL_WORLD(root))->Render().SetName("Sensei").Hide();
+  sensei = New<PSenseiNew>(MFactory::NULL_WORLD(root))->Render().SetName("Sensei").SetPosition(0, kNarratorLift);
+  sensei->SetLayer(kSpeechOrder).Hide();
 
   indicatorAnim = New<PTutorialIndicator>(MFactory::NULL_WORLD(fightUI->Root())->OverrideSorting(6));
   indicatorAnim->Render().SetName("TutorialIndicator").Hide();
 
   // The opponent's body is mirrored, so his words are mirrored back.
-  playerRInfoBox = New<PInfoBoxNew>(MFactory::NULL_WORLD(playerR->BodyBox())->OverrideSorting(5));
-  playerRInfoBox->Render().SetName("InfoBox").SetPosition(11, 22.5f).SetScale(0.065f).FlipX();
+  playerRInfoBox = New<PInfoBoxNew>(MFactory::NULL_WORLD(playerR->BodyBox())->OverrideSorting(kSpeechOrder));
+  playerRInfoBox->Render().SetName("InfoBox").SetPosition(kSpeechPlace).SetScale(0.065f).FlipX();
   playerRInfoBox->ReverseAnimation("infoBoxAppear");
 }
 

@@ -1,13 +1,18 @@
 #include "tutorial/fight/tutorial_indicator.h"
 
 #include "framework/view_kit.h"
+#include "host/ui/rect_transform.h"
 
 void PTutorialIndicator::RenderPipeline() {
   message = MFactory::CreateMText(root, "", "tutorialMessage", 0, 0, 55)->SetAlignment(Anchor::UpperCenter);
+  // The words hang from the top of this box, between the fighters' feet and the controls.
+  message->SetSize(800, 660);
   message->EnableAnimations().Animations().AddPreMadeAnimation("tutorial/tutorialText");
   message->Animations().AddPreMadeAnimation("tutorial/textFadeOut");
 
   hand = MFactory::CreateMImage(root, MSpriteCache::Get("HandTutorial"), "handTutorial", 145, -785, 0.6f);
+  // It is placed by its fingertip, so that the control under it can still be seen.
+  hand->GetRectTransform().SetPivot({0.94f, 0.86f});
   hand->SetRotation(78).EnableAnimations().Animations().AddPreMadeAnimation("fight/handTap");
   hand->Animations().Play("handTap", WrapMode::Loop);
   hand->Disable();

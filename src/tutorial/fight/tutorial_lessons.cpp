@@ -168,7 +168,7 @@ Routine TutorialResolver::iTutorialPhaseThree() {
   controller.EnableAutoMovement = false;
   fightUI->HideQue();
   co_await WaitSeconds(0.8f);
-  controller.Sensei().Move(-30);
+  BringNarratorIntoView();
   co_await WaitSeconds(0.3f);
   co_await iExplain(CONSTANTS_TUTORIAL::COMBAT_BASIC_CAN_BLOCK);
   co_await WaitSeconds(0.3f);
@@ -194,6 +194,8 @@ Routine TutorialResolver::iTeachBlocking() {
   while (!learnt()) {
     co_await iDrawOpponentStrike();
     controller.EnableAutoMovement = true;
+    // So soon after a step back, the tap would be a leap away.
+    playerL->ResetComboDashBackward();
     co_await WaitSeconds(0.01f);
     controller.ShouldSlowDownTime = true;
     controller.SlowTimeToZero();

@@ -5,6 +5,7 @@
 #include "fight/engine/fighter/fighter_controller.h"
 #include "fight/presentation/fight_vfx.h"
 #include "fight/presentation/hud/fight_ui.h"
+#include "framework/entities/camera.h"
 #include "framework/entities/mono_behaviour.h"
 #include "framework/widgets/narrator/sensei.h"
 #include "progression/model/belt_tournaments.h"
@@ -21,6 +22,8 @@ void TutorialResolver::Initialize(Ref<MMonoBehaviour<TutorialController>> contro
 }
 
 TutorialController& TutorialResolver::Controller() const { return tutorialController->Controller(); }
+
+void TutorialResolver::BringNarratorIntoView() { Controller().Sensei().Move(MCamera::Main()->GetCameraPosition().x); }
 
 void TutorialResolver::OpenNarratorBox(std::string_view title, std::string_view text, float scale, float posX,
                                        float posY) {
@@ -76,6 +79,8 @@ Routine TutorialResolver::iLose() {
   RestartPlayers(false);
   co_await WaitSeconds(1.5f);
 
+  // The camera is on its way to the middle of the stage.
+  controller.Sensei().Move(0);
   OpenNarratorBox("Sensei", "Try harder, You can do it warrior!");
   co_await WaitSeconds(3);
   controller.HideSenseiBox();

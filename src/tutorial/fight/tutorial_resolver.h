@@ -42,6 +42,8 @@ class TutorialResolver final : public FightResolver, public IMTutorialResolver {
   /// The narrator's words stay until his box is tapped, and the opponent's for that many seconds.
   Routine iExplain(std::string_view text, float scale = 1, float posX = 0, float posY = kBoxY);
   Routine iOpponentSays(std::string_view text, float seconds);
+  /// He stays on the stage while the camera follows the fighters, and his box is as wide as the screen.
+  void BringNarratorIntoView();
   void OpenNarratorBox(std::string_view title, std::string_view text, float scale = 1, float posX = 0,
                        float posY = kBoxY);
 
