@@ -6,7 +6,7 @@
 #include "app/scenes/main_menu.h"
 #include "app/scenes/main_overlay.h"
 #include "app/scenes/static_objects.h"
-#include "app/startup/load_app.h"
+#include "app/startup/splash_progress.h"
 #include "app/startup/splash_screen.h"
 #include "customization/customization_scene.h"
 #include "framework/hooks.h"
@@ -56,7 +56,7 @@ void ShowMessage(const std::string& text, int fontSize, Vec2 position) {
   SStaticObjects::Instance().ScreenMessage->ShowMessage(text, fontSize, position.x, position.y);
 }
 
-bool MenusExist() { return SMainMenu::IsBuilt() && SMainOverlay::IsBuilt() && !EVENT_LOAD_APP::IsBuilding(); }
+bool MenusExist() { return SMainMenu::IsBuilt() && SMainOverlay::IsBuilt() && !MenuBuild::IsUnderWay(); }
 
 void ShowMaintenance(const std::string& message) {
   SStaticObjects::Instance().Reconnect->InMaintenance(message);

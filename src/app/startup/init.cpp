@@ -26,6 +26,9 @@
 #include "social/accounts/settings_gps.h"
 #include "social/accounts/sign_in_failures.h"
 #include "tutorial/fight/tutorial_fight_scene.h"
+#include "tutorial/first_run/player_creation_scene.h"
+#include "tutorial/first_run/second_stage.h"
+#include "tutorial/first_run/start_commands.h"
 
 namespace {
 
@@ -42,7 +45,7 @@ void StopOnSplash() { Splash().SetServerDownTip(); }
 
 void StartFirstRun() {
   MFactory::DisposeAfterInit();
-  // TODO(tutorial): execute EVENT_TUTORIAL_START for a player who does not exist
+  New<EVENT_TUTORIAL_START>(/*playerExists=*/false)->Execute();
 }
 
 Routine iDemandUpdate() {
@@ -77,8 +80,7 @@ void MInit::OnDestroy() {
 
 void MInit::SetScenePointers() {
   SStaticObjects::Create("StaticObjects");
-  // TODO(tutorial): SPlayerCreationNew "PlayerCreationNew"
-
+  SPlayerCreationNew::Create("PlayerCreationNew");
   SLoadingScreen::Create("LoadingScreen");
   SMainMenu::Create("MainMenu");
   SMainOverlay::Create("MainOverlay");
@@ -89,8 +91,7 @@ void MInit::SetScenePointers() {
   SFight::Create("Fight");
   // TODO(fight): SFightTest "FightTest"
 
-  // TODO(tutorial): STutorialLoadingScreen "TutorialLoadingScreen"
-
+  STutorialLoadingScreen::Create("TutorialLoadingScreen");
   // TODO(fight): SFightChakra "FightChakra"
 }
 

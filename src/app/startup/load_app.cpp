@@ -1,22 +1,19 @@
 #include "app/startup/load_app.h"
 
-#include <fmt/format.h>
-
 #include "app/exit/exit_mono.h"
 #include "app/scenes/main_menu.h"
 #include "app/scenes/main_overlay.h"
 #include "app/startup/splash_screen.h"
 #include "chests/model/my_chests.h"
 #include "customization/customization_scene.h"
-#include "domain/config.h"
 #include "domain/domain_cache.h"
 #include "domain/player/player.h"
 #include "domain/player_prefs.h"
 #include "fight/flow/retry_commands.h"
 #include "fight/flow/versus_screen.h"
 #include "framework/entities/camera.h"
-#include "net/calls/load_error_log.h"
 #include "shop/shop_scene.h"
+#include "app/startup/splash_progress.h"
 
 namespace {
 
@@ -24,13 +21,6 @@ constexpr float kMenuCameraSize = 960;
 constexpr int kStartPercent = 5;
 constexpr int kMainPagePercent = 80;
 constexpr int kOtherScenesPercent = 95;
-constexpr float kStepSeconds = 0.01f;
-constexpr float kFadeSeconds = 1;
-
-template <class Scene>
-void Compose() {
-  Scene::Instance().SetupRoot().Initialize();
-}
 
 void ResumeTutorial() {
   MPlayerPrefs& prefs = MPlayerPrefs::Instance();
@@ -49,7 +39,7 @@ void ResumeTutorial() {
 
 void EVENT_LOAD_APP::ScriptedEvent() {
   APP_LOADED = false;
-  started = true;
+  MenuBuild::Begin();
   LoadApp();
 }
 
@@ -61,54 +51,31 @@ void EVENT_LOAD_APP::LoadApp() {
 Routine EVENT_LOAD_APP::iLoadAppLoadingScreen() {
   MCamera::Main()->SetSize(kMenuCameraSize);
   MCamera::Main()->InitSwipe().DisableSwipe(/*toZero=*/true);
-  MButton::DisableEvents();
-  loading = kStartPercent;
-  error = false;
+  SplashCounter counter(kStartPercent);
 
-  co_await iCountTo(kMainPagePercent);
-  Build("Main Menu", Compose<SMainMenu>);
+  co_await counter.iCountTo(kMainPagePercent);
+  bool built = MenuBuild::Try("Main Menu", MenuBuild::Compose<SMainMenu>);
   // The watcher of the back key is born switched on, but its question could not be answered yet.
   if (SMainMenu::Instance().Exit) SMainMenu::Instance().Exit->Disable();
-  co_await WaitSeconds(kStepSeconds);
-  Build("Main Overlay", Compose<SMainOverlay>);
+  co_await WaitSeconds(SplashCounter::kStepSeconds);
+  built &= MenuBuild::Try("Main Overlay", MenuBuild::Compose<SMainOverlay>);
 
-  co_await iCountTo(kOtherScenesPercent);
-  Build("Customization", Compose<SCustomization>);
-  Build("Shop", Compose<SShop>);
-  Build("fight loading screen", SLoadingScreen::BuildHidden);
+  co_await counter.iCountTo(kOtherScenesPercent);
+  built &= MenuBuild::Try("Customization", MenuBuild::Compose<SCustomization>);
+  built &= MenuBuild::Try("Shop", MenuBuild::Compose<SShop>);
+  built &= MenuBuild::Try("fight loading screen", SLoadingScreen::BuildHidden);
 
-  co_await iCountTo(100);
-  if (error) {
-    Splash().SetTip("Unexpected Error.Please contact us at <color=#ffff00>" + Config::Current().supportMail +
-                    "</color>");
+  co_await counter.iCountTo(100);
+  if (!built) {
+    Splash().SetSupportTip();
     co_return;
   }
-  Splash().FadeOut();
-  co_await WaitSeconds(kFadeSeconds);
+  co_await iFadeSplashAway();
   Reveal();
 }
 
-Routine EVENT_LOAD_APP::iCountTo(int percent) {
-  while (loading < percent) {
-    Splash().SetLoadingText(++loading);
-    co_await WaitSeconds(kStepSeconds);
-  }
-}
-
-void EVENT_LOAD_APP::Build(std::string_view sceneTitle, const std::function<void()>& build) {
-  try {
-    build();
-  } catch (const std::exception& failure) {
-    error = true;
-    const std::string report = fmt::format("Error at loading {}: {}", sceneTitle, failure.what());
-    host::LogError(report);
-    New<SERVER_LOAD_ERROR_LOG>(report, /*outcome=*/true)->Execute();
-  }
-}
-
 void EVENT_LOAD_APP::Reveal() {
-  const ScopeExit inputOn(MButton::EnableEvents);
-  Splash().Hide();
+  MenuBuild::End();
   MFactory::DisposeAfterInit();
   APP_LOADED = true;
   New<EVENT_HACK_EXIT>()->Execute();

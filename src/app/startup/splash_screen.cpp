@@ -3,6 +3,7 @@
 #include "app/scenes/static_objects.h"
 #include "framework/widgets/bars/fillable.h"
 #include "framework/widgets/bars/loading_circles.h"
+#include "domain/config.h"
 
 namespace {
 
@@ -49,6 +50,10 @@ PSplashScreenNew& PSplashScreenNew::SetTip(std::string value) {
 
 PSplashScreenNew& PSplashScreenNew::SetServerDownTip() {
   return SetTip("<color=#ffff00>Server Maintenance!\n</color> Expected downtime: <color=#ffff00>30min</color>");
+}
+
+PSplashScreenNew& PSplashScreenNew::SetSupportTip() {
+  return SetTip("Unexpected Error.Please contact us at <color=#ffff00>" + Config::Current().supportMail + "</color>");
 }
 
 PSplashScreenNew& PSplashScreenNew::Show() {

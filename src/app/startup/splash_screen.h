@@ -19,6 +19,8 @@ class PSplashScreenNew final : public AMPrefab<PSplashScreenNew> {
   PSplashScreenNew& ClearTip() { return After(tip->SetText("")); }
   /// The tip for a server that does not answer.
   PSplashScreenNew& SetServerDownTip();
+  /// The tip for menus that failed to build.
+  PSplashScreenNew& SetSupportTip();
 
   /// Opaque at once, also after it has faded out.
   PSplashScreenNew& Show();

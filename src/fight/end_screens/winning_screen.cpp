@@ -12,6 +12,7 @@
 #include "framework/widgets/buttons/button_icon.h"
 #include "progression/model/tournament.h"
 #include "social/profiles/progress_bar.h"
+#include "tutorial/fight/tutorial_fight_scene.h"
 
 namespace {
 
@@ -47,8 +48,11 @@ void PWinningScreen::RenderPipeline() {
   } else {
     RenderParticleLayout();
   }
-  // TODO(tutorial): the first tutorial tournament's music is stopped by the tutorial fight scene's DisableAudio instead
-  SFight::Instance().DisableAudio();
+  if (tournament->isFirstTutorial()) {
+    STutorialFight::Instance().DisableAudio(tournament);
+  } else {
+    SFight::Instance().DisableAudio();
+  }
   MAudioPlayer::Play(CONSTANTS_SOUNDS::WINSCREEN, 0.8f, false, 1);
 }
 

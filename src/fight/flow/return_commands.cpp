@@ -9,6 +9,10 @@
 #include "framework/command_kit.h"
 #include "framework/entities/asset_caches.h"
 #include "net/loaders/collection_loaders.h"
+#include "app/scenes/main_menu.h"
+#include "progression/model/tournament.h"
+#include "tutorial/fight/tutorial_fight_scene.h"
+#include "tutorial/first_run/first_fight_commands.h"
 
 EVENT_WIN_NEXT::EVENT_WIN_NEXT(Ref<PWinningScreen> winningScreen, Ref<Tournament> tournament, Ref<Ai> ai)
     : winningScreen(std::move(winningScreen)), tournament(std::move(tournament)), ai(std::move(ai)) {}
@@ -22,8 +26,11 @@ EVENT_WIN_MAINMENU::EVENT_WIN_MAINMENU(Ref<PWinningScreen> winningScreen, Ref<To
     : winningScreen(std::move(winningScreen)), tournament(std::move(tournament)) {}
 
 void EVENT_WIN_MAINMENU::ScriptedEvent() {
-  // TODO(tutorial): for isFirstTutorial, while the main menu is not built, only PIPELINE_AFTER_FIRST_TUTORIAL_FIGHT
-  ReturnToMenus(winningScreen, MUIUpdater::UPDATE_AFTER_WIN);
+  if (tournament->isFirstTutorial() && !SMainMenu::IsBuilt()) {
+    New<PIPELINE_AFTER_FIRST_TUTORIAL_FIGHT>(winningScreen)->Execute();
+  } else {
+    ReturnToMenus(winningScreen, MUIUpdater::UPDATE_AFTER_WIN);
+  }
 }
 
 EVENT_WIN_MAIN_MENU_NOT_FINISH::EVENT_WIN_MAIN_MENU_NOT_FINISH(Ref<PWinningScreen> winningScreen,
@@ -31,7 +38,7 @@ EVENT_WIN_MAIN_MENU_NOT_FINISH::EVENT_WIN_MAIN_MENU_NOT_FINISH(Ref<PWinningScree
     : winningScreen(std::move(winningScreen)), tournament(std::move(tournament)) {}
 
 void EVENT_WIN_MAIN_MENU_NOT_FINISH::ScriptedEvent() {
-  // TODO(tutorial): for isFirstTutorial, destroy the tutorial's fight scene
+  if (tournament->isFirstTutorial() && STutorialFight::IsBuilt()) STutorialFight::Instance().Destroy();
   ReturnToMenus(winningScreen, MUIUpdater::UPDATE_AFTER_WIN_NOT_FINISHED);
 }
 

@@ -82,6 +82,6 @@ void PComic::Destroy() {
 
 float PComic::GetAnimationDuration() const { return mSpineAnimator->GetDuration(); }
 
-bool PComic::IsBeforeLastStep() const { return comic->getCurrentStep() + 1 == comic->getTotalSteps(); }
+bool PComic::IsBeforeLastStep() const { return comic->getCurrentStep() + 1 >= comic->getTotalSteps(); }
 
-bool PComic::IsLastStep() const { return comic->getCurrentStep() == comic->getTotalSteps(); }
+bool PComic::IsLastStep() const { return comic->getCurrentStep() >= comic->getTotalSteps(); }

@@ -26,6 +26,7 @@ class PComic final : public AMPrefab<PComic> {
   void Destroy();
 
   float GetAnimationDuration() const;
+  /// Both stay true once that step is past, as a tap and the clock may advance the comic in the same frame.
   bool IsBeforeLastStep() const;
   bool IsLastStep() const;
 

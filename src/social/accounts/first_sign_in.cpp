@@ -6,22 +6,12 @@
 #include "net/network_manager.h"
 #include "social/accounts/account_lookup.h"
 #include "social/accounts/settings_gps.h"
+#include "net/calls/retry.h"
+#include "tutorial/first_run/start_commands.h"
 
 namespace {
 
 constexpr const char* kNoIdentity = "NEW";
-constexpr float kRetrySeconds = 3;
-
-/// The terms are gone, so the player has nothing to tap for another try. Each failure shows its own message.
-template <class Call>
-Routine iRunUntilAnswered(Ref<Call>* call) {
-  while (true) {
-    *call = New<Call>();
-    const bool answered = co_await (*call)->Run();
-    if (answered) co_return;
-    co_await WaitSeconds(kRetrySeconds);
-  }
-}
 
 }  // namespace
 
@@ -52,5 +42,5 @@ Routine PIPELINE_GAME_SERVICES_CONNECT_ONSTART::iPipeline() {
 }
 
 void PIPELINE_GAME_SERVICES_CONNECT_ONSTART::ContinueAsNewPlayer() {
-  // TODO(tutorial): execute PIPELINE_TUTORIAL_CONTINUE(username, false)
+  New<PIPELINE_TUTORIAL_CONTINUE>(username, /*playerExists=*/false)->Execute();
 }

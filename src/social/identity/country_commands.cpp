@@ -9,6 +9,7 @@
 #include "net/network_manager.h"
 #include "social/identity/country_chooser.h"
 #include "social/model/country.h"
+#include "tutorial/first_run/player_creation_scene.h"
 
 void EVENT_COUNTRY_SELECT::ScriptedEvent() {
   SStaticObjects& overlays = SStaticObjects::Instance();
@@ -39,7 +40,7 @@ void PIPELINE_COUNTRY_CHOOSE_CONFIRM_NEW::StoreForNewPlayer() {
   MPlayerPrefs::Instance().SetCountry(country->getName());
   NetworkManager::Instance().SwapByRegion(country->getRegion());
   MAnalyticsEvents::Instance().A_TutorialStep("tutCountryChosen");
-  // TODO(tutorial): SPlayerCreationNew::PlayTransition2
+  SPlayerCreationNew::Instance().PlayTransition2();
 }
 
 void SERVER_EVENT_COUNTRY_CHANGE_CONFIRM::CallRest() {

@@ -12,6 +12,7 @@
 #include "social/identity/username_chooser.h"
 #include "social/model/country.h"
 #include "social/model/player_exists.h"
+#include "tutorial/first_run/player_creation_scene.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ void PIPELINE_USERNAME_CHOOSE::Accept(const std::string& username) {
   MPlayerPrefs::Instance().SetTutorialVersion();
   MAnalyticsEvents::Instance().A_TutorialStep("tutUsernameChosen");
   usernameChooser->SetLayer(0).StopLoading().Hide();
-  // TODO(tutorial): SPlayerCreationNew::PlayTransition1
+  SPlayerCreationNew::Instance().PlayTransition1();
 }
 
 void PIPELINE_USERNAME_CHOOSE::Suggest(const Ref<CountryRegion>& country) {

@@ -3,7 +3,8 @@
 #include "domain/player_prefs.h"
 
 void PComicPreFight::RenderPipeline() {
-  username = MFactory::CreateMText(root, "", "username", 68, -345, 42)->SetFont(FontID::YELLOW).SetAlpha(0);
+  username = MFactory::CreateMText(root, "", "username", 68, -345, 42)->SetFont(FontID::YELLOW);
+  username->SetColor(username->GetColor(), 0);
   username->EnableAnimations().Animations().AddPreMadeAnimation("username/usernameShowComic");
 }
 

@@ -1,0 +1,45 @@
+// What the sequences that build scenes behind the splash have in common.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "host/scene/routine.h"
+
+/// Counts the splash's percentage up, one at a time. It must outlive its routines.
+class SplashCounter {
+ public:
+  static constexpr float kStepSeconds = 0.01f;
+
+  explicit SplashCounter(int start) : shown(start) {}
+
+  Routine iCountTo(int percent);
+
+ private:
+  int shown;
+};
+
+/// Fades the splash out, and hides it once it is clear.
+Routine iFadeSplashAway();
+
+/// Building the menus, at a start or at the end of the first run.
+class MenuBuild {
+ public:
+  MenuBuild() = delete;
+
+  /// Between these two, buttons are off and nothing may reload, as that would stop the build.
+  static void Begin();
+  static void End();
+  static bool IsUnderWay() { return underWay; }
+
+  /// Gives whether it worked. A failure is logged and reported to the server.
+  static bool Try(std::string_view sceneTitle, const std::function<void()>& build);
+
+  template <class Scene>
+  static void Compose() {
+    Scene::Instance().SetupRoot().Initialize();
+  }
+
+ private:
+  static inline bool underWay = false;
+};

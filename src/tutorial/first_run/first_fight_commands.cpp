@@ -1,0 +1,101 @@
+#include "tutorial/first_run/first_fight_commands.h"
+
+#include "app/analytics/analytics_events.h"
+#include "app/scenes/main_menu.h"
+#include "app/scenes/main_overlay.h"
+#include "app/startup/splash_progress.h"
+#include "app/startup/splash_screen.h"
+#include "customization/customization_scene.h"
+#include "fight/end_screens/winning_screen.h"
+#include "fight/flow/versus_screen.h"
+#include "framework/entities/camera.h"
+#include "framework/widgets/popups/blocker.h"
+#include "host/input/input.h"
+#include "progression/model/comic.h"
+#include "progression/views/comic_view.h"
+#include "shop/shop_scene.h"
+#include "tutorial/fight/tutorial_fight_scene.h"
+#include "tutorial/first_run/comic_pre_fight.h"
+#include "tutorial/first_run/player_creation_scene.h"
+
+namespace {
+
+/// Seconds that a comic's step stays after its animation.
+constexpr float kAddTime = 0.1f;
+/// From here the perspective camera shows the comic as large as the flat one does.
+constexpr Vec3 kFightCamera{0, -0.48f, -5459};
+constexpr int kMenusPercent = 60;
+
+}  // namespace
+
+Routine PIPELINE_START_TUTORIAL_FIGHT::iPipeline() {
+  co_await iPlayComic();
+
+  MCamera::Main()->DisableSwipe(/*toZero=*/false).ToPerspectiveFULL().SetPosition(kFightCamera);
+  host::input::SetMultiTouch(true);
+  SPlayerCreationNew& creation = SPlayerCreationNew::Instance();
+  creation.PlayTransition4();
+  co_await WaitSeconds(PBlocker::TRANSITION_PROGRESS);
+
+  creation.PLAYER_CREATION_DONE = true;
+  STutorialFight::Instance().Show();
+  STutorialFight::Instance().InitControllers();
+  MAnalyticsEvents::Instance().A_TutorialTournamentStarted("tutorial_white_1");
+}
+
+Routine PIPELINE_START_TUTORIAL_FIGHT::iPlayComic() {
+  comic->SetSharedData(Comics::GetTutorialComic(4)).Update();
+  MButton::EnableEvents();
+  co_await WaitSeconds(comic->GetAnimationDuration());
+  co_await WaitSeconds(kAddTime);
+
+  comic->Play();
+  co_await WaitUntil([&] { return comic->IsBeforeLastStep(); });
+  comicPreFight->Show().ShowUsername();
+  co_await WaitUntil([&] { return comic->IsLastStep(); });
+  co_await WaitSeconds(comic->GetAnimationDuration());
+  co_await WaitSeconds(kAddTime + 0.3f);
+}
+
+Routine PIPELINE_AFTER_FIRST_TUTORIAL_FIGHT::iPipeline() {
+  MenuBuild::Begin();
+  const ScopeExit buildOver(MenuBuild::End);
+  winningScreen->ScaleDownActions();
+  Splash().Show().SetLoadingText(0).FadeIn();
+  co_await WaitSeconds(0.5f);
+
+  SplashCounter counter(0);
+  co_await counter.iCountTo(kMenusPercent);
+  BuildMenus();
+  co_await counter.iCountTo(100);
+
+  ClearFirstRun();
+  MCamera::Main()->InitSwipe();
+  if (SMainOverlay::IsBuilt()) SMainOverlay::Instance().Show();
+  // TODO(progression): execute PIPELINE_SHOW_ALL_PROGRESS(true, false), and leave buttons and swiping to it
+  co_await iFadeSplashAway();
+  MCamera::Main()->EnableSwipe();
+}
+
+void PIPELINE_AFTER_FIRST_TUTORIAL_FIGHT::BuildMenus() {
+  bool built = MenuBuild::Try("Main Menu", MenuBuild::Compose<SMainMenu>);
+  // This switches the back key off, whose question would open behind the splash.
+  MCamera::Main()->DisableSwipe(/*toZero=*/false);
+  built &= MenuBuild::Try("Main Overlay", MenuBuild::Compose<SMainOverlay>);
+  built &= MenuBuild::Try("Customization", [] {
+    SMainOverlay::Instance().Hide();
+    MenuBuild::Compose<SCustomization>();
+  });
+  built &= MenuBuild::Try("Shop", MenuBuild::Compose<SShop>);
+  if (!built) Splash().SetSupportTip();
+  MenuBuild::Try("fight loading screen", SLoadingScreen::BuildHidden);
+}
+
+void PIPELINE_AFTER_FIRST_TUTORIAL_FIGHT::ClearFirstRun() const {
+  winningScreen->Destroy();
+  SPlayerCreationNew::Instance().Destroy();
+  STutorialFight::Instance().Destroy();
+  MCamera::Main()->ToOrthographicFULL().DisableSwipe(/*toZero=*/true);
+  MSpriteCache::Dispose();
+  MAudioCache::Dispose();
+}
