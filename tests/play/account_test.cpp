@@ -2,10 +2,8 @@
 #include <gmock/gmock.h>
 
 #include "app/legal/help_and_support.h"
-#include "app/legal/terms_of_service.h"
 #include "app/scenes/main_menu.h"
 #include "app/settings/app_settings.h"
-#include "app/startup/splash_screen.h"
 #include "domain/domain_cache.h"
 #include "domain/player/player.h"
 #include "domain/player_prefs.h"
@@ -207,10 +205,7 @@ class Terms : public Account {
  protected:
   void LaunchToTerms() {
     Launch();
-    game->UntilTrue("the account check", [&] { return RequestsTo("playerexists") == 1; });
-    game->Frames(3);
-    const auto terms = New<PTermsOfService>(MFactory::NULL_WORLD(Splash().Root())->AddRaycaster());
-    terms->SetSharedData(false).Render().SetName("TermsAndPrivacy").Animate();
+    game->Until("TermsAndPrivacy");
     game->Seconds(0.5f);
   }
 };

@@ -1,13 +1,10 @@
 // Choosing a name, and the step from there to the country.
 #include <gmock/gmock.h>
 
-#include "app/startup/splash_screen.h"
 #include "domain/config.h"
 #include "domain/player_prefs.h"
 #include "play/game_test.h"
-#include "social/identity/country_chooser.h"
-#include "social/identity/username_chooser.h"
-#include "social/identity/username_commands.h"
+#include "play/newcomer.h"
 
 namespace {
 
@@ -17,27 +14,12 @@ class Username : public GameTest {
  protected:
   void SetUp() override {
     Launch();
-    game->UntilTrue("the account check", [&] { return RequestsTo("playerexists") == 1; });
-    game->Frames(3);
-    Splash().Hide();
-    const Ref<PCountryChooseNew> countries = New<PCountryChooseNew>(MFactory::NULL_WORLD(nullptr))->Render();
-    countries->ShowAfterTransition();
-    chooser = New<PUsernameChooseNew>(MFactory::NULL_WORLD(nullptr))->Render().SetName("UsernameChoose");
-    chooser->SetLayer(26).SetPosition(350, 254).HideImage();
-    chooser->SetScriptedEvent(New<PIPELINE_USERNAME_CHOOSE>(chooser, countries, nullptr));
+    Newcomer(*game).AcceptTerms();
   }
 
-  void Enter(const std::string& name) {
-    chooser->SetText("");
-    game->Tap("inputBox");
-    game->Type(name);
-    game->Key("return");
-    game->Frames(10);
-  }
+  void Enter(const std::string& name) { Newcomer(*game).EnterName(name); }
 
   std::string StoredName() { return MPlayerPrefs::Instance().UserName(); }
-
-  Ref<PUsernameChooseNew> chooser;
 };
 
 TEST_F(Username, AShortTakenOrUnansweredNameCanBeTriedAgain) {
@@ -91,6 +73,9 @@ TEST_F(Username, TheCountryOfThePublicAddressIsSuggested) {
   Shot("username_suggestion");
   game->Tap("Confirm");
   EXPECT_EQ(MPlayerPrefs::Instance().Country(), "Japan");
+  game->Seconds(0.5f);
+  EXPECT_FALSE(game->Find("CountrySuggest"));
+  EXPECT_TRUE(game->Find("CharacterChoose"));
 }
 
 }  // namespace

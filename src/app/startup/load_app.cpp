@@ -3,6 +3,7 @@
 #include "app/exit/exit_mono.h"
 #include "app/scenes/main_menu.h"
 #include "app/scenes/main_overlay.h"
+#include "app/startup/splash_progress.h"
 #include "app/startup/splash_screen.h"
 #include "chests/model/my_chests.h"
 #include "customization/customization_scene.h"
@@ -13,7 +14,6 @@
 #include "fight/flow/versus_screen.h"
 #include "framework/entities/camera.h"
 #include "shop/shop_scene.h"
-#include "app/startup/splash_progress.h"
 
 namespace {
 

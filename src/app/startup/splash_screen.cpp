@@ -1,9 +1,9 @@
 #include "app/startup/splash_screen.h"
 
 #include "app/scenes/static_objects.h"
+#include "domain/config.h"
 #include "framework/widgets/bars/fillable.h"
 #include "framework/widgets/bars/loading_circles.h"
-#include "domain/config.h"
 
 namespace {
 

@@ -8,10 +8,9 @@
 #include "fight/flow/menu_return.h"
 #include "framework/command_kit.h"
 #include "framework/entities/button.h"
+#include "net/calls/retry.h"
 #include "progression/model/tournament.h"
 #include "shop/model/elixir.h"
-#include "app/scenes/main_menu.h"
-#include "net/calls/retry.h"
 
 AFightEnd::AFightEnd(Ref<PPlayer> playerL, Ref<PPlayer> playerR, Ref<PFightUI> fightUI, Ref<APAdditionalFightUI> panel,
                      Ref<Tournament> rules, host::Handle<FightResolver> resolver)
@@ -29,14 +28,8 @@ void AFightEnd::TrackOutcome(int rounds, int progress, bool won) const {
 }
 
 void AFightEnd::ReportWin() const {
-  constexpr bool kEndless = false;
-  if (SMainMenu::IsBuilt()) {
-    New<SERVER_EVENT_WIN_MATCH>(fightUI, rules, playerL, playerR, kEndless)->Execute();
-  } else {
-    // After a newcomer's first fight there are no menus yet to fall back to.
-    MCoroutine::Instance().Init(
-        iRepeatUntilAnswered<SERVER_EVENT_WIN_MATCH>(fightUI, rules, playerL, playerR, kEndless));
-  }
+  MCoroutine::Instance().Init(
+      iRepeatUntilAnswered<SERVER_EVENT_WIN_MATCH>(fightUI, rules, playerL, playerR, /*endless=*/false));
 }
 
 void AFightEnd::SpawnLoseScreen() const {

@@ -10,6 +10,7 @@
 #include "fight/flow/menu_return.h"
 #include "framework/command_kit.h"
 #include "net/call_kit.h"
+#include "net/calls/retry.h"
 #include "net/loaders/collection_loaders.h"
 #include "progression/model/tournament.h"
 
@@ -80,8 +81,7 @@ Routine SERVER_EVENT_WIN_MATCH::iResolveRewards(Ref<ItemCollection<Reward>> answ
       won.belt = reward;
     } else if (reward->isChest()) {
       reward->setSlotId(MyChests::getSlot(reward->getType()));
-      const auto chests = New<SERVER_EVENT_GET_MY_CHESTS>();
-      co_await chests->Run();
+      co_await iRepeatUntilAnswered<SERVER_EVENT_GET_MY_CHESTS>();
       won.chest = Identified(reward);
     }
   }

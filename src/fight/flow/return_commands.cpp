@@ -1,5 +1,6 @@
 #include "fight/flow/return_commands.h"
 
+#include "app/scenes/main_menu.h"
 #include "app/scenes/ui_updater.h"
 #include "fight/end_screens/losing_screen.h"
 #include "fight/end_screens/winning_screen.h"
@@ -9,7 +10,6 @@
 #include "framework/command_kit.h"
 #include "framework/entities/asset_caches.h"
 #include "net/loaders/collection_loaders.h"
-#include "app/scenes/main_menu.h"
 #include "progression/model/tournament.h"
 #include "tutorial/fight/tutorial_fight_scene.h"
 #include "tutorial/first_run/first_fight_commands.h"

@@ -3,10 +3,10 @@
 #include "app/analytics/analytics_events.h"
 #include "app/settings/app_settings.h"
 #include "domain/player_prefs.h"
+#include "net/calls/retry.h"
 #include "net/network_manager.h"
 #include "social/accounts/account_lookup.h"
 #include "social/accounts/settings_gps.h"
-#include "net/calls/retry.h"
 #include "tutorial/first_run/start_commands.h"
 
 namespace {

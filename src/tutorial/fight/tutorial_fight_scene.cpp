@@ -18,6 +18,7 @@
 #include "tutorial/fight/tutorial_controller.h"
 #include "tutorial/fight/tutorial_indicator.h"
 #include "tutorial/fight/tutorial_resolver.h"
+#include "tutorial/first_run/second_stage.h"
 
 namespace {
 
@@ -96,5 +97,5 @@ void STutorialFight::Cleanup() {
   tutorialResolver->Destroy();
   fightCamera->Destroy();
   MCamera::Main()->DisableSwipe(false).ToOrthographicFULLComic();
-  // TODO(tutorial): with SECOND_STAGE or NOOB_PLAYER, construct TutorialInit(true)
+  if (SECOND_STAGE || NOOB_PLAYER) TutorialInit(/*initAll=*/true);
 }

@@ -35,7 +35,8 @@ SPlayerCreationNew& SPlayerCreationNew::SetSharedData(bool exists, bool logged, 
 void SPlayerCreationNew::Compose() {
   ComposePanels();
   MAnimations& clips = root->EnableAnimations().Animations();
-  for (int number = 1; number <= kTransitions; ++number) clips.AddPreMadeAnimation("tutorial/" + TransitionClip(number));
+  for (int number = 1; number <= kTransitions; ++number)
+    clips.AddPreMadeAnimation("tutorial/" + TransitionClip(number));
   clips.PlayAutomatically(false);
 
   New<PIPELINE_PLAYER_CREATION_START>(Comic, UsernameChosen, ComicPreFight, playerExists, playerLogged, username)
