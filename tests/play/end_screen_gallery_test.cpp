@@ -56,7 +56,7 @@ TEST_P(EndScreenGallery, ShowsItsOutcomeAndThenItsButtons) {
     }
     if (tenths % 7 == 0) Shot(fmt::format("end_{}_{:02}", ending.name, tenths));
   }
-  EXPECT_FALSE(Fight().fightUI->IsActive());
+  EXPECT_FALSE(Stage().fightUI->IsActive());
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, EndScreenGallery, testing::ValuesIn(kEndings), testing::PrintToStringParamName());

@@ -16,31 +16,25 @@
 #include "fight/presentation/panels/additional_fight_ui.h"
 #include "framework/entities/camera.h"
 #include "framework/entities/mono_behaviour.h"
-#include "play/game_test.h"
+#include "play/tournament_test.h"
 #include "progression/model/belt_tournaments.h"
 #include "support/node_contents.h"
 
-class EndScreenTest : public GameTest {
+class EndScreenTest : public TournamentTest {
  protected:
-  static SFight& Fight() { return SFight::Instance(); }
+  static SFight& Stage() { return SFight::Instance(); }
 
   /// Starts the game on that belt, with the fighters facing each other in one of its tournaments.
   void Enter(const std::string& belt, const std::string& id) {
-    StartAtMainMenu(belt);
-    Enter(MDomainCache::myTournaments->find(id));
-  }
-
-  void Enter(const Ref<Tournament>& entered) {
-    tournament = entered;
+    StartWithMedals(belt, kMedalsToRevealAll);
+    tournament = Find(id);
     const auto opponent = New<SERVER_EVENT_GET_AI>(tournament);
     opponent->Execute();
     game->UntilTrue("the opponent has come", [&] { return opponent->CallFinished(); });
     HideMenus();
-    Fight().SetSharedData(MDomainCache::player, MDomainCache::currentAi, tournament).SetupRoot().Initialize();
+    Stage().SetSharedData(MDomainCache::player, MDomainCache::currentAi, tournament).SetupRoot().Initialize();
     MCamera::Main()->DisableSwipe(false).ToPerspectiveFULL();
-    Fight().InitControllers();
     game->Frames(2);
-    Fight().Interrupt();
   }
 
   /// Wins matches on the server and in the client, without a screen.
@@ -56,14 +50,14 @@ class EndScreenTest : public GameTest {
   /// These run until the screen has just come up, which is the time 0 of `At`.
   void Win(int scoreL = 8, int scoreR = 3) {
     SetScores(scoreL, scoreR);
-    New<SERVER_EVENT_WIN_MATCH>(Fight().fightUI, tournament, Fight().playerL, Fight().playerR, false)->Execute();
+    New<SERVER_EVENT_WIN_MATCH>(Stage().fightUI, tournament, Stage().playerL, Stage().playerR, false)->Execute();
     UntilScreen();
   }
 
   void Lose(int scoreL = 2, int scoreR = 6) {
     SetScores(scoreL, scoreR);
-    New<PIPELINE_SPAWN_LOSE_SCREEN>(Fight().fightUI, Fight().additionFightUI, tournament, Fight().playerL,
-                                    Fight().playerR, Fight().fightResolver->Controller())
+    New<PIPELINE_SPAWN_LOSE_SCREEN>(Stage().fightUI, Stage().additionFightUI, tournament, Stage().playerL,
+                                    Stage().playerR, Stage().fightResolver->Controller())
         ->Execute();
     UntilScreen();
   }
@@ -87,9 +81,11 @@ class EndScreenTest : public GameTest {
   Ref<Tournament> tournament;
 
  private:
+  static constexpr int kMedalsToRevealAll = 80;
+
   static void SetScores(int scoreL, int scoreR) {
-    Fight().playerL->Reveal().Score = scoreL;
-    Fight().playerR->Reveal().Score = scoreR;
+    Stage().playerL->Reveal().Score = scoreL;
+    Stage().playerR->Reveal().Score = scoreR;
   }
 
   int frames = 0;

@@ -31,6 +31,8 @@ void ChallengeResults::SpawnChallenges(const Ref<Tournament>& tournament, bool w
     row->SetName("Challenges " + std::to_string(index++)).Populate();
     row->SetTitleAllignement(Anchor::MiddleCenter).SetFontSize(45).SetHeaderPosition(-335, 261);
     row->SetGridAlignment(Anchor::UpperCenter).SetScale(0.4f).SetGridPosition(-275, 30).SetColumnCount(8);
+    // This brings the boxes right under their own title, and clear of the next.
+    row->SetGridPadding(-480, -225);
     row->UpdateAll(won, perfectBlocks, recievedHits, hitsWith);
   }
   PChallengeCheck::ResetTimeSinceLastUpdated();

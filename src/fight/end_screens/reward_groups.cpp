@@ -40,7 +40,14 @@ PWSMainRewards& PWSMainRewards::Populate() {
     content->SetGridLayoutParams(kCellSize, kCellSize, 220, 0, Anchor::MiddleCenter);
     SetPosition(-22, 22);
   }
+  if (pMainRewards.size() > 2) FitFullRow();
   return *this;
+}
+
+void PWSMainRewards::FitFullRow() {
+  // At the row's end a chest would hang over the edge of the screen.
+  if (pMainRewards.front().As<PWSChest>()) pMainRewards.front()->Root()->SetHierarchyPosition(1);
+  content->SetScale(0.8f).SetPosition(8, -56);
 }
 
 void PWSParticleRewards::RenderPipeline() {

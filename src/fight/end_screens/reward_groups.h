@@ -22,6 +22,7 @@ class PWSMainRewards final : public AMPrefab<PWSMainRewards> {
 
  private:
   void RenderPipeline() override;
+  void FitFullRow();
 
   RewardList rewards;
   std::vector<Ref<PWSRewardNew>> pMainRewards;

@@ -89,7 +89,7 @@ Routine PIPELINE_SPAWN_LOSE_SCREEN::iPipeline() {
   screen->SetSharedData(tournament).Render().Hide();
   screen->Lost(
       New<EVENT_LOSE_TRY_AGAIN>(fightResolver, playerL, playerR, tournament, fightUI, additionalFightUI, screen));
-  screen->SetScore(playerL->Reveal().Score, playerR->Reveal().Score).Show(0);
+  screen->SetScore(FinalScoreOf(*playerL), FinalScoreOf(*playerR)).Show(0);
   co_await WaitSeconds(kEntranceSeconds);
   fightUI->Hide();
   co_await WaitSeconds(ButtonWait());
@@ -103,6 +103,11 @@ Ref<PLosingScreen> PIPELINE_SPAWN_LOSE_SCREEN::ChooseScreen() const {
   if (tournament->isSurvival()) return NewScreen<PLSSurvival>();
   if (tournament->isGoldenEndless()) return NewScreen<PLSGolden>();
   return nullptr;
+}
+
+int PIPELINE_SPAWN_LOSE_SCREEN::FinalScoreOf(PPlayer& fighter) const {
+  // A boss's screen calls its score "rounds".
+  return tournament->isBoss() ? fighter.Reveal().RoundWins : fighter.Reveal().Score;
 }
 
 float PIPELINE_SPAWN_LOSE_SCREEN::ButtonWait() const {

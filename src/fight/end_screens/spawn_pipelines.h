@@ -47,6 +47,7 @@ class PIPELINE_SPAWN_LOSE_SCREEN final : public AMScriptablePipeline {
  private:
   Routine iPipeline() override;
   Ref<PLosingScreen> ChooseScreen() const;
+  int FinalScoreOf(PPlayer& fighter) const;
   float ButtonWait() const;
 
   Ref<PFightUI> fightUI;

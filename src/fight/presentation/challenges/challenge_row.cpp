@@ -134,4 +134,6 @@ PChallenges& PChallenges::SetGridAlignment(Anchor anchor) { return After(grid->S
 
 PChallenges& PChallenges::SetGridPosition(float x, float y) { return After(grid->SetPosition(x, y)); }
 
+PChallenges& PChallenges::SetGridPadding(float left, float top) { return After(grid->SetGridPadding(left, 0, top, 0)); }
+
 PChallenges& PChallenges::SetScale(float x) { return After(grid->SetScale(x)); }

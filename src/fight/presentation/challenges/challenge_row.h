@@ -67,6 +67,7 @@ class PChallenges final : public AMPrefab<PChallenges> {
   PChallenges& SetColumnCount(int columnSize);
   PChallenges& SetGridAlignment(Anchor anchor);
   PChallenges& SetGridPosition(float x, float y);
+  PChallenges& SetGridPadding(float left, float top);
   /// Of the boxes only.
   PChallenges& SetScale(float x);
 
