@@ -58,7 +58,8 @@ TEST_F(WinScreens, AFinishedLevelCelebratesAndThenShowsItsChestAndMedals) {
   WinUnseen(1);
   Win();
   At(2.9f);
-  for (const char* effect : {"Fireworks", "Sun_Shines_01", "Star_01_Anim_06"}) EXPECT_TRUE(game->Find(effect)) << effect;
+  for (const char* effect : {"Fireworks", "Sun_Shines_01", "Star_01_Anim_06"})
+    EXPECT_TRUE(game->Find(effect)) << effect;
   EXPECT_EQ(game->TextOf("medalAmount"), "+ 2 medals");
   EXPECT_FALSE(game->Find("content/Chest"));
 
