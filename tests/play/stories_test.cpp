@@ -5,6 +5,7 @@
 #include "domain/constants/constants.h"
 #include "domain/domain_cache.h"
 #include "domain/player/player.h"
+#include "host/render/screen.h"
 #include "host/scene/node.h"
 #include "host/ui/canvas.h"
 #include "play/game_test.h"
@@ -12,6 +13,7 @@
 #include "progression/views/active_stories.h"
 #include "progression/views/story.h"
 #include "progression/views/tournament_scroll.h"
+#include "shop/elixirs/elixir_offer.h"
 #include "shop/model/elixir.h"
 #include "support/records/reading.h"
 
@@ -147,6 +149,23 @@ TEST_F(Stories, AClosedOneCountsDownAndSelectsItselfWhenItReopens) {
     EXPECT_FALSE(game->Find("Village Cup/state"));
     EXPECT_TRUE(FightIsInReach());
   }
+}
+
+TEST_F(Stories, ASwipeThatStartsOnAClosedOneBringsNoOffer) {
+  StartAtMainMenu();
+  WinRound(kCup, 2);
+  const Vec2 card = game->CenterOf("Village Cup/storyAction");
+  game->Press(card);
+  game->Frames();
+  game->Move(card + Vec2(host::screen::Viewport().Size().x * 0.22f, 0));
+  game->Frames(5);
+  game->Release();
+  game->Seconds(1.5f);
+  EXPECT_FALSE(PElixirOffer::Instance().IsTimerRunning());
+
+  game->Tap("Village Cup/storyAction");
+  game->Seconds(1.5f);
+  EXPECT_TRUE(PElixirOffer::Instance().IsTimerRunning());
 }
 
 TEST_F(Stories, AFinishedOneIsCheckedOffAndTheLessonMovesOn) {

@@ -18,7 +18,7 @@ void PNavbarItem::RenderPipeline() {
   action->MImage()->SetAlpha(0);
 
   const Ref<MCanvas> badgeRoot = MFactory::NULL_WORLD(name)->SetName("notification");
-  notification = New<PCBNotification>(badgeRoot)->Render().SetPosition(166, -68).SetScale(1.5f);
+  notification = New<PCBNotification>(badgeRoot)->Render().SetPosition(194, -68).SetScale(1.5f);
   UpdateNotification();
 
   root->EnableAnimations().Animations().AddPreMadeAnimation("navbar/navSelect").PlayAutomatically(false);

@@ -4,6 +4,7 @@
 #include "framework/view_kit.h"
 #include "framework/widgets/narrator/sensei.h"
 #include "framework/widgets/popups/screen_message.h"
+#include "items/views/item_info.h"
 #include "social/identity/country_chooser.h"
 
 namespace {
@@ -43,6 +44,11 @@ void SStaticObjects::CreateCountryChooseNew() {
   const Ref<MCanvas> chooserRoot = MFactory::NULL_OVERLAY(root)->OverrideSorting(kCountryChooserOrder);
   CountryChooseNew = New<PCountryChooseNew>(chooserRoot)->Render().SetName("CountryChoose");
   CountryChooseNew->SetupForSettings().AnimInSettings();
+}
+
+void SStaticObjects::HideInfoBoxes() {
+  if (ItemInfo) ItemInfo->Hide();
+  // TODO(items): the same for ElixirInfo and BlockInfo
 }
 
 void SStaticObjects::HideSensei() {

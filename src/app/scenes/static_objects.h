@@ -6,6 +6,7 @@
 #include "framework/views/scene.h"
 
 class PCountryChooseNew;
+class PItemInfo;
 class PReconnect;
 class PScreenMessage;
 class PSenseiNew;
@@ -29,13 +30,17 @@ class SStaticObjects final : public AMScene<SStaticObjects> {
   /// Builds the country chooser of the settings, and brings it in.
   void CreateCountryChooseNew();
 
-  // TODO(items): ItemInfo, ElixirInfo and BlockInfo, and HideInfoBoxes
+  /// Hides those of the info popups that have been opened.
+  void HideInfoBoxes();
 
   Ref<PSplashScreenNew> splashScreenNew;
   Ref<PReconnect> Reconnect;
   Ref<PScreenMessage> ScreenMessage;
   Ref<PSenseiNew> SenseiBox;
   Ref<PCountryChooseNew> CountryChooseNew;
+  /// Made by the command that first opens it.
+  Ref<PItemInfo> ItemInfo;
+  // TODO(items): ElixirInfo and BlockInfo
 
  private:
   void Compose() override;

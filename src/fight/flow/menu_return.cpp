@@ -3,6 +3,7 @@
 #include "app/reconnect/reconnect.h"
 #include "app/scenes/main_menu.h"
 #include "app/scenes/main_overlay.h"
+#include "app/scenes/static_objects.h"
 #include "app/scenes/ui_updater.h"
 #include "customization/customization_scene.h"
 #include "domain/domain_cache.h"
@@ -36,7 +37,7 @@ void HideMenus() {
   SCustomization::Instance().Hide();
   SShop::Instance().Hide();
   SMainOverlay::Instance().Hide();
-  // TODO(items): SStaticObjects::HideInfoBoxes
+  SStaticObjects::Instance().HideInfoBoxes();
 }
 
 void LeaveStage(const Ref<APEndScreen>& endScreen) {

@@ -89,7 +89,8 @@ void EventSystem::MovePress() {
   if (std::exchange(event.position, input::PointerPosition()) == input::PointerPosition()) return;
   const bool movedFar = glm::distance(event.position, event.pressPosition) > kDragThreshold;
   if (!press->dragging && movedFar && !press->dragged.empty()) BeginDrag();
-  if (isGesture && isGesture()) GiveUpClick();
+  // The pressed node hears of it only at the release, when the gesture has had its effect.
+  if (isGesture && isGesture()) event.cancelled = true;
   if (!press->dragging) return;
   for (const Handle<Node>& node : press->dragged) Tell(node, &DragHandler::OnDrag, event);
 }
@@ -110,9 +111,9 @@ void EventSystem::GiveUpClick() {
 
 void EventSystem::EndPress(bool cancelled) {
   Press ended = *std::exchange(press, std::nullopt);
-  ended.event.cancelled = cancelled;
+  if (cancelled) ended.event.cancelled = true;
   // Asked first, as the handlers of the release may change what lies under the pointer.
-  const bool clicked = !cancelled && ended.clickable &&
+  const bool clicked = !ended.event.cancelled && ended.clickable &&
                        Nearest<PointerClickHandler>(HitTest(ended.event.position)) == ended.clickable.Get();
   Tell(ended.pressed, &PointerUpHandler::OnPointerUp, ended.event);
   if (clicked) Tell(ended.clickable, &PointerClickHandler::OnPointerClick, ended.event);

@@ -39,7 +39,7 @@ void PTournamentScroll::RenderPipeline() {
       MFactory::CreateMButton(scrollBtn, MSpriteCache::Get("Tournament_Fight_Button"), "fightBtn", nullptr, 0, -29, 1)
           ->EnableBloopAndTrackHolding(kPressClip);
   fightButtonTxt = MFactory::CreateMText(fightButton, "FIGHT", "fightBtnTxt", -5, 20, 70);
-  rewardIcon = MFactory::CreateMImage(scrollBtn, nullptr, "rewardIcon", 248, -28, 0.44f);
+  rewardIcon = MFactory::CreateMImage(scrollBtn, nullptr, "rewardIcon", 248, 10, 0.44f);
   rewardName = MFactory::CreateMText(scrollBtn, "", "rewardName", 245, -72.7f, 24);
   state = New<PTournamentScrollState>(MFactory::NULL_WORLD(scrollBtn)->ToCenter().AddRaycaster().AddCanvasGroup(1))
               ->Render()

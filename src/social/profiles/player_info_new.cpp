@@ -7,18 +7,32 @@
 #include "framework/widgets/bubbles/bubble_commands.h"
 #include "items/model/character.h"
 
+namespace {
+
+/// Small letters that are darker than this melt into their outline.
+constexpr float kLeastBrightness = 150;
+
+/// Mixes in as much white as that takes.
+Color Legible(Color color) {
+  const float brightness = 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
+  if (brightness >= kLeastBrightness) return color;
+  const float white = (kLeastBrightness - brightness) / (255 - brightness);
+  return Color::FromBytes(Lerp(color.r, 255, white), Lerp(color.g, 255, white), Lerp(color.b, 255, white));
+}
+
+}  // namespace
+
 PPlayerInfoNew& PPlayerInfoNew::SetSharedData(Ref<Player> newPlayer, Ref<RewardsDaily> newDailyRewards) {
   player = std::move(newPlayer);
   medalCountStr = ShortCount(player->getMedals());
   beltName = CONSTANTS::getBeltFullName(player->getBelt());
-  beltColor = CONSTANTS::getBeltColor(player->getBelt());
+  beltColor = Legible(CONSTANTS::getBeltColor(player->getBelt()));
   dailyRewards = std::move(newDailyRewards);
   return *this;
 }
 
 void PPlayerInfoNew::RenderPipeline() {
-  // TODO(social): a tap runs EVENT_PLAYER_PROFILE_SHOW, which reads the cache each time, as a reload replaces the
-  // player
+  // TODO(social): a tap runs EVENT_PLAYER_PROFILE_SHOW, which must read the cached player at each opening
   bg = MFactory::CreateMButton(root, MSpriteCache::Get("Player_Info_Bg"), "bg", nullptr, -51, 760, 1);
   bg->EnableBloopAndTrackHolding("cardOnSelect");
 
