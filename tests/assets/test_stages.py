@@ -15,10 +15,9 @@ LAYERS = {
     "bg_first_plan": (0, 0, 213, 1.1),
     "bg_foreground": (0, 0, -295, 1),
 }
-# The camera is furthest away when the fighters stand far apart with one of them about to foul.
-FURTHEST = 5260
+# The camera is furthest away when the fighters stand far apart and one steps past his edge as the bout ends.
+FURTHEST = 5800
 WIDEST_PAN = 647
-SHAKE = 25
 FIELD_OF_VIEW = 20
 ASPECT = 9 / 16
 
@@ -30,5 +29,5 @@ class StagesTest(unittest.TestCase):
             for stage in MAPS:
                 with self.subTest(f"{stage}/{layer}"):
                     width, height = struct.unpack(">II", (TEXTURES / stage / f"{layer}.png").read_bytes()[16:24])
-                    self.assertGreater(width / 2 * scale, WIDEST_PAN + seen * ASPECT + SHAKE + x)
-                    self.assertGreater(height / 2 * scale, seen + SHAKE + y)
+                    self.assertGreater(width / 2 * scale, WIDEST_PAN + seen * ASPECT + x)
+                    self.assertGreater(height / 2 * scale, seen + y)

@@ -10,6 +10,7 @@
 #include "fight/presentation/hud/fight_ui.h"
 #include "framework/entities/mono_behaviour.h"
 #include "host/core/random.h"
+#include "host/scene/scene.h"
 #include "progression/model/belt_tournaments.h"
 #include "progression/model/tournament_progress.h"
 #include "support/own_process.h"
@@ -128,17 +129,38 @@ TEST_F(BoutFlow, AnotherRoundStartsFromTheFirstPlacesWithAFullClock) {
 class PunchLesson : public BoutTest {
  protected:
   PunchLesson() : BoutTest("white") {}
+
+  static Ref<TournamentTutorial> Lesson() {
+    const auto tutorials = MDomainCache::myTournaments->getTutorialTournament();
+    for (const Ref<TournamentTutorial>& tutorial : *tutorials) {
+      const Ref<TutorialStep> step = tutorial->getCurrentTournamentLevel()->getTutorialStep();
+      if (step && step->getName() == "BLOCK") return tutorial;
+    }
+    throw std::logic_error("No tournament teaches punches");
+  }
+
+  static bool BoxIsOpen() {
+    return std::ranges::any_of(host::Scene::Current().TopLevel(),
+                               [](const Ref<host::Node>& node) { return node->Name() == "infoBox"; });
+  }
 };
 
-TEST_F(PunchLesson, HoldsTheFirstBoutOfItsLevelBackUntilATap) {
-  const auto tutorials = MDomainCache::myTournaments->getTutorialTournament();
-  const auto lesson = std::ranges::find_if(*tutorials, [](const Ref<TournamentTutorial>& tutorial) {
-    const Ref<TutorialStep> step = tutorial->getCurrentTournamentLevel()->getTutorialStep();
-    return step && step->getName() == "BLOCK";
-  });
-  ASSERT_NE(lesson, tutorials->end());
+TEST_F(PunchLesson, ItsBoxGoesWithAFightThatIsAborted) {
+  Load(Dummy({}), Lesson());
+  Seconds(0.5f);
+  ASSERT_TRUE(BoxIsOpen());
+  SFight::Instance().Destroy();
+  Frames(2);
+  EXPECT_FALSE(BoxIsOpen());
 
-  Load(Dummy({}), *lesson);
+  // The game may also be quit with it open.
+  Load(Dummy({}), Lesson());
+  Seconds(0.5f);
+  EXPECT_TRUE(BoxIsOpen());
+}
+
+TEST_F(PunchLesson, HoldsTheFirstBoutOfItsLevelBackUntilATap) {
+  Load(Dummy({}), Lesson());
   Seconds(0.5f);
   TapAt({0.5f, 0.5f});
   Seconds(5);
@@ -146,7 +168,7 @@ TEST_F(PunchLesson, HoldsTheFirstBoutOfItsLevelBackUntilATap) {
   TapAt({0.5f, 0.5f});
   Settle();
 
-  Load(Dummy({}), (*lesson)->saveProgress(1));
+  Load(Dummy({}), Lesson()->saveProgress(1));
   Settle();
 }
 

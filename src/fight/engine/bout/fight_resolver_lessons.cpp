@@ -6,6 +6,7 @@
 #include "fight/presentation/info_boxes/fight_info_box.h"
 #include "framework/entities/canvas.h"
 #include "framework/entities/mono_behaviour.h"
+#include "host/core/scope_exit.h"
 #include "host/input/input.h"
 #include "host/scene/frame_time.h"
 #include "progression/model/tournament_progress.h"
@@ -41,12 +42,15 @@ Routine FightResolver::iOpeningInfoBox() {
     co_return;
   }
 
+  // The box is no part of the scene, so it would outlast a fight that is aborted.
+  const ScopeExit close([this] {
+    if (infoBox) infoBox->Destroy();
+    infoBox = nullptr;
+  });
   co_await WaitSeconds(1);
   infoBox->EnableExit();
   co_await WaitUntil([] { return host::input::PointerWentDown(); });
   co_await WaitUntil([] { return host::input::PointerWentUp(); });
-  infoBox->Destroy();
-  infoBox = nullptr;
 }
 
 Routine FightResolver::iBlockLesson() {
