@@ -17,6 +17,9 @@ class TournamentTest : public GameTest {
  protected:
   using Aim = BoutPlayer::Aim;
 
+  /// Enough to reveal every tournament of a belt.
+  static constexpr int kAllMedals = 40;
+
   static Ref<Tournament> Find(const std::string& id);
 
   /// Before `Launch`. Medals reveal a belt's later tournaments; wins give progress in one, and pay as usual.

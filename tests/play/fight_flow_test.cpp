@@ -1,0 +1,258 @@
+#include <gmock/gmock.h>
+
+#include "chests/model/my_chests.h"
+#include "domain/domain_cache.h"
+#include "domain/player/player.h"
+#include "domain/player_prefs.h"
+#include "fight/engine/fighter/fighter_controller.h"
+#include "fight/model/ai.h"
+#include "fight/presentation/fight_scene.h"
+#include "items/model/character.h"
+#include "play/tournament_test.h"
+#include "progression/model/tournament.h"
+
+namespace {
+
+// Their bouts end with the first point, which keeps these scenarios short.
+/// Of the red belt. Its round has three opponents.
+constexpr const char* kFlash = "flash_red_1";
+/// Of the orange belt. Its seventh win brings a chest.
+constexpr const char* kGoldenRun = "golden_orange_1";
+
+class FightFlow : public TournamentTest {
+ protected:
+  void Prepare(const std::string& belt, const std::string& id, int earlierWins) {
+    SignUp(belt);
+    GrantMedals(kAllMedals);
+    GrantWins(id, earlierWins);
+  }
+
+  void Start(const std::string& belt, const std::string& id, int earlierWins = 0) {
+    Prepare(belt, id, earlierWins);
+    Launch();
+    UntilMainMenu();
+  }
+
+  static RevealProperties& Own() { return SFight::Instance().playerL->Reveal(); }
+  static RevealProperties& Opponent() { return SFight::Instance().playerR->Reveal(); }
+
+  void BreakDown(const std::string& operation) { AnswerWith(operation, {.status = 500}); }
+
+  /// The menus must come back by themselves, and FIGHT must lead into a bout that can be won.
+  void ExpectRescueToMenus(const std::string& id) {
+    UntilReloaded();
+    game->Network().intercept = nullptr;
+    UntilMainMenu();
+    for (const char* gone : {"LoadingScreen", "Fight", "EndScreen"}) EXPECT_FALSE(game->Find(gone)) << gone;
+    ExpectInStepWithServer();
+    Fight(id);
+    EXPECT_TRUE(Fighter().Play(Aim::Win));
+  }
+};
+
+TEST_F(FightFlow, NextLeadsThroughTheVersusScreenToTheNextOpponent) {
+  Start("red", kFlash, 1);
+  TapFight(kFlash);
+  game->Seconds(2);
+  Shot("versus");
+  const Ref<Ai> first = MDomainCache::currentAi;
+  EXPECT_EQ(game->TextOf("PlayerLInfo/name"), MDomainCache::player->getCharacter()->getName());
+  EXPECT_EQ(game->TextOf("PlayerRInfo/name"), first->getCharacter()->getName());
+  EXPECT_FALSE(game->Find("fightBtn"));
+  UntilOnStage();
+  ASSERT_TRUE(Fighter().Play(Aim::Win));
+
+  FightOn();
+  const Ref<Ai> second = MDomainCache::currentAi;
+  ASSERT_NE(second, first);
+  EXPECT_EQ(game->TextOf("PlayerRInfo/name"), second->getCharacter()->getName());
+  EXPECT_EQ(game->TextOf("PlayerRInfo/blockLvl"), "Block level " + std::to_string(second->getBlockLvl()));
+  UntilOnStage();
+  ASSERT_TRUE(Fighter().Play(Aim::Win));
+  LeaveEndScreen();
+  EXPECT_EQ(Find(kFlash)->getFinishedCount(), 1);
+  ExpectInStepWithServer();
+}
+
+TEST_F(FightFlow, TryingABossAgainStartsAFreshMatchOfThreeRounds) {
+  Start("white", "boss_white");
+  TapFight("boss_white");
+  game->Until("beforeBossComic");
+  UntilOnStage();
+  for (int round = 0; round < 2; ++round) ASSERT_FALSE(Fighter().Play(Aim::Lose));
+  FightOn();
+  EXPECT_EQ(RequestsTo("losematch"), 1);
+
+  for (const Aim aim : {Aim::Win, Aim::Lose, Aim::Win}) ASSERT_EQ(Fighter().Play(aim), aim == Aim::Win);
+  game->Until("beforeBossComic");
+  EXPECT_EQ(Own().RoundWins, 2);
+  EXPECT_EQ(Opponent().RoundWins, 1);
+  EXPECT_EQ(RequestsTo("wonmatch"), 0);
+  UntilEndButtons();
+  EXPECT_EQ(RequestsTo("wonmatch"), 1);
+}
+
+TEST_F(FightFlow, ABossWithoutAComicIsLoadedWithoutOne) {
+  Start("black", "boss_black");
+  ASSERT_TRUE(Find("boss_black")->isFirstBoss());
+  TapFight("boss_black");
+  game->UntilGone("LoadingScreen");
+  Fighter().UntilBoutBegins();
+}
+
+TEST_F(FightFlow, AChallengeThatNeedsOtherMovesOnlyWarns) {
+  Start("yellow", "challenge_yellow_1", 1);
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    TapFight("challenge_yellow_1");
+    game->Seconds(0.5f);
+    Shot("missing_moves");
+    EXPECT_FALSE(game->Find("LoadingScreen"));
+    game->Tap("ChallengeWarning/bg/Close");
+    game->UntilGone("ChallengeWarning");
+  }
+  EXPECT_EQ(RequestsTo("getai"), 0);
+}
+
+TEST_F(FightFlow, AnOpponentWhoNeverComesLeadsBackToTheMenus) {
+  Start("red", kFlash);
+  BreakDown("getai");
+  TapFight(kFlash);
+  ExpectRescueToMenus(kFlash);
+}
+
+TEST_F(FightFlow, AWinThatCannotBeReportedLeadsBackToTheMenus) {
+  Start("red", kFlash);
+  BreakDown("wonmatch");
+  Fight(kFlash);
+  ASSERT_TRUE(Fighter().Play(Aim::Win));
+  ExpectRescueToMenus(kFlash);
+}
+
+TEST_F(FightFlow, AWonChestThatCannotBeFetchedLeadsBackToTheMenus) {
+  Start("red", kFlash, 2);
+  BreakDown("/chest/getmy");
+  Fight(kFlash);
+  ASSERT_TRUE(Fighter().Play(Aim::Win));
+  ExpectRescueToMenus("difference_red_1");
+}
+
+TEST_F(FightFlow, AnOpponentWhoNeverComesForAnotherTryLeadsBackToTheMenus) {
+  Start("red", kFlash, 1);
+  Fight(kFlash);
+  ASSERT_FALSE(Fighter().Play(Aim::Lose));
+  UntilEndButtons();
+  BreakDown("getai");
+  game->Tap("EndScreen/FightAgain");
+  ExpectRescueToMenus(kFlash);
+}
+
+TEST_F(FightFlow, AReloadInTheMiddleOfARunDoesNotPayItsRewardsTwice) {
+  Start("orange", kGoldenRun);
+  Fight(kGoldenRun);
+  ASSERT_TRUE(Fighter().Play(Aim::Win));
+  Fighter().UntilBoutBegins();
+  BreakDown("wonmatch");
+  ASSERT_TRUE(Fighter().Play(Aim::Win));
+  ExpectRescueToMenus(kGoldenRun);
+  ASSERT_FALSE(Fighter().Play(Aim::Lose));
+  LeaveEndScreen();
+  ExpectInStepWithServer();
+}
+
+TEST_F(FightFlow, AWinScreenDoesWithoutRewardsThatAreMissing) {
+  constexpr const char* kRandomChest =
+      R"({"parram": {"id": "rewards", "collection": [{"id": "c", "name": "chest", "type": "random", "count": 1}]}})";
+  Start("red", kFlash, 1);
+  Fight(kFlash);
+  AnswerWith("wonmatch", Answered(R"({"parram": null})"));
+  ASSERT_TRUE(Fighter().Play(Aim::Win));
+  FightOn();
+
+  ASSERT_FALSE(MDomainCache::myChests->findChest(MyChests::getSlot("random")));
+  AnswerWith("wonmatch", Answered(kRandomChest));
+  ASSERT_TRUE(Fighter().Play(Aim::Win));
+  UntilEndButtons();
+  EXPECT_EQ(RequestsTo("/chest/getmy"), 1);
+  LeaveEndScreen();
+}
+
+TEST_F(FightFlow, LeavingARunThatWonAChestReportsOneLossHoweverOftenItIsTapped) {
+  Start("orange", kGoldenRun, 6);
+  Fight(kGoldenRun);
+  ASSERT_TRUE(Fighter().Play(Aim::Win));
+  ASSERT_FALSE(Fighter().Play(Aim::Lose));
+  UntilEndButtons();
+  game->Network().latency = 60;
+  for (const char* button : {"EndScreen/MainMenu", "EndScreen/MainMenu", "EndScreen/FightAgain"}) {
+    game->Tap(button);
+    game->Seconds(0.2f);
+  }
+  UntilMainMenu();
+  ExpectInStepWithServer();
+  EXPECT_EQ(RequestsTo("losematch"), 1);
+  EXPECT_TRUE(MDomainCache::myChests->findChest(MyChests::getSlot("silver")));
+}
+
+class AbandonedMatch : public FightFlow {
+ protected:
+  static constexpr const char* kCup = "normal_yellow_1";
+  static constexpr const char* kWarning = "don't leave the fight";
+
+  /// Plays an earlier run of the game in another process, which ends as if it were killed. Then starts the game again.
+  void RelaunchAfter(const std::function<void()>& play) {
+    const auto run = [&] {
+      Launch();
+      UntilMainMenu();
+      play();
+      std::_Exit(HasFailure() ? 1 : 0);
+    };
+    GTEST_FLAG_SET(death_test_style, "fast");
+    ASSERT_EXIT(run(), testing::ExitedWithCode(0), "");
+    preferences = Json::Object();
+    Launch();
+    UntilMainMenu();
+  }
+
+  void FallBehind() {
+    Fighter().UntilBoutBegins();
+    Fighter().PlayUntil(Aim::Lose, [] { return Opponent().Score > 0; });
+  }
+};
+
+TEST_F(AbandonedMatch, CountsAsLostAtTheNextStart) {
+  Prepare("yellow", kCup, 0);
+  RelaunchAfter([&] {
+    Fight(kCup);
+    Fighter().Play(Aim::Win);
+    FightOn();
+    FallBehind();
+  });
+  Shot("abandoned");
+  EXPECT_TRUE(game->Shows(kWarning));
+  EXPECT_THAT(game->TextOf("scrollBtn/progress"), testing::HasSubstr("0/2"));
+  ExpectInStepWithServer();
+  EXPECT_EQ(RequestsTo("losematch"), 1);
+  EXPECT_FALSE(MPlayerPrefs::Instance().ShouldLoseMatch());
+}
+
+TEST_F(AbandonedMatch, IsForgivenWhenItWasStartedFromTheBox) {
+  Prepare("yellow", kCup, 1);
+  RelaunchAfter([&] {
+    Fight(kCup);
+    FallBehind();
+  });
+  EXPECT_FALSE(game->Shows(kWarning));
+  EXPECT_EQ(Find(kCup)->getProgress(), 1);
+  ExpectInStepWithServer();
+}
+
+TEST_F(AbandonedMatch, OfAnUnknownTournamentChangesNothing) {
+  Prepare("yellow", kCup, 0);
+  preferences.Set("match_started", 1).Set("match_id", "x_1").Set("match_belt", "yellow").Set("match_score_r", 3);
+  Launch();
+  UntilMainMenu();
+  EXPECT_EQ(RequestsTo("losematch"), 0);
+  EXPECT_TRUE(MPlayerPrefs::Instance().ShouldLoseMatch());
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+#include <gmock/gmock.h>
+
+#include "domain/domain_cache.h"
+#include "domain/player/player.h"
+#include "fight/engine/fighter/fighter_controller.h"
+#include "fight/presentation/fight_scene.h"
+#include "play/tournament_test.h"
+#include "progression/model/tournament.h"
+
+namespace {
+
+struct Kind {
+  const char* name;
+  const char* belt;
+  const char* id;
+  /// The wins after which one more completes the round.
+  int earlierWins = 0;
+  int bouts = 1;
+};
+
+void PrintTo(const Kind& kind, std::ostream* out) { *out << kind.id; }
+
+class OfKind : public TournamentTest, public testing::WithParamInterface<Kind> {
+ protected:
+  void SetUp() override {
+    SignUp(GetParam().belt);
+    GrantMedals(kAllMedals);
+    GrantWins(GetParam().id, GetParam().earlierWins);
+    Launch();
+    UntilMainMenu();
+    Fight(GetParam().id);
+  }
+
+};
+
+using TournamentOfKind = OfKind;
+
+TEST_P(TournamentOfKind, PaysItsMedalsWhenWon) {
+  const int medals = MDomainCache::player->getMedals() + Find(GetParam().id)->getMedalCount();
+  for (int bout = 0; bout < GetParam().bouts; ++bout) ASSERT_TRUE(Fighter().Play(Aim::Win));
+  LeaveEndScreen();
+
+  EXPECT_EQ(RequestsTo("wonmatch"), 1);
+  EXPECT_EQ(MDomainCache::player->getMedals(), medals);
+  ExpectInStepWithServer();
+}
+
+TEST_P(TournamentOfKind, StartsOverWhenLost) {
+  for (int bout = 0; bout < GetParam().bouts; ++bout) ASSERT_FALSE(Fighter().Play(Aim::Lose));
+  UntilEndButtons();
+  EXPECT_EQ(RequestsTo("losematch"), 0);
+  LeaveEndScreen();
+
+  EXPECT_EQ(RequestsTo("losematch"), 1);
+  EXPECT_EQ(MDomainCache::player->getLosses(), 1);
+  EXPECT_EQ(Find(GetParam().id)->getProgress(), 0);
+  ExpectInStepWithServer();
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, TournamentOfKind,
+                         testing::Values(Kind{"tutorial", "white", "tutorial_white_2"},
+                                         Kind{"normal", "yellow", "normal_yellow_1", 1},
+                                         Kind{"element", "yellow", "element_yellow_1", 1},
+                                         Kind{"challenge", "yellow", "challenge_yellow_1"},
+                                         Kind{"goldenProgress", "red", "flash_red_1", 2},
+                                         Kind{"scoreDifference", "red", "difference_red_1"},
+                                         Kind{"boss", "green", "boss_green", 0, 2}),
+                         [](const auto& info) { return info.param.name; });
+
+using EndlessRun = OfKind;
+
+TEST_P(EndlessRun, GoesOnAfterAWinAndPaysWhenItIsLost) {
+  const int rock = MDomainCache::player->getRock();
+  ASSERT_TRUE(Fighter().Play(Aim::Win));
+  Fighter().UntilBoutBegins();
+  EXPECT_EQ(Find(GetParam().id)->getProgress(), 1);
+  EXPECT_EQ(SFight::Instance().playerL->Reveal().Score, 0);
+  EXPECT_EQ(MDomainCache::player->getRock(), rock);
+
+  ASSERT_FALSE(Fighter().Play(Aim::Lose));
+  LeaveEndScreen();
+  EXPECT_GT(MDomainCache::player->getRock(), rock);
+  EXPECT_EQ(Find(GetParam().id)->getProgress(), 0);
+  ExpectInStepWithServer();
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, EndlessRun,
+                         testing::Values(Kind{"survival", "yellow", "survival_yellow_1"},
+                                         Kind{"goldenEndless", "orange", "golden_orange_1"}),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
