@@ -39,20 +39,15 @@ void BoutPlayer::UntilBoutBegins() {
 void BoutPlayer::PlayUntil(Aim aim, const std::function<bool()>& done) {
   for (int frame = 0; !done(); ++frame) {
     if (frame > kPatienceFrames) throw std::runtime_error("The bout never ended");
-    Make(IsFree() ? Choose(aim) : Move::Wait);
+    const Move wanted = aim == Aim::Win ? ChooseToWin() : ChooseToLose();
+    Make(IsFree() ? wanted : Move::Wait);
   }
 }
 
-BoutPlayer::Move BoutPlayer::Choose(Aim aim) const {
-  if (aim == Aim::Lose) return ChooseToLose();
-  return ChooseToWin(aim == Aim::Win || own->GetPerfectBlocks() > 0);
-}
-
-BoutPlayer::Move BoutPlayer::ChooseToWin(bool mayAttack) const {
+BoutPlayer::Move BoutPlayer::ChooseToWin() const {
   const RevealProperties& other = opponent->Reveal();
   if (own->Reveal().EnhanceDistance) return Move::Forward;
   if (other.IsStriking) return opponent->GetCurrentAnimPCT() >= kBlockAt ? Move::Backward : Move::Wait;
-  if (!mayAttack) return ChooseToLose();
   if (!own->StrikingDistance(opponent)) return Move::Forward;
   return other.IsBlocking || other.IsGoingBackward ? Move::Wait : Move::Forward;
 }

@@ -14,8 +14,6 @@ class BoutPlayer {
   enum class Aim {
     /// Strikes when he can reach and blocks what comes at him.
     Win,
-    /// Waits for a strike to block it perfectly, and only then fights as above.
-    WinAfterPerfectBlock,
     /// Walks into the opponent's reach and never defends himself.
     Lose,
   };
@@ -32,8 +30,7 @@ class BoutPlayer {
  private:
   enum class Move { Wait, Forward, Backward };
 
-  Move Choose(Aim aim) const;
-  Move ChooseToWin(bool mayAttack) const;
+  Move ChooseToWin() const;
   Move ChooseToLose() const;
   /// Lasts at least a frame.
   void Make(Move move);

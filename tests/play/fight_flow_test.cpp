@@ -10,6 +10,9 @@
 #include "items/model/character.h"
 #include "play/tournament_test.h"
 #include "progression/model/tournament.h"
+#include "app/reconnect/reconnect.h"
+#include "app/scenes/static_objects.h"
+#include "shop/elixirs/elixir_offer.h"
 
 namespace {
 
@@ -101,9 +104,9 @@ TEST_F(FightFlow, ABossWithoutAComicIsLoadedWithoutOne) {
 }
 
 TEST_F(FightFlow, AChallengeThatNeedsOtherMovesOnlyWarns) {
-  Start("yellow", "challenge_yellow_1", 1);
+  Start("blue", "challenge_blue_1", 3);
   for (int attempt = 0; attempt < 2; ++attempt) {
-    TapFight("challenge_yellow_1");
+    TapFight("challenge_blue_1");
     game->Seconds(0.5f);
     Shot("missing_moves");
     EXPECT_FALSE(game->Find("LoadingScreen"));
@@ -191,6 +194,81 @@ TEST_F(FightFlow, LeavingARunThatWonAChestReportsOneLossHoweverOftenItIsTapped) 
   ExpectInStepWithServer();
   EXPECT_EQ(RequestsTo("losematch"), 1);
   EXPECT_TRUE(MDomainCache::myChests->findChest(MyChests::getSlot("silver")));
+}
+
+class Retry : public FightFlow {
+ protected:
+  void UntilOffered() {
+    game->UntilTrue("a retry is offered", [] { return PElixirOffer::Instance().IsTimerRunning(); });
+    game->Seconds(0.6f);
+  }
+
+  void LoseAndDrink() {
+    ASSERT_FALSE(Fighter().Play(Aim::Lose));
+    UntilOffered();
+    game->Tap("DrinkElixir");
+  }
+
+  void Choose(const std::string& button) {
+    game->Until("AfterRetryOffer");
+    game->Seconds(0.6f);
+    Shot("after_retry");
+    game->Tap("AfterRetryOffer/bg/" + button);
+  }
+};
+
+TEST_F(Retry, LeadsToTheSameOpponentOrToTheMenusWithNoLossReported) {
+  Start("red", kFlash, 1);
+  Fight(kFlash);
+  LoseAndDrink();
+  Choose("Fight");
+  LoseAndDrink();
+  Choose("World");
+  UntilMainMenu();
+  EXPECT_EQ(RequestsTo("getai"), 1);
+  EXPECT_EQ(RequestsTo("losematch"), 0);
+  EXPECT_EQ(Find(kFlash)->getProgress(), 1);
+  ExpectInStepWithServer();
+
+  TapFight(kFlash);
+  game->Seconds(2);
+  EXPECT_FALSE(game->Find("FightUI"));
+  EXPECT_TRUE(Fighter().Play(Aim::Win));
+}
+
+TEST_F(Retry, GivesACloseBossMatchOneMoreRoundAndCountsFromTheFirstAgain) {
+  Start("yellow", "boss_yellow");
+  Fight("boss_yellow");
+  ASSERT_FALSE(Fighter().Play(Aim::Lose));
+  ASSERT_TRUE(Fighter().Play(Aim::Win));
+  LoseAndDrink();
+  Fighter().UntilBoutBegins();
+  EXPECT_EQ(Own().RoundWins, 1);
+  EXPECT_EQ(Opponent().RoundWins, 1);
+  EXPECT_EQ(Find("boss_yellow")->getParticleRound(), 1);
+  ExpectInStepWithServer();
+}
+
+TEST_F(Retry, ReplaysAnEndlessRunsBoutAtOnce) {
+  Start("orange", kGoldenRun, 1);
+  Fight(kGoldenRun);
+  LoseAndDrink();
+  ASSERT_TRUE(Fighter().Play(Aim::Win));
+  Fighter().UntilBoutBegins();
+  EXPECT_EQ(Find(kGoldenRun)->getProgress(), 2);
+}
+
+TEST_F(Retry, StoppedByAReloadGivesWayToTheLoseScreen) {
+  Start("red", kFlash, 1);
+  Fight(kFlash);
+  ASSERT_FALSE(Fighter().Play(Aim::Lose));
+  UntilOffered();
+  SStaticObjects::Instance().Reconnect->ReloadApp();
+  FightOn();
+  ASSERT_TRUE(Fighter().Play(Aim::Win));
+  LeaveEndScreen();
+  EXPECT_EQ(Find(kFlash)->getProgress(), 1);
+  ExpectInStepWithServer();
 }
 
 class AbandonedMatch : public FightFlow {

@@ -20,6 +20,15 @@ struct Kind {
 
 void PrintTo(const Kind& kind, std::ostream* out) { *out << kind.id; }
 
+/// The bosses who do not end a belt are too good for a fighter with the starting moves.
+void WeakenBoss(const host::HttpRequest& request, host::HttpResponse& response) {
+  if (request.url.find("getai") == std::string::npos) return;
+  Json answer = Json::Parse(response.body);
+  Json opponent = answer["parram"];
+  if (opponent["dumbLevel"].AsInt() == 0) opponent.Set("dumbLevel", 8).Set("timeToWait", 0.55);
+  response.body = answer.Set("parram", opponent).Dump();
+}
+
 class OfKind : public TournamentTest, public testing::WithParamInterface<Kind> {
  protected:
   void SetUp() override {
@@ -28,6 +37,7 @@ class OfKind : public TournamentTest, public testing::WithParamInterface<Kind> {
     GrantWins(GetParam().id, GetParam().earlierWins);
     Launch();
     UntilMainMenu();
+    game->Network().tamper = WeakenBoss;
     Fight(GetParam().id);
   }
 

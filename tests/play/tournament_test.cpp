@@ -5,6 +5,7 @@
 #include "fight/presentation/fight_scene.h"
 #include "host/scene/node.h"
 #include "progression/model/belt_tournaments.h"
+#include "shop/elixirs/elixir_offer.h"
 
 namespace {
 
@@ -55,6 +56,10 @@ void TournamentTest::UntilEndButtons() {
     const host::Node* const button = game->Find(kHomeButton);
     return button && button->Scale().x > 0;
   });
+  // An offer may come after the buttons, and cover them.
+  game->Seconds(1);
+  game->UntilTrue("the offer is over",
+                  [] { return !PElixirOffer::Exists() || !PElixirOffer::Instance().IsTimerRunning(); });
   game->Seconds(0.5f);
 }
 

@@ -10,7 +10,7 @@
 #include "framework/entities/button.h"
 #include "net/calls/retry.h"
 #include "progression/model/tournament.h"
-#include "shop/model/elixir.h"
+#include "shop/elixirs/offer_commands.h"
 
 AFightEnd::AFightEnd(Ref<PPlayer> playerL, Ref<PPlayer> playerR, Ref<PFightUI> fightUI, Ref<APAdditionalFightUI> panel,
                      Ref<Tournament> rules, host::Handle<FightResolver> resolver)
@@ -65,8 +65,8 @@ void AFightEndWithRetry::EndInLoss(bool offerRetry) {
 
 Routine AFightEndWithRetry::iOfferRetry() {
   FightRescue::ArmWith([this, held = Ref(*this)] { SpawnLoseScreen(); });
-  // TODO(shop): execute EVENT_ELIXIR_MAKE_OFFER_RETRY(*this, rules); unless it is notAvailable, wait for
-  // Elixir::UsedOrExpired and end here if Elixir::wasUsed
-  co_await NextFrame();
-  SpawnLoseScreen();
+  const auto offer = New<EVENT_ELIXIR_MAKE_OFFER_RETRY>(*this, rules);
+  offer->Execute();
+  co_await WaitUntil([&] { return offer->notAvailable || Elixir::UsedOrExpired; });
+  if (!Elixir::wasUsed) SpawnLoseScreen();
 }
