@@ -56,6 +56,22 @@ class RendererTest : public CanvasTest {
   OffscreenRenderer renderer;
 };
 
+TEST_F(RendererTest, APreloadedPictureIsReadOnceThoughItIsNotInSight) {
+  struct Counted final : Texture {
+    Pixels ReadPixels() const override {
+      ++reads;
+      return {1, 1, {kRed}};
+    }
+    mutable int reads = 0;
+  };
+  const auto picture = New<Counted>();
+  for (int frame = 0; frame < 2; ++frame) {
+    picture->Preload();
+    renderer.Draw();
+    EXPECT_EQ(picture->reads, 1);
+  }
+}
+
 TEST_F(RendererTest, TintGroupsGreyAndAdditiveLightCombine) {
   Node& box = AddBox(canvas, kRed);
   canvas.Add<CanvasGroup>().SetAlpha(0.5f);

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "app/reconnect/reconnect.h"
+#include "app/scenes/static_objects.h"
 #include "chests/model/my_chests.h"
 #include "domain/domain_cache.h"
 #include "domain/player/player.h"
@@ -10,8 +12,6 @@
 #include "items/model/character.h"
 #include "play/tournament_test.h"
 #include "progression/model/tournament.h"
-#include "app/reconnect/reconnect.h"
-#include "app/scenes/static_objects.h"
 #include "shop/elixirs/elixir_offer.h"
 
 namespace {

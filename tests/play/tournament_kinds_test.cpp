@@ -40,7 +40,6 @@ class OfKind : public TournamentTest, public testing::WithParamInterface<Kind> {
     game->Network().tamper = WeakenBoss;
     Fight(GetParam().id);
   }
-
 };
 
 using TournamentOfKind = OfKind;
@@ -67,15 +66,13 @@ TEST_P(TournamentOfKind, StartsOverWhenLost) {
   ExpectInStepWithServer();
 }
 
-INSTANTIATE_TEST_SUITE_P(Every, TournamentOfKind,
-                         testing::Values(Kind{"tutorial", "white", "tutorial_white_2"},
-                                         Kind{"normal", "yellow", "normal_yellow_1", 1},
-                                         Kind{"element", "yellow", "element_yellow_1", 1},
-                                         Kind{"challenge", "yellow", "challenge_yellow_1"},
-                                         Kind{"goldenProgress", "red", "flash_red_1", 2},
-                                         Kind{"scoreDifference", "red", "difference_red_1"},
-                                         Kind{"boss", "green", "boss_green", 0, 2}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Every, TournamentOfKind,
+    testing::Values(Kind{"tutorial", "white", "tutorial_white_2"}, Kind{"normal", "yellow", "normal_yellow_1", 1},
+                    Kind{"element", "yellow", "element_yellow_1", 1}, Kind{"challenge", "yellow", "challenge_yellow_1"},
+                    Kind{"goldenProgress", "red", "flash_red_1", 2}, Kind{"scoreDifference", "red", "difference_red_1"},
+                    Kind{"boss", "green", "boss_green", 0, 2}),
+    [](const auto& info) { return info.param.name; });
 
 using EndlessRun = OfKind;
 
