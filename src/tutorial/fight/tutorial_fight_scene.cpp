@@ -23,7 +23,7 @@
 namespace {
 
 /// The narrator floats this far above the fighters, whose heads would otherwise cover his words.
-constexpr float kNarratorLift = 335;
+constexpr float kNarratorLift = 355;
 /// Over the opponent's head, in the units of his skeleton.
 constexpr Vec2 kSpeechPlace{13, 41.5f};
 /// In front of the stage's foreground.
@@ -61,7 +61,8 @@ void STutorialFight::Compose() {
 
 void STutorialFight::ComposeTeachingAids() {
   sensei = New<PSenseiNew>(MFactory::NULL_WORLD(root))->Render().SetName("Sensei").SetPosition(0, kNarratorLift);
-  sensei->SetLayer(kSpeechOrder).Hide();
+  // His box is drawn over him, so he sits a little lower than in the menus.
+  sensei->SetLayer(kSpeechOrder).SetSenseiPosition(128, -102).Hide();
 
   indicatorAnim = New<PTutorialIndicator>(MFactory::NULL_WORLD(fightUI->Root())->OverrideSorting(6));
   indicatorAnim->Render().SetName("TutorialIndicator").Hide();

@@ -72,12 +72,13 @@ void PFightUI::RenderFighterMarks() {
   nextAbilityL->FlipX();
 }
 
+/// They reach past the ends of the tallest screens, where the ring of abilities would show again.
 void PFightUI::RenderBlackBars() {
   const auto blackBar = [this](const char* name, float y) -> Ref<MImage> {
-    return MFactory::CreateMImage(root, nullptr, name, 0, y, 1)->SetColor(0, 0, 0, 255).SetSize(1183, 200);
+    return MFactory::CreateMImage(root, nullptr, name, 0, y, 1)->SetColor(0, 0, 0, 255).SetSize(1183, 600);
   };
-  blackBarTop = blackBar("blacBarTop", 1060);
-  blackBarBot = blackBar("blacBarBot", -1060);
+  blackBarTop = blackBar("blacBarTop", 1260);
+  blackBarBot = blackBar("blacBarBot", -1260);
 }
 
 PFightUI& PFightUI::InitializeCamera(FightCamera& camera) { return After(fightCamera = camera); }
