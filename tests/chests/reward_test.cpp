@@ -22,6 +22,7 @@ TEST(Reward, ChecksTheTypesThatCodeGivesButNotTheServers) {
   EXPECT_EQ(sent->getRareness(), "Epic");
   EXPECT_EQ(sent->getRarityColor(), CONSTANTS::COLOR_EPIC);
   EXPECT_FALSE(sent->isCollected());
+  EXPECT_EQ(sent->getCount(), 0);
   EXPECT_TRUE(Read<Reward>("{}")->isCollected());
   EXPECT_EQ(Read<Reward>(R"({"rareness": ""})")->getRareness(), "");
 }

@@ -6,7 +6,7 @@
 #include "domain/player/player.h"
 #include "host/services/device.h"
 #include "progression/model/achievement.h"
-#include "progression/model/belt_tournaments.h"
+#include "progression/model/received_tournaments.h"
 #include "support/records/reading.h"
 
 namespace {
@@ -184,11 +184,18 @@ TEST(BeltTournaments, TreatMissingKindsAsEmptyFromTheStart) {
 }
 
 TEST(SBeltTournaments, DropTheNewerKindsUnlessAllOfThemCame) {
-  const auto belt =
-      FromJson<Ref<SBeltTournaments>>(BeltOf({{"tutorialTournaments", {"t1"}}, {"normalTournaments", {"n1"}}}));
+  const auto rebuilt = [](const Json& line) { return FromJson<Ref<SBeltTournaments>>(line)->toBeltTournaments(); };
+  Json line = BeltOf({{"tutorialTournaments", {"t1"}},
+                      {"normalTournaments", {"n1"}},
+                      {"goldenEndlessTournaments", {}},
+                      {"goldenProgressTournaments", {}},
+                      {"sdProgressTournaments", {"d1"}}});
+  EXPECT_EQ(rebuilt(line)->getId(), "red");
+  EXPECT_EQ(rebuilt(line)->getFirst()->getId(), "t1");
 
-  EXPECT_EQ(belt->getId(), "red");
-  EXPECT_EQ(belt->getFirst()->getId(), "n1");
+  line.Set("goldenEndlessTournaments", Json::Parse(R"({"collection": []})"));
+  EXPECT_EQ(rebuilt(line)->getFirst()->getId(), "n1");
+  EXPECT_FALSE(rebuilt(line)->find("d1"));
 }
 
 TEST(KAchievement, CountsAsCompletedUnlessTheGameServicesSayOtherwise) {

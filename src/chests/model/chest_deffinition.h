@@ -13,7 +13,9 @@ class ChestBelt final : public BaseObject {
  public:
   const std::vector<Ref<RandomRewardAll>>& getItems() const { return item; }
   const std::vector<int>& getPercent() const { return percent; }
-  Ref<RandomRewardAll> pickItem() const { return item.at(RandomReward::generateRewardIndex(percent)); }
+  Ref<RandomRewardAll> pickItem() const { return item.at(generateRewardIndex(percent)); }
+  static int generateRewardIndex(std::span<const int> percents) { return RandomReward::generateRewardIndex(percents); }
+  static int generateNumber(int min, int max, bool isArray) { return RandomReward::generateNumber(min, max, isArray); }
   void setId(const std::string& newType, int newSlot, const std::string& newBelt);
 
  private:

@@ -40,6 +40,19 @@ void CardReward::Describe(Fields& fields) {
   fields("max", max);
 }
 
+void ElixirOdds::Describe(Fields& fields) {
+  fields("winBorder", win.border);
+  fields("unlockTournamentBorder", unlockTournament.border);
+  fields("rerollItemBorder", rerollItem.border);
+  fields("upgradeChestBorder", upgradeChest.border);
+  fields("loseBorder", lose.border);
+  fields("winCount", win.count);
+  fields("unlockTournamentCount", unlockTournament.count);
+  fields("rerollItemCount", rerollItem.count);
+  fields("upgradeChestCount", upgradeChest.count);
+  fields("loseCount", lose.count);
+}
+
 RandomReward::RandomReward(std::string name, std::string type) : name(std::move(name)), type(std::move(type)) {
   RandomReward::AfterRead();
 }

@@ -60,6 +60,8 @@ struct ElixirOdds {
   Kind rerollItem;
   Kind upgradeChest;
   Kind lose;
+
+  void Describe(Fields& fields);
 };
 
 /// The currencies with their percents, and the bounds of the amount.
@@ -199,14 +201,26 @@ class RandomRewardSkin final : public RandomRewardCard {
 
 class RandomRewardElixir final : public RandomReward {
  public:
-  explicit RandomRewardElixir(const ElixirOdds& elixirs) : RandomReward("item", "elixir"), elixirs(elixirs) {}
+  explicit RandomRewardElixir(const ElixirOdds& elixirs = {}) : RandomReward("item", "elixir"), elixirs(elixirs) {}
 
   const ElixirOdds& getElixirOdds() const { return elixirs; }
+  int getWinBorder() const { return elixirs.win.border; }
+  int getUnlockTournamentBorder() const { return elixirs.unlockTournament.border; }
+  int getRerollItemBorder() const { return elixirs.rerollItem.border; }
+  int getUpgradeChestBorder() const { return elixirs.upgradeChest.border; }
+  int getLoseBorder() const { return elixirs.lose.border; }
+  int getWinCount() const { return elixirs.win.count; }
+  int getUnlockTournamentCount() const { return elixirs.unlockTournament.count; }
+  int getRerollItemCount() const { return elixirs.rerollItem.count; }
+  int getUpgradeChestCount() const { return elixirs.upgradeChest.count; }
+  int getLoseCount() const { return elixirs.lose.count; }
   /// Only a kind that is sure counts.
   int getCount() const;
   bool isRareness(Rareness rareness) const;
 
  private:
+  void Describe(Fields& fields) override { elixirs.Describe(fields); }
+
   ElixirOdds elixirs;
 };
 

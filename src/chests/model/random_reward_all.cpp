@@ -59,16 +59,7 @@ void RandomRewardAll::Describe(Fields& fields) {
   fields("previousBelt", belts.previousBelt);
   fields("thisBelt", belts.thisBelt);
   fields("nextBelt", belts.nextBelt);
-  fields("winBorder", elixirs.win.border);
-  fields("unlockTournamentBorder", elixirs.unlockTournament.border);
-  fields("rerollItemBorder", elixirs.rerollItem.border);
-  fields("upgradeChestBorder", elixirs.upgradeChest.border);
-  fields("loseBorder", elixirs.lose.border);
-  fields("winCount", elixirs.win.count);
-  fields("unlockTournamentCount", elixirs.unlockTournament.count);
-  fields("rerollItemCount", elixirs.rerollItem.count);
-  fields("upgradeChestCount", elixirs.upgradeChest.count);
-  fields("loseCount", elixirs.lose.count);
+  elixirs.Describe(fields);
   fields("feet", skins.feet);
   fields("gloves", skins.gloves);
   fields("kimono", skins.kimono);

@@ -200,6 +200,8 @@ void Reward::Describe(Fields& fields) {
   fields("name", name);
   fields("type", type);
   fields("icon", icon);
+  // A record without a count gives nothing, unlike a chest or an item that the game makes itself.
+  if (fields.IsReading()) count = 0;
   fields("count", count);
   fields("displayTitle", displayTitle);
   fields("displaySubtitle", displaySubtitle);

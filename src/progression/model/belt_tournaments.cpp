@@ -43,6 +43,26 @@ Ref<Collection> RefreshedOrAbsent(const Ref<Collection>& collection) {
 
 BeltTournaments::BeltTournaments(const std::string& belt) : BaseObject(belt), belt(belt) { formNullables(); }
 
+BeltTournaments::BeltTournaments(const std::string& belt, Ref<BossTournaments> boss,
+                                 Ref<ChallengeTournaments> challenge, Ref<NormalTournaments> normal,
+                                 Ref<SurvivalTournaments> survival, Ref<ElementTournaments> element,
+                                 Ref<GoldenEndlessTournaments> goldenEndless,
+                                 Ref<GoldenProgressTournaments> goldenProgress, Ref<SDProgressTournaments> sdProgress,
+                                 Ref<TutorialTournaments> tutorial)
+    : BaseObject(belt),
+      belt(belt),
+      bossTournaments(std::move(boss)),
+      challengeTournaments(std::move(challenge)),
+      normalTournaments(std::move(normal)),
+      survivalTournaments(std::move(survival)),
+      elementTournaments(std::move(element)),
+      goldenEndlessTournaments(std::move(goldenEndless)),
+      goldenProgressTournaments(std::move(goldenProgress)),
+      sdProgressTournaments(std::move(sdProgress)),
+      tutorialTournaments(std::move(tutorial)) {
+  formNullables();
+}
+
 Ref<Tournament> BeltTournaments::tryFind(std::string_view tournamentId) const {
   try {
     return find(tournamentId);
@@ -176,20 +196,4 @@ void BeltTournaments::Describe(Fields& fields) {
   fields("goldenProgressTournaments", goldenProgressTournaments);
   fields("sdProgressTournaments", sdProgressTournaments);
   fields("tutorialTournaments", tutorialTournaments);
-}
-
-void SBeltTournaments::AfterRead() {
-  if (!HasId(goldenEndlessTournaments) || !HasId(goldenProgressTournaments) || !HasId(sdProgressTournaments)) {
-    goldenEndlessTournaments = nullptr;
-    goldenProgressTournaments = nullptr;
-    sdProgressTournaments = nullptr;
-    tutorialTournaments = nullptr;
-  }
-  formNullables();
-
-  const Ref<BaseObject> collections[] = {bossTournaments,           challengeTournaments,  normalTournaments,
-                                         survivalTournaments,       elementTournaments,    goldenEndlessTournaments,
-                                         goldenProgressTournaments, sdProgressTournaments, tutorialTournaments};
-  for (const Ref<BaseObject>& collection : collections) collection->setId(belt);
-  id = belt;
 }

@@ -8,10 +8,14 @@
 class Player;
 
 /// One collection for each kind. The server may leave any out; an empty one stands in for it from the start.
-class BeltTournaments : public BaseObject {
+class BeltTournaments final : public BaseObject {
  public:
   BeltTournaments() = default;
   explicit BeltTournaments(const std::string& belt);
+  BeltTournaments(const std::string& belt, Ref<BossTournaments> boss, Ref<ChallengeTournaments> challenge,
+                  Ref<NormalTournaments> normal, Ref<SurvivalTournaments> survival, Ref<ElementTournaments> element,
+                  Ref<GoldenEndlessTournaments> goldenEndless, Ref<GoldenProgressTournaments> goldenProgress,
+                  Ref<SDProgressTournaments> sdProgress, Ref<TutorialTournaments> tutorial);
 
   /// Looks in the collection of the id's first letter; throws when that is no kind's.
   Ref<Tournament> find(std::string_view tournamentId) const;
@@ -45,9 +49,10 @@ class BeltTournaments : public BaseObject {
   /// The one that the player has selected on the main menu.
   Ref<Tournament> SELECTED_TOURNAMENT;
 
- protected:
+ private:
   void Describe(Fields& fields) override;
   void AfterRead() override { formNullables(); }
+  int getMedalsWithinBelt(const Ref<Tournament>& tournament) const;
 
   std::string belt;
   Ref<BossTournaments> bossTournaments;
@@ -59,16 +64,6 @@ class BeltTournaments : public BaseObject {
   Ref<GoldenProgressTournaments> goldenProgressTournaments;
   Ref<SDProgressTournaments> sdProgressTournaments;
   Ref<TutorialTournaments> tutorialTournaments;
-
- private:
-  int getMedalsWithinBelt(const Ref<Tournament>& tournament) const;
-};
-
-/// A belt's tournaments as the socket transport receives them: the same keys, but every id follows from the belt,
-/// and the four newer kinds count only when the golden and the score-difference collections all came with an id.
-class SBeltTournaments final : public BeltTournaments {
- private:
-  void AfterRead() override;
 };
 
 /// One entry for each belt.
