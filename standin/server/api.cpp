@@ -63,25 +63,26 @@ const Operation& FindOperation(const std::string& name) {
 Api::Api(const Content& content, const std::string& databaseFile, std::uint64_t seed, std::optional<Time> fixedTime)
     : content(content), store(databaseFile), seed(seed), fixedTime(fixedTime) {}
 
-std::string Api::Answer(const std::string& method, const std::string& target, const std::string& body) {
+std::string Api::Answer(const Request& request) {
   const std::lock_guard lock(oneAtATime);
   const World world{content, fixedTime.value_or(std::time(nullptr)), seed};
   std::string operation;
   try {
-    const std::vector<std::string> segments = PathSegments(target);
-    operation = fmt::format("{} {}/{}", method, segments[0], segments[1]);
-    return Apply(world, operation, {segments.begin() + 2, segments.end()}, body);
+    const std::vector<std::string> segments = PathSegments(request.target);
+    operation = fmt::format("{} {}/{}", request.method, segments[0], segments[1]);
+    return Apply(world, operation, {segments.begin() + 2, segments.end()}, request);
   } catch (const Refusal& refusal) {
     // A resent action is often impossible just because its first copy went through. It gets that copy's answer.
-    return store.FindReceipt(operation, body, world.now - kResendSeconds).value_or(RefusalEnvelope(refusal.what()));
+    return store.FindReceipt(operation, request.body, world.now - kResendSeconds)
+        .value_or(RefusalEnvelope(refusal.what()));
   }
 }
 
 std::string Api::Apply(const World& world, const std::string& operation, std::vector<std::string> segments,
-                       const std::string& body) {
+                       const Request& request) {
   const Operation& run = FindOperation(operation);
   const bool isAction = operation.starts_with("POST");
-  Json fields = isAction ? Json::parse(body, nullptr, false) : Json::object();
+  Json fields = isAction ? Json::parse(request.body, nullptr, false) : Json::object();
   Require(fields.is_object(), "The body is not a JSON object");
 
   Transaction transaction = store.Begin();
@@ -91,8 +92,10 @@ std::string Api::Apply(const World& world, const std::string& operation, std::ve
   if (const std::string player = call.PlayerId(); !player.empty()) {
     // Once its owner has used the new id, nobody else may get it by asking for the same name.
     store.DropReceipt(player, kCreatePlayer);
-    if (isAction) store.KeepReceipt(player, operation, body, answer, world.now);
+    if (isAction) store.KeepReceipt(player, operation, request.body, answer, world.now);
   }
+  // A game that has given up waiting sends the request again, and a win or a payment must not count twice.
+  Require(request.isAwaited(), "Nobody waits for the answer");
   transaction.Commit();
   return answer;
 }

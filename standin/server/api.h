@@ -1,23 +1,33 @@
 // Turns a request into its answer, one request at a time and each in one transaction.
 #pragma once
 
+#include <functional>
 #include <mutex>
 
 #include "server/store.h"
 
 namespace standin {
 
+struct Request {
+  std::string method;
+  /// The path and query as they were sent.
+  std::string target;
+  std::string body;
+  /// Whether its sender is still connected.
+  std::function<bool()> isAwaited;
+};
+
 class Api {
  public:
   /// Without `fixedTime` the clock is the system's.
   Api(const Content& content, const std::string& databaseFile, std::uint64_t seed, std::optional<Time> fixedTime);
 
-  /// The envelope for a request; `target` is the path and query as they were sent. Throws only if the server fails.
-  std::string Answer(const std::string& method, const std::string& target, const std::string& body);
+  /// The envelope for a request. Throws only if the server fails.
+  std::string Answer(const Request& request);
 
  private:
   std::string Apply(const World& world, const std::string& operation, std::vector<std::string> segments,
-                    const std::string& body);
+                    const Request& request);
 
   const Content& content;
   Store store;

@@ -16,13 +16,28 @@ constexpr int kOk = 200;
 constexpr int kPayloadTooLarge = 413;
 constexpr int kServerError = 500;
 
-std::string AnswerTo(Api& api, const std::string& token, const httplib::Request& request) {
+std::string AnswerTo(Api& api, const std::string& token, const httplib::Request& request,
+                     const httplib::DataSink& sink) {
   if (!token.empty() && request.get_header_value("Authorization") != "application/json." + token) {
     return RefusalEnvelope("The client token is wrong");
   }
   // The library's own limit does not cover a body that comes in chunks.
   if (request.body.size() > kLargestBody) return RefusalEnvelope(kTooLarge);
-  return api.Answer(request.method, request.target, request.body);
+  return api.Answer({request.method, request.target, request.body, sink.is_writable});
+}
+
+/// False when the server has failed. That cuts the connection; nothing was committed, so the game is right to try
+/// again.
+bool WriteAnswer(Api& api, const std::string& token, const httplib::Request& request, httplib::DataSink& sink) {
+  try {
+    const std::string answer = AnswerTo(api, token, request, sink);
+    sink.write(answer.data(), answer.size());
+    sink.done();
+    return true;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "A request failed: {}\n", error.what());
+    return false;
+  }
 }
 
 /// The game resends after any error status and takes 403 for maintenance, so the library's refusals become ours.
@@ -43,13 +58,9 @@ void AllowQuickRestart(socket_t socket) {
 
 void Serve(Api& api, int port, const std::string& token) {
   const auto handle = [&](const httplib::Request& request, httplib::Response& response) {
-    try {
-      response.set_content(AnswerTo(api, token, request), kJsonType);
-    } catch (const std::exception& error) {
-      // Nothing was committed, so the game is right to try again.
-      fmt::print(stderr, "A request failed: {}\n", error.what());
-      response.status = kServerError;
-    }
+    // Only while it writes a body does the library tell whether the sender is still there.
+    response.set_chunked_content_provider(
+        kJsonType, [&](size_t /*offset*/, httplib::DataSink& sink) { return WriteAnswer(api, token, request, sink); });
   };
 
   httplib::Server server;

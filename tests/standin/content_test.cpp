@@ -3,6 +3,7 @@
 #include <set>
 
 #include "catalog/content.h"
+#include "chests/model/diamond_packs.h"
 #include "host/assets/assets.h"
 #include "standin_test.h"
 
@@ -172,38 +173,57 @@ TEST_F(Content, EveryRecordKeepsItsInvariantsAndAllKindsAndMapsAreUsed) {
   EXPECT_THAT(maps, SizeIs(13));
 }
 
+/// The names that the game builds from a record of the shop or of the daily rewards.
+std::set<std::string> SpritesDerivedFrom(const Json& record) {
+  const bool isForSale = record["price"].IsObject();
+  if (record["shopColor"].IsString()) return {"Shop_Item_" + record["shopColor"].AsString()};
+  if (isForSale && record["rewards"].IsArray()) {
+    return {fmt::format("Shop_Particle_{}", record["price"]["price"].AsDouble())};
+  }
+  if (!record["reward"].IsObject()) return {};
+
+  const Json& reward = record["reward"];
+  const std::string type = reward["type"].AsString();
+  const std::string shopIcon = "Shop_" + reward["icon"].AsString();
+  if (isForSale && type == "diamond") {
+    return {fmt::format("{}_{}", shopIcon, SmallestDiamondPackFor(reward["count"].AsInt()) + 1)};
+  }
+  if (reward["name"] != Json("chest")) return {};
+  if (!isForSale) return {"Special_Offer_" + reward["rareness"].AsString()};
+  if (type == "wood") return {shopIcon};
+  return {shopIcon, "Shop_Chest_Offer_BG_" + type};
+}
+
 TEST_F(Content, EveryIconEquipNameMapAndTuneIsAnAsset) {
-  // TODO(shop): add "Shop_Item_" and "Special_Offer_".
-  // TODO(social): add "Social_Rank_"; then every sprite is covered and this list can go.
-  const std::array drawn{"Ability_", "Belt_",   "Char_",       "Chest_", "Elixir_",
-                         "Icon_",    "Reward_", "Shop_Chest_", "Skin_",  "flags/"};
   const Json fighter = host::assets::ReadJson("spine/character/newHeavy.json").value();
 
   std::map<std::string, std::set<std::string>> named;
+  std::set<std::string> sprites;
   ForEachRecord(Everything(), [&](const Json& record) {
     for (const auto& [key, value] : record.AsObject()) {
       if (value.IsString() && !value.AsString().empty()) named[key].insert(value.AsString());
     }
+    sprites.merge(SpritesDerivedFrom(record));
   });
-  std::set<std::string> sprites;
   for (const char* key : {"icon", "iconFull", "bossIcon", "borderIcon", "shopBackground"}) sprites.merge(named.at(key));
   for (const std::string& flag : named.at("flag")) sprites.insert("flags/" + flag);
   for (const standin::Honour& honour : standin::LoadContent(standin::ContentFolder()).honours)
     sprites.insert(honour.icon);
-  std::erase_if(sprites, [&](const std::string& sprite) {
-    return std::ranges::none_of(drawn, [&](const char* prefix) { return sprite.starts_with(prefix); });
-  });
-  for (const std::string& map : named.at("map")) sprites.insert(map + "/bg_first_plan");
+  for (const std::string& map : named.at("map")) {
+    sprites.insert({map + "/bg_first_plan", "Story_Map_" + map, "Tournament_Map_" + map});
+  }
+
+  // A chest's own icon is a skin of the chest skeleton.
+  const Json chestSkins = host::assets::ReadJson("spine/chest/chest.json").value()["skins"];
+  for (const auto& chest : standin::LoadContent(standin::ContentFolder()).chests) {
+    EXPECT_TRUE(chestSkins[chest.id + "_chest"].IsObject()) << chest.id;
+    sprites.erase(chest.id + "_chest");
+  }
 
   for (const std::string& sprite : sprites) EXPECT_TRUE(host::assets::Exists("textures/" + sprite + ".png")) << sprite;
   for (const std::string& tune : named.at("music")) EXPECT_TRUE(host::assets::Exists("audio/" + tune + ".wav")) << tune;
   for (const std::string& name : named.at("equipName")) EXPECT_TRUE(fighter["skins"][name].IsObject()) << name;
   for (const std::string& name : named.at("animationName")) EXPECT_TRUE(fighter["animations"][name].IsObject()) << name;
-
-  const Json chestSkins = host::assets::ReadJson("spine/chest/chest.json").value()["skins"];
-  for (const auto& chest : standin::LoadContent(standin::ContentFolder()).chests) {
-    EXPECT_TRUE(chestSkins[chest.id + "_chest"].IsObject()) << chest.id;
-  }
 }
 
 TEST_F(Content, OpponentsFitTheirStories) {

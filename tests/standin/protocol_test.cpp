@@ -118,6 +118,28 @@ TEST_F(Protocol, AResentActionGetsTheFirstAnswerAndIsAppliedOnce) {
   EXPECT_THAT(server.Post("player/removenewaccount", Fields{{"id", "service-7"}}), IsRefusal("Unknown player"));
 }
 
+/// Sends an action whose sender is gone by the time that it arrives, and waits until the server has dealt with it.
+void PostAndHangUp(int port, const std::string& operation, const Json& body) {
+  const std::string request = fmt::format("POST {}{} HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}", kBase, operation,
+                                          body.Dump().size(), body.Dump());
+  const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+  const int connection = socket(AF_INET, SOCK_STREAM, 0);
+  ASSERT_EQ(connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+  // Held back, the request leaves in one packet with the end of the connection.
+  ASSERT_EQ(send(connection, request.data(), request.size(), MSG_MORE), std::ssize(request));
+  shutdown(connection, SHUT_WR);
+  for (char byte = 0; recv(connection, &byte, 1, 0) > 0;) continue;
+  close(connection);
+}
+
+TEST_F(Protocol, AWinThatIsResentAfterATimeOutCountsOnce) {
+  PlayAt("yellow");
+  const Fields win{{"playerId", id}, {"tournamentId", "normal_yellow_1"}, {"belt", "yellow"}};
+  PostAndHangUp(server.Port(), "tournament/wonmatch", win);
+  server.Post("tournament/wonmatch", win);
+  EXPECT_EQ(Story("normal_yellow_1")["progress"], Json(1));
+}
+
 TEST_F(Protocol, AccountsAreLinkedOverriddenAndRemoved) {
   const auto exists = [&](const std::string& player) {
     return server.Get("player/playerexists/" + player)["parram"]["exists"].AsBool();

@@ -277,6 +277,31 @@ TEST_F(RandomBouts, EndByTheRules) {
   for (int seed = 0; seed < (wanted ? std::stoi(wanted) : 10) && !HasFailure(); ++seed) Play(seed);
 }
 
+class Newcomer : public BoutTest {
+ protected:
+  Newcomer() : BoutTest("white") {}
+
+  /// Taps forward about twice a second, without looking at the opponent.
+  bool Wins(int seed) {
+    std::minstd_rand finger(seed + 1);
+    const Ref<Tournament> cup = MDomainCache::myTournaments->getNormalTournament()->getFirst();
+    const Ref<Ai> opponent = FetchOpponent(cup, cup->getCurrentAiLevel(), seed);
+    host::random::Seed(seed);
+    Load(opponent, Practice(cup->getTimer()));
+    for (int frame = 0; frame < 180 * 60 && !HasEnded(); ++frame) {
+      frame % 2 == 0 && finger() % 15 == 0 ? Forward() : Frames();
+    }
+    return Scores().first > Scores().second;
+  }
+};
+
+TEST_F(Newcomer, WinsMostBoutsOfTheWhiteBelt) {
+  constexpr int kBouts = 12;
+  int wins = 0;
+  for (int seed = 0; seed < kBouts; ++seed) wins += Wins(seed);
+  EXPECT_GT(wins, kBouts / 2);
+}
+
 /// A whole run of the game of its own.
 class Replay final : public RandomBouts {
  public:
