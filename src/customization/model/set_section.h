@@ -23,6 +23,7 @@ class CountedSection : public ItemCollection<SetType> {
   }
 
   int getUnlocked() const { return Total(unlocked); }
+  int getUnlocked(Rareness rareness) const { return unlocked.at(int(rareness)); }
   int getUnlockedCommon() const { return unlocked[int(Rareness::COMMON)]; }
   int getUnlockedRare() const { return unlocked[int(Rareness::RARE)]; }
   int getUnlockedEpic() const { return unlocked[int(Rareness::EPIC)]; }
@@ -30,6 +31,7 @@ class CountedSection : public ItemCollection<SetType> {
   void unlockedNew(const Ref<T>& item) { ++unlocked.at(int(item->getRareness())); }
 
   int getSizeOf() const { return Total(sizes); }
+  int getSizeOf(Rareness rareness) const { return sizes.at(int(rareness)); }
   int getSizeCommon() const { return sizes[int(Rareness::COMMON)]; }
   int getSizeRare() const { return sizes[int(Rareness::RARE)]; }
   int getSizeEpic() const { return sizes[int(Rareness::EPIC)]; }

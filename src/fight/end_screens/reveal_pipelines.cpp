@@ -7,6 +7,7 @@
 #include "fight/end_screens/win_screens.h"
 #include "fight/flow/menu_return.h"
 #include "framework/command_kit.h"
+#include "progression/commands/won_belt.h"
 #include "progression/model/tournament_challenge.h"
 
 namespace {
@@ -40,9 +41,13 @@ Routine PIPELINE_PWS_BOSS_SHOW_REWARDS::iPipeline() {
 Routine PIPELINE_PWS_BOSS_SHOW_REWARDS::iRevealWithBelt() {
   // A reload that stops us has fetched all that the belt's call was to bring, so the belt is offered all the same.
   const ScopeExit rescue = PReconnect::IfStoppedByReload([self = Ref(*this)] { self->OfferBelt(); });
-  // TODO(progression): const auto call = New<SERVER_EVENT_WON_BELT>(belt->getId()); call->ExecuteOnThread();
+  const auto call = New<SERVER_EVENT_WON_BELT>(belt->getId());
+  call->ExecuteOnThread();
   co_await iShowRewards();
-  // TODO(progression): unless the call has finished, winningScreen->SpawnLoading() and wait for it
+  if (!call->CallFinished()) {
+    winningScreen->SpawnLoading();
+    co_await WaitUntil([&] { return call->CallFinished(); });
+  }
   OfferBelt();
 }
 

@@ -11,6 +11,7 @@
 #include "framework/widgets/bars/loading_circles.h"
 #include "framework/widgets/buttons/button_icon.h"
 #include "progression/model/tournament.h"
+#include "progression/commands/won_belt.h"
 #include "social/profiles/progress_bar.h"
 #include "tutorial/fight/tutorial_fight_scene.h"
 
@@ -91,8 +92,8 @@ void PWinningScreen::MedalBarFillAnimtion() {
   if (root && medals) playerProgressBar->FillAnimation();
 }
 
-PWinningScreen& PWinningScreen::SetBeltEvent(const std::string& /*beltId*/) {
-  // TODO(progression): mainMenu->SetScriptedEvent(New<EVENT_NEW_BELT>(*this, beltId));
+PWinningScreen& PWinningScreen::SetBeltEvent(const std::string& beltId) {
+  mainMenu->SetScriptedEvent(New<EVENT_NEW_BELT>(*this, beltId));
   return *this;
 }
 

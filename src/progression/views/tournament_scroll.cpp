@@ -7,6 +7,7 @@
 #include "domain/player/player.h"
 #include "fight/flow/load_commands.h"
 #include "framework/entities/press_feedback.h"
+#include "progression/all_progress/progress_commands.h"
 #include "progression/model/tournament.h"
 #include "progression/views/tournament_scroll_state.h"
 
@@ -26,8 +27,8 @@ PTournamentScroll& PTournamentScroll::SetSharedData(Ref<Tournament> shown) {
 void PTournamentScroll::RenderPipeline() {
   scrollBtn = MFactory::CreateMButton(root, nullptr, "scrollBtn", nullptr, 0, 0, 1)->SetSize(834, 445);
   scrollBtn->MImage()->SetAlpha(0);
-  // TODO(progression): the tap runs PIPELINE_SHOW_ALL_PROGRESS(false, false)
-  scrollBtn->AddPreciseTapEvent(kPressClip, nullptr);
+  const auto showProgress = New<PIPELINE_SHOW_ALL_PROGRESS>(/*afterTutorial=*/false, /*animateScroll=*/false);
+  scrollBtn->AddPreciseTapEvent(kPressClip, showProgress);
 
   scroll = MFactory::CreateMImage(scrollBtn, MSpriteCache::Get("Tournament_Scroll"), "scroll", 0, 0, 1);
   map = MFactory::CreateMImage(scrollBtn, nullptr, "map", 0, 11, 2);

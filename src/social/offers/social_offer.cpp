@@ -2,12 +2,15 @@
 
 #include "app/navigation/nav_bar.h"
 #include "app/scenes/main_overlay.h"
+#include "app/startup/load_app.h"
+#include "app/startup/splash_screen.h"
 #include "domain/constants/translation_defaults.h"
 #include "framework/entities/camera.h"
 #include "framework/widgets/bars/loading_circles.h"
 #include "framework/widgets/buttons/button_bloop.h"
 #include "framework/widgets/narrator/sensei.h"
 #include "framework/widgets/popups/blocker.h"
+#include "framework/widgets/popups/popup_commands.h"
 
 void PSocialOffer::RenderPipeline() {
   blocker = New<PBlocker>(MFactory::NULL_WORLD(root))->Render().SetName("Blocker");
@@ -52,6 +55,13 @@ PSocialOffer& PSocialOffer::DestroyNew() {
 }
 
 PSocialOffer& PSocialOffer::Animate() { return After(root->Animations().Play("socialOfferAppear")); }
+
+Routine EVENT_SOCIAL_OFFER_CANCEL::iCancel() {
+  Splash().Show().StartLoading();
+  New<EVENT_POPUP_CLOSE>(popup)->Execute();
+  co_await WaitSeconds(0.1f);
+  New<EVENT_LOAD_APP>()->Execute();
+}
 
 Routine PIPELINE_OFFER_SOCIAL_AFTER_BELT::iPipeline() {
   for (const Ref<PSocialOffer>& offer : socialOffers) {

@@ -44,6 +44,18 @@ class EVENT_SOCIAL_OFFER_CLOSE final : public AMScriptableEvent {
   Ref<PSocialOffer> socialOffer;
 };
 
+/// Closes a popup that came up during the start, and lets the game go on loading.
+class EVENT_SOCIAL_OFFER_CANCEL final : public AMScriptableEvent {
+ public:
+  explicit EVENT_SOCIAL_OFFER_CANCEL(Ref<IMPopup> popup) : popup(std::move(popup)) {}
+
+ private:
+  void ScriptedEvent() override { MCoroutine::Instance().Init(iCancel()); }
+  Routine iCancel();
+
+  Ref<IMPopup> popup;
+};
+
 /// Renders each offer once the one before it is hidden or destroyed.
 class PIPELINE_OFFER_SOCIAL_AFTER_BELT final : public AMScriptablePipeline {
  public:
