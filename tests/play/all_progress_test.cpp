@@ -1,0 +1,186 @@
+#include <gmock/gmock.h>
+
+#include "app/reconnect/reconnect.h"
+#include "app/scenes/static_objects.h"
+#include "app/settings/app_settings.h"
+#include "customization/model/set_sections.h"
+#include "domain/domain_cache.h"
+#include "domain/player/player.h"
+#include "domain/player_prefs.h"
+#include "host/scene/node.h"
+#include "host/services/device.h"
+#include "items/model/character.h"
+#include "items/model/skin.h"
+#include "play/tournament_test.h"
+#include "progression/all_progress/progress_commands.h"
+#include "progression/model/tournament_info.h"
+
+namespace {
+
+constexpr const char* kClose = "AllProgress/close";
+
+class AllProgress : public TournamentTest {
+ protected:
+  void Open() {
+    game->Tap("scrollBtn/chapter");
+    game->Until("AllProgress");
+    game->Frames(2);
+  }
+
+  void CloseAfterBelt() {
+    New<PIPELINE_SHOW_ALL_PROGRESS>(false, true)->Execute();
+    game->Frames(2);
+    game->Tap(kClose);
+    game->Seconds(0.6f);
+  }
+
+  float Scroll() { return game->Get("AllProgress/scrollView/viewport/content").Position().y; }
+
+  /// Up to the win screen's button.
+  void BeatBoss(const std::string& belt) {
+    Fight("boss_" + belt);
+    for (int round = 0; round < 2; ++round) ASSERT_TRUE(Fighter().Play(Aim::Win));
+    UntilEndButtons();
+  }
+
+  void ExpectNewBelt(const std::string& belt, const std::string& skinId) {
+    Shot(belt + "_won");
+    game->Tap("EndScreen/MainMenu");
+    game->Seconds(0.3f);
+    Shot(belt + "_from");
+    EXPECT_EQ(Scroll(), TournamentsInfo::getScrollValuePrevious(belt));
+    EXPECT_FALSE(game->Find("EndScreen") || game->Find("fightBtn") || game->Find("Navbar"));
+    game->Seconds(1.7f);
+    Shot(belt + "_to");
+    EXPECT_EQ(Scroll(), TournamentsInfo::getScrollValue(belt));
+
+    game->Tap(kClose);
+    game->Seconds(1);
+    Shot(belt + "_menu");
+    EXPECT_TRUE(game->Find(Find("boss_" + belt)->getName() + "/storyAction"));
+    EXPECT_EQ(MDomainCache::player->getCharacter()->getEquipedBelt()->getId(), skinId);
+    ExpectInStepWithServer();
+  }
+};
+
+TEST_F(AllProgress, TheLastBossWinsTheNextBelt) {
+  StartWithMedals("white", kAllMedals);
+  MPlayerPrefs::Instance().SetTutorialStep("FIGHT");
+  BeatBoss("white");
+  ExpectNewBelt("yellow", "bl_12");
+  EXPECT_EQ(RequestsTo("skin/equip"), 1);
+  EXPECT_EQ(MPlayerPrefs::Instance().GetTutorialStep(), "");
+  EXPECT_FALSE(game->Find("RateUs"));
+}
+
+TEST_F(AllProgress, ABeltThatCannotBeFetchedIsWonByTheReload) {
+  StartWithMedals("yellow", kAllMedals);
+  AnswerWith("getwonbelt", {.status = 500});
+  BeatBoss("yellow");
+  ExpectNewBelt("orange", "bl_13");
+  EXPECT_TRUE(game->Find("RateUs"));
+}
+
+TEST_F(AllProgress, TheTournamentBoxOpensItAtThePlayersBelt) {
+  StartAtMainMenu("green");
+  for (int visit = 0; visit < 2; ++visit) {
+    Open();
+    Shot("progress_green");
+    EXPECT_NEAR(game->CenterOf("level4/bgHolder/Belt").y, game->CenterOf("AllProgress").y, 100);
+    EXPECT_FALSE(game->Find("Navbar"));
+    game->Drag(game->CenterOf("level4/bgHolder/Belt"), game->CenterOf("level4/bgHolder/ItemsCollectedBar"));
+    EXPECT_NE(Scroll(), TournamentsInfo::getScrollValue("green"));
+    game->Tap(kClose);
+    UntilMainMenu();
+  }
+  EXPECT_FALSE(game->Find("AllProgress") || game->Find("RateUs"));
+}
+
+TEST_F(AllProgress, ALevelShowsItsMedalsAndOnlyTheKindsThatItHas) {
+  StartAtMainMenu("yellow");
+  Open();
+  const int required = MDomainCache::myTournamentsInfo->get(0)->getRequiredMedals();
+  EXPECT_THAT(game->TextOf("level0/bgHolder/Belt/medals"), testing::HasSubstr(">0+#"));
+  EXPECT_THAT(game->TextOf("level1/bgHolder/Belt/medals"), testing::HasSubstr(">" + std::to_string(required) + "+#"));
+  EXPECT_EQ(game->TextOf("level0/bgHolder/Stories/storiesHolder/TUTORIAL/story/count"), "x5");
+  EXPECT_FALSE(game->Find("level1/bgHolder/Stories/storiesHolder/TUTORIAL"));
+
+  game->Tap("level1/bgHolder/Stories/storiesHolder/SURVIVAL/story");
+  game->Seconds(0.4f);
+  Shot("progress_bubble");
+  EXPECT_TRUE(game->Find("BubbleInfo"));
+}
+
+TEST_F(AllProgress, TheItemsPopupFollowsTheCatalogueThroughAReload) {
+  StartAtMainMenu("yellow");
+  const auto countsShown = [&] {
+    Open();
+    game->Tap("level1/bgHolder/ItemsCollectedBar");
+    game->Seconds(0.4f);
+    Shot("progress_cards");
+    std::string counts;
+    for (const char* count : {"commonCount", "rareCount", "epicCount", "legendaryCount"}) counts += game->TextOf(count);
+    game->Tap("ProgressCards/close");
+    game->Tap(kClose);
+    return counts;
+  };
+  const std::string atFirst = countsShown();
+
+  const Ref<SetSection<Skin>> section = MDomainCache::allSkins->get(1);
+  section->unlockedNew(section->getFirst()->getFirst());
+  EXPECT_NE(countsShown(), atFirst);
+
+  SStaticObjects::Instance().Reconnect->ReloadApp();
+  UntilReloaded();
+  EXPECT_EQ(countsShown(), atFirst);
+}
+
+TEST_F(AllProgress, ABeltWithoutSectionsHasNoItems) {
+  StartAtMainMenu("yellow");
+  MDomainCache::allCharacters = MDomainCache::allCharacters->getToBelt("white");
+  MDomainCache::allSkins = MDomainCache::allSkins->getToBelt("white");
+  MDomainCache::allAbilities = MDomainCache::allAbilities->getToBelt("white");
+  Open();
+  EXPECT_EQ(game->TextOf("level1/bgHolder/ItemsCollectedBar/itemsCollectedBar/itemsCollectedBarTxt"),
+            "Items collected: 0/0");
+  game->Tap("level1/bgHolder/ItemsCollectedBar");
+  EXPECT_EQ(game->TextOf("commonCount"), "0/0");
+}
+
+TEST_F(AllProgress, TheTourTakesNoTapsAndClosesByItself) {
+  StartAtMainMenu("white");
+  const auto tour = New<PIPELINE_SHOW_ALL_PROGRESS>(true, false);
+  tour->Execute();
+  game->Seconds(0.5f);
+  Shot("tour_start");
+  game->Tap(kClose);
+  game->Seconds(2.7f);
+  Shot("tour_end");
+  EXPECT_TRUE(tour->IsRunning());
+  EXPECT_EQ(Scroll(), TournamentsInfo::getScrollValue("white"));
+  game->Seconds(1);
+  EXPECT_FALSE(tour->IsRunning() || game->Find("AllProgress"));
+
+  Open();
+  game->Tap(kClose);
+  EXPECT_FALSE(game->Find("AllProgress"));
+}
+
+TEST_F(AllProgress, ARatingIsAskedForAfterEachBeltUntilItIsGiven) {
+  StartAtMainMenu("orange");
+  CloseAfterBelt();
+  Shot("rate_us");
+  ASSERT_TRUE(game->Find("RateUs"));
+  game->Tap(Vec2(20, 150));
+  Open();
+  game->Tap(kClose);
+  EXPECT_FALSE(game->Find("RateUs"));
+
+  CloseAfterBelt();
+  game->Tap("RateUs/frame/Action");
+  EXPECT_THAT(host::Device::Current().TakeRequests().urls, testing::ElementsAre(AppSettings::GetStoreURI()));
+  CloseAfterBelt();
+  EXPECT_FALSE(game->Find("RateUs"));
+}
+
+}  // namespace
