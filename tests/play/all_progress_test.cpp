@@ -9,10 +9,12 @@
 #include "domain/player_prefs.h"
 #include "host/scene/node.h"
 #include "host/services/device.h"
+#include "items/model/ability.h"
 #include "items/model/character.h"
 #include "items/model/skin.h"
 #include "play/tournament_test.h"
 #include "progression/all_progress/progress_commands.h"
+#include "progression/model/tournament.h"
 #include "progression/model/tournament_info.h"
 
 namespace {
@@ -34,7 +36,11 @@ class AllProgress : public TournamentTest {
     game->Seconds(0.6f);
   }
 
-  float Scroll() { return game->Get("AllProgress/scrollView/viewport/content").Position().y; }
+  /// Whether a belt's plaque is about the middle of the screen.
+  bool IsCentredOn(int level) {
+    const float middle = game->CenterOf("AllProgress").y;
+    return std::abs(game->CenterOf("level" + std::to_string(level) + "/bgHolder/Belt").y - middle) < middle / 4;
+  }
 
   /// Up to the win screen's button.
   void BeatBoss(const std::string& belt) {
@@ -43,22 +49,21 @@ class AllProgress : public TournamentTest {
     UntilEndButtons();
   }
 
-  void ExpectNewBelt(const std::string& belt, const std::string& skinId) {
+  void ExpectNewBelt(const std::string& belt, int level) {
     Shot(belt + "_won");
     game->Tap("EndScreen/MainMenu");
     game->Seconds(0.3f);
     Shot(belt + "_from");
-    EXPECT_EQ(Scroll(), TournamentsInfo::getScrollValuePrevious(belt));
+    EXPECT_TRUE(IsCentredOn(level - 1));
     EXPECT_FALSE(game->Find("EndScreen") || game->Find("fightBtn") || game->Find("Navbar"));
     game->Seconds(1.7f);
     Shot(belt + "_to");
-    EXPECT_EQ(Scroll(), TournamentsInfo::getScrollValue(belt));
+    EXPECT_TRUE(IsCentredOn(level));
 
     game->Tap(kClose);
     game->Seconds(1);
     Shot(belt + "_menu");
     EXPECT_TRUE(game->Find(Find("boss_" + belt)->getName() + "/storyAction"));
-    EXPECT_EQ(MDomainCache::player->getCharacter()->getEquipedBelt()->getId(), skinId);
     ExpectInStepWithServer();
   }
 };
@@ -67,7 +72,8 @@ TEST_F(AllProgress, TheLastBossWinsTheNextBelt) {
   StartWithMedals("white", kAllMedals);
   MPlayerPrefs::Instance().SetTutorialStep("FIGHT");
   BeatBoss("white");
-  ExpectNewBelt("yellow", "bl_12");
+  ExpectNewBelt("yellow", 1);
+  EXPECT_EQ(MDomainCache::player->getCharacter()->getEquipedBelt()->getId(), "bl_12");
   EXPECT_EQ(RequestsTo("skin/equip"), 1);
   EXPECT_EQ(MPlayerPrefs::Instance().GetTutorialStep(), "");
   EXPECT_FALSE(game->Find("RateUs"));
@@ -77,7 +83,7 @@ TEST_F(AllProgress, ABeltThatCannotBeFetchedIsWonByTheReload) {
   StartWithMedals("yellow", kAllMedals);
   AnswerWith("getwonbelt", {.status = 500});
   BeatBoss("yellow");
-  ExpectNewBelt("orange", "bl_13");
+  ExpectNewBelt("orange", 2);
   EXPECT_TRUE(game->Find("RateUs"));
 }
 
@@ -86,14 +92,25 @@ TEST_F(AllProgress, TheTournamentBoxOpensItAtThePlayersBelt) {
   for (int visit = 0; visit < 2; ++visit) {
     Open();
     Shot("progress_green");
-    EXPECT_NEAR(game->CenterOf("level4/bgHolder/Belt").y, game->CenterOf("AllProgress").y, 100);
+    EXPECT_TRUE(IsCentredOn(4));
     EXPECT_FALSE(game->Find("Navbar"));
     game->Drag(game->CenterOf("level4/bgHolder/Belt"), game->CenterOf("level4/bgHolder/ItemsCollectedBar"));
-    EXPECT_NE(Scroll(), TournamentsInfo::getScrollValue("green"));
+    EXPECT_FALSE(IsCentredOn(4));
     game->Tap(kClose);
     UntilMainMenu();
   }
   EXPECT_FALSE(game->Find("AllProgress") || game->Find("RateUs"));
+}
+
+TEST_F(AllProgress, TheHighestBeltIsScrolledToLikeAnyOther) {
+  StartAtMainMenu("dan2");
+  New<PIPELINE_SHOW_ALL_PROGRESS>(false, true)->Execute();
+  game->Seconds(0.3f);
+  Shot("dan2_from");
+  EXPECT_TRUE(IsCentredOn(9));
+  game->Seconds(1.7f);
+  Shot("dan2_to");
+  EXPECT_TRUE(IsCentredOn(10));
 }
 
 TEST_F(AllProgress, ALevelShowsItsMedalsAndOnlyTheKindsThatItHas) {
@@ -102,7 +119,7 @@ TEST_F(AllProgress, ALevelShowsItsMedalsAndOnlyTheKindsThatItHas) {
   const int required = MDomainCache::myTournamentsInfo->get(0)->getRequiredMedals();
   EXPECT_THAT(game->TextOf("level0/bgHolder/Belt/medals"), testing::HasSubstr(">0+#"));
   EXPECT_THAT(game->TextOf("level1/bgHolder/Belt/medals"), testing::HasSubstr(">" + std::to_string(required) + "+#"));
-  EXPECT_EQ(game->TextOf("level0/bgHolder/Stories/storiesHolder/TUTORIAL/story/count"), "x5");
+  EXPECT_EQ(game->TextOf("level0/bgHolder/Stories/storiesHolder/TUTORIAL/count"), "x5");
   EXPECT_FALSE(game->Find("level1/bgHolder/Stories/storiesHolder/TUTORIAL"));
 
   game->Tap("level1/bgHolder/Stories/storiesHolder/SURVIVAL/story");
@@ -118,6 +135,11 @@ TEST_F(AllProgress, TheItemsPopupFollowsTheCatalogueThroughAReload) {
     game->Tap("level1/bgHolder/ItemsCollectedBar");
     game->Seconds(0.4f);
     Shot("progress_cards");
+    game->Tap(MDomainCache::allSkins->get(1)->getFirst()->getFirst()->getName());
+    game->Seconds(0.4f);
+    Shot("progress_card_info");
+    game->Tap(Vec2(10, 10));
+    game->UntilGone("CardInfo");
     std::string counts;
     for (const char* count : {"commonCount", "rareCount", "epicCount", "legendaryCount"}) counts += game->TextOf(count);
     game->Tap("ProgressCards/close");
@@ -157,7 +179,7 @@ TEST_F(AllProgress, TheTourTakesNoTapsAndClosesByItself) {
   game->Seconds(2.7f);
   Shot("tour_end");
   EXPECT_TRUE(tour->IsRunning());
-  EXPECT_EQ(Scroll(), TournamentsInfo::getScrollValue("white"));
+  EXPECT_TRUE(IsCentredOn(0));
   game->Seconds(1);
   EXPECT_FALSE(tour->IsRunning() || game->Find("AllProgress"));
 

@@ -52,7 +52,7 @@ class ElixirOffer : public GameTest {
 
   /// Of the second of its two rewards.
   Ref<Chest> OfferReroll() {
-    const auto chest = FromJson<Ref<Chest>>(Json::Parse(R"({"id": "7_silver", "type": "silver", "rewards": [
+    const auto chest = FromJson<Ref<Chest>>(Json::Parse(R"({"id": "7_silver", "rewardsSize": 2, "rewards": [
         {"id": "spark", "type": "spark", "count": 5}, {"id": "rock", "type": "rock", "count": 8}]})"));
     Make<EVENT_ELIXIR_MAKE_OFFER_REROLL>(chest, "7_silver", 1);
     return chest;
@@ -181,8 +181,8 @@ TEST_F(ElixirOffer, ARerollChangesTheRowAndIsOfferedAgain) {
   game->Seconds(0.7f);
   EXPECT_EQ(reported["parrams"].AsString(), "7_silver-1");
   ASSERT_EQ(asker->results.size(), 1);
-  EXPECT_EQ(asker->results[0], chest->getRewards().at(1));
-  EXPECT_EQ(chest->getRewards().at(1)->getType(), "leaf");
+  EXPECT_EQ(asker->results[0], chest->getSlot(1));
+  EXPECT_EQ(chest->getSlot(1)->getType(), "leaf");
   EXPECT_EQ(MDomainCache::allElixirs->findSet("Reroll Slot")->getCountOf(), "x1");
   EXPECT_TRUE(IsOnScreen() && PElixirOffer::Instance().IsTimerRunning());
 }
@@ -200,7 +200,7 @@ TEST_F(ElixirOffer, AnAnswerWithoutAPrizeKeepsTheOldOneAndReloads) {
   };
   const Ref<Chest> chest = OfferReroll();
   expectRefusal();
-  EXPECT_EQ(chest->getRewards().at(1)->getType(), "rock");
+  EXPECT_EQ(chest->getSlot(1)->getType(), "rock");
   OfferUpgrade();
   expectRefusal();
 }

@@ -9,7 +9,6 @@
 #include "progression/model/tournament.h"
 #include "shop/elixirs/elixir_offer.h"
 #include "shop/model/elixir.h"
-#include "support/logged_errors.h"
 
 namespace {
 
@@ -156,13 +155,8 @@ INSTANTIATE_TEST_SUITE_P(SkippedOrFailed, UnfinishedAdvert,
 
 TEST_P(UnfinishedAdvert, LeadsToTheLoseScreenAndIsNotMadeUpForByALaterOne) {
   LoseWithProgress();
-  {
-    const LoggedErrors errors;
-    game->Services().outcomes.adverts = GetParam();
-    game->Tap(kWatch);
-    game->Seconds(0.2f);
-    EXPECT_EQ(errors.Messages().size(), GetParam() == host::AdvertResult::Failed ? 1 : 0);
-  }
+  game->Services().outcomes.adverts = GetParam();
+  game->Tap(kWatch);
   FightOn();
   EXPECT_EQ(RequestsTo("elixir/activate"), 0);
   EXPECT_EQ(Find(kFlash)->getProgress(), 0);

@@ -28,16 +28,16 @@ TEST_F(MultipleItemsBox, PicturesEachKindOfElixir) {
 TEST_F(MultipleItemsBox, ShrinksOnATapAndGoesHalfASecondLater) {
   const auto box = Build<PInfoBoxMultipleItems>();
   box->PrepareBlock().PlayScaleAnimation();
-  RunSeconds(0.4f);
+  Seconds(0.4f);
   EXPECT_FLOAT_EQ(box->Frame()->GetScale().x, 1.65f);
 
   Tap(box->Frame());
-  RunSeconds(0.4f);
+  Seconds(0.4f);
   EXPECT_FLOAT_EQ(box->Frame()->GetScale().x, 0);
   Tap(box->Frame());
-  RunSeconds(0.2f);
+  Seconds(0.2f);
   EXPECT_FALSE(box);
-  RunSeconds(0.5f);
+  Seconds(0.5f);
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include "framework/entities/camera.h"
 #include "progression/all_progress/progress_cards.h"
 #include "progression/all_progress/progress_preview.h"
-#include "progression/model/tournament_info.h"
 #include "social/offers/rate_us.h"
 
 namespace {
@@ -78,12 +77,12 @@ Routine PIPELINE_SHOW_ALL_PROGRESS::iShowPlayersBelt() {
   MCamera::Main()->DisableSwipe(/*toZero=*/true);
 
   const std::string belt = MDomainCache::player->getBelt();
-  const float current = TournamentsInfo::getScrollValue(belt);
+  const float current = progressPreview->ScrollValueOf(belt);
   if (!animateScroll) {
     progressPreview->ScrollTo(current);
     co_return;
   }
-  const float previous = TournamentsInfo::getScrollValuePrevious(belt);
+  const float previous = progressPreview->ScrollValueBefore(belt);
   progressPreview->SetCloseEvent(New<EVENT_ALL_PROGRESS_HIDE_AFTER_BELT>(progressPreview)).ScrollTo(previous);
   co_await WaitSeconds(0.5f);
   if (progressPreview->IsActive()) progressPreview->AnimateScrollTo(previous, current);

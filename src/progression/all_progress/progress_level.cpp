@@ -8,6 +8,13 @@
 #include "progression/all_progress/progress_commands.h"
 #include "progression/model/tournament_info.h"
 
+namespace {
+
+/// Side by side on the screen. A longer row is shrunk.
+constexpr std::size_t kKindsThatFit = 6;
+
+}  // namespace
+
 PAllProgressBelt& PAllProgressBelt::SetSharedData(std::string newBelt, int newMedals) {
   beltData = std::move(newBelt);
   medalsData = newMedals;
@@ -37,11 +44,12 @@ PAllProgressStory& PAllProgressStory::SetSharedData(std::string newTypeIcon, int
 }
 
 void PAllProgressStory::RenderPipeline() {
-  story = MFactory::CreateMButton(root, MSpriteCache::Get("Tournament_Type_" + typeIcon), "story", nullptr, 0, 0, 1);
+  // The emblem sits high in its picture, and would reach into the belt above.
+  story = MFactory::CreateMButton(root, MSpriteCache::Get("Tournament_Type_" + typeIcon), "story", nullptr, 0, -60, 1);
   const Ref<BubbleInfo> bubble = CONSTANTS_UI::GetBubbleInfoTournament(typeIcon);
   story->AddScriptedEvent(New<PIPELINE_BUBBLE_INFO_SHOW_WORLD_POSITION>(bubble, story));
   story->EnableBloopAndTrackHolding("cardOnSelect");
-  countTxt = MFactory::CreateMText(story, fmt::format("x{}", count), "count", 0, -87, 70);
+  countTxt = MFactory::CreateMText(root, fmt::format("x{}", count), "count", 0, -87, 70);
 }
 
 void PActiveStoriesPreview::RenderPipeline() {
@@ -58,6 +66,7 @@ PActiveStoriesPreview& PActiveStoriesPreview::Populate() {
   Add("GOLDEN_ENDLESS", tournaments->getGoldenEndlessTournaments());
   Add("GOLDEN_PROGRESS", tournaments->getGoldenProgressTournaments());
   Add("BOSS", tournaments->getBossTournaments());
+  if (stories.size() > kKindsThatFit) storiesHolder->SetScale(float(kKindsThatFit) / float(stories.size()));
   return *this;
 }
 
@@ -83,7 +92,7 @@ PAllProgressPreviewLevel& PAllProgressPreviewLevel::SetSharedData(Ref<Tournament
 
 void PAllProgressPreviewLevel::RenderPipeline() {
   bgHolder = MFactory::CreateMImage(root, nullptr, "bgHolder", 0, 0, 1)->SetAlpha(0);
-  bgHolder->AddLayoutElement(/*ignoreLayout=*/false).SetLayoutElementMinHeight(850);
+  bgHolder->AddLayoutElement(/*ignoreLayout=*/false).SetLayoutElementMinHeight(kHeight);
 
   progressBelt = New<PAllProgressBelt>(MFactory::NULL_WORLD(bgHolder))->SetSharedData(belt, medals).Render();
   progressBelt->SetName("Belt").SetPosition(0, 729);

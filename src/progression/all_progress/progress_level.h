@@ -65,6 +65,8 @@ class PActiveStoriesPreview final : public AMPrefab<PActiveStoriesPreview> {
 /// The belt, its kinds of tournament, and a bar that counts its items and opens their popup.
 class PAllProgressPreviewLevel final : public AMPrefab<PAllProgressPreviewLevel> {
  public:
+  static constexpr float kHeight = 850;
+
   using AMPrefab::AMPrefab;
 
   /// `newIndex` is the belt's place, from 0 for white.

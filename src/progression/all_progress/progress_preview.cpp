@@ -15,6 +15,9 @@
 
 namespace {
 
+/// The table of scroll values counts from the first dan's level, as if the list began there.
+constexpr int kLevelsInTable = 10;
+constexpr float kLevelSpacing = 10;
 constexpr float kScrollSeconds = 1.3f;
 constexpr Color kHighestBeltTape{201, 195, 15};
 
@@ -36,7 +39,8 @@ void PAllProgressPreview::RenderPipeline() {
 
   scrollView = MFactory::CreateMScrollView(root, MSpriteCache::Get(sprite_names::DEFAULT_SPRITE), "scrollView",
                                            Layout::VERTICAL, 0, -22, 1);
-  scrollView->SetSize(1120, 2169).MakeBaseTransparent().Content()->SetVerticalLayoutParams(Anchor::MiddleCenter, 10);
+  scrollView->SetSize(1120, 2169).MakeBaseTransparent();
+  scrollView->Content()->SetVerticalLayoutParams(Anchor::MiddleCenter, kLevelSpacing);
   New<PCBDummySectionFix>(scrollView->Content())->Render().SetLayoutHeight(1200);
   RenderLevels();
 
@@ -74,6 +78,19 @@ PAllProgressPreview& PAllProgressPreview::Update() {
 
 PAllProgressPreview& PAllProgressPreview::SetCloseEvent(Ref<AMScriptableEvent> command) {
   return After(close->AddScriptedEvent(std::move(command)));
+}
+
+float PAllProgressPreview::HeightAboveTable() const {
+  return float(int(levels.size()) - kLevelsInTable) * (PAllProgressPreviewLevel::kHeight + kLevelSpacing);
+}
+
+float PAllProgressPreview::ScrollValueOf(const std::string& belt) const {
+  const bool isInTable = tournaments->getIndexOf(belt) < kLevelsInTable;
+  return float(TournamentsInfo::getScrollValue(belt)) + (isInTable ? HeightAboveTable() : 0);
+}
+
+float PAllProgressPreview::ScrollValueBefore(const std::string& belt) const {
+  return float(TournamentsInfo::getScrollValuePrevious(belt)) + HeightAboveTable();
 }
 
 PAllProgressPreview& PAllProgressPreview::ScrollTo(float value) { return After(scrollView->SetScroll(value)); }

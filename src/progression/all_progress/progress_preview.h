@@ -26,6 +26,9 @@ class PAllProgressPreview final : public AMPrefab<PAllProgressPreview> {
   PAllProgressPreview& Update();
   PAllProgressPreview& SetCloseEvent(Ref<AMScriptableEvent> command);
 
+  /// Where the list shows a belt in the middle of the screen, and where it shows the belt before that.
+  float ScrollValueOf(const std::string& belt) const;
+  float ScrollValueBefore(const std::string& belt) const;
   PAllProgressPreview& ScrollTo(float value);
   /// The move is kept under the name of the player's belt, so each belt has only the one.
   PAllProgressPreview& AnimateScrollTo(float from, float to);
@@ -39,6 +42,7 @@ class PAllProgressPreview final : public AMPrefab<PAllProgressPreview> {
  private:
   void RenderPipeline() override;
   void RenderLevels();
+  float HeightAboveTable() const;
   void Bind(PAllProgressPreviewLevel& level, int index, int medals) const;
   PAllProgressPreview& PlayOnRoot(const std::string& path, const std::string& clip);
 
