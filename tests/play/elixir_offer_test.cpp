@@ -136,7 +136,8 @@ TEST_F(ElixirOffer, AnUnlockWithoutTheDiamondsLeadsToTheShop) {
   MDomainCache::player->takeMoney(MDomainCache::player->getDiamond(), "diamond");
   OfferUnlock();
   game->Tap("UseDiamonds");
-  game->UntilTrue("the shop is in view", [] { return MCamera::Main()->GetPosition().x == kShopPageX; }, 5);
+  game->UntilTrue(
+      "the shop is in view", [] { return MCamera::Main()->GetPosition().x == kShopPageX; }, 5);
   ExpectEndedUntaken();
   EXPECT_EQ(asker->uses, 0);
 }
@@ -192,7 +193,8 @@ TEST_F(ElixirOffer, AnAnswerWithoutAPrizeKeepsTheOldOneAndReloads) {
   AnswerUseWith("null", "Nothing doing");
   const auto expectRefusal = [&] {
     game->Tap("DrinkElixir");
-    game->UntilTrue("the message shows", [&] { return game->Shows("Nothing doing"); }, 1);
+    game->UntilTrue(
+        "the message shows", [&] { return game->Shows("Nothing doing"); }, 1);
     UntilReloaded();
     game->Seconds(0.5f);
     EXPECT_FALSE(IsOnScreen());

@@ -125,7 +125,8 @@ TEST_P(ElixirPurchase, AClosedTournamentOpensAtOnce) {
   Shot("unlocked");
   EXPECT_FALSE(Find(kFlash)->isLocked());
   EXPECT_FALSE(game->Find("Sudden Strike/state"));
-  EXPECT_THAT(server.Get("tournament/getmy/" + account.id).Dump(), testing::Not(testing::HasSubstr(R"("locked":true)")));
+  EXPECT_THAT(server.Get("tournament/getmy/" + account.id).Dump(),
+              testing::Not(testing::HasSubstr(R"("locked":true)")));
   ExpectInStepWithServer();
 }
 

@@ -10,8 +10,8 @@
 #include "framework/view_kit.h"
 #include "framework/widgets/bars/loading_circles.h"
 #include "framework/widgets/buttons/button_icon.h"
-#include "progression/model/tournament.h"
 #include "progression/commands/won_belt.h"
+#include "progression/model/tournament.h"
 #include "social/profiles/progress_bar.h"
 #include "tutorial/fight/tutorial_fight_scene.h"
 

@@ -23,6 +23,8 @@ PSimpleCard& PSimpleCard::Update() {
 void PAllProgressCards::RenderPipeline() {
   const auto closePopup = New<EVENT_POPUP_CLOSE>(*this);
   blocker = New<PBlocker>(MFactory::NULL_WORLD(root))->Render().SetName("blocker").SetScriptedEvent(closePopup);
+  // The counts have no panel, so the texts of the screen beneath must not show through.
+  blocker->SetDarkness(245);
 
   scrollView = MFactory::CreateMScrollView(root, MSpriteCache::Get(sprite_names::DEFAULT_SPRITE), "scrollView",
                                            Layout::VERTICAL, 0, -282, 1);

@@ -89,7 +89,8 @@ PInfoBoxMultipleItems& PInfoBoxMultipleItems::SetElixirDescription(const Ref<Eli
 }
 
 PInfoBoxMultipleItems& PInfoBoxMultipleItems::AddLeaves(const std::string& name, float posX) {
-  return AddMImage("Reward_Leaf", 0.8f, posX, 0).AddMText("80", name, posX, 300, 60, FontID::GREEN, Anchor::LowerCenter);
+  return AddMImage("Reward_Leaf", 0.8f, posX, 0)
+      .AddMText("80", name, posX, 300, 60, FontID::GREEN, Anchor::LowerCenter);
 }
 
 PInfoBoxMultipleItems& PInfoBoxMultipleItems::AddBonus(const Elixir& elixir, const std::string& text, float posX,
