@@ -10,9 +10,11 @@
 #include "domain/player_prefs.h"
 #include "framework/entities/camera.h"
 #include "host/scene/node.h"
+#include "host/ui/button.h"
 #include "play/lesson_player.h"
 #include "play/newcomer.h"
 #include "play/tournament_test.h"
+#include "support/logged_errors.h"
 #include "support/own_process.h"
 #include "tutorial/fight/tutorial_fight_scene.h"
 #include "tutorial/first_run/player_creation_scene.h"
@@ -125,9 +127,13 @@ TEST_F(FirstRun, ARefusedNameAndImpatientTapsDoNotStopIt) {
   EXPECT_TRUE(game->Find("Comic_Roskel_Selected"));
   EXPECT_FALSE(game->Find("Comic_Sevrin_Selected"));
 
-  // Each tap starts a clock of its own, so the comic takes several steps in one frame.
-  for (int taps = 0; taps < 600 && !game->Find("TutorialFight"); ++taps) game->Tap(Vec2(270, 480));
-  EXPECT_TRUE(game->Find("TutorialFight"));
+  // A tap and the comic's own clock can fall into one frame. Here it passes both of its last steps unseen.
+  game->Until("PlayerCreationNew/Comic");
+  game->Seconds(1.5f);
+  ASSERT_FALSE(game->Find("ComicPreFight"));
+  for (int step = 0; step < 4; ++step) game->Get("blockerNext/blocker").Require<host::Button>().onClick.Notify();
+  game->UntilTrue(
+      "the fight begins", [&] { return game->Find("TutorialFight"); }, 5);
   EXPECT_EQ(RequestsTo("player/create"), 1);
   EXPECT_EQ(MDomainCache::player->getIdCharacter(), "ch_31");
 }
@@ -226,6 +232,53 @@ TEST_F(FirstRun, AnEmptyAnswerCreatesNobodyAndTheWinWaitsForTheCollections) {
   game->Network().intercept = nullptr;
   Novice().LeaveWinScreen();
   ExpectMenusAfterTheWin();
+}
+
+TEST_F(FirstRun, AWinWhoseAnswerIsLostStillLeadsToTheMenus) {
+  Launch();
+  game->Network().intercept = [&](const host::HttpRequest& request) -> std::optional<host::HttpResponse> {
+    if (!request.url.ends_with("wonmatch") || RequestsTo("wonmatch") > 1) return std::nullopt;
+    server.Post("tournament/wonmatch", Json::Parse(request.body));
+    return host::HttpResponse{.error = "Connection reset"};
+  };
+  Novice().PlayFirstRun();
+  EXPECT_EQ(RequestsTo("wonmatch"), 2);
+}
+
+TEST_F(FirstRun, AMenuSceneThatFailsIsReportedAndTheOthersAreShown) {
+  const LoggedErrors errors;
+  Launch();
+  AnswerWith("debug/loaderror", {.error = "Connection refused"});
+  Novice().CreatePlayer();
+  Novice().UntilFight();
+  Novice().WinFirstFight();
+  game->Until("EndScreen");
+  MDomainCache::myAbilities = nullptr;
+  Novice().LeaveWinScreen();
+  EXPECT_THAT(errors.Messages(), testing::Contains(testing::HasSubstr("Error at loading Main Overlay: ")));
+  EXPECT_GT(RequestsTo("debug/loaderror"), 0);
+  EXPECT_TRUE(game->Find("fightBtn"));
+  EXPECT_FALSE(game->Find("SplashScreen"));
+}
+
+TEST_F(FirstRun, TheDevelopmentSwitchesStartTheTutorialOver) {
+  Launch();
+  Novice().CreatePlayer();
+  Novice().UntilFight();
+  SPlayerCreationNew::Instance().Destroy();
+  STutorialFight& fight = STutorialFight::Instance();
+
+  STutorialFight::NOOB_PLAYER = true;
+  fight.Destroy();
+  game->UntilTrue("the fight is built again", STutorialFight::IsBuilt);
+  EXPECT_TRUE(MDomainCache::tutorialPlayer && MDomainCache::tutorialAi);
+
+  STutorialFight::SECOND_STAGE = true;
+  fight.Destroy();
+  game->Until("tutorialComic");
+  for (int taps = 0; taps < 20 && !STutorialFight::IsBuilt(); ++taps) game->Tap("tutorialComic");
+  EXPECT_TRUE(STutorialFight::IsBuilt());
+  EXPECT_FALSE(game->Find("tutorialComic"));
 }
 
 }  // namespace

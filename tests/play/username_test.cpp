@@ -26,6 +26,7 @@ TEST_F(Username, AShortTakenOrUnansweredNameCanBeTriedAgain) {
   Enter("a b!c");
   EXPECT_EQ(game->TextOf("errorMessage"), "Username must be atleast 4 characters");
   EXPECT_EQ(RequestsTo("usernameexists"), 0);
+  Shot("username_short");
 
   Enter(server.CreateAccount().name);
   EXPECT_EQ(game->TextOf("errorMessage"), "Username already exists, please choose another");

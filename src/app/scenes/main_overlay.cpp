@@ -56,6 +56,8 @@ SMainOverlay& SMainOverlay::AutoCorrectAfterAllProgress() {
   root.To<MCanvas>()->AddCanvasGroup(0);
   MAnimations& animations = root->EnableAnimations().Animations();
   animations.AddPreMadeAnimation("navbar/mainOverlayAppear").Play("mainOverlayAppear").PlayAutomatically(false);
+  // Hiding the overlay has cut the tabs' clips short.
+  NavBar->MainMenuOnFocus();
   NavBar->CustOffFocus();
   NavBar->ShopOffFocus();
   return *this;

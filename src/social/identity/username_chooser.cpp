@@ -7,11 +7,16 @@
 namespace {
 
 constexpr int kLongestName = 19;
+constexpr const char* kErrorClip = "usernameShowError";
 
 }  // namespace
 
 void PUsernameChooseNew::RenderPipeline() {
-  errorTitle = MFactory::CreateMText(MFactory::NULL_WORLD(root)->SetName("ERROR"), "", "errorMessage", -250, -140, 45);
+  const Ref<MCanvas> error = MFactory::NULL_WORLD(root)->SetName("ERROR");
+  // The red line could not be read on the comic itself. Its board comes and goes by the same clip.
+  errorBoard = MFactory::CreateMImage(error, MSpriteCache::Get("Username_Error"), "board", -250, -140, 1)->SetAlpha(0);
+  errorBoard->EnableAnimations();
+  errorTitle = MFactory::CreateMText(error, "", "errorMessage", -250, -140, 45);
   errorTitle->SetAlignment(Anchor::MiddleRight).SetFont(FontID::RED);
   errorTitle->EnableAnimations().Animations().AddPreMadeAnimation("username/usernameShowError");
 
@@ -47,7 +52,8 @@ const std::string& PUsernameChooseNew::GetEnteredText() const { return inputBox-
 PUsernameChooseNew& PUsernameChooseNew::ForceFocus() { return After(inputBox->ForceFocus()); }
 
 PUsernameChooseNew& PUsernameChooseNew::SetErrorTitle(std::string errorText) {
-  return After(errorTitle->SetText(std::move(errorText)).Animations().Play("usernameShowError"));
+  errorBoard->Animations().Play(kErrorClip);
+  return After(errorTitle->SetText(std::move(errorText)).Animations().Play(kErrorClip));
 }
 
 PUsernameChooseNew& PUsernameChooseNew::StartLoading() { return After(loading->Animate().Show()); }

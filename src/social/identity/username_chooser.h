@@ -32,5 +32,6 @@ class PUsernameChooseNew final : public AMPrefab<PUsernameChooseNew> {
 
   Ref<MInputBox> inputBox;
   Ref<PLoadingCircles> loading;
+  Ref<MImage> errorBoard;
   Ref<MText> errorTitle;
 };

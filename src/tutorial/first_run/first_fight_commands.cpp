@@ -71,8 +71,11 @@ Routine PIPELINE_AFTER_FIRST_TUTORIAL_FIGHT::iPipeline() {
 
   ClearFirstRun();
   MCamera::Main()->InitSwipe();
-  if (SMainOverlay::IsBuilt()) SMainOverlay::Instance().Show();
-  // TODO(progression): execute PIPELINE_SHOW_ALL_PROGRESS(true, false), and leave buttons and swiping to it
+  if (SMainOverlay::IsBuilt()) {
+    SMainOverlay::Instance().Show();
+    SMainOverlay::Instance().AutoCorrectAfterAllProgress();
+  }
+  // TODO(progression): execute PIPELINE_SHOW_ALL_PROGRESS(true, false); leave the correction, buttons and swiping to it
   co_await iFadeSplashAway();
   MCamera::Main()->EnableSwipe();
 }
