@@ -1,6 +1,5 @@
 #include "play/newcomer.h"
 
-#include "app/scenes/main_menu.h"
 #include "drive/driver.h"
 #include "framework/entities/button.h"
 #include "host/scene/node.h"
@@ -66,7 +65,10 @@ void Newcomer::LeaveWinScreen() {
   game.UntilTrue("the win screen's button is in", [&] { return game.Find(kHome) && game.Get(kHome).Scale().x > 0; });
   game.Seconds(0.5f);
   game.Tap(kHome);
-  game.UntilTrue("the menus take taps", [] { return SMainMenu::IsBuilt() && MButton::EventsEnabled(); });
+  game.Until("AllProgress");
+  game.UntilTrue("the tour of the belts is over", MButton::EventsEnabled);
+  // Paging comes on a moment later.
+  game.Seconds(0.2f);
 }
 
 void Newcomer::UntilPage(const std::string& name) {

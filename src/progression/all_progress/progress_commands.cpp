@@ -65,10 +65,11 @@ Routine PIPELINE_SHOW_ALL_PROGRESS::iShowOff() {
 
 void PIPELINE_SHOW_ALL_PROGRESS::EndShowOff() {
   progressPreview->Hide().RestoreToDefaultAfterTut();
-  SMainOverlay::Instance().Show();
-  SMainOverlay::Instance().AutoCorrectAfterAllProgress();
   MButton::EnableEvents();
   MCamera::Main()->EnableSwipe();
+  // Last, as the first run comes here even with an overlay that failed to build.
+  SMainOverlay::Instance().Show();
+  SMainOverlay::Instance().AutoCorrectAfterAllProgress();
 }
 
 Routine PIPELINE_SHOW_ALL_PROGRESS::iShowPlayersBelt() {

@@ -11,6 +11,7 @@
 #include "framework/entities/camera.h"
 #include "framework/widgets/popups/blocker.h"
 #include "host/input/input.h"
+#include "progression/all_progress/progress_commands.h"
 #include "progression/model/comic.h"
 #include "progression/views/comic_view.h"
 #include "shop/shop_scene.h"
@@ -59,7 +60,6 @@ Routine PIPELINE_START_TUTORIAL_FIGHT::iPlayComic() {
 
 Routine PIPELINE_AFTER_FIRST_TUTORIAL_FIGHT::iPipeline() {
   MenuBuild::Begin();
-  const ScopeExit buildOver(MenuBuild::End);
   winningScreen->ScaleDownActions();
   Splash().Show().SetLoadingText(0).FadeIn();
   co_await WaitSeconds(0.5f);
@@ -71,13 +71,10 @@ Routine PIPELINE_AFTER_FIRST_TUTORIAL_FIGHT::iPipeline() {
 
   ClearFirstRun();
   MCamera::Main()->InitSwipe();
-  if (SMainOverlay::IsBuilt()) {
-    SMainOverlay::Instance().Show();
-    SMainOverlay::Instance().AutoCorrectAfterAllProgress();
-  }
-  // TODO(progression): execute PIPELINE_SHOW_ALL_PROGRESS(true, false); leave the correction, buttons and swiping to it
-  co_await iFadeSplashAway();
-  MCamera::Main()->EnableSwipe();
+  if (SMainOverlay::IsBuilt()) SMainOverlay::Instance().Show();
+  MCoroutine::Instance().Init(iFadeSplashAway());
+  MenuBuild::End();
+  New<PIPELINE_SHOW_ALL_PROGRESS>(/*afterTutorial=*/true, /*animateScroll=*/false)->Execute();
 }
 
 void PIPELINE_AFTER_FIRST_TUTORIAL_FIGHT::BuildMenus() {
