@@ -13,6 +13,7 @@
 #include "play/tournament_test.h"
 #include "progression/model/tournament.h"
 #include "shop/elixirs/elixir_offer.h"
+#include "shop/model/elixir.h"
 
 namespace {
 
@@ -40,6 +41,14 @@ class FightFlow : public TournamentTest {
   static RevealProperties& Opponent() { return SFight::Instance().playerR->Reveal(); }
 
   void BreakDown(const std::string& operation) { AnswerWith(operation, {.status = 500}); }
+
+  void EndARunThatWonAChest() {
+    Start("orange", kGoldenRun, 6);
+    Fight(kGoldenRun);
+    ASSERT_TRUE(Fighter().Play(Aim::Win));
+    ASSERT_FALSE(Fighter().Play(Aim::Lose));
+    UntilEndButtons();
+  }
 
   /// The menus must come back by themselves, and FIGHT must lead into a bout that can be won.
   void ExpectRescueToMenus(const std::string& id) {
@@ -131,6 +140,15 @@ TEST_F(FightFlow, AWinThatCannotBeReportedLeadsBackToTheMenus) {
   ExpectRescueToMenus(kFlash);
 }
 
+TEST_F(FightFlow, ARefusedWinShowsItsReasonAndNoWinScreen) {
+  Start("red", kFlash);
+  AnswerWith("wonmatch", Answered(R"({"message": "Not today", "parram": false})"));
+  Fight(kFlash);
+  ASSERT_TRUE(Fighter().Play(Aim::Win));
+  game->UntilTrue("the reason is shown", [&] { return game->Shows("Not today"); });
+  ExpectRescueToMenus(kFlash);
+}
+
 TEST_F(FightFlow, AWonChestThatCannotBeFetchedLeadsBackToTheMenus) {
   Start("red", kFlash, 2);
   BreakDown("/chest/getmy");
@@ -162,6 +180,34 @@ TEST_F(FightFlow, AReloadInTheMiddleOfARunDoesNotPayItsRewardsTwice) {
   ExpectInStepWithServer();
 }
 
+TEST_F(FightFlow, AReloadJustBeforeARunsLoseScreenDoesNotPayItsRewardsTwice) {
+  Start("orange", kGoldenRun);
+  Fight(kGoldenRun);
+  ASSERT_TRUE(Fighter().Play(Aim::Win));
+  ASSERT_FALSE(Fighter().Play(Aim::Lose));
+  game->UntilTrue("a retry is offered", [] { return PElixirOffer::Instance().IsTimerRunning(); });
+  game->UntilTrue("the offer has run out", [] { return Elixir::UsedOrExpired; });
+  game->Seconds(0.1f);
+  SStaticObjects::Instance().Reconnect->ReloadApp();
+  UntilMainMenu();
+  Fight(kGoldenRun);
+  ASSERT_FALSE(Fighter().Play(Aim::Lose));
+  LeaveEndScreen();
+  ExpectInStepWithServer();
+}
+
+TEST_F(FightFlow, AReloadBeforeTheLoseScreensButtonsDoesNotForgiveTheLoss) {
+  Start("red", kFlash, 1);
+  Fight(kFlash);
+  ASSERT_FALSE(Fighter().Play(Aim::Lose));
+  game->Until("EndScreen");
+  SStaticObjects::Instance().Reconnect->ReloadApp();
+  UntilReloaded();
+  LeaveEndScreen();
+  EXPECT_EQ(RequestsTo("losematch"), 1);
+  ExpectInStepWithServer();
+}
+
 TEST_F(FightFlow, AWinScreenDoesWithoutRewardsThatAreMissing) {
   constexpr const char* kRandomChest =
       R"({"parram": {"id": "rewards", "collection": [{"id": "c", "name": "chest", "type": "random", "count": 1}]}})";
@@ -179,12 +225,18 @@ TEST_F(FightFlow, AWinScreenDoesWithoutRewardsThatAreMissing) {
   LeaveEndScreen();
 }
 
+TEST_F(FightFlow, LeavingARunWhoseChestCannotBeFetchedStillReportsTheLoss) {
+  EndARunThatWonAChest();
+  BreakDown("/chest/getmy");
+  game->Tap("EndScreen/MainMenu");
+  UntilMainMenu();
+  ExpectInStepWithServer();
+  EXPECT_EQ(RequestsTo("losematch"), 1);
+  EXPECT_EQ(Find(kGoldenRun)->getProgress(), 0);
+}
+
 TEST_F(FightFlow, LeavingARunThatWonAChestReportsOneLossHoweverOftenItIsTapped) {
-  Start("orange", kGoldenRun, 6);
-  Fight(kGoldenRun);
-  ASSERT_TRUE(Fighter().Play(Aim::Win));
-  ASSERT_FALSE(Fighter().Play(Aim::Lose));
-  UntilEndButtons();
+  EndARunThatWonAChest();
   game->Network().latency = 60;
   for (const char* button : {"EndScreen/MainMenu", "EndScreen/MainMenu", "EndScreen/FightAgain"}) {
     game->Tap(button);

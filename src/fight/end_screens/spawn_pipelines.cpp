@@ -1,5 +1,6 @@
 #include "fight/end_screens/spawn_pipelines.h"
 
+#include "app/reconnect/reconnect.h"
 #include "fight/end_screens/endless_screens.h"
 #include "fight/end_screens/lose_screens.h"
 #include "fight/end_screens/win_screens.h"
@@ -85,7 +86,11 @@ Routine PIPELINE_SPAWN_LOSE_SCREEN::iPipeline() {
   const Ref<PLosingScreen> screen = ChooseScreen();
   if (!screen) co_return;
 
-  const ScopeExit rescue = ReturnToMenusIfStopped(screen);
+  // Only its buttons report the loss, so a reload must not take the screen away.
+  const ScopeExit rescue = PReconnect::IfStoppedByReload([screen, hud = fightUI] {
+    hud->Hide();
+    screen->ScaleUpActions();
+  });
   screen->SetSharedData(tournament).Render().Hide();
   screen->Lost(
       New<EVENT_LOSE_TRY_AGAIN>(fightResolver, playerL, playerR, tournament, fightUI, additionalFightUI, screen));

@@ -1,5 +1,6 @@
 #include "fight/flow/match_reports.h"
 
+#include "app/scenes/main_menu.h"
 #include "chests/model/my_chests.h"
 #include "domain/domain_access.h"
 #include "domain/domain_cache.h"
@@ -30,6 +31,12 @@ struct Winnings {
   }
 };
 
+/// A win that pays nothing leaves its rewards out. A refusal has something else in their place.
+bool IsRefusal(MRequest<ItemCollection<Reward>>& answered) {
+  if (answered.getParram()) return false;
+  return !answered.getResponse() || !Json::Parse(answered.getJson()).MemberInAnyCase("parram").IsNull();
+}
+
 RewardList ListOfRewards(const Ref<ItemCollection<Reward>>& answer) {
   if (!answer || answer->isNull()) return {};
   RewardList rewards = answer->getCollection();
@@ -57,8 +64,11 @@ SERVER_EVENT_WIN_MATCH::SERVER_EVENT_WIN_MATCH(Ref<PFightUI> fightUI, Ref<Tourna
       endless(endless) {}
 
 void SERVER_EVENT_WIN_MATCH::CallRest() {
-  Send(ApiRest::wonMatch(tournament->getId(), tournament->getBelt()),
-       [this](auto& answered) { MCoroutine::Instance().Init(iResolveRewards(answered.getParram())); });
+  Send(ApiRest::wonMatch(tournament->getId(), tournament->getBelt()), [this](auto& answered) {
+    // A newcomer has no menus to fall back on, and is refused when an earlier report got through unanswered.
+    if (IsRefusal(answered) && SMainMenu::IsBuilt()) return Refused(answered.getMessage());
+    MCoroutine::Instance().Init(iResolveRewards(answered.getParram()));
+  });
 }
 
 Routine SERVER_EVENT_WIN_MATCH::iResolveRewards(Ref<ItemCollection<Reward>> answer) {

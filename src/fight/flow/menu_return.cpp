@@ -20,11 +20,15 @@ namespace {
 /// Holds the action of `FightRescue` until it is stopped.
 Routine watch;
 
+/// The reloaded balances include what an endless run has won so far.
+void ForgetRunRewards() {
+  PLSSurvival::clearRewards();
+  PLSGolden::clearRewards();
+}
+
 Routine iWatch(std::function<void()> action) {
   const ScopeExit rescue = PReconnect::IfStoppedByReload([action] {
-    // The reloaded balances include what an endless run has won so far.
-    PLSSurvival::clearRewards();
-    PLSGolden::clearRewards();
+    ForgetRunRewards();
     action();
   });
   co_await WaitUntil([] { return false; });
@@ -65,6 +69,7 @@ void ReturnToMenus(const Ref<APEndScreen>& endScreen, void (*refreshSet)()) {
 }
 
 void AbortFight(const Ref<APEndScreen>& endScreen) {
+  ForgetRunRewards();
   SLoadingScreen::Instance().Hide();
   // The fighters' locks were to be released by routines that are gone, so the next fight builds the scene anew.
   if (SFight::Instance().IsActive()) SFight::Instance().Destroy();

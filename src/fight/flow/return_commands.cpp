@@ -1,5 +1,6 @@
 #include "fight/flow/return_commands.h"
 
+#include "app/reconnect/reconnect.h"
 #include "app/scenes/main_menu.h"
 #include "app/scenes/ui_updater.h"
 #include "fight/end_screens/losing_screen.h"
@@ -61,7 +62,10 @@ void EVENT_LOSE_MAINMENU_CHEST_UPDATE::ScriptedEvent() {
 }
 
 Routine EVENT_LOSE_MAINMENU_CHEST_UPDATE::iLeave() {
-  const ScopeExit rescue = ReturnToMenusIfStopped(losingScreen);
+  const ScopeExit rescue = PReconnect::IfStoppedByReload([self = Ref(*this)] {
+    RecordLoss(self->tournament);
+    AbortFight(self->losingScreen);
+  });
   const auto chests = New<SERVER_EVENT_GET_MY_CHESTS>();
   co_await chests->Run();
   RecordLoss(tournament);
