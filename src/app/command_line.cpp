@@ -49,7 +49,7 @@ int RunProgram(int argc, char** argv, const std::string& description, const std:
   std::optional<std::string> size;
 
   CLI::App app(description);
-  app.add_option("--settings", settingsFile, "A JSON file of settings; the README lists them")->type_name("FILE");
+  app.add_option("--settings", settingsFile, "A JSON file of settings; docs/settings.md lists them")->type_name("FILE");
   app.add_option("--data-dir", options.dataDir, "Where the preferences are kept")->type_name("DIR");
   app.add_option("--local-port", options.localPort, "Play against the server at 127.0.0.1 on this port")
       ->check(CLI::Range(1, 65535));

@@ -27,16 +27,17 @@ Vec2 ReadPoint(const std::string& text) {
   return *point;
 }
 
+ScopeExit CollectLog(Json::Array& errors, Json::Array& missingAssets) {
+  const host::LogSink former = host::SetLogSink([&](host::LogLevel level, std::string_view message) {
+    if (level == host::LogLevel::Error) errors.emplace_back(std::string(message));
+    if (level == host::LogLevel::MissingAsset) missingAssets.emplace_back(std::string(message));
+  });
+  return ScopeExit([former] { host::SetLogSink(former); });
+}
+
 }  // namespace
 
-Console::Console(const DriveOptions& options)
-    : formerSink(host::SetLogSink([this](host::LogLevel level, std::string_view message) {
-        if (level == host::LogLevel::Error) errors.emplace_back(std::string(message));
-        if (level == host::LogLevel::MissingAsset) missingAssets.emplace_back(std::string(message));
-      })),
-      driver(options) {}
-
-Console::~Console() { host::SetLogSink(std::move(formerSink)); }
+Console::Console(const DriveOptions& options) : restoreSink(CollectLog(errors, missingAssets)), driver(options) {}
 
 Json Console::Answer(std::string_view line) {
   const std::size_t blank = line.find(' ');

@@ -5,13 +5,14 @@
 #include <string_view>
 
 #include "drive/driver.h"
-#include "host/core/log.h"
+#include "host/core/scope_exit.h"
 
 /// While it lives it collects what is logged, for its answers.
 class Console {
  public:
   explicit Console(const DriveOptions& options);
-  ~Console();
+  /// What the game logs as it ends goes to the former sink, as no answer will report it.
+  ~Console() { restoreSink.RunNow(); }
 
   /// Carries out one command. The answer lists the errors and missing assets since the last one.
   Json Answer(std::string_view line);
@@ -21,6 +22,7 @@ class Console {
 
   Json::Array errors;
   Json::Array missingAssets;
-  host::LogSink formerSink;
+  /// Before the driver, so that it also runs when the game refuses to start.
+  ScopeExit restoreSink;
   Driver driver;
 };

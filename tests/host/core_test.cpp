@@ -63,6 +63,14 @@ TEST(Json, KeepsTheOrderOfMembers) {
   EXPECT_EQ(Json::Parse(text).Dump(), text);
 }
 
+TEST(Json, MayBeReplacedByAPartOfItself) {
+  Json json = Json::Parse(R"({"inner":{"list":[["a","b"]],"other":1}})");
+  json = json["inner"];
+  json = json["list"];
+  json = json.At(0);
+  EXPECT_EQ(json.Dump(), R"(["a","b"])");
+}
+
 TEST(Json, RefusesBadText) {
   for (const std::string& text : std::vector<std::string>{"", "{", "[1,]", "{} x", "1e999", "\"\xff\"",
                                                           std::string(100000, '[') + std::string(100000, ']')}) {

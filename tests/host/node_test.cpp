@@ -62,6 +62,20 @@ TEST_F(Nodes, DestructionWaitsForTheEndOfTheFrameAndOutdatesHandles) {
   EXPECT_THROW(child->Name(), AbsentObjectError);
 }
 
+TEST_F(Nodes, ADestroyedNodeThatIsStillHeldThrows) {
+  const Ref<Node> held = Node::Create("held");
+  Node& other = Node::Create("other");
+  held->Destroy();
+  Frames();
+  EXPECT_THROW(held->SetActive(true), AbsentObjectError);
+  EXPECT_THROW(held->SetSiblingIndex(0), AbsentObjectError);
+  EXPECT_THROW(held->SetWorldPosition({1, 0, 0}), AbsentObjectError);
+  EXPECT_THROW(held->SetParent(&other), AbsentObjectError);
+  EXPECT_THROW(other.SetParent(&*held), AbsentObjectError);
+  EXPECT_THROW(Node::Create("child", &*held), AbsentObjectError);
+  EXPECT_EQ(other.SiblingIndex(), 0);
+}
+
 TEST_F(Nodes, ACopyKeepsItsOwnActiveFlagAndLocalValues) {
   Node& holder = Node::Create("holder");
   Node& original = Node::Create("original", &holder);

@@ -43,6 +43,20 @@ class Routines : public EngineTest {
     notes.push_back("after");
   }
 
+  Routine iGuarded(std::function<void()> onRelease) {
+    const ScopeExit guard(onRelease);
+    co_await WaitSeconds(100);
+  }
+
+  Routine iStopFromCondition(const Routine* handle) {
+    const ScopeExit guard([&] { notes.push_back("released"); });
+    co_await WaitUntil([&] {
+      handle->Stop();
+      notes.push_back("tested");
+      return false;
+    });
+  }
+
   Behaviour& owner = Node::Create("owner").Add<Behaviour>();
   std::vector<std::string> notes;
   int released = 0;
@@ -62,6 +76,16 @@ TEST_F(Routines, EveryWaitLastsAFrameAndDeadlinesKeepTheirOrder) {
   EXPECT_THAT(notes, ElementsAre("zero", "held"));
   Frames();
   EXPECT_THAT(notes, ElementsAre("zero", "held", "sooner", "first second", "second second"));
+}
+
+TEST_F(Routines, EqualDeadlinesSetAtDifferentTimesKeepTheirOrderToo) {
+  std::vector<std::string> expected;
+  for (int tenths = 10; tenths > 0; --tenths) {
+    expected.push_back(std::to_string(tenths));
+    owner.StartRoutine(iNoteAfter(WaitSeconds(float(tenths) / 10), expected.back()));
+    Seconds(0.1f);
+  }
+  EXPECT_EQ(notes, expected);
 }
 
 TEST_F(Routines, OnlyGameTimeStandsStillAtScaleZero) {
@@ -103,6 +127,39 @@ TEST_F(Routines, AwaitedStepsRunInPlaceAndStartedOnesAreWaitedFor) {
   EXPECT_THAT(notes, ElementsAre("inner", "after"));
   Seconds(1);
   EXPECT_THAT(notes, ElementsAre("inner", "after", "elsewhere", "after"));
+}
+
+TEST_F(Routines, AwaitedStepsThatAreStoppedLetTheOuterRoutineGoOn) {
+  const Routine sleeping = iNoteAfter(WaitSeconds(100), "woke");
+  owner.StartRoutine(iAround(sleeping));
+  sleeping.Stop();
+  Frames();
+  EXPECT_THAT(std::exchange(notes, {}), ElementsAre("after"));
+
+  Routine polling;
+  polling = iStopFromCondition(&polling);
+  owner.StartRoutine(iAround(polling));
+  Frames(2);
+  EXPECT_THAT(notes, ElementsAre("tested", "released", "after"));
+}
+
+TEST_F(Routines, AGuardThatStopsItsOwnerAgainStillFindsTheOuterLocals) {
+  int releasedBefore = -1;
+  const Routine outer = owner.StartRoutine(iAround(iGuarded([&] {
+    owner.GetNode().SetActive(false);
+    releasedBefore = released;
+  })));
+  outer.Stop();
+  EXPECT_EQ(releasedBefore, 0);
+  EXPECT_EQ(released, 1);
+}
+
+TEST_F(Routines, NoneOutlivesItsRemovedBehaviour) {
+  Behaviour& removed = owner.GetNode().Add<Behaviour>();
+  removed.StartRoutine(iGuarded([&] { removed.StartRoutine(iNoteAfter(NextFrame(), "orphan")); }));
+  removed.Destroy();
+  Frames(2);
+  EXPECT_THAT(notes, ElementsAre());
 }
 
 TEST_F(Routines, AFailureEndsOnlyItsOwnRoutine) {

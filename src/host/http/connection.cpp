@@ -87,7 +87,11 @@ void HttpConnection::Perform(HttpTransfer& transfer, std::stop_token stop) {
   if (AcceptsEncoding(request)) curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "gzip");
   curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, kConnectTimeoutMilliseconds);
   curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(request.timeoutMilliseconds));
-  if (!caFile.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, caFile.c_str());
+  if (!caFile.empty()) {
+    curl_easy_setopt(curl, CURLOPT_CAINFO, caFile.c_str());
+    // Or the system's folder of authorities would be trusted as well.
+    curl_easy_setopt(curl, CURLOPT_CAPATH, nullptr);
+  }
   if (request.method == HttpRequest::Method::Post) {
     curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(request.body.size()));
     curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body.c_str());

@@ -107,9 +107,16 @@ Json::Json(Array value) : value(std::move(value)) {}
 Json::Json(Object value) : value(std::move(value)) {}
 Json::Json(const Json&) = default;
 Json::Json(Json&&) noexcept = default;
-Json& Json::operator=(const Json&) = default;
-Json& Json::operator=(Json&&) noexcept = default;
 Json::~Json() = default;
+
+Json& Json::operator=(const Json& other) { return *this = Json(other); }
+
+Json& Json::operator=(Json&& other) noexcept {
+  // The other value may be a part of this one, which the assignment destroys.
+  auto taken = std::move(other.value);
+  value = std::move(taken);
+  return *this;
+}
 
 Json Json::Parse(std::string_view text) {
   Builder builder;

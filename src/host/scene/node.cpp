@@ -25,6 +25,12 @@ Vec3 AnglesOf(const glm::mat4& turn) {
   return glm::degrees(Vec3(aboutX, std::atan2(turn[2][0], turn[2][2]), std::atan2(turn[0][1], turn[1][1])));
 }
 
+/// A destroyed node that someone still holds has no parent, and throws on whatever needs one.
+Node& Living(Node* parent) {
+  if (!parent || parent->IsAbsent()) ThrowDestroyed();
+  return *parent;
+}
+
 /// A rotation in the world, as seen from within a node.
 glm::mat4 SeenFrom(const Node* node, const glm::mat4& turn) {
   if (!node) return turn;
@@ -94,6 +100,8 @@ void Node::Remove(Component& component) {
   component.NodeDeactivated();
   component.node = nullptr;
   component.Retire();
+  // Scope guards may just have started new routines on it, which nothing would ever stop.
+  component.NodeDeactivated();
   std::erase(components, held);
 }
 
@@ -121,6 +129,7 @@ void Node::SetParent(Node* newParent) {
   for (const Node* ancestor = newParent; ancestor; ancestor = ancestor->parent) {
     if (ancestor == this) throw std::logic_error("A node cannot be put under itself: " + Path());
   }
+  if (IsAbsent() || (newParent && newParent->IsAbsent())) ThrowDestroyed();
   if (newParent == Parent()) return;
   const Ref<Node> held = *this;
   Unlink();
@@ -129,7 +138,7 @@ void Node::SetParent(Node* newParent) {
 }
 
 void Node::LinkUnder(Node* newParent) {
-  parent = newParent ? newParent : &*Scene::Current().root;
+  parent = newParent ? &Living(newParent) : &*Scene::Current().root;
   parent->children.emplace_back(*this);
   TransformChanged();
   parent->ChildrenChanged();
@@ -155,13 +164,13 @@ Node* Node::Find(std::string_view path) {
 }
 
 int Node::SiblingIndex() const {
-  int index = parent->ChildCount() - 1;
+  int index = Living(parent).ChildCount() - 1;
   while (&parent->Child(index) != this) --index;
   return index;
 }
 
 void Node::SetSiblingIndex(int index) {
-  std::vector<Ref<Node>>& siblings = parent->children;
+  std::vector<Ref<Node>>& siblings = Living(parent).children;
   const Ref<Node> held = *this;
   siblings.erase(siblings.begin() + SiblingIndex());
   siblings.insert(index >= 0 && index < std::ssize(siblings) ? siblings.begin() + index : siblings.end(), held);
@@ -170,8 +179,9 @@ void Node::SetSiblingIndex(int index) {
 
 void Node::SetActive(bool value) {
   if (value == active) return;
+  Node& holder = Living(parent);
   active = value;
-  parent->ChildrenChanged();
+  holder.ChildrenChanged();
   RefreshActivity();
 }
 
@@ -212,7 +222,7 @@ void Node::SetRotation(Vec3 degrees) {
 }
 
 void Node::SetWorldPosition(Vec3 value) {
-  const glm::mat3 axes(parent->WorldMatrix());
+  const glm::mat3 axes(Living(parent).WorldMatrix());
   if (glm::determinant(axes) != 0) SetPosition(glm::inverse(axes) * (value - parent->WorldPosition()));
 }
 
@@ -245,7 +255,7 @@ void Node::SmoothFixedMotion() {
 
 Vec3 Node::DrawOffset() const {
   if (lastFixedMove == Vec3(0)) return Vec3(0);
-  return glm::mat3(parent->WorldMatrix()) * lastFixedMove * (time::FixedStepFraction() - 1);
+  return glm::mat3(Living(parent).WorldMatrix()) * lastFixedMove * (time::FixedStepFraction() - 1);
 }
 
 void Node::ThrowMissingComponent() const { throw AbsentObjectError("A component is missing on " + Path()); }

@@ -1,6 +1,7 @@
 #include "host/scene/scheduler.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "host/core/log.h"
 #include "host/scene/frame_time.h"
@@ -10,6 +11,25 @@ namespace {
 
 /// Sixty sixtieths must make a second, although neither they nor a float's wait are exact.
 constexpr double kTimeTolerance = 1e-6;
+
+/// Deadlines are compared on a grid that holds every frame and every millisecond, so that rounding parts no equal ones.
+constexpr double kTicksPerSecond = 60000;
+
+/// Whether the condition that a routine waits for holds. Testing it counts as a step, as it lives in the innermost
+/// frame and may stop any of them. Its failure stops the routine.
+bool ConditionHolds(RoutineState& routine) {
+  const Wait wait = routine.Innermost().wait;
+  if (!wait.test) return true;
+
+  bool holds = false;
+  for (RoutineState* each = &routine; each; each = each->inner.get()) each->stepping = true;
+  if (!Guarded("Routine", [&] { holds = wait.test(wait.condition); })) routine.stopped = true;
+  for (RoutineState* each = &routine; each; each = each->inner.get()) {
+    each->stepping = false;
+    if (each->stopped) each->End();
+  }
+  return holds;
+}
 
 }  // namespace
 
@@ -29,6 +49,8 @@ void RoutineState::Step() {
 }
 
 void RoutineState::End() {
+  // A scope guard of an inner routine may stop this one again, whose locals must outlast that routine's.
+  stepping = true;
   if (inner) std::exchange(inner, nullptr)->End();
   wait = {};
   awaitedElsewhere = nullptr;
@@ -53,8 +75,10 @@ void Scheduler::Step(const std::shared_ptr<RoutineState>& routine) {
 }
 
 bool Scheduler::IsOver(const Waiter& waiter) {
-  return waiter.sinceFrame < time::Frame() && waiter.gameDeadline <= time::Now() + kTimeTolerance &&
-         waiter.realDeadline <= time::RealNow() + kTimeTolerance;
+  if (waiter.sinceFrame == time::Frame()) return false;
+  const bool innerWasStopped = !waiter.routine->Innermost().frame;
+  return innerWasStopped || (waiter.gameDeadline <= time::Now() + kTimeTolerance &&
+                             waiter.realDeadline <= time::RealNow() + kTimeTolerance);
 }
 
 void Scheduler::ResumeDue() {
@@ -62,23 +86,15 @@ void Scheduler::ResumeDue() {
   for (Waiter& waiter : std::exchange(waiters, {})) {
     if (waiter.routine->frame) (IsOver(waiter) ? due : waiters).push_back(std::move(waiter));
   }
-  std::ranges::stable_sort(due, {}, &Waiter::gameDeadline);
+  std::ranges::stable_sort(due, {},
+                           [](const Waiter& waiter) { return std::round(waiter.gameDeadline * kTicksPerSecond); });
 
   for (Waiter& waiter : due) {
     RoutineState& routine = *waiter.routine;
     if (!routine.frame) continue;
 
-    const RoutineState& waiting = routine.Innermost();
-    bool holds = !waiting.awaitedElsewhere || !waiting.awaitedElsewhere->frame;
-    if (waiting.wait.test) {
-      routine.stepping = true;
-      routine.stopped |= !Guarded("Routine", [&] { holds = waiting.wait.test(waiting.wait.condition); });
-      routine.stepping = false;
-    }
-
-    if (routine.stopped) {
-      routine.End();
-    } else if (holds) {
+    const std::shared_ptr<RoutineState>& awaited = routine.Innermost().awaitedElsewhere;
+    if (!(awaited && awaited->frame) && ConditionHolds(routine)) {
       Step(waiter.routine);
     } else {
       waiters.push_back(std::move(waiter));

@@ -90,7 +90,7 @@ void EventSystem::MovePress() {
   const bool movedFar = glm::distance(event.position, event.pressPosition) > kDragThreshold;
   if (!press->dragging && movedFar && !press->dragged.empty()) BeginDrag();
   // The pressed node hears of it only at the release, when the gesture has had its effect.
-  if (isGesture && isGesture()) event.cancelled = true;
+  if (isGesture) Guarded("Input", [&] { event.cancelled |= isGesture(); });
   if (!press->dragging) return;
   for (const Handle<Node>& node : press->dragged) Tell(node, &DragHandler::OnDrag, event);
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "host/core/scope_exit.h"
+#include "host/core/log.h"
 #include "host/scene/node.h"
 
 namespace host {
@@ -63,11 +63,13 @@ void UpdateLayouts() {
   }
 
   layingOut = true;
-  const ScopeExit done([] { layingOut = false; });
   for (const Node* root : roots) {
-    LayOut(*root, Axis::Horizontal);
-    LayOut(*root, Axis::Vertical);
+    Guarded("Layout", [&] {
+      LayOut(*root, Axis::Horizontal);
+      LayOut(*root, Axis::Vertical);
+    });
   }
+  layingOut = false;
 }
 
 void InvalidateLayout(Node& node) {
