@@ -77,7 +77,7 @@ TEST_F(Programs, TheDriverAnswersEachLineAndRepeatsItsRun) {
   EXPECT_TRUE(first.output == drive("second").output);
 }
 
-class Commands : public testing::Test {
+class DriverCommands : public testing::Test {
  protected:
   Json Do(const std::string& line) {
     const Json answer = console.Answer(line);
@@ -105,7 +105,7 @@ class Commands : public testing::Test {
   Console console{{.launch = {.localPort = server.Port()}, .now = server.Now()}};
 };
 
-TEST_F(Commands, PlayFromTheTermsToAChosenName) {
+TEST_F(DriverCommands, PlayFromTheTermsToAChosenName) {
   Do("until TermsAndPrivacy");
   Do("frames 30");
   const std::string accept = CenterOf("TermsAndPrivacy/bg/OK");
@@ -131,7 +131,7 @@ TEST_F(Commands, PlayFromTheTermsToAChosenName) {
   EXPECT_EQ(host::ReadPng(folder.Path() + "/with blank.png").height, 960);
 }
 
-TEST_F(Commands, ThatCannotBeDoneSayWhyAndWhatIsLoggedIsReportedOnce) {
+TEST_F(DriverCommands, ThatCannotBeDoneSayWhyAndWhatIsLoggedIsReportedOnce) {
   for (const char* line : {"", "jump", "frames", "frames -1", "latency soon", "press 1", "move a b", "tap nothing"}) {
     const Json answer = console.Answer(line);
     EXPECT_EQ(answer["ok"], Json(false)) << line;
