@@ -19,7 +19,8 @@ if(QUILLMAR_SANITIZE)
   set(GAME_OPTIMIZATION -O0)
   add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
                       -fno-omit-frame-pointer -Wno-maybe-uninitialized)
-  add_link_options(-fsanitize=address,undefined)
+  # Every test is a process, and relocating a program of this size would take a sixth of its time.
+  add_link_options(-fsanitize=address,undefined -no-pie)
 endif()
 
 find_program(CCACHE ccache)
