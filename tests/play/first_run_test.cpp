@@ -234,7 +234,7 @@ TEST_F(FirstRun, AnEmptyAnswerCreatesNobodyAndTheWinWaitsForTheCollections) {
   ExpectMenusAfterTheWin();
 }
 
-TEST_F(FirstRun, AWinWhoseAnswerIsLostStillLeadsToTheMenus) {
+TEST_F(FirstRun, AWinWhoseAnswerIsLostLeadsToTheMenusWithItsRewards) {
   Launch();
   game->Network().intercept = [&](const host::HttpRequest& request) -> std::optional<host::HttpResponse> {
     if (!request.url.ends_with("wonmatch") || RequestsTo("wonmatch") > 1) return std::nullopt;
@@ -243,6 +243,18 @@ TEST_F(FirstRun, AWinWhoseAnswerIsLostStillLeadsToTheMenus) {
   };
   Novice().PlayFirstRun();
   EXPECT_EQ(RequestsTo("wonmatch"), 2);
+  ExpectMenusAfterTheWin();
+}
+
+TEST_F(FirstRun, AWinThatIsRefusedAsAlreadyReportedStillBringsItsRewards) {
+  Launch();
+  game->Network().intercept = [&](const host::HttpRequest& request) -> std::optional<host::HttpResponse> {
+    if (!request.url.ends_with("wonmatch")) return std::nullopt;
+    server.Post("tournament/wonmatch", Json::Parse(request.body));
+    return Answered(R"({"message": "That tournament is finished", "parram": false})");
+  };
+  Novice().PlayFirstRun();
+  ExpectMenusAfterTheWin();
 }
 
 TEST_F(FirstRun, AMenuSceneThatFailsIsReportedAndTheOthersAreShown) {

@@ -6,11 +6,16 @@
 #include "app/startup/splash_progress.h"
 #include "app/startup/splash_screen.h"
 #include "customization/customization_scene.h"
+#include "domain/domain_cache.h"
+#include "domain/player/player.h"
 #include "fight/end_screens/winning_screen.h"
 #include "fight/flow/versus_screen.h"
 #include "framework/entities/camera.h"
 #include "framework/widgets/popups/blocker.h"
 #include "host/input/input.h"
+#include "net/calls/retry.h"
+#include "net/loaders/bundle_loader.h"
+#include "net/loaders/collection_loaders.h"
 #include "progression/all_progress/progress_commands.h"
 #include "progression/model/comic.h"
 #include "progression/views/comic_view.h"
@@ -26,6 +31,16 @@ constexpr float kAddTime = 0.1f;
 /// From here the perspective camera shows the comic as large as the flat one does.
 constexpr Vec3 kFightCamera{0, -0.48f, -5459};
 constexpr int kMenusPercent = 60;
+
+/// The first win pays the medal that opens the next tournament. If the answer to its report was lost, only the server
+/// knows of that medal and of the chest.
+Routine iFetchMissedRewards() {
+  if (MDomainCache::player->getMedals() > 0) co_return;
+  const Routine player = iRepeatUntilAnswered<SERVER_EVENT_GET_MY_PLAYER>();
+  co_await player;
+  const Routine collections = iRepeatUntilAnswered<SERVER_EVENT_GET_ALL_PLAYER_COLLECTIONS>();
+  co_await collections;
+}
 
 }  // namespace
 
@@ -63,6 +78,7 @@ Routine PIPELINE_AFTER_FIRST_TUTORIAL_FIGHT::iPipeline() {
   winningScreen->ScaleDownActions();
   Splash().Show().SetLoadingText(0).FadeIn();
   co_await WaitSeconds(0.5f);
+  co_await iFetchMissedRewards();
 
   SplashCounter counter(0);
   co_await counter.iCountTo(kMenusPercent);
