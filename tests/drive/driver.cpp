@@ -94,7 +94,7 @@ Driver::Driver(const DriveOptions& options) {
 Driver::~Driver() = default;
 
 void Driver::Frames(int count) {
-  for (int i = 0; i < count; ++i) game->GetEngine().RunFrame();
+  for (int i = 0; i < count; ++i) runFrame ? runFrame(game->GetEngine()) : game->GetEngine().RunFrame();
 }
 
 void Driver::Seconds(float seconds) { Frames(FramesIn(seconds)); }

@@ -65,6 +65,9 @@ class Driver {
   LockstepTransport& Network() { return *transport; }
   host::LocalServices& Services() { return game->GetEngine().GetServices(); }
 
+  /// When set, it is what runs each frame: for timing it, or drawing after it.
+  std::function<void(host::Engine&)> runFrame;
+
  private:
   LockstepTransport* transport = nullptr;
   std::unique_ptr<Game> game;

@@ -1,0 +1,43 @@
+// Runs and draws frames, and keeps how long each took.
+#pragma once
+
+#include <chrono>
+#include <vector>
+
+#include "host/engine.h"
+#include "host/render/draw_list.h"
+#include "host/render/renderer.h"
+
+class Stopwatch {
+ public:
+  double Seconds() const { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); }
+
+ private:
+  std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+};
+
+/// The frames of one stretch of play, in seconds.
+struct FrameTimes {
+  /// Updates, layout and the draw list.
+  std::vector<double> logic;
+  /// The same, and drawing until the picture is complete.
+  std::vector<double> whole;
+
+  /// How long they take when none may be shorter than a sixtieth of a second.
+  double PacedSeconds() const;
+};
+
+class FrameMeter {
+ public:
+  void RunFrame(host::Engine& engine);
+  /// The frames since the last call.
+  FrameTimes Take();
+
+ private:
+  host::OffscreenRenderer renderer;
+  host::DrawList list;
+  FrameTimes times;
+};
+
+/// The value that a share of them, from 0 to 1, does not exceed.
+double Percentile(std::vector<double> values, double share);
