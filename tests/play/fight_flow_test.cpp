@@ -149,6 +149,14 @@ TEST_F(FightFlow, ARefusedWinShowsItsReasonAndNoWinScreen) {
   ExpectRescueToMenus(kFlash);
 }
 
+TEST_F(FightFlow, AStrayAnswerDoesNotConfirmAWin) {
+  Start("red", kFlash);
+  AnswerWith("wonmatch", Answered(R"({"error": "Bad gateway"})"));
+  Fight(kFlash);
+  ASSERT_TRUE(Fighter().Play(Aim::Win));
+  ExpectRescueToMenus(kFlash);
+}
+
 TEST_F(FightFlow, AWonChestThatCannotBeFetchedLeadsBackToTheMenus) {
   Start("red", kFlash, 2);
   BreakDown("/chest/getmy");
@@ -213,7 +221,7 @@ TEST_F(FightFlow, AWinScreenDoesWithoutRewardsThatAreMissing) {
       R"({"parram": {"id": "rewards", "collection": [{"id": "c", "name": "chest", "type": "random", "count": 1}]}})";
   Start("red", kFlash, 1);
   Fight(kFlash);
-  AnswerWith("wonmatch", Answered(R"({"parram": null})"));
+  AnswerWith("wonmatch", Answered(R"({"name": "WONMATCH", "parram": null})"));
   ASSERT_TRUE(Fighter().Play(Aim::Win));
   FightOn();
 

@@ -31,10 +31,12 @@ struct Winnings {
   }
 };
 
-/// A win that pays nothing leaves its rewards out. A refusal has something else in their place.
+/// A win that pays nothing leaves its rewards out. A refusal has something else in their place, and an answer without
+/// even a name confirms nothing.
 bool IsRefusal(MRequest<ItemCollection<Reward>>& answered) {
   if (answered.getParram()) return false;
-  return !answered.getResponse() || !Json::Parse(answered.getJson()).MemberInAnyCase("parram").IsNull();
+  if (!answered.getResponse() || answered.getResponse()->getName().empty()) return true;
+  return !Json::Parse(answered.getJson()).MemberInAnyCase("parram").IsNull();
 }
 
 RewardList ListOfRewards(const Ref<ItemCollection<Reward>>& answer) {
