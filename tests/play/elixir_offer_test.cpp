@@ -161,6 +161,17 @@ TEST_F(ElixirOffer, EndsWhenAReloadStopsIt) {
   EXPECT_TRUE(IsOnScreen());
 }
 
+TEST_F(ElixirOffer, CannotBeTakenDuringAReload) {
+  StartAtMainMenu();
+  OfferUnlock();
+  game->Network().latency = 30;
+  SStaticObjects::Instance().Reconnect->ReloadApp();
+  game->Tap("WatchAd");
+  UntilReloaded();
+  EXPECT_EQ(RequestsTo("elixir/activate"), 0);
+  ExpectEndedUntaken();
+}
+
 TEST_F(ElixirOffer, ALateAnswerLeavesTheNextOfferAlone) {
   StartAtMainMenu();
   AnswerUseWith(R"({"id": "7_gold", "type": "gold"})");

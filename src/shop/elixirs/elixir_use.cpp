@@ -2,7 +2,9 @@
 
 #include "app/analytics/analytics_events.h"
 #include "app/navigation/navigation_commands.h"
+#include "app/reconnect/reconnect.h"
 #include "app/scenes/main_overlay.h"
+#include "app/scenes/static_objects.h"
 #include "customization/model/set_sections.h"
 #include "domain/constants/constants_sounds.h"
 #include "domain/constants/constants_valute.h"
@@ -37,6 +39,9 @@ EVENT_ELIXIR_USE::EVENT_ELIXIR_USE(Ref<IMElixirUpdatable> elixirUpdatable, Ref<P
       amServerDependantCall(std::move(amServerDependantCall)) {}
 
 void EVENT_ELIXIR_USE::ScriptedEvent() {
+  // The offer lies above the reload's cover, and the reload would wipe out what was paid for.
+  if (SStaticObjects::Instance().Reconnect->IsActive()) return;
+
   MAudioPlayer::Play(CONSTANTS_SOUNDS::DRINKELIXIR);
   Elixir::wasUsed = true;
   elixiroffer->StopTimer().LockActions().FrameAllowInput();
