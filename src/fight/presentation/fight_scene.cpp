@@ -116,6 +116,15 @@ SFight& SFight::InitControllers() {
 void SFight::StopMusic() { MAudioPlayer::Stop(tournament->getMusic()); }
 
 /// It may have been destroyed in the middle of a move.
+void SFight::BeforeHide() {
+  // The minimap's warning pulses on the shared runner, and would go on behind the menus.
+  for (const Ref<PPlayer>& fighter : {playerL, playerR}) {
+    if (!fighter) continue;
+    fighter->Reveal().DangerZone = false;
+    fighter->ControlMiniMap();
+  }
+}
+
 void SFight::Cleanup() {
   StopMusic();
   host::time::SetScale(1);

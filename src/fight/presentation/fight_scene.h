@@ -44,6 +44,7 @@ class SFight final : public AMScene<SFight>, public FightParts {
 
  private:
   void Compose() override;
+  void BeforeHide() override;
   void Cleanup() override;
   void ComposeControllers();
   void ReplaceTournamentPanel();
