@@ -1,0 +1,144 @@
+#include "play/runs/monkey.h"
+
+#include "app/scenes/main_menu.h"
+#include "drive/driver.h"
+#include "fight/engine/fighter/fighter_controller.h"
+#include "fight/presentation/fight_scene.h"
+#include "host/render/screen.h"
+#include "host/scene/frame_time.h"
+#include "host/scene/scene.h"
+#include "host/ui/hit_test.h"
+#include "host/ui/pointer_handlers.h"
+#include "shop/elixirs/elixir_offer.h"
+#include "tutorial/fight/tutorial_fight_scene.h"
+
+namespace {
+
+constexpr const char* kFightButton = "fightBtn";
+constexpr const char* kNameBox = "UsernameChoose/inputBox";
+constexpr const char* kHand = "TutorialIndicator/handTutorial";
+constexpr const char* kKeys[] = {"escape", "return", "backspace", "a", "d", "w", "left", "right"};
+constexpr const char* kTexts[] = {"Kestrel", "x", " ", "<b>", "Žž/../?%", "a name that is far too long to be one"};
+constexpr const char* kWaysOut[] = {"ExitYesNo/RootAnimation/frame/No", "EndScreen/MainMenu", "AllProgress/close"};
+constexpr int kPauseFrames[] = {0, 0, 1, 3, 10, 20, 45};
+constexpr int kWayHomeSeconds = 600;
+
+/// Gives a test of whether that time has passed.
+auto After(int seconds) {
+  return [end = host::time::Frame() + seconds * host::time::kFramesPerSecond] { return host::time::Frame() >= end; };
+}
+
+/// The scene whose fighters are on the stage, or null.
+const FightParts* Stage() {
+  if (SFight::IsBuilt() && SFight::Instance().IsActive()) return &SFight::Instance();
+  if (STutorialFight::IsBuilt() && STutorialFight::Instance().IsActive()) return &STutorialFight::Instance();
+  return nullptr;
+}
+
+bool IsOnScreen(const host::Node& node) {
+  const Vec2 centre = host::ScreenRect(node).Center();
+  const Vec2 size = host::screen::Size();
+  return centre.x >= 0 && centre.y >= 0 && centre.x < size.x && centre.y < size.y;
+}
+
+bool IsUncovered(const host::Node& node) {
+  const host::Node* hit = IsOnScreen(node) ? host::HitTest(host::ScreenRect(node).Center()) : nullptr;
+  while (hit && hit != &node) hit = hit->Parent();
+  return hit;
+}
+
+void CollectTargets(const host::Node& node, std::vector<const host::Node*>& targets) {
+  if (!node.IsActive()) return;
+  if (node.Get<host::PointerDownHandler>() && host::IsShown(node) && IsOnScreen(node)) targets.push_back(&node);
+  for (const Ref<host::Node>& child : node.Children()) CollectTargets(*child, targets);
+}
+
+}  // namespace
+
+void Monkey::PlayFor(int seconds) {
+  for (const auto isOver = After(seconds); !isOver(); game.Frames(dice.OneOf(kPauseFrames))) Act();
+}
+
+bool Monkey::FindsTheWayToAFight() {
+  for (const auto isOver = After(kWayHomeSeconds); !isOver(); game.Frames(10)) {
+    if (TryTap(kFightButton)) {
+      game.Seconds(0.5f);
+      if (game.Find("LoadingScreen")) return true;
+    }
+    StepHomewards();
+  }
+  return false;
+}
+
+void Monkey::Act() {
+  const int roll = dice.Below(100);
+  if (roll < 45) {
+    TapSomething();
+  } else if (roll < 55) {
+    game.Tap(AnyPoint());
+  } else if (roll < 65) {
+    const Vec2 from = AnyPoint();
+    const Vec2 to = dice.Chance(70) ? AnyPoint() : from;
+    game.Drag(from, to, 1 + dice.Below(40));
+  } else if (roll < 70) {
+    game.Key(dice.OneOf(kKeys));
+  } else if (roll < 73) {
+    game.Type(dice.OneOf(kTexts));
+  } else if (roll < 80) {
+    // Most of the game lies behind a fight, and behind a won one.
+    if (TryTap(kFightButton) || TryTap("EndScreen/FightAgain") || dice.Chance(5)) wantsToWin = dice.Chance(65);
+  } else {
+    Fight(wantsToWin ? BoutPlayer::Aim::Win : BoutPlayer::Aim::Lose);
+  }
+}
+
+void Monkey::Fight(BoutPlayer::Aim aim) {
+  const FightParts* const stage = Stage();
+  if (!stage || !stage->playerL || !stage->playerR) return;
+  const Ref<PPlayer> own = stage->playerL;
+  const auto isOver = After(2);
+  BoutPlayer(game, own, stage->playerR).PlayUntil(aim, [&] {
+    return isOver() || !own || own->Properties().EndFightInput;
+  });
+}
+
+void Monkey::StepHomewards() {
+  // A retry that is taken would keep him in the fight.
+  if (PElixirOffer::Exists() && PElixirOffer::Instance().IsTimerRunning()) return;
+  for (const char* wayOut : kWaysOut) {
+    if (TryTap(wayOut)) return;
+  }
+  if (game.Find(kNameBox) && dice.Chance(50)) {
+    game.Tap(kNameBox);
+    for (int erased = 0; erased < 20; ++erased) game.Key("backspace");
+    game.Type("Kestrel" + std::to_string(dice.Below(1000)));
+    game.Key("return");
+  }
+  if (game.Find(kHand)) game.Tap(kHand);
+  dice.Chance(80) ? TapSomething() : game.Tap(AnyPoint());
+  // The first fight ends only when it is won, and an endless run only when it is lost.
+  Fight(SMainMenu::IsBuilt() ? BoutPlayer::Aim::Lose : BoutPlayer::Aim::Win);
+}
+
+void Monkey::TapSomething() {
+  std::vector<const host::Node*> targets;
+  for (const Ref<host::Node>& node : host::Scene::Current().TopLevel()) CollectTargets(*node, targets);
+  // Looking for every uncovered one would take most of the run's time.
+  for (int tries = 0; tries < 10 && !targets.empty(); ++tries) {
+    const host::Node& target = *dice.OneOf(targets);
+    if (IsUncovered(target)) return game.Tap(game.CenterOf(target));
+  }
+  game.Tap(AnyPoint());
+}
+
+bool Monkey::TryTap(std::string_view path) {
+  const host::Node* const node = game.Find(path);
+  if (!node || !IsUncovered(*node)) return false;
+  game.Tap(game.CenterOf(*node));
+  return true;
+}
+
+Vec2 Monkey::AnyPoint() {
+  const Vec2 size = host::screen::Size();
+  return {dice.Below(int(size.x)), dice.Below(int(size.y))};
+}

@@ -1,0 +1,42 @@
+// Random input against a server that goes wrong at random.
+#include "play/runs/monkey.h"
+
+#include "play/newcomer.h"
+#include "play/runs/bad_network.h"
+#include "play/runs/run_size.h"
+#include "play/tournament_test.h"
+
+namespace {
+
+/// The seed picks one. Without a belt it is a first run.
+constexpr const char* kBelts[] = {"yellow", nullptr, "white", "red", "orange", "green"};
+
+class MonkeyRun : public TournamentTest, public testing::WithParamInterface<int> {
+ protected:
+  void SetUp() override {
+    const char* const belt = kBelts[GetParam() % std::size(kBelts)];
+    if (belt) return StartWithMedals(belt, kAllMedals);
+    Launch();
+    Newcomer(*game).AcceptTerms();
+  }
+
+  void TearDown() override {
+    if (HasFailure()) Shot("monkey_" + std::to_string(GetParam()));
+  }
+};
+
+TEST_P(MonkeyRun, LeavesAGameThatCanStillBePlayed) {
+  Monkey monkey(*game, GetParam());
+  {
+    const BadNetwork trouble(game->Network(), GetParam());
+    monkey.PlayFor(RunSize("QUILLMAR_MONKEY_SECONDS", 120));
+  }
+
+  ASSERT_TRUE(monkey.FindsTheWayToAFight());
+  UntilOnStage();
+  Fighter().UntilBoutBegins();
+}
+
+INSTANTIATE_TEST_SUITE_P(Seed, MonkeyRun, testing::Range(0, RunSize("QUILLMAR_MONKEYS", 6)));
+
+}  // namespace

@@ -1,0 +1,47 @@
+// The main road, by taps alone.
+#include "play/newcomer.h"
+
+#include "domain/domain_cache.h"
+#include "domain/player/player.h"
+#include "play/tournament_test.h"
+#include "progression/model/tournament.h"
+
+namespace {
+
+class NewcomerRun : public TournamentTest {
+ protected:
+  /// Leaves the win screen up.
+  void WinMatch(const std::string& id) {
+    SCOPED_TRACE(id);
+    Fight(id);
+    const int bouts = Find(id)->isBoss() ? 2 : 1;
+    for (int bout = 0; bout < bouts; ++bout) ASSERT_TRUE(Fighter().Play(Aim::Win));
+    UntilEndButtons();
+  }
+};
+
+TEST_F(NewcomerRun, GoesFromAnEmptyFolderToTheYellowBelt) {
+  Launch();
+  Newcomer(*game).PlayFirstRun();
+  game->Seconds(5);
+
+  for (const char* id : {"tutorial_white_2", "tutorial_white_3", "tutorial_white_4", "tutorial_white_5",
+                         "normal_white_1", "normal_white_1", "normal_white_1"}) {
+    ASSERT_NO_FATAL_FAILURE(WinMatch(id));
+    LeaveEndScreen();
+    game->Seconds(2);
+  }
+  ASSERT_NO_FATAL_FAILURE(WinMatch("boss_white"));
+  game->Tap("EndScreen/MainMenu");
+  game->Seconds(2);
+  game->Tap("AllProgress/close");
+  UntilMainMenu();
+  game->Seconds(1);
+
+  EXPECT_EQ(MDomainCache::player->getBelt(), "yellow");
+  ExpectInStepWithServer();
+  Fight("normal_yellow_1");
+  Fighter().UntilBoutBegins();
+}
+
+}  // namespace
