@@ -87,6 +87,23 @@ TEST_F(AllProgress, ABeltThatCannotBeFetchedIsWonByTheReload) {
   EXPECT_TRUE(game->Find("RateUs"));
 }
 
+TEST_F(AllProgress, ASlowBeltIsWaitedForBehindALoadingText) {
+  StartWithMedals("white", kAllMedals);
+  Fight("boss_white");
+  for (int round = 0; round < 2; ++round) ASSERT_TRUE(Fighter().Play(Aim::Win));
+  game->Network().latency = 400;
+  UntilPastComic("the belt is waited for", [&] { return game->Find("loadingTxt") != nullptr; });
+  game->Network().latency = 0;
+  game->Seconds(0.6f);
+  Shot("belt_loading");
+  EXPECT_EQ(game->Get("EndScreen/MainMenu").Scale().x, 0);
+
+  UntilEndButtons();
+  EXPECT_EQ(game->Get("loadingTxt").Scale().x, 0);
+  EXPECT_FALSE(game->Find("EndScreen/Loading"));
+  ExpectNewBelt("yellow", 1);
+}
+
 TEST_F(AllProgress, TheTournamentBoxOpensItAtThePlayersBelt) {
   StartAtMainMenu("green");
   for (int visit = 0; visit < 2; ++visit) {
@@ -100,6 +117,7 @@ TEST_F(AllProgress, TheTournamentBoxOpensItAtThePlayersBelt) {
     UntilMainMenu();
   }
   EXPECT_FALSE(game->Find("AllProgress") || game->Find("RateUs"));
+  ExpectInStepWithServer();
 }
 
 TEST_F(AllProgress, TheHighestBeltIsScrolledToLikeAnyOther) {
@@ -111,6 +129,7 @@ TEST_F(AllProgress, TheHighestBeltIsScrolledToLikeAnyOther) {
   game->Seconds(1.7f);
   Shot("dan2_to");
   EXPECT_TRUE(IsCentredOn(10));
+  ExpectInStepWithServer();
 }
 
 TEST_F(AllProgress, ALevelShowsItsMedalsAndOnlyTheKindsThatItHas) {
@@ -126,6 +145,7 @@ TEST_F(AllProgress, ALevelShowsItsMedalsAndOnlyTheKindsThatItHas) {
   game->Seconds(0.4f);
   Shot("progress_bubble");
   EXPECT_TRUE(game->Find("BubbleInfo"));
+  ExpectInStepWithServer();
 }
 
 TEST_F(AllProgress, TheItemsPopupFollowsTheCatalogueThroughAReload) {
@@ -155,6 +175,7 @@ TEST_F(AllProgress, TheItemsPopupFollowsTheCatalogueThroughAReload) {
   SStaticObjects::Instance().Reconnect->ReloadApp();
   UntilReloaded();
   EXPECT_EQ(countsShown(), atFirst);
+  ExpectInStepWithServer();
 }
 
 TEST_F(AllProgress, ABeltWithoutSectionsHasNoItems) {
@@ -186,6 +207,7 @@ TEST_F(AllProgress, TheTourTakesNoTapsAndClosesByItself) {
   Open();
   game->Tap(kClose);
   EXPECT_FALSE(game->Find("AllProgress"));
+  ExpectInStepWithServer();
 }
 
 TEST_F(AllProgress, ARatingIsAskedForAfterEachBeltUntilItIsGiven) {
@@ -203,6 +225,7 @@ TEST_F(AllProgress, ARatingIsAskedForAfterEachBeltUntilItIsGiven) {
   EXPECT_THAT(host::Device::Current().TakeRequests().urls, testing::ElementsAre(AppSettings::GetStoreURI()));
   CloseAfterBelt();
   EXPECT_FALSE(game->Find("RateUs"));
+  ExpectInStepWithServer();
 }
 
 }  // namespace

@@ -110,6 +110,7 @@ TEST_F(ElixirOffer, CountsDownToZeroAndThenTakesNoTap) {
   }
   EXPECT_EQ(Clock(), "0");
   ExpectEndedUntaken();
+  ExpectInStepWithServer();
 }
 
 TEST_F(ElixirOffer, AnUnlockReplacesAnotherKindButOnlyRebindsAnUnlock) {
@@ -149,6 +150,7 @@ TEST_F(ElixirOffer, GoesWithTheViewThatAskedForIt) {
   ExpectEndedUntaken();
   OfferUpgrade();
   EXPECT_FALSE(IsOnScreen());
+  ExpectInStepWithServer();
 }
 
 TEST_F(ElixirOffer, EndsWhenAReloadStopsIt) {
@@ -159,6 +161,7 @@ TEST_F(ElixirOffer, EndsWhenAReloadStopsIt) {
   ExpectEndedUntaken();
   OfferUnlock();
   EXPECT_TRUE(IsOnScreen());
+  ExpectInStepWithServer();
 }
 
 TEST_F(ElixirOffer, CannotBeTakenDuringAReload) {
@@ -216,6 +219,7 @@ TEST_F(ElixirOffer, AnAnswerWithoutAPrizeKeepsTheOldOneAndReloads) {
   EXPECT_EQ(chest->getSlot(1)->getType(), "rock");
   OfferUpgrade();
   expectRefusal();
+  ExpectInStepWithServer();
 }
 
 }  // namespace

@@ -70,9 +70,7 @@ class ElixirScenario : public TournamentTest {
     game->Seconds(1);
     Shot("upgraded");
     LeaveEndScreen();
-    const auto fresh = FromJson<Ref<MyChests>>(server.Get("chest/getmy/" + account.id)["parram"]);
-    EXPECT_EQ(MDomainCache::myChests->ToJson().Dump(), fresh->ToJson().Dump());
-    EXPECT_THAT(fresh->ToJson().Dump(), testing::Not(testing::HasSubstr(R"("type":"silver")")));
+    EXPECT_THAT(MDomainCache::myChests->ToJson().Dump(), testing::Not(testing::HasSubstr(R"("type":"silver")")));
     ExpectInStepWithServer();
   }
 

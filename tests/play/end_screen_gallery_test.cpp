@@ -42,8 +42,9 @@ class EndScreenGallery : public EndScreenTest, public testing::WithParamInterfac
 
 TEST_P(EndScreenGallery, ShowsItsOutcomeAndThenItsButtons) {
   const Ending& ending = GetParam();
-  Enter(ending.belt, ending.tournament);
-  WinUnseen(ending.earlierWins);
+  const bool isRun = std::string_view(ending.name).starts_with("End");
+  Enter(ending.belt, ending.tournament, isRun ? 0 : ending.earlierWins);
+  if (isRun) WinUnseen(ending.earlierWins);
   ending.won ? Win() : Lose();
   EXPECT_EQ(SpriteOf("outcome/victory"), ending.outcome);
   EXPECT_EQ(SpriteOf("tournamentType/medal"), std::string("Medal_") + ending.medal);
@@ -57,6 +58,8 @@ TEST_P(EndScreenGallery, ShowsItsOutcomeAndThenItsButtons) {
     if (tenths % 7 == 0) Shot(fmt::format("end_{}_{:02}", ending.name, tenths));
   }
   EXPECT_FALSE(Stage().fightUI->IsActive());
+  LeaveEndScreen();
+  ExpectInStepWithServer();
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, EndScreenGallery, testing::ValuesIn(kEndings), testing::PrintToStringParamName());

@@ -25,8 +25,12 @@ class EndScreenTest : public TournamentTest {
   static SFight& Stage() { return SFight::Instance(); }
 
   /// Starts the game on that belt, with the fighters facing each other in one of its tournaments.
-  void Enter(const std::string& belt, const std::string& id) {
-    StartWithMedals(belt, kMedalsToRevealAll);
+  void Enter(const std::string& belt, const std::string& id, int earlierWins = 0) {
+    SignUp(belt);
+    GrantMedals(id.ends_with("_final") ? kMedalsToRevealFinals : kMedalsToRevealAll);
+    GrantWins(id, earlierWins);
+    Launch();
+    UntilMainMenu();
     tournament = Find(id);
     const auto opponent = New<SERVER_EVENT_GET_AI>(tournament);
     opponent->Execute();
@@ -37,13 +41,14 @@ class EndScreenTest : public TournamentTest {
     game->Frames(2);
   }
 
-  /// Wins matches on the server and in the client, without a screen.
+  /// Wins matches of an endless run on the server and in the client, without a screen.
   void WinUnseen(int matches) {
     for (int i = 0; i < matches; ++i) {
       const auto report = New<SERVER_EVENT_WIN_MATCH>(nullptr, tournament, nullptr, nullptr, /*endless=*/true);
       report->Execute();
       game->UntilTrue("the win is reported", [&] { return report->CallFinished(); });
       tournament->wonMatch();
+      MDomainCache::player->increaseWins();
     }
   }
 
@@ -82,6 +87,7 @@ class EndScreenTest : public TournamentTest {
 
  private:
   static constexpr int kMedalsToRevealAll = 80;
+  static constexpr int kMedalsToRevealFinals = 2000;
 
   static void SetScores(int scoreL, int scoreR) {
     Stage().playerL->Reveal().Score = scoreL;

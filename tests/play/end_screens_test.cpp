@@ -51,11 +51,11 @@ TEST_F(WinScreens, TheNextMatchIsOfferedOnlyOnceItsOpponentHasCome) {
   At(3.1f);
   EXPECT_TRUE(HasButtons());
   EXPECT_EQ(SpriteOf("FightAgain/icon"), "Button_Next");
+  ExpectInStepWithServer();
 }
 
 TEST_F(WinScreens, AFinishedLevelCelebratesAndThenShowsItsChestAndMedals) {
-  Enter("red", "normal_red_1");
-  WinUnseen(1);
+  Enter("red", "normal_red_1", 1);
   Win();
   At(2.9f);
   for (const char* effect : {"Fireworks", "Sun_Shines_01", "Star_01_Anim_06"})
@@ -72,6 +72,7 @@ TEST_F(WinScreens, AFinishedLevelCelebratesAndThenShowsItsChestAndMedals) {
   EXPECT_TRUE(game->Find("Level_WeldSparks"));
   EXPECT_EQ(game->Get("EndScreen/MainMenu").Position().x, 0);
   EXPECT_FALSE(game->Find("EndScreen/FightAgain"));
+  ExpectInStepWithServer();
 }
 
 TEST_F(WinScreens, WithoutAMedalTheBarStaysStill) {
@@ -111,6 +112,7 @@ TEST_F(WinScreens, AFailedOpponentRequestEndsInTheMenus) {
   EXPECT_TRUE(MCamera::Main()->IsOrtographic());
   EXPECT_EQ(Find("element_red_1")->getProgress(), 1);
   EXPECT_EQ(MDomainCache::player->getWins(), WinsOnServer());
+  ExpectInStepWithServer();
 }
 
 TEST_F(WinScreens, AReloadDuringABeltsRevealStillEndsWithTheChestAndTheButton) {
@@ -123,6 +125,7 @@ TEST_F(WinScreens, AReloadDuringABeltsRevealStillEndsWithTheChestAndTheButton) {
   EXPECT_TRUE(game->Find("MainRewards/content/Chest/epic"));
   EXPECT_TRUE(HasButtons());
   EXPECT_EQ(MDomainCache::player->getWins(), WinsOnServer());
+  ExpectInStepWithServer();
 }
 
 using LoseScreens = EndScreenTest;
@@ -141,6 +144,7 @@ TEST_F(LoseScreens, ATieIsRedAndTheButtonsWaitTheirTurn) {
   game->Frames(2);
   EXPECT_FALSE(game->Find("EndScreen"));
   EXPECT_EQ(RequestsTo("losematch"), 1);
+  ExpectInStepWithServer();
 }
 
 TEST_F(LoseScreens, ABossShowsTheRoundsRatherThanTheLastRoundsPoints) {
@@ -150,6 +154,8 @@ TEST_F(LoseScreens, ABossShowsTheRoundsRatherThanTheLastRoundsPoints) {
   Lose(3, 11);
   EXPECT_EQ(game->TextOf("additionalDataHolder/score"), "rounds");
   EXPECT_EQ(game->TextOf("scorePlayer") + game->TextOf("separator") + game->TextOf("scoreOpponent"), "1-2");
+  LeaveEndScreen();
+  ExpectInStepWithServer();
 }
 
 TEST_F(LoseScreens, AChallengeIsJudgedByThePointsReceived) {
@@ -161,6 +167,8 @@ TEST_F(LoseScreens, AChallengeIsJudgedByThePointsReceived) {
   EXPECT_EQ(game->Get("EndScreen/Challenges").Scale().x, 1);
   EXPECT_EQ(SpriteOf("challengesHolder/Challenges 0/grid/check: 1/checkImg"), "X_Mark");
   EXPECT_EQ(SpriteOf("challengesHolder/Challenges 0/grid/check: 2/checkImg"), "Check_Mark");
+  LeaveEndScreen();
+  ExpectInStepWithServer();
 }
 
 TEST_F(LoseScreens, ARunHandsOutItsOwnRewardsOnce) {
@@ -193,6 +201,7 @@ TEST_F(LoseScreens, ARunThatWonAChestFetchesItOnLeaving) {
   game->Tap("MainMenu/button");
   game->UntilGone("EndScreen");
   EXPECT_EQ(RequestsTo("chest/getmy"), fetches + 1);
+  ExpectInStepWithServer();
 }
 
 }  // namespace

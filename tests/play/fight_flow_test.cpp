@@ -3,12 +3,15 @@
 #include "app/reconnect/reconnect.h"
 #include "app/scenes/static_objects.h"
 #include "chests/model/my_chests.h"
+#include "domain/constants/constants_sounds.h"
 #include "domain/domain_cache.h"
 #include "domain/player/player.h"
 #include "domain/player_prefs.h"
 #include "fight/engine/fighter/fighter_controller.h"
 #include "fight/model/ai.h"
 #include "fight/presentation/fight_scene.h"
+#include "framework/audio/audio_player.h"
+#include "host/audio/audio.h"
 #include "items/model/character.h"
 #include "play/tournament_test.h"
 #include "progression/model/tournament.h"
@@ -58,7 +61,12 @@ class FightFlow : public TournamentTest {
     for (const char* gone : {"LoadingScreen", "Fight", "EndScreen"}) EXPECT_FALSE(game->Find(gone)) << gone;
     ExpectInStepWithServer();
     Fight(id);
-    EXPECT_TRUE(Fighter().Play(Aim::Win));
+    ASSERT_TRUE(Fighter().Play(Aim::Win));
+    if (Find(id)->isGoldenEndless()) {
+      ASSERT_FALSE(Fighter().Play(Aim::Lose));
+    }
+    LeaveEndScreen();
+    ExpectInStepWithServer();
   }
 };
 
@@ -102,6 +110,7 @@ TEST_F(FightFlow, TryingABossAgainStartsAFreshMatchOfThreeRounds) {
   EXPECT_EQ(RequestsTo("wonmatch"), 0);
   UntilEndButtons();
   EXPECT_EQ(RequestsTo("wonmatch"), 1);
+  ExpectInStepWithServer();
 }
 
 TEST_F(FightFlow, ABossWithoutAComicIsLoadedWithoutOne) {
@@ -110,6 +119,7 @@ TEST_F(FightFlow, ABossWithoutAComicIsLoadedWithoutOne) {
   TapFight("boss_black");
   game->UntilGone("LoadingScreen");
   Fighter().UntilBoutBegins();
+  ExpectInStepWithServer();
 }
 
 TEST_F(FightFlow, AChallengeThatNeedsOtherMovesOnlyWarns) {
@@ -123,6 +133,7 @@ TEST_F(FightFlow, AChallengeThatNeedsOtherMovesOnlyWarns) {
     game->UntilGone("ChallengeWarning");
   }
   EXPECT_EQ(RequestsTo("getai"), 0);
+  ExpectInStepWithServer();
 }
 
 TEST_F(FightFlow, AnOpponentWhoNeverComesLeadsBackToTheMenus) {
@@ -183,9 +194,6 @@ TEST_F(FightFlow, AReloadInTheMiddleOfARunDoesNotPayItsRewardsTwice) {
   BreakDown("wonmatch");
   ASSERT_TRUE(Fighter().Play(Aim::Win));
   ExpectRescueToMenus(kGoldenRun);
-  ASSERT_FALSE(Fighter().Play(Aim::Lose));
-  LeaveEndScreen();
-  ExpectInStepWithServer();
 }
 
 TEST_F(FightFlow, AReloadJustBeforeARunsLoseScreenDoesNotPayItsRewardsTwice) {
@@ -256,6 +264,27 @@ TEST_F(FightFlow, LeavingARunThatWonAChestReportsOneLossHoweverOftenItIsTapped) 
   EXPECT_TRUE(MDomainCache::myChests->findChest(MyChests::getSlot("silver")));
 }
 
+TEST_F(FightFlow, LeavingARunThatWonAChestRedrawsThePageAndBringsItsMusicBack) {
+  EndARunThatWonAChest();
+  const host::AudioSource& music = MAudioPlayer::Load(CONSTANTS_SOUNDS::MAIN_MENU);
+  ASSERT_FALSE(music.IsStarted());
+  LeaveEndScreen();
+  game->Seconds(2);
+  Shot("after_run");
+  EXPECT_TRUE(music.IsStarted());
+  EXPECT_THAT(game->TextOf("scrollBtn/progress"), testing::Not(testing::HasSubstr("6"))) << "as before the run";
+  ExpectInStepWithServer();
+}
+
+TEST_F(FightFlow, TryingAgainKeepsTheChestOfTheRunBefore) {
+  EndARunThatWonAChest();
+  Shot("run_chest");
+  FightOn();
+  ASSERT_FALSE(Fighter().Play(Aim::Lose));
+  LeaveEndScreen();
+  ExpectInStepWithServer();
+}
+
 class Retry : public FightFlow {
  protected:
   void UntilOffered() {
@@ -294,6 +323,8 @@ TEST_F(Retry, LeadsToTheSameOpponentOrToTheMenusWithNoLossReported) {
   game->Seconds(2);
   EXPECT_FALSE(game->Find("FightUI"));
   EXPECT_TRUE(Fighter().Play(Aim::Win));
+  LeaveEndScreen();
+  ExpectInStepWithServer();
 }
 
 TEST_F(Retry, GivesACloseBossMatchOneMoreRoundAndCountsFromTheFirstAgain) {
@@ -316,6 +347,9 @@ TEST_F(Retry, ReplaysAnEndlessRunsBoutAtOnce) {
   ASSERT_TRUE(Fighter().Play(Aim::Win));
   Fighter().UntilBoutBegins();
   EXPECT_EQ(Find(kGoldenRun)->getProgress(), 2);
+  ASSERT_FALSE(Fighter().Play(Aim::Lose));
+  LeaveEndScreen();
+  ExpectInStepWithServer();
 }
 
 TEST_F(Retry, StoppedByAReloadGivesWayToTheLoseScreen) {
@@ -391,6 +425,7 @@ TEST_F(AbandonedMatch, OfAnUnknownTournamentChangesNothing) {
   UntilMainMenu();
   EXPECT_EQ(RequestsTo("losematch"), 0);
   EXPECT_TRUE(MPlayerPrefs::Instance().ShouldLoseMatch());
+  ExpectInStepWithServer();
 }
 
 }  // namespace

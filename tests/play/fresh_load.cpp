@@ -1,4 +1,5 @@
 // Compares what the client has worked out with what the server holds.
+#include "chests/model/my_chests.h"
 #include "domain/domain_cache.h"
 #include "domain/player/player.h"
 #include "play/game_test.h"
@@ -46,6 +47,7 @@ void GameTest::ExpectInStepWithServer() {
   ExpectSame(*MDomainCache::player, *FromJson<Ref<Player>>(fetch("player")),
              {"belt", "spark", "drop", "leaf", "rock", "diamond", "key", "medals", "medalsForMedalChest", "wins"});
   ExpectSameTournaments(fetch("tournament"));
+  EXPECT_EQ(MDomainCache::myChests->ToJson().Dump(), FromJson<Ref<MyChests>>(fetch("chest"))->ToJson().Dump());
   const auto elixirs = FromJson<Ref<Elixirs>>(fetch("elixir"));
   for (const Ref<Elixir>& elixir : *elixirs)
     ExpectSame(*MDomainCache::myElixirs->find(elixir->getId()), *elixir, {"count"});

@@ -47,6 +47,8 @@ using TournamentOfKind = OfKind;
 TEST_P(TournamentOfKind, PaysItsMedalsWhenWon) {
   const int medals = MDomainCache::player->getMedals() + Find(GetParam().id)->getMedalCount();
   for (int bout = 0; bout < GetParam().bouts; ++bout) ASSERT_TRUE(Fighter().Play(Aim::Win));
+  UntilEndButtons();
+  Shot(std::string("won_") + GetParam().name);
   LeaveEndScreen();
 
   EXPECT_EQ(RequestsTo("wonmatch"), 1);
@@ -57,6 +59,7 @@ TEST_P(TournamentOfKind, PaysItsMedalsWhenWon) {
 TEST_P(TournamentOfKind, StartsOverWhenLost) {
   for (int bout = 0; bout < GetParam().bouts; ++bout) ASSERT_FALSE(Fighter().Play(Aim::Lose));
   UntilEndButtons();
+  Shot(std::string("lost_") + GetParam().name);
   EXPECT_EQ(RequestsTo("losematch"), 0);
   LeaveEndScreen();
 

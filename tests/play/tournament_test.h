@@ -40,6 +40,6 @@ class TournamentTest : public GameTest {
   void LeaveEndScreen();
   void FightOn();
 
- private:
+  /// Runs until `done`, tapping through a boss's comic.
   void UntilPastComic(std::string_view what, const std::function<bool()>& done);
 };

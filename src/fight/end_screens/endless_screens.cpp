@@ -1,5 +1,7 @@
 #include "fight/end_screens/endless_screens.h"
 
+#include <algorithm>
+
 #include "domain/domain_access.h"
 #include "fight/end_screens/reward_groups.h"
 #include "fight/flow/return_commands.h"
@@ -8,6 +10,10 @@
 #include "progression/model/tournament.h"
 
 RewardList APLSEndless::combineRewards() { return Rewards("rewards", RunRewards()).combineRewards(); }
+
+bool APLSEndless::WonAChest() const {
+  return std::ranges::any_of(mainRewards, [](const Ref<Reward>& reward) { return reward->isChest(); });
+}
 
 void APLSEndless::RenderPipeline() {
   PLosingScreen::RenderPipeline();
@@ -43,8 +49,8 @@ void APLSEndless::HandOutRewards() {
     } else if (reward->isValute()) {
       particleRewards.push_back(reward);
     }
-    if (reward->isChest()) mainMenu->SetScriptedEvent(New<EVENT_LOSE_MAINMENU_CHEST_UPDATE>(*this, tournament));
   }
+  if (WonAChest()) mainMenu->SetScriptedEvent(New<EVENT_LOSE_MAINMENU_CHEST_UPDATE>(*this, tournament));
   RunRewards().clear();
 }
 
@@ -56,6 +62,8 @@ void APLSEndless::ShowRewards() {
   }
   if (!mainRewards.empty()) {
     const auto grid = New<PWSMainRewards>(MFactory::NULL_WORLD(rewardsCanvas));
-    grid->SetSharedData(mainRewards).Render().Populate().SetName("MainRewards").SetPosition(0, -315);
+    grid->SetSharedData(mainRewards).Render().Populate().SetName("MainRewards");
+    // The chest stands under the particles, so as not to hide them.
+    grid->SetPosition(0, -490).SetScale(0.66f);
   }
 }

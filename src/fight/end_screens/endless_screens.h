@@ -13,6 +13,8 @@ class APLSEndless : public PLosingScreen {
 
   /// The run's rewards, one for each kind.
   RewardList combineRewards();
+  /// Such a chest is in the server's queues alone, until they are fetched.
+  bool WonAChest() const;
 
  private:
   void RenderPipeline() override;

@@ -40,14 +40,16 @@ PWSMainRewards& PWSMainRewards::Populate() {
     content->SetGridLayoutParams(kCellSize, kCellSize, 220, 0, Anchor::MiddleCenter);
     SetPosition(-22, 22);
   }
-  if (pMainRewards.size() > 2) FitFullRow();
+  if (pMainRewards.size() > 1) FitFullRow();
   return *this;
 }
 
 void PWSMainRewards::FitFullRow() {
   // At the row's end a chest would hang over the edge of the screen.
-  if (pMainRewards.front().As<PWSChest>()) pMainRewards.front()->Root()->SetHierarchyPosition(1);
-  content->SetScale(0.8f).SetPosition(8, -56);
+  const Ref<PWSChest> chest = pMainRewards.front().As<PWSChest>();
+  const bool hasMiddle = pMainRewards.size() > 2;
+  if (chest && hasMiddle) chest->Root()->SetHierarchyPosition(1);
+  if (chest || hasMiddle) content->SetScale(0.8f).SetPosition(8, -28);
 }
 
 void PWSParticleRewards::RenderPipeline() {

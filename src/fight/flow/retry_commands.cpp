@@ -8,7 +8,7 @@
 #include "domain/domain_cache.h"
 #include "domain/player_prefs.h"
 #include "fight/commands/get_ai.h"
-#include "fight/end_screens/end_screen.h"
+#include "fight/end_screens/endless_screens.h"
 #include "fight/engine/bout/fight_resolver.h"
 #include "fight/engine/fighter/fighter_controller.h"
 #include "fight/flow/after_retry_offer.h"
@@ -19,6 +19,7 @@
 #include "fight/presentation/hud/fight_ui.h"
 #include "fight/presentation/panels/additional_fight_ui.h"
 #include "framework/widgets/popups/screen_message.h"
+#include "net/loaders/collection_loaders.h"
 #include "progression/model/belt_tournaments.h"
 #include "progression/views/active_stories.h"
 
@@ -83,6 +84,11 @@ void EVENT_LOSE_TRY_AGAIN::CatchUpWithReload() {
 }
 
 Routine EVENT_LOSE_TRY_AGAIN::iRestart() {
+  if (const auto run = pLosingScreen.As<APLSEndless>(); run && run->WonAChest()) {
+    const auto chests = New<SERVER_EVENT_GET_MY_CHESTS>();
+    if (!co_await chests->Run()) co_return AbortFight(pLosingScreen);
+    // TODO(chests): bind and redraw the chest row, which the way back after a loss leaves as it is
+  }
   const auto opponent = New<SERVER_EVENT_GET_AI>(tournament);
   if (!co_await opponent->Run()) co_return AbortFight(pLosingScreen);
   playerR->SetSharedData(MDomainCache::currentAi, tournament).Update();

@@ -9,7 +9,6 @@
 #include "fight/flow/match_reports.h"
 #include "fight/flow/menu_return.h"
 #include "framework/command_kit.h"
-#include "framework/entities/asset_caches.h"
 #include "net/loaders/collection_loaders.h"
 #include "progression/model/tournament.h"
 #include "tutorial/fight/tutorial_fight_scene.h"
@@ -69,7 +68,6 @@ Routine EVENT_LOSE_MAINMENU_CHEST_UPDATE::iLeave() {
   const auto chests = New<SERVER_EVENT_GET_MY_CHESTS>();
   co_await chests->Run();
   RecordLoss(tournament);
-  LeaveStage(losingScreen);
-  ShowMenus();
-  MSpriteCache::Dispose();
+  // The set of a win, as that one redraws the chests.
+  ReturnToMenus(losingScreen, MUIUpdater::UPDATE_AFTER_WIN);
 }

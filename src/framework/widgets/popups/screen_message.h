@@ -17,6 +17,8 @@ class PScreenMessage final : public AMPrefab<PScreenMessage> {
   void RenderPipeline() override;
 
   Ref<MEntity> msgHolder;
+  /// Keeps the text readable over whatever is behind it.
+  Ref<MImage> band;
   Ref<MText> msg;
 };
 
