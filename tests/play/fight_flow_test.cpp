@@ -168,6 +168,20 @@ TEST_F(FightFlow, AStrayAnswerDoesNotConfirmAWin) {
   ExpectRescueToMenus(kFlash);
 }
 
+TEST_F(FightFlow, AWinThatIsAnsweredAfterAReloadIsNotPaidTwice) {
+  Start("red", kFlash);
+  Fight(kFlash);
+  game->Network().latency = 300;
+  ASSERT_TRUE(Fighter().Play(Aim::Win));
+  game->UntilTrue("the win is reported", [&] { return RequestsTo("wonmatch") == 1; });
+  game->Network().latency = 0;
+  SStaticObjects::Instance().Reconnect->ReloadApp();
+  game->Seconds(8);
+
+  EXPECT_FALSE(game->Find("EndScreen"));
+  ExpectInStepWithServer();
+}
+
 TEST_F(FightFlow, AWonChestThatCannotBeFetchedLeadsBackToTheMenus) {
   Start("red", kFlash, 2);
   BreakDown("/chest/getmy");

@@ -55,6 +55,10 @@ Ref<Reward> Identified(const Ref<Reward>& chest) {
   return chest;
 }
 
+Routine iUntilFinished(Ref<SERVER_EVENT_WIN_MATCH> call) {
+  co_await WaitUntil([&] { return call->CallFinished(); });
+}
+
 }  // namespace
 
 SERVER_EVENT_WIN_MATCH::SERVER_EVENT_WIN_MATCH(Ref<PFightUI> fightUI, Ref<Tournament> tournament, Ref<PPlayer> playerL,
@@ -66,7 +70,10 @@ SERVER_EVENT_WIN_MATCH::SERVER_EVENT_WIN_MATCH(Ref<PFightUI> fightUI, Ref<Tourna
       endless(endless) {}
 
 void SERVER_EVENT_WIN_MATCH::CallRest() {
-  Send(ApiRest::wonMatch(tournament->getId(), tournament->getBelt()), [this](auto& answered) {
+  const Routine pending = MCoroutine::Instance().iStart(iUntilFinished(*this));
+  Send(ApiRest::wonMatch(tournament->getId(), tournament->getBelt()), [this, pending](auto& answered) {
+    // A reload has ended the fight meanwhile. Only another one can tell whether its state holds this win already.
+    if (!pending.IsRunning()) return Refused("");
     // A newcomer has no menus to fall back on, and is refused when an earlier report got through unanswered.
     if (IsRefusal(answered) && SMainMenu::IsBuilt()) return Refused(answered.getMessage());
     MCoroutine::Instance().Init(iResolveRewards(answered.getParram()));
