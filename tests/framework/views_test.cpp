@@ -1,5 +1,6 @@
 #include "framework/entities/input_box.h"
 #include "framework/entities/scroll_view.h"
+#include "framework/events/timing_pipelines.h"
 #include "framework/view_kit.h"
 #include "framework/views/scene.h"
 #include "framework/views/tutoriable_prefab.h"
@@ -38,6 +39,19 @@ class POnce final : public AMSinglePrefab<POnce> {
 
  private:
   void RenderPipeline() override { MFactory::NULL_EMPTY(root); }
+};
+
+/// Writes down the clips that it is asked to play.
+class PDelayable final : public AMPrefab<PDelayable>, public IMAnimationDelayable {
+ public:
+  using AMPrefab::AMPrefab;
+
+  void Animate(const std::string& animationName) override { played += animationName; }
+
+  std::string played;
+
+ private:
+  void RenderPipeline() override {}
 };
 
 class SStage final : public AMScene<SStage> {
@@ -88,12 +102,26 @@ TEST_F(Views, ADelayedShowEndsQuietlyWhenItsViewIsGone) {
   for (const Ref<POnce>& view : {shown, destroyed}) {
     New<EVENT_REDIRECT_EVENT>(view, New<PIPELINE_DELAY_SHOW>(view, 1))->Execute();
   }
-  destroyed->DestroyNew();
+  destroyed->Root()->Destroy();
   Seconds(0.9f);
   EXPECT_FALSE(shown->IsActive());
   Seconds(0.1f);
   EXPECT_TRUE(shown->IsActive());
   EXPECT_FALSE(destroyed);
+}
+
+TEST_F(Views, ADelayedAnimationWaitsGameSecondsAndSkipsAViewThatIsGone) {
+  const Ref<PDelayable> kept = New<PDelayable>(MFactory::NULL_WORLD(nullptr))->Render();
+  const Ref<PDelayable> destroyed = New<PDelayable>(MFactory::NULL_WORLD(nullptr))->Render();
+  for (const Ref<PDelayable>& view : {kept, destroyed}) New<PIPELINE_DELAY_ANIMATION>(view, 1, "pop")->Execute();
+  destroyed->DestroyNew();
+  host::time::SetScale(2);
+  Seconds(0.4f);
+  EXPECT_EQ(kept->played, "");
+  Seconds(0.2f);
+  EXPECT_EQ(kept->played, "pop");
+  EXPECT_EQ(destroyed->played, "");
+  EXPECT_EQ(host::Scene::Current().RoutineCount(), 0);
 }
 
 TEST_F(Views, ATutorialLockLastsUntilItsConditionHoldsOrTheRunnerIsCleared) {

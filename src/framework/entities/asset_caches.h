@@ -53,6 +53,9 @@ class MSpriteCache : public MAssetCache<host::Sprite> {
   static Ref<host::Sprite> GetFromAtlas(const std::string& name);
 
  private:
+  // Sprites are fetched one by one.
+  using MAssetCache::LoadAll;
+
   static inline Ref<host::Atlas> atlas;
 };
 

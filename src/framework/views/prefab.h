@@ -128,4 +128,10 @@ class AMSinglePrefab : public AMPrefab<T> {
 
   /// Does nothing before `Render`.
   T& SetName(std::string name) { return this->isInitialized ? AMPrefab<T>::SetName(std::move(name)) : this->mPrefab(); }
+
+ private:
+  // It keeps the root it was made on for as long as it lives.
+  using AMPrefab<T>::OverrideRoot;
+  using AMPrefab<T>::DestroyNew;
+  using AMPrefabBase::DEBUG_ROOT_NAME;
 };
