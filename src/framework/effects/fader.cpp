@@ -98,6 +98,8 @@ Routine MFader::iPulse(Element element, Pulse pulse) {
       }
     }
   }
+  // A pulse that finds itself stopped between two ramps leaves its last colour, and goes a frame later.
+  if (element) co_await NextFrame();
 }
 
 Routine MFader::iFade(Element element, Ramp ramp, float finalLevel) {

@@ -5,7 +5,9 @@
 #include "framework/widgets/buttons/common_button.h"
 #include "framework/widgets/buttons/toggle_button.h"
 #include "framework/widgets/texts/text_builder.h"
+#include "framework/widgets/texts/text_icon.h"
 #include "framework/widgets/texts/text_with_anim.h"
+#include "framework/widgets/texts/text_with_bg.h"
 #include "support/widget_test.h"
 
 namespace {
@@ -113,6 +115,21 @@ TEST_F(Texts, ARowAdvancesByCharactersAndCannotBeEditedPastItsEnd) {
   row->Edit(50, Anchor::MiddleLeft, FontID::RED).Edit(50, Anchor::MiddleLeft, FontID::RED);
   EXPECT_THROW(row->Edit(50, Anchor::MiddleLeft, FontID::RED), std::out_of_range);
   EXPECT_NO_THROW(row->End().Edit(50, Anchor::MiddleLeft, FontID::RED));
+}
+
+TEST_F(Texts, APriceDropsItsPrefixOnRedrawAndABadgeGoesWithoutItsRoot) {
+  const Ref<PTextIcon> price =
+      New<PTextIcon>(MFactory::NULL_WORLD(page)->SetName("price"))->SetTextBeforeAmount("x").SetAmount(-3);
+  price->SetIcon("Icon_Key").Render();
+  EXPECT_EQ(TextAt("price/text"), "x-3");
+  price->SetIcon("Icon_Diamond").Update();
+  EXPECT_EQ(TextAt("price/text"), "-3");
+  EXPECT_EQ(SpriteAt("price/icon"), "Icon_Diamond");
+
+  Build<PTextWithBG>("badge")->Destroy();
+  Frames();
+  EXPECT_TRUE(Has("badge"));
+  EXPECT_FALSE(Has("badge/textBG"));
 }
 
 TEST_F(Texts, ASlidingLabelMovesInsteadOfHiding) {

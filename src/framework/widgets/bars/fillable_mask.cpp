@@ -73,4 +73,5 @@ Routine PFillableMask::iAnimateUnFill() {
     SetFillAmount(CurrentFill() - kFillPerFrame);
     co_await NextFrame();
   }
+  if (maskShape) SetFillAmount(0);
 }
