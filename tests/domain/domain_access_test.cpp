@@ -9,6 +9,7 @@
 #include "domain/domain_cache.h"
 #include "domain/player/player_init.h"
 #include "fight/model/ais_holder.h"
+#include "host/core/clock.h"
 #include "items/model/abilities.h"
 #include "shop/model/elixir.h"
 #include "social/model/rank.h"
@@ -129,6 +130,21 @@ TEST_F(DomainAccess, CountsNoMedalsTowardsAChestThatIsNotDue) {
   Cache::myMedalChests->clear();
   access.addValute(New<Reward>("medal", 2));
   EXPECT_EQ(Cache::player->getMedalsForMedalChest(), 0);
+}
+
+TEST_F(DomainAccess, ReordersTheMedalChestsForAMedalButNotForTheFirst) {
+  host::clock::SetSource([] { return std::int64_t{1000}; });
+  Cache::myMedalChests = Read<MedalChests>(R"({"collection": [{"id": "later", "duration": 90, "lastFreeChest": 1000},
+                                                              {"id": "sooner", "duration": 30, "lastFreeChest": 1000}]})");
+
+  Cache::player->increaseMedals(4);
+  access.addRewards({New<Reward>("diamond", 5)});
+  Cache::player->increaseMedals(-4);
+  access.addRewards({New<Reward>("medal", 1)});
+  EXPECT_THAT(IdsOf(*Cache::myMedalChests), ElementsAre("later", "sooner"));
+
+  access.addRewards({New<Reward>("medal", 1)});
+  EXPECT_THAT(IdsOf(*Cache::myMedalChests), ElementsAre("sooner", "later"));
 }
 
 TEST_F(DomainAccess, HandsANewBeltToEveryCharacterAndForgetsTheOpponents) {

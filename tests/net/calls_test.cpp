@@ -1,10 +1,14 @@
 #include "chests/model/reward.h"
+#include "domain/domain_cache.h"
+#include "domain/player/player.h"
 #include "net/call_kit.h"
 #include "net/calls/load_error_log.h"
 #include "net/loaders/bundle_loader.h"
+#include "net/loaders/collection_loaders.h"
 #include "net/network_manager.h"
 #include "net/wire_test.h"
 #include "support/logged_errors.h"
+#include "support/records/cards.h"
 
 namespace {
 
@@ -125,6 +129,18 @@ TEST_F(Calls, AFetchHandsOverTheRecordOrIsRefused) {
   AnswerWith(R"({"message": "None left", "parram": false})");
   EXPECT_EQ(Await<MedalFetch>(), Ending::Failed);
   EXPECT_THAT(screens, ElementsAre("None left (size 50 at 0, 0)", "reload"));
+}
+
+TEST_F(Calls, TheCountrysRankingsAreAskedForByTheCachedPlayersCountry) {
+  MDomainCache::player = MakePlayer(R"({"countryName": "Sri Lanka"})");
+  AnswerWith(R"({"parram": {"collection": []}})");
+  EXPECT_EQ(Await<SERVER_EVENT_GET_RANKS_IN_COUNTRY_RANKS>(), Ending::Succeeded);
+  EXPECT_EQ(Await<SERVER_EVENT_GET_TOP10PLAYERSINCOUNTRY_RANKS_WEEKLY>(), Ending::Succeeded);
+  MDomainCache::player->changeCountry("Peru");
+  EXPECT_EQ(Await<SERVER_EVENT_GET_LAST_WEEK_RANKS_BY_COUNTRY>(), Ending::Succeeded);
+  EXPECT_THAT(intercepted, ElementsAre(testing::EndsWith("/top10playersInSri%20Lanka_Global"),
+                                       testing::EndsWith("/top10playersWeeklyInSri%20Lanka_Global"),
+                                       testing::EndsWith("/lastweekbycountry/Peru")));
 }
 
 TEST_F(Calls, ASuccessActionThatThrowsLeavesNobodyWaiting) {
