@@ -3,6 +3,7 @@
 #include "app/startup/init.h"
 #include "app/startup/load_app.h"
 #include "domain/config.h"
+#include "domain/constants/constants.h"
 #include "domain/domain_cache.h"
 #include "domain/player/player.h"
 #include "domain/player_prefs.h"
@@ -58,9 +59,8 @@ TEST_P(StartupAtBelt, ReachesTheMainMenu) {
   Shot(std::string("main_menu_") + GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Each, StartupAtBelt,
-                         testing::Values("white", "yellow", "orange", "green", "blue", "purple", "red", "brown",
-                                         "black", "dan1"));
+INSTANTIATE_TEST_SUITE_P(Each, StartupAtBelt, testing::ValuesIn(CONSTANTS::BELTS),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST_F(Startup, AsksTheServerInOrderAndCountsToAHundred) {
   SignUp();
