@@ -34,6 +34,11 @@ void FightParts::ComposeMap(const Ref<MEntity>& stage) {
 }
 
 void FightParts::ComposeBout(const Ref<MEntity>& stage) {
+  ComposeFightersAndHud(stage);
+  ComposeFighterEffects();
+}
+
+void FightParts::ComposeFightersAndHud(const Ref<MEntity>& stage) {
   ComposeFighters(stage);
   edgeL = PEdge::Create(stage, StageSide::Left, playerL, playerR);
   edgeR = PEdge::Create(stage, StageSide::Right, playerR, playerL);
@@ -43,8 +48,6 @@ void FightParts::ComposeBout(const Ref<MEntity>& stage) {
   warningL = PEdge::CreateWarning(stage, StageSide::Left);
   warningR = PEdge::CreateWarning(stage, StageSide::Right);
   ComposeHud(stage);
-  ComposeFighterEffects();
-  fightVFX->BindParticlesToCamera(fightCamera->Controller());
 }
 
 void FightParts::ComposeFighters(const Ref<MEntity>& stage) {
@@ -67,6 +70,7 @@ void FightParts::ComposeFighterEffects() {
   vfxR = CreateFighterEffects();
   playerL->EnableVfx(vfxL);
   playerR->EnableVfx(vfxR);
+  fightVFX->BindParticlesToCamera(fightCamera->Controller());
 }
 
 void FightParts::PlayMusic() { MAudioPlayer::Play(tournament->getMusic(), true, 0.5f); }

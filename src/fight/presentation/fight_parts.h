@@ -42,6 +42,10 @@ class FightParts {
   void ComposeMap(const Ref<MEntity>& stage);
   /// All of the above but the map.
   void ComposeBout(const Ref<MEntity>& stage);
+  /// The same in two halves, for a scene that has more to build between them: the fighters, edges, banners, camera
+  /// and display, and then the fighters' own effects.
+  void ComposeFightersAndHud(const Ref<MEntity>& stage);
+  void ComposeFighterEffects();
   void PlayMusic();
 
   Ref<Player> player;
@@ -51,5 +55,4 @@ class FightParts {
  private:
   void ComposeFighters(const Ref<MEntity>& stage);
   void ComposeHud(const Ref<MEntity>& stage);
-  void ComposeFighterEffects();
 };

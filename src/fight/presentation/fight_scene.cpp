@@ -61,9 +61,11 @@ SFight& SFight::SetSharedData(Ref<Player> newPlayer, Ref<Ai> newAi, Ref<Tourname
 
 void SFight::Compose() {
   ComposeMap(root);
-  ComposeBout(root);
-  fightUI->Hide().EnableCamera();
+  ComposeFightersAndHud(root);
+  fightUI->Hide();
   ReplaceTournamentPanel();
+  fightUI->EnableCamera();
+  ComposeFighterEffects();
   ComposeControllers();
   PlayMusic();
 }

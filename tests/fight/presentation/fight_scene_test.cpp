@@ -118,6 +118,16 @@ TEST_F(FightScene, AnEndlessRunIsMeasuredAgainstTheHighScoreBeforeIt) {
   EXPECT_FALSE(score->IsNewHighScore());
 }
 
+std::string LayerScales() {
+  std::string scales;
+  for (const char* layer :
+       {"thirdPlan/thirdPlan", "secondPlan/secondPlan", "firstPlan/firstPlan", "foreground/foreground"}) {
+    if (!scales.empty()) scales += ' ';
+    scales += fmt::format("{}", NodeAt(SFight::Instance().Root()->GetNode(), layer).Scale().x);
+  }
+  return scales;
+}
+
 TEST_F(FightScene, TheStageChangesItsPicturesButKeepsTheFirstFightsScale) {
   Load(Dummy({}), MakeTournament<TournamentNormal>("normal", "[]", "arena"));
   const host::Node& floor = NodeAt(Scene().Root()->GetNode(), "firstPlan/firstPlan");
@@ -126,12 +136,18 @@ TEST_F(FightScene, TheStageChangesItsPicturesButKeepsTheFirstFightsScale) {
   };
   Load(Dummy({}), MakeTournament<TournamentNormal>("normal", "[]", "dojo"));
   EXPECT_TRUE(shows("dojo"));
-  EXPECT_EQ(floor.Scale().x, 1.17f);
+  EXPECT_EQ(LayerScales(), "3 1.17 1.17 1");
 
   for (int i = 0; i < 13; ++i) Scene().ChangeBackground();
   EXPECT_TRUE(shows("desert_dark"));
   Scene().ChangeBackground();
   EXPECT_TRUE(shows("bridge"));
+}
+
+TEST_F(FightScene, AStageBuiltElsewhereKeepsItsScaleInTheArena) {
+  Load(Dummy({}), MakeTournament<TournamentNormal>("normal", "[]", "dojo"));
+  Load(Dummy({}), MakeTournament<TournamentNormal>("normal", "[]", "arena"));
+  EXPECT_EQ(LayerScales(), "3 1.1 1.1 1");
 }
 
 TEST_F(FightScene, TheMusicPlaysOnForAMomentAfterTheEnd) {

@@ -5,7 +5,10 @@
 #include "fight/presentation/panels/progress_bar.h"
 #include "framework/audio/audio_player.h"
 #include "framework/entities/canvas.h"
+#include "framework/view_kit.h"
+#include "host/animation/clip.h"
 #include "host/audio/audio.h"
+#include "host/particles/particle_effect.h"
 #include "progression/model/tournament_boss.h"
 #include "support/framework_test.h"
 #include "support/node_contents.h"
@@ -147,6 +150,36 @@ TEST_F(HudWidgets, TheProgressBarIsDividedByMatchesAndFillsByOne) {
   bar->AnimateLose();
   Seconds(3);
   EXPECT_EQ(fill.FillAmount(), 0);
+}
+
+// The display's code counts on these shapes of its pictures and clips.
+TEST_F(HudWidgets, MarksGrowFromNothingAndTheCountdownIsOnTheBeatOfItsCalls) {
+  const auto at = [](const char* clip, bool end) {
+    const Ref<MImage> image = MFactory::CreateMImage(MFactory::NULL_WORLD(nullptr), nullptr, "mark", 0, 0, 1);
+    const Ref<host::Clip> played = host::Clip::Load(std::string("animations/") + clip);
+    played->Apply(image->GetNode(), end ? played->Length() : 0);
+    return image;
+  };
+  for (const char* clip : {"endscreen/challengeShow", "endscreen/challengeCheckShow", "fight/controlsBadInput"}) {
+    EXPECT_EQ(at(clip, false)->GetNode().Scale().x, 0) << clip;
+  }
+  EXPECT_EQ(AlphaOf(at("fight/bloodScreen", false)->GetNode()), 0);
+  // Played backwards, the next move's icon sinks to the feet and is gone.
+  EXPECT_GT(at("ability/fightNextAbShow", true)->GetNode().Position().y, 0);
+  EXPECT_EQ(AlphaOf(at("ability/fightNextAbShow", true)->GetNode()), 255);
+  EXPECT_EQ(at("ability/fightNextAbShow", false)->GetNode().Position().y, 0);
+  EXPECT_EQ(AlphaOf(at("ability/fightNextAbShow", false)->GetNode()), 0);
+
+  std::map<std::string, float> beats;
+  for (const host::Emitter& emitter : host::ParticleEffect::Load("particles/321")->emitters) {
+    if (!emitter.sprites.empty()) beats.emplace(emitter.sprites.front()->Name(), emitter.start);
+  }
+  for (const auto& [number, call] : {std::pair{"three", 0.f}, {"two", 0.9f}, {"one", 1.6f}, {"fight", 2.33f}}) {
+    ASSERT_TRUE(beats.contains(number)) << number;
+    EXPECT_FLOAT_EQ(beats.at(number), call) << number;
+  }
+  // So that the tip of a strike's reach meets the knob as the hint turns to a strike.
+  EXPECT_EQ(MSpriteCache::Get("FightUI_Range_Indicator")->Size().x, 490);
 }
 
 }  // namespace

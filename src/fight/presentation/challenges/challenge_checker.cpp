@@ -20,7 +20,7 @@ void EVENT_CHALLENGE_CHECKER::WaitForCheck() {
     CheckCount(playerL->GetHitsWith(challenge->challenge_toHitWithId()));
   } else if (challenge->challenge_isScoreDifference()) {
     challengeUI->UpdateScoreDifference(typeToUpdate, playerL->Reveal().Score, received);
-  } else if (received > challenge->getLastCompleted()) {
+  } else if (challenge->challenge_isRecieveHits() && received > challenge->getLastCompleted()) {
     challengeUI->UpdateFullRecieve(typeToUpdate, received);
     challenge->setLastCompleted(received);
   }
