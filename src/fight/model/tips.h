@@ -35,6 +35,6 @@ class Tips final : public Shared {
   std::string GetRandom() const;
 
  private:
-  std::array<std::string, kCount> tips{tip0, tip1, tip2,  tip3,  tip4,  tip5,  tip6,  tip7, tip8,
+  std::array<std::string, kCount> tips{tip0, tip1,  tip2,  tip3,  tip4,  tip5,  tip6,  tip7, tip8,
                                        tip9, tip10, tip11, tip12, tip13, tip14, tip15, tip16};
 };

@@ -61,7 +61,8 @@ Ref<Elixir> ElixirAdFactory::makeElixirOffer(ElixirType elixirType) {
   const bool isUnlock = elixirType == ElixirType::UNLOCK_TOURNAMENT;
   if (isUnlock && CONSTANTS::isOverBelt(CONSTANTS::BELT_BLUE, MDomainCache::player->getBelt())) return nullptr;
 
-  elixirChosen = MakeOffer(elixirType, /*forAdvert=*/true, "Elixir_Watch_Ad", isUnlock ? Rareness::EPIC : Rareness::COMMON);
+  elixirChosen =
+      MakeOffer(elixirType, /*forAdvert=*/true, "Elixir_Watch_Ad", isUnlock ? Rareness::EPIC : Rareness::COMMON);
   elixirChosen->setCount(kAdvertCount);
   return elixirChosen;
 }
