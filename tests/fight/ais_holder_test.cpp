@@ -4,6 +4,7 @@
 
 #include "items/model/ability.h"
 #include "items/model/character.h"
+#include "support/records/cards.h"
 #include "support/records/reading.h"
 
 namespace {
@@ -32,6 +33,20 @@ TEST(Ai, CanFightOnlyWithACharacterAndFourAbilities) {
   EXPECT_TRUE(ai->canFight());
   ai->setCharacter(nullptr);
   EXPECT_FALSE(ai->canFight());
+}
+
+TEST(Ai, DescribesItselfAsItCameWhateverIsEquippedLater) {
+  Json record = Json::Parse(R"({"idAi": "a1", "blockLvl": 3, "dumbLevel": 0, "timeToWait": 0.4})");
+  const auto ai = FromJson<Ref<Ai>>(record.Set("character", MakeCharacter("ch_31")->ToJson()));
+  const std::string text = ai->ToString();
+  EXPECT_THAT(text, testing::StartsWith("Ai{idAi=a1, character="));
+  EXPECT_THAT(text, testing::HasSubstr("ch_31"));
+  EXPECT_THAT(text, testing::HasSubstr(", blockLvl=3, lvl=, dumbLevel=0, timeToWait=0.4, ponderAgressive=0"));
+  EXPECT_EQ(ai->getTimeToWait(), 0);
+
+  ai->equipCharacter(MakeCharacter("ch_32"));
+  EXPECT_EQ(ai->getCharacter()->getId(), "ch_32");
+  EXPECT_EQ(ai->ToString(), text);
 }
 
 }  // namespace

@@ -105,9 +105,19 @@ TEST(Ability, ScoresACombinationByTheMomentOfTheHit) {
 }
 
 TEST(Ability, IsStunnedByHowFarTheBlockIsAhead) {
-  const std::tuple<int, int, float> cases[] = {{5, 5, 0},   {1, 0, 0},    {2, 1, 0.17f},  {12, 11, 0.26f},
-                                               {13, 12, 0}, {5, 3, 0.9f}, {12, 10, 1.6f}, {13, 11, 0},
-                                               {13, 10, 2}, {-1, -2, 0}};
+  // Two levels ahead, the stun is worked out in single precision, which 0.9f and 1.4f are not.
+  const std::tuple<int, int, float> cases[] = {{5, 5, 0},
+                                               {1, 0, 0},
+                                               {2, 1, 0.17f},
+                                               {12, 11, 0.26f},
+                                               {13, 12, 0},
+                                               {2, 0, 0.6f},
+                                               {5, 3, 0.6f + 0.1f * 3},
+                                               {10, 8, 0.6f + 0.1f * 8},
+                                               {12, 10, 1.6f},
+                                               {13, 11, 0},
+                                               {13, 10, 2},
+                                               {-1, -2, 0}};
   for (const auto& [blockLvl, cardLvl, seconds] : cases) {
     const auto card = MakeAbility("ab_11", fmt::format(R"({{"enchantmentLvl": {}}})", cardLvl));
     EXPECT_EQ(card->returnStunTime(blockLvl), seconds) << blockLvl << " against " << cardLvl;

@@ -4,9 +4,11 @@
 #include "domain/domain_cache.h"
 #include "domain/model/exceptions.h"
 #include "domain/player/player.h"
+#include "domain/player_prefs.h"
 #include "host/services/device.h"
 #include "progression/model/achievement.h"
 #include "progression/model/received_tournaments.h"
+#include "support/engine_test.h"
 #include "support/records/reading.h"
 
 namespace {
@@ -100,6 +102,24 @@ TEST(TournamentProgress, PaysClosesAndMovesOnAfterEachRound) {
   EXPECT_EQ(tournament->getCurrentReward()->getCount(), 700);
   SetClock(9'000'000);
   EXPECT_TRUE(tournament->refreshTournament().isForeverFinished());
+}
+
+using TournamentTutorialSteps = EngineTest;
+
+TEST_F(TournamentTutorialSteps, AreStoredByTheLastLevelForAWhiteBeltOnly) {
+  const char* withStep = R"({"id": "tutorial_white_2", "tournamentLevels": [{"aisLevels": ["lvl3", "lvl10"],
+      "tutorialStep": {"id": "id_1", "name": "ABILITY", "completed": false, "currentPhase": 5}}]})";
+  MPlayerPrefs& prefs = MPlayerPrefs::Instance();
+  for (const char* belt : {"yellow", "white"}) {
+    MDomainCache::player = Read<Player>(fmt::format(R"({{"belt": "{}"}})", belt));
+    const auto tutorial = Read<TournamentTutorial>(kTournament, withStep);
+    EXPECT_EQ(tutorial->getCurrentTournamentLevel()->getTutorialStep()->getCurrentPhase(), 0);
+
+    tutorial->wonMatch();
+    EXPECT_EQ(prefs.GetTutorialStep(), "") << belt;
+    tutorial->wonMatch();
+  }
+  EXPECT_EQ(prefs.GetTutorialStep(), "1_ABILITY");
 }
 
 TEST(TournamentBoss, IsTheFirstByItsNumberOrItsBelt) {

@@ -18,6 +18,8 @@ Ai::Ai(const std::string& idAi, Ref<Character> character, AbilityList activeAbil
        int dumbLevel, double timeToWait, const AiPonders& ponders)
     : FighterBase(idAi, std::move(activeAbilities), std::move(character), blockLvl),
       idAi(idAi),
+      character(getCharacter()),
+      blockLvl(getBlockLvl()),
       lvl(std::move(lvl)),
       dumbLevel(dumbLevel),
       timeToWait(timeToWait),
@@ -38,7 +40,7 @@ std::string Ai::ToString() const {
       "Ai{{idAi={}, character={}, blockLvl={}, lvl={}, dumbLevel={}, timeToWait={}, ponderAgressive={}, "
       "ponderDangerZone={}, ponderInDistance={}, ponderPlayerInRange={}, ponderPlayerState={}, "
       "ponderStrongerElement={}}}",
-      idAi, TextOf(getCharacter()), getBlockLvl(), lvl, dumbLevel, timeToWait, ponders.agressive, ponders.dangerZone,
+      idAi, TextOf(character), blockLvl, lvl, dumbLevel, timeToWait, ponders.agressive, ponders.dangerZone,
       ponders.inDistance, ponders.playerInRange, ponders.playerState, ponders.strongerElement);
 }
 
@@ -66,6 +68,12 @@ void Ai::enchantActiveAbility(std::string_view copyId, std::string_view enchantT
   if (!ability) return;
   ability->enchant(enchantType);
   ability->calculateOther();
+}
+
+void Ai::AfterRead() {
+  FighterBase::AfterRead();
+  character = getCharacter();
+  blockLvl = getBlockLvl();
 }
 
 void Ai::Describe(Fields& fields) {

@@ -54,8 +54,12 @@ class Ai final : public FighterBase {
 
  private:
   void Describe(Fields& fields) override;
+  void AfterRead() override;
 
   std::string idAi;
+  /// What it came with. Only its text shows these; a new character is equipped on the loadout alone.
+  Ref<Character> character;
+  int blockLvl = 0;
   std::string lvl;
   int dumbLevel = 0;
   double timeToWait = 0;

@@ -64,4 +64,6 @@ class Enchantment final : public BaseObject {
   int maxLvl = 0;
   int startingLvl = 0;
   int maxCards = 0;
+  /// Not part of the server's record, and always empty.
+  std::vector<int> stars;
 };

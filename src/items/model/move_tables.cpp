@@ -1,7 +1,6 @@
 #include "items/model/move_tables.h"
 
 #include <cstdint>
-#include <iterator>
 #include <map>
 
 #include "items/model/constants_ability.h"
@@ -19,10 +18,14 @@ Row RowOf(const MoveTable<Row>& table, std::string_view moveId) {
   return found == table.end() ? Row() : found->second;
 }
 
-/// By the block's level, from 0. The tables end before level 13, which therefore does not stun.
+/// By the block's level, from 0. The table ends before level 13, which therefore does not stun.
 constexpr float kStunOneLevelAhead[] = {0,     0,     0.17f, 0.2f,  0.23f, 0.26f, 0.26f,
                                         0.26f, 0.26f, 0.26f, 0.26f, 0.26f, 0.26f};
-constexpr float kStunTwoLevelsAhead[] = {0, 0, 0.6f, 0.7f, 0.8f, 0.9f, 1, 1.1f, 1.2f, 1.3f, 1.4f, 1.5f, 1.6f};
+constexpr int kLastStunningBlockLvl = 12;
+/// Two levels ahead, the stun grows by a tenth of a second with each level of the block from 2 on, in single
+/// precision: level 5 stuns for 0.6f + 0.1f × 3, which is a little more than 0.9f.
+constexpr float kStunTwoLevelsAheadFirst = 0.6f;
+constexpr float kStunTwoLevelsAheadStep = 0.1f;
 constexpr float kStunFarAhead = 2;
 
 }  // namespace
@@ -84,6 +87,8 @@ std::optional<int> ComboPoints(std::string_view moveId, float fraction) {
 float StunTime(int blockLvl, int abilityLvl) {
   const std::int64_t lead = std::int64_t(blockLvl) - abilityLvl;
   if (lead >= 3) return kStunFarAhead;
-  if (lead <= 0 || blockLvl < 0 || blockLvl >= std::ssize(kStunOneLevelAhead)) return 0;
-  return lead == 1 ? kStunOneLevelAhead[blockLvl] : kStunTwoLevelsAhead[blockLvl];
+  if (lead <= 0 || blockLvl < 0 || blockLvl > kLastStunningBlockLvl) return 0;
+  if (lead == 1) return kStunOneLevelAhead[blockLvl];
+  if (blockLvl < 2) return 0;
+  return kStunTwoLevelsAheadFirst + kStunTwoLevelsAheadStep * float(blockLvl - 2);
 }

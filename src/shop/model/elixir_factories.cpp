@@ -1,7 +1,5 @@
 #include "shop/model/elixir_factories.h"
 
-#include <fmt/core.h>
-
 #include "app/settings/app_settings.h"
 #include "domain/constants/constants.h"
 #include "domain/domain_cache.h"
@@ -13,8 +11,9 @@ namespace {
 constexpr const char* kPlacement = "rewardedVideo";
 
 struct Offer {
-  /// The end of its id.
-  int number;
+  /// The ids of the offer for an advert and for diamonds. No advert upgrades a chest.
+  const char* adId;
+  const char* diamondId;
   const char* name;
   const char* description;
   const char* setColor;
@@ -24,18 +23,18 @@ struct Offer {
 
 /// In the order of `ElixirType`.
 constexpr std::array<Offer, 6> kOffers{{
-    {11, "Bonus Elixir", "Multiplies all won particles", "green", 2, 2},
-    {21, "Reroll Slot", "Reroll reward on one slot", "blue", 1, 2},
-    {31, "Reduce chest Time", "Reduces time for any chest", "purple", 1200, 4},
-    {42, "Lose Elixir", "Saves progress after loss", "orange", 1, 3},
-    {43, "Upgrade Chest", "Upgrade any won chest", "blue", 1, 400},
-    {41, "Unlock Tournament", "Unlocks any locked tournament", "red", 1, 15},
+    {"el_free_11", "el_diamond_11", "Bonus Elixir", "Multiplies all won particles", "green", 2, 2},
+    {"el_free_21", "el_diamond_21", "Reroll Slot", "Reroll reward on one slot", "blue", 1, 2},
+    {"el_free_31", "el_diamond_31", "Reduce chest Time", "Reduces time for any chest", "purple", 1200, 4},
+    {"el_free_42", "el_diamond_42", "Lose Elixir", "Saves progress after loss", "orange", 1, 3},
+    {"", "el_diamond_43", "Upgrade Chest", "Upgrade any won chest", "blue", 1, 400},
+    {"el_free_41", "el_diamond_41", "Unlock Tournament", "Unlocks any locked tournament", "red", 1, 15},
 }};
 
-Ref<Elixir> MakeOffer(ElixirType type, std::string_view source, std::string icon, Rareness rareness) {
+Ref<Elixir> MakeOffer(ElixirType type, bool forAdvert, std::string icon, Rareness rareness) {
   const Offer& offer = kOffers.at(int(type));
   ItemInfo info;
-  info.id = fmt::format("el_{}_{}", source, offer.number);
+  info.id = forAdvert ? offer.adId : offer.diamondId;
   info.name = offer.name;
   info.description = offer.description;
   info.setColor = offer.setColor;
@@ -62,7 +61,8 @@ Ref<Elixir> ElixirAdFactory::makeElixirOffer(ElixirType elixirType) {
   const bool isUnlock = elixirType == ElixirType::UNLOCK_TOURNAMENT;
   if (isUnlock && CONSTANTS::isOverBelt(CONSTANTS::BELT_BLUE, MDomainCache::player->getBelt())) return nullptr;
 
-  elixirChosen = MakeOffer(elixirType, "free", "Elixir_Watch_Ad", isUnlock ? Rareness::EPIC : Rareness::COMMON);
+  elixirChosen =
+      MakeOffer(elixirType, /*forAdvert=*/true, "Elixir_Watch_Ad", isUnlock ? Rareness::EPIC : Rareness::COMMON);
   elixirChosen->setCount(kAdvertCount);
   return elixirChosen;
 }
@@ -105,7 +105,7 @@ Ref<Elixir> ElixirDiamondFactory::makeElixirOffer(int diamond, ElixirType elixir
   if (MDomainCache::player->isWhiteBelt()) return nullptr;
   if (diamond < price && elixirType != ElixirType::UNLOCK_TOURNAMENT) return nullptr;
 
-  elixirChosen = MakeOffer(elixirType, "diamond", "Icon_Diamond", Rareness::COMMON);
+  elixirChosen = MakeOffer(elixirType, /*forAdvert=*/false, "Icon_Diamond", Rareness::COMMON);
   elixirChosen->setCount(price);
   return elixirChosen;
 }
