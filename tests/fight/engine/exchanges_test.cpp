@@ -1,3 +1,5 @@
+#include <set>
+
 #include "fight/bout_test.h"
 
 #include "fight/engine/ai/ai_controller.h"
@@ -211,6 +213,54 @@ TEST_F(Opponent, FollowsHisWeightsButAlwaysLeavesHisCorner) {
   Place(600, 400);
   Seconds(2);
   EXPECT_LT(Right().GetPositionX(), 600);
+}
+
+TEST_F(Opponent, WeighsReachWithWholeNumberDivisions) {
+  using Decision = AIController::Decision;
+  struct Case {
+    const char* record;
+    std::set<Decision> decisions;
+  };
+  // The factors of reach draw from 0 to 4 / dumbLevel and from 0 to dumbLevel / 12, both divided as whole numbers.
+  // He only makes up his mind, and never acts on it.
+  for (const auto& [record, decisions] :
+       {Case{R"({"dumbLevel": 1, "ponderPlayerInRange": 1, "timeToWait": 1000})", {Decision::Back, Decision::Nothing}},
+        Case{R"({"dumbLevel": 5, "ponderPlayerInRange": 1, "timeToWait": 1000})", {Decision::Nothing}},
+        Case{R"({"dumbLevel": 23, "ponderInDistance": 1, "timeToWait": 1000})",
+             {Decision::Forward, Decision::Nothing}}}) {
+    SCOPED_TRACE(record);
+    host::random::Seed(1);
+    Equip({Move("ab_33")});
+    Load(Dummy({Move("ab_33")}, record), Practice());
+    Settle();
+    Place(340);
+    std::set<Decision> seen;
+    for (int frame = 0; frame < 60; ++frame) {
+      Frames();
+      seen.insert(AIController::NEXT_DECISION);
+    }
+    EXPECT_EQ(seen, decisions);
+  }
+}
+
+TEST_F(Opponent, RunsTwoDecisionLoopsInTheFirstRoundOnly) {
+  Equip({});
+  // Far from the player he always wants to come forward, 2 s after each of his moves.
+  Load(Dummy({}, R"({"ponderInDistance": 1, "timeToWait": 2})"), Practice());
+  const auto secondsUntilHeComes = [&] {
+    int frames = 0;
+    for (; !Right().Reveal().IsGoingForward && frames < 600; ++frames) Frames();
+    return float(frames) / host::time::kFramesPerSecond;
+  };
+  ASSERT_TRUE(RunUntil([] { return Right().Reveal().IsGoingBackward; })) << "the opening move";
+  // The loop started with the fight is out of step with the one that the opening starts.
+  EXPECT_LT(secondsUntilHeComes(), 1.5f);
+
+  AIController& ai = SFight::Instance().aiController->Controller();
+  ai.DestroySelf();
+  Place(900);
+  ai.ReviveSelf();
+  EXPECT_GE(secondsUntilHeComes(), 2);
 }
 
 TEST_F(Opponent, ABossBlocksAtTheLastMomentAndCounters) {
