@@ -5,8 +5,12 @@
 #include "fight/engine/ai/ai_controller.h"
 #include "fight/engine/bout/fight_camera.h"
 #include "fight/engine/fighter/conflict_resolver.h"
+#include "fight/engine/fighter/hit_colliders.h"
+#include "framework/entities/factory.h"
 #include "framework/entities/mono_behaviour.h"
+#include "framework/entities/physics_bodies.h"
 #include "host/core/random.h"
+#include "support/node_contents.h"
 #include "support/records/reading.h"
 
 namespace {
@@ -94,6 +98,45 @@ TEST_F(Exchange, APerfectBlockStunsOnlyAStrikeBelowItsLevel) {
     Seconds(0.2f);
     EXPECT_TRUE(IsFree(Side::Right));
   }
+}
+
+TEST_F(Exchange, HeadAndTorsoEachTakeTheirOwnLimbs) {
+  Begin({}, {});
+  const std::function<host::Node*(host::Node&, const std::string&)> find = [&](host::Node& node,
+                                                                               const std::string& name) {
+    if (node.Name() == name) return &node;
+    for (const Ref<host::Node>& child : node.Children()) {
+      if (host::Node* found = find(*child, name)) return found;
+    }
+    return static_cast<host::Node*>(nullptr);
+  };
+  host::Node& body = NodeAt(Left().Root()->GetNode(), "playerBodyContainer");
+  host::Behaviour& head = find(body, "Head_Box")->Require<HeadCollider>();
+  host::Behaviour& torso = find(body, "Torso_Box")->Require<BodyCollider>();
+  struct Case {
+    const char* box;
+    bool head, torso;
+  };
+  for (const Case& test :
+       {Case{"L_Fist_Box", true, false}, Case{"R_Fist_Box", false, true}, Case{"L_Foot_Box", true, false},
+        Case{"R_Foot_Box", true, true}, Case{"R_Fist", false, false}}) {
+    for (const bool byHead : {true, false}) {
+      SCOPED_TRACE(fmt::format("{} on the {}", test.box, byHead ? "head" : "torso"));
+      Place(1000);
+      Left().SetScore(0);
+      Right().SetScore(0);
+      head.SetEnabled(byHead);
+      torso.SetEnabled(!byHead);
+      // A limb of the opponent's that covers the whole of the player.
+      const Ref<MBoxCollider> limb = MFactory::CreateMBoxCollider(Left().Root(), true, test.box, 0, 0, 1);
+      limb->SetColliderSize(300, 3000).GetNode().SetWorldPosition({Left().GetPositionX(), 0, 0});
+      Frames(3);
+      EXPECT_EQ(Scores(), std::pair(0, (byHead ? test.head : test.torso) ? 1 : 0));
+      limb->Destroy();
+    }
+  }
+  head.SetEnabled(true);
+  torso.SetEnabled(true);
 }
 
 TEST_F(Exchange, BackingIntoTheEdgeCostsAPointEvenAtZero) {
