@@ -104,6 +104,7 @@ TEST_F(BoutFlow, AHitThatTheClockCutsOffLeavesNoPointsForTheNextBout) {
   ASSERT_EQ(Left().Reveal().CurrentPoints, 3);
   Seconds(1);
   EXPECT_EQ(Scores(), std::pair(0, 1));
+  EXPECT_EQ(Left().Reveal().ComboRepeat, 0);
 
   Begin({Move("ab_11")}, {});
   Hit(Side::Left);

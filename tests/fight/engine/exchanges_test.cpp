@@ -1,10 +1,16 @@
+#include <set>
+
 #include "fight/bout_test.h"
 
 #include "fight/engine/ai/ai_controller.h"
 #include "fight/engine/bout/fight_camera.h"
 #include "fight/engine/fighter/conflict_resolver.h"
+#include "fight/engine/fighter/hit_colliders.h"
+#include "framework/entities/factory.h"
 #include "framework/entities/mono_behaviour.h"
+#include "framework/entities/physics_bodies.h"
 #include "host/core/random.h"
+#include "support/node_contents.h"
 #include "support/records/reading.h"
 
 namespace {
@@ -92,6 +98,45 @@ TEST_F(Exchange, APerfectBlockStunsOnlyAStrikeBelowItsLevel) {
     Seconds(0.2f);
     EXPECT_TRUE(IsFree(Side::Right));
   }
+}
+
+TEST_F(Exchange, HeadAndTorsoEachTakeTheirOwnLimbs) {
+  Begin({}, {});
+  const std::function<host::Node*(host::Node&, const std::string&)> find = [&](host::Node& node,
+                                                                               const std::string& name) {
+    if (node.Name() == name) return &node;
+    for (const Ref<host::Node>& child : node.Children()) {
+      if (host::Node* found = find(*child, name)) return found;
+    }
+    return static_cast<host::Node*>(nullptr);
+  };
+  host::Node& body = NodeAt(Left().Root()->GetNode(), "playerBodyContainer");
+  host::Behaviour& head = find(body, "Head_Box")->Require<HeadCollider>();
+  host::Behaviour& torso = find(body, "Torso_Box")->Require<BodyCollider>();
+  struct Case {
+    const char* box;
+    bool head, torso;
+  };
+  for (const Case& test :
+       {Case{"L_Fist_Box", true, false}, Case{"R_Fist_Box", false, true}, Case{"L_Foot_Box", true, false},
+        Case{"R_Foot_Box", true, true}, Case{"R_Fist", false, false}}) {
+    for (const bool byHead : {true, false}) {
+      SCOPED_TRACE(fmt::format("{} on the {}", test.box, byHead ? "head" : "torso"));
+      Place(1000);
+      Left().SetScore(0);
+      Right().SetScore(0);
+      head.SetEnabled(byHead);
+      torso.SetEnabled(!byHead);
+      // A limb of the opponent's that covers the whole of the player.
+      const Ref<MBoxCollider> limb = MFactory::CreateMBoxCollider(Left().Root(), true, test.box, 0, 0, 1);
+      limb->SetColliderSize(300, 3000).GetNode().SetWorldPosition({Left().GetPositionX(), 0, 0});
+      Frames(3);
+      EXPECT_EQ(Scores(), std::pair(0, (byHead ? test.head : test.torso) ? 1 : 0));
+      limb->Destroy();
+    }
+  }
+  head.SetEnabled(true);
+  torso.SetEnabled(true);
 }
 
 TEST_F(Exchange, BackingIntoTheEdgeCostsAPointEvenAtZero) {
@@ -211,6 +256,54 @@ TEST_F(Opponent, FollowsHisWeightsButAlwaysLeavesHisCorner) {
   Place(600, 400);
   Seconds(2);
   EXPECT_LT(Right().GetPositionX(), 600);
+}
+
+TEST_F(Opponent, WeighsReachWithWholeNumberDivisions) {
+  using Decision = AIController::Decision;
+  struct Case {
+    const char* record;
+    std::set<Decision> decisions;
+  };
+  // The factors of reach draw from 0 to 4 / dumbLevel and from 0 to dumbLevel / 12, both divided as whole numbers.
+  // He only makes up his mind, and never acts on it.
+  for (const auto& [record, decisions] :
+       {Case{R"({"dumbLevel": 1, "ponderPlayerInRange": 1, "timeToWait": 1000})", {Decision::Back, Decision::Nothing}},
+        Case{R"({"dumbLevel": 5, "ponderPlayerInRange": 1, "timeToWait": 1000})", {Decision::Nothing}},
+        Case{R"({"dumbLevel": 23, "ponderInDistance": 1, "timeToWait": 1000})",
+             {Decision::Forward, Decision::Nothing}}}) {
+    SCOPED_TRACE(record);
+    host::random::Seed(1);
+    Equip({Move("ab_33")});
+    Load(Dummy({Move("ab_33")}, record), Practice());
+    Settle();
+    Place(340);
+    std::set<Decision> seen;
+    for (int frame = 0; frame < 60; ++frame) {
+      Frames();
+      seen.insert(AIController::NEXT_DECISION);
+    }
+    EXPECT_EQ(seen, decisions);
+  }
+}
+
+TEST_F(Opponent, RunsTwoDecisionLoopsInTheFirstRoundOnly) {
+  Equip({});
+  // Far from the player he always wants to come forward, 2 s after each of his moves.
+  Load(Dummy({}, R"({"ponderInDistance": 1, "timeToWait": 2})"), Practice());
+  const auto secondsUntilHeComes = [&] {
+    int frames = 0;
+    for (; !Right().Reveal().IsGoingForward && frames < 600; ++frames) Frames();
+    return float(frames) / host::time::kFramesPerSecond;
+  };
+  ASSERT_TRUE(RunUntil([] { return Right().Reveal().IsGoingBackward; })) << "the opening move";
+  // The loop started with the fight is out of step with the one that the opening starts.
+  EXPECT_LT(secondsUntilHeComes(), 1.5f);
+
+  AIController& ai = SFight::Instance().aiController->Controller();
+  ai.DestroySelf();
+  Place(900);
+  ai.ReviveSelf();
+  EXPECT_GE(secondsUntilHeComes(), 2);
 }
 
 TEST_F(Opponent, ABossBlocksAtTheLastMomentAndCounters) {
