@@ -442,4 +442,55 @@ TEST_F(AbandonedMatch, OfAnUnknownTournamentChangesNothing) {
   ExpectInStepWithServer();
 }
 
+/// The next opponents are told to stand still, which only the set-up of a bout from the box takes in.
+class OpponentsWays : public FightFlow {
+ protected:
+  static void StandStill(const host::HttpRequest& request, host::HttpResponse& response) {
+    if (request.url.find("getai") == std::string::npos) return;
+    Json answer = Json::Parse(response.body);
+    Json opponent = answer["parram"];
+    for (const char* weight : {"ponderAgressive", "ponderDangerZone", "ponderInDistance", "ponderPlayerInRange",
+                               "ponderPlayerState", "ponderStrongerElement"}) {
+      opponent.Set(weight, 0);
+    }
+    response.body = answer.Set("parram", opponent).Dump();
+  }
+
+  /// Frames in which the opponent acts while the player waits, over four seconds or until the bout is over.
+  int OpponentsMoves() {
+    Fighter().UntilBoutBegins();
+    EXPECT_EQ(MDomainCache::currentAi->getPonderAgressive(), 0);
+    int moves = 0;
+    for (int frame = 0; frame < 240 && Own().Score == 0 && Opponent().Score == 0; ++frame) {
+      game->Frames(1);
+      if (Opponent().RevealIsAction()) ++moves;
+    }
+    return moves;
+  }
+
+  void LoseTheBout() {
+    const auto isOver = [] { return Own().Score + Opponent().Score > 0; };
+    if (!isOver()) Fighter().PlayUntil(Aim::Lose, isOver);
+    ASSERT_GT(Opponent().Score, Own().Score);
+    UntilEndButtons();
+  }
+};
+
+TEST_F(OpponentsWays, OfTheFirstLastThroughARunAndATryAgain) {
+  Start("orange", kGoldenRun, 1);
+  Fight(kGoldenRun);
+  ASSERT_TRUE(Fighter().Play(Aim::Win));
+  game->Network().tamper = StandStill;
+  EXPECT_GT(OpponentsMoves(), 0) << "the run's next opponent";
+
+  LoseTheBout();
+  game->Tap("EndScreen/FightAgain");
+  EXPECT_GT(OpponentsMoves(), 0) << "the opponent of the try again";
+
+  LoseTheBout();
+  LeaveEndScreen();
+  Fight(kGoldenRun);
+  EXPECT_EQ(OpponentsMoves(), 0) << "the opponent of a bout from the box";
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include "catalog/content.h"
 #include "chests/model/diamond_packs.h"
 #include "host/assets/assets.h"
+#include "host/assets/pixels.h"
 #include "standin_test.h"
 
 namespace {
@@ -199,7 +200,11 @@ TEST_F(Content, EveryIconEquipNameMapAndTuneIsAnAsset) {
 
   std::map<std::string, std::set<std::string>> named;
   std::set<std::string> sprites;
+  std::set<std::string> itemIcons;
   ForEachRecord(Everything(), [&](const Json& record) {
+    for (const char* key : {"icon", "iconFull"}) {
+      if (record["itemType"].IsString() && record[key].IsString()) itemIcons.insert(record[key].AsString());
+    }
     for (const auto& [key, value] : record.AsObject()) {
       if (value.IsString() && !value.AsString().empty()) named[key].insert(value.AsString());
     }
@@ -221,6 +226,13 @@ TEST_F(Content, EveryIconEquipNameMapAndTuneIsAnAsset) {
   }
 
   for (const std::string& sprite : sprites) EXPECT_TRUE(host::assets::Exists("textures/" + sprite + ".png")) << sprite;
+  // The cards, the deck's grid and the all-progress cards are laid out for icons of this size.
+  EXPECT_THAT(itemIcons, testing::Not(testing::IsEmpty()));
+  for (const std::string& icon : itemIcons) {
+    const host::Pixels picture = host::ReadPng(host::assets::Find("textures/" + icon + ".png").value_or(""));
+    EXPECT_EQ(picture.width, 256) << icon;
+    EXPECT_EQ(picture.height, 256) << icon;
+  }
   for (const std::string& tune : named.at("music")) EXPECT_TRUE(host::assets::Exists("audio/" + tune + ".wav")) << tune;
   for (const std::string& name : named.at("equipName")) EXPECT_TRUE(fighter["skins"][name].IsObject()) << name;
   for (const std::string& name : named.at("animationName")) EXPECT_TRUE(fighter["animations"][name].IsObject()) << name;
