@@ -89,6 +89,29 @@ TEST_F(RendererTest, TintGroupsGreyAndAdditiveLightCombine) {
   EXPECT_THAT(At(), Shows(Color{19, 19, 19}));
 }
 
+TEST_F(RendererTest, TheWorldSortsByOrderThenNearnessAndOverlaysCoverIt) {
+  Node& far = AddCanvas(&canvas, 0);
+  far.SetPosition({0, 0, 100});
+  AddBox(far, kRed);
+  Node& near = AddCanvas(&canvas, 0);
+  near.SetPosition({0, 0, -5});
+  AddBox(near, kGreen);
+  Node& later = AddCanvas(&canvas, 0);
+  later.SetPosition({0, 0, -5});
+  AddBox(later, kBlack, {100, 100});
+  EXPECT_THAT(At(), Shows(kBlack));
+  EXPECT_THAT(At(40), Shows(kGreen));
+
+  far.Require<Canvas>().SetSortingOrder(-1);
+  near.Require<Canvas>().SetSortingOrder(-2);
+  EXPECT_THAT(At(40), Shows(kRed));
+
+  far.Require<Canvas>().SetSortingOrder(1000);
+  AddBox(AddOverlay(-1000), kWhite, {100, 100});
+  EXPECT_THAT(At(), Shows(kWhite));
+  EXPECT_THAT(At(40), Shows(kRed));
+}
+
 TEST_F(RendererTest, ASpriteStandsUprightAndStaysWhenReleasedWhileShown) {
   const Ref<Sprite> sprite = UpperLeftQuarter();
   AddBox(canvas).Require<Image>().SetSprite(sprite);
