@@ -255,5 +255,22 @@ TEST_F(DrawListTest, MotionInPhysicsStepsIsDrawnEvenlyForNodesAndCamera) {
   }
 }
 
+TEST_F(DrawListTest, WhatTheCameraCarriesStaysStillOnScreenWhileItMoves) {
+  Node& carried = AddCanvas(&camera.GetNode());
+  carried.SetPosition({0, 0, 10});
+  AddBox(carried);
+  camera.GetNode().Add<Walker>();
+  camera.GetNode().SmoothFixedMotion();
+  DrawList list;
+  Frames(3);
+  list.Build(screen::Size());
+  const float x = list.vertices.at(0).position.x;
+  for (int i = 0; i < 6; ++i) {
+    Frames();
+    list.Build(screen::Size());
+    EXPECT_NEAR(list.vertices.at(0).position.x, x, 1e-5);
+  }
+}
+
 }  // namespace
 }  // namespace host
