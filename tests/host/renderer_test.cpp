@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "host/assets/assets.h"
 #include "host/canvas_test.h"
 #include "host/render/draw_list.h"
 #include "host/render/painter.h"
+#include "host/skeleton/skeleton_drawables.h"
+#include "host/skeleton/skeleton_player.h"
 #include "host/text/font.h"
 #include "host/ui/label.h"
 #include "host/ui/mask.h"
@@ -110,6 +113,47 @@ TEST_F(RendererTest, TheWorldSortsByOrderThenNearnessAndOverlaysCoverIt) {
   AddBox(AddOverlay(-1000), kWhite, {100, 100});
   EXPECT_THAT(At(), Shows(kWhite));
   EXPECT_THAT(At(40), Shows(kRed));
+}
+
+TEST_F(RendererTest, SkeletonsKeepTheirDrawOrderAndSortWithTheWorld) {
+  for (const auto& [name, color] : {std::pair("red", kRed), std::pair("white", kWhite)}) {
+    WritePng({1, 1, {color}}, folder.Write("assets/textures/" + std::string(name) + ".png", ""));
+  }
+  assets::SetFolder(folder.Path() + "/assets");
+  const auto puppet = New<SkeletonData>("puppet", Json::Parse(R"({
+    "bones": [{"name": "root"}],
+    "slots": [{"name": "back", "bone": "root", "attachment": "back"},
+              {"name": "front", "bone": "root", "attachment": "front"}],
+    "skins": {"default": {"back": {"back": {"image": "red", "width": 2, "height": 2}},
+                          "front": {"front": {"image": "white", "width": 1, "height": 1}}}},
+    "animations": {"idle": {"duration": 1}}})"));
+  const auto addPuppet = [&](Node* parent) -> Node& {
+    Node& node = Node::Create("puppet", parent);
+    auto& player = node.Add<SkeletonPlayer>();
+    player.setup = {puppet, "default", "idle", true};
+    player.Init();
+    return node;
+  };
+  AddBox(canvas, kGreen, {400, 400});
+
+  // In the world a skeleton unit is one of its node's; the canvas came first, so the skeleton covers it.
+  Node& world = addPuppet(nullptr);
+  world.SetScale(Vec3(100));
+  auto& mesh = world.Add<SkeletonMesh>();
+  EXPECT_THAT(At(), Shows(kWhite));
+  EXPECT_THAT(At(40), Shows(kRed));
+  EXPECT_THAT(At(60), Shows(kGreen));
+  mesh.SetSortingOrder(-1);
+  EXPECT_THAT(At(), Shows(kGreen));
+  world.Destroy();
+  Frames();
+
+  // In a canvas one is a hundred units, and the graphic tints it.
+  Node& shown = addPuppet(&canvas);
+  shown.Add<SkeletonGraphic>().SetColor(kRed);
+  EXPECT_THAT(At(), Shows(kRed));
+  EXPECT_THAT(At(40), Shows(kRed));
+  EXPECT_THAT(At(60), Shows(kGreen));
 }
 
 TEST_F(RendererTest, ASpriteStandsUprightAndStaysWhenReleasedWhileShown) {
