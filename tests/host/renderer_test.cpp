@@ -241,7 +241,7 @@ TEST_F(RendererTest, ClipsAndTheViewportCutOffTheWorldButNotOverlays) {
   EXPECT_THAT(At(355, 95), Shows(kGreen));
 }
 
-TEST_F(RendererTest, LettersAreTintedOutlinedAndSharpWhileIconsKeepTheirColours) {
+TEST_F(RendererTest, LettersAreTintedOrGreyOutlinedAndSharpWhileIconsKeepTheirColours) {
   AddBox(canvas, kWhite, screen::kDesignSize);
   Node& node = Node::Create("label", &canvas);
   auto& label = node.Add<Label>();
@@ -264,6 +264,10 @@ TEST_F(RendererTest, LettersAreTintedOutlinedAndSharpWhileIconsKeepTheirColours)
   label.SetText("<");
   EXPECT_GT(At().b, 200);
   EXPECT_LT(At().r, 150);
+
+  label.SetText("I");
+  label.SetMaterial(Material::Load("materials/grayScale"));
+  EXPECT_THAT(At(), Shows(Color{76, 76, 76}));
 }
 
 using DrawListTest = CanvasTest;
