@@ -30,6 +30,18 @@ TEST(MarkupTest, OnlyWellFormedColourTagsAreTakenOut) {
   EXPECT_EQ(Shown("<color=#f00>a</color>", false), "<color=#f00>a</color>");
 }
 
+TEST(FontTest, SevenCharactersDrawTheGamesIcons) {
+  const Ref<Font> font = Font::Load("fonts/White_New");
+  const std::pair<char32_t, const char*> icons[] = {{U'>', "spark"},   {U'<', "drop"}, {U']', "leaf"}, {U'[', "rock"},
+                                                    {U'{', "diamond"}, {U'}', "key"},  {U'#', "medal"}};
+  for (const auto& [character, name] : icons) {
+    const Sprite* const icon = font->Icon(character);
+    ASSERT_TRUE(icon) << name;
+    EXPECT_EQ(icon->Name(), name);
+  }
+  for (const char32_t letter : std::u32string_view(U"a0(/=")) EXPECT_FALSE(font->Icon(letter));
+}
+
 class LabelTest : public CanvasTest {
  protected:
   LabelTest() {

@@ -13,11 +13,22 @@ std::vector<std::string> calls;
 struct Recorder final : host::Behaviour {
   void OnCreate() override { calls.push_back("create"); }
   void OnActivate() override { calls.push_back("activate"); }
-  void Start() override { calls.push_back("start"); }
+  void Start() override {
+    calls.push_back("start");
+    StartRoutine(iEachFrame());
+  }
   void FixedUpdate() override { calls.push_back("fixed"); }
   void Update() override { calls.push_back("update"); }
+  void Animate() override { calls.push_back("clips"); }
   void LateUpdate() override { calls.push_back("late"); }
   void OnDestroy() override { calls.push_back("destroy"); }
+
+  Routine iEachFrame() {
+    while (true) {
+      co_await NextFrame();
+      calls.push_back("routine");
+    }
+  }
 };
 
 TEST_F(Nodes, BehavioursHearOfTheirLifeInOrder) {
@@ -26,9 +37,11 @@ TEST_F(Nodes, BehavioursHearOfTheirLifeInOrder) {
   Node::Create("child", &parent).Add<Recorder>();
   Frames();
   parent.SetActive(true);
+  Frames();
   parent.Destroy();
   Frames();
-  EXPECT_THAT(calls, ElementsAre("create", "activate", "start", "fixed", "update", "late", "destroy"));
+  EXPECT_THAT(calls, ElementsAre("create", "activate", "start", "fixed", "update", "clips", "late", "fixed", "update",
+                                 "routine", "clips", "late", "destroy"));
 }
 
 TEST_F(Nodes, FixedStepsFollowGameTimeWithinBounds) {
@@ -90,6 +103,10 @@ TEST_F(Nodes, ACopyKeepsItsOwnActiveFlagAndLocalValues) {
   EXPECT_TRUE(copy.Find("part")->Require<Recorder>().IsActiveAndEnabled());
   EXPECT_EQ(copy.Find("part")->WorldPosition(), Vec3(-2, 4, 3));
   EXPECT_THROW(scaled.SetParent(&copy), std::logic_error);
+
+  copy.SetParent(nullptr);
+  EXPECT_EQ(copy.Position(), Vec3(1, 2, 3));
+  EXPECT_EQ(copy.Find("part")->WorldPosition(), Vec3(1, 2, 3));
 }
 
 TEST_F(Nodes, WorldPositionsAreExactSumsAndFollowTheirParents) {

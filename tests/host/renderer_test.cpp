@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "host/assets/assets.h"
 #include "host/canvas_test.h"
 #include "host/render/draw_list.h"
 #include "host/render/painter.h"
+#include "host/skeleton/skeleton_drawables.h"
+#include "host/skeleton/skeleton_player.h"
 #include "host/text/font.h"
 #include "host/ui/label.h"
 #include "host/ui/mask.h"
@@ -87,6 +90,70 @@ TEST_F(RendererTest, TintGroupsGreyAndAdditiveLightCombine) {
   glow.SetEnabled(false);
   box.Require<Image>().SetMaterial(Material::Load("materials/grayScale"));
   EXPECT_THAT(At(), Shows(Color{19, 19, 19}));
+}
+
+TEST_F(RendererTest, TheWorldSortsByOrderThenNearnessAndOverlaysCoverIt) {
+  Node& far = AddCanvas(&canvas, 0);
+  far.SetPosition({0, 0, 100});
+  AddBox(far, kRed);
+  Node& near = AddCanvas(&canvas, 0);
+  near.SetPosition({0, 0, -5});
+  AddBox(near, kGreen);
+  Node& later = AddCanvas(&canvas, 0);
+  later.SetPosition({0, 0, -5});
+  AddBox(later, kBlack, {100, 100});
+  EXPECT_THAT(At(), Shows(kBlack));
+  EXPECT_THAT(At(40), Shows(kGreen));
+
+  far.Require<Canvas>().SetSortingOrder(-1);
+  near.Require<Canvas>().SetSortingOrder(-2);
+  EXPECT_THAT(At(40), Shows(kRed));
+
+  far.Require<Canvas>().SetSortingOrder(1000);
+  AddBox(AddOverlay(-1000), kWhite, {100, 100});
+  EXPECT_THAT(At(), Shows(kWhite));
+  EXPECT_THAT(At(40), Shows(kRed));
+}
+
+TEST_F(RendererTest, SkeletonsKeepTheirDrawOrderAndSortWithTheWorld) {
+  for (const auto& [name, color] : {std::pair("red", kRed), std::pair("white", kWhite)}) {
+    WritePng({1, 1, {color}}, folder.Write("assets/textures/" + std::string(name) + ".png", ""));
+  }
+  assets::SetFolder(folder.Path() + "/assets");
+  const auto puppet = New<SkeletonData>("puppet", Json::Parse(R"({
+    "bones": [{"name": "root"}],
+    "slots": [{"name": "back", "bone": "root", "attachment": "back"},
+              {"name": "front", "bone": "root", "attachment": "front"}],
+    "skins": {"default": {"back": {"back": {"image": "red", "width": 2, "height": 2}},
+                          "front": {"front": {"image": "white", "width": 1, "height": 1}}}},
+    "animations": {"idle": {"duration": 1}}})"));
+  const auto addPuppet = [&](Node* parent) -> Node& {
+    Node& node = Node::Create("puppet", parent);
+    auto& player = node.Add<SkeletonPlayer>();
+    player.setup = {puppet, "default", "idle", true};
+    player.Init();
+    return node;
+  };
+  AddBox(canvas, kGreen, {400, 400});
+
+  // In the world a skeleton unit is one of its node's; the canvas came first, so the skeleton covers it.
+  Node& world = addPuppet(nullptr);
+  world.SetScale(Vec3(100));
+  auto& mesh = world.Add<SkeletonMesh>();
+  EXPECT_THAT(At(), Shows(kWhite));
+  EXPECT_THAT(At(40), Shows(kRed));
+  EXPECT_THAT(At(60), Shows(kGreen));
+  mesh.SetSortingOrder(-1);
+  EXPECT_THAT(At(), Shows(kGreen));
+  world.Destroy();
+  Frames();
+
+  // In a canvas one is a hundred units, and the graphic tints it.
+  Node& shown = addPuppet(&canvas);
+  shown.Add<SkeletonGraphic>().SetColor(kRed);
+  EXPECT_THAT(At(), Shows(kRed));
+  EXPECT_THAT(At(40), Shows(kRed));
+  EXPECT_THAT(At(60), Shows(kGreen));
 }
 
 TEST_F(RendererTest, ASpriteStandsUprightAndStaysWhenReleasedWhileShown) {
@@ -174,7 +241,7 @@ TEST_F(RendererTest, ClipsAndTheViewportCutOffTheWorldButNotOverlays) {
   EXPECT_THAT(At(355, 95), Shows(kGreen));
 }
 
-TEST_F(RendererTest, LettersAreTintedOutlinedAndSharpWhileIconsKeepTheirColours) {
+TEST_F(RendererTest, LettersAreTintedOrGreyOutlinedAndSharpWhileIconsKeepTheirColours) {
   AddBox(canvas, kWhite, screen::kDesignSize);
   Node& node = Node::Create("label", &canvas);
   auto& label = node.Add<Label>();
@@ -197,6 +264,10 @@ TEST_F(RendererTest, LettersAreTintedOutlinedAndSharpWhileIconsKeepTheirColours)
   label.SetText("<");
   EXPECT_GT(At().b, 200);
   EXPECT_LT(At().r, 150);
+
+  label.SetText("I");
+  label.SetMaterial(Material::Load("materials/grayScale"));
+  EXPECT_THAT(At(), Shows(Color{76, 76, 76}));
 }
 
 using DrawListTest = CanvasTest;
@@ -229,6 +300,23 @@ TEST_F(DrawListTest, MotionInPhysicsStepsIsDrawnEvenlyForNodesAndCamera) {
       const float before = xAfterAFrame();
       EXPECT_NEAR(xAfterAFrame() - before, step, 0.01);
     }
+  }
+}
+
+TEST_F(DrawListTest, WhatTheCameraCarriesStaysStillOnScreenWhileItMoves) {
+  Node& carried = AddCanvas(&camera.GetNode());
+  carried.SetPosition({0, 0, 10});
+  AddBox(carried);
+  camera.GetNode().Add<Walker>();
+  camera.GetNode().SmoothFixedMotion();
+  DrawList list;
+  Frames(3);
+  list.Build(screen::Size());
+  const float x = list.vertices.at(0).position.x;
+  for (int i = 0; i < 6; ++i) {
+    Frames();
+    list.Build(screen::Size());
+    EXPECT_NEAR(list.vertices.at(0).position.x, x, 1e-5);
   }
 }
 

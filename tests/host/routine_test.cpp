@@ -32,6 +32,14 @@ class Routines : public EngineTest {
     notes.push_back("went on");
   }
 
+  Routine iStopItself(const Routine* handle) {
+    notes.push_back("first step");
+    handle->Stop();
+    notes.push_back("rest of the step");
+    co_await NextFrame();
+    notes.push_back("went on");
+  }
+
   Routine iFail() {
     co_await NextFrame();
     throw std::runtime_error("broken");
@@ -106,6 +114,17 @@ TEST_F(Routines, StoppingReleasesGuardsAfterTheCurrentStep) {
   Frames(3);
   EXPECT_THAT(notes, ElementsAre("finished its step"));
   EXPECT_EQ(released, 3);
+  EXPECT_EQ(host::Scene::Current().RoutineCount(), 0);
+}
+
+TEST_F(Routines, TheFirstStepRunsInsideTheStartAndAStopFromWithinFinishesIt) {
+  Routine stopping;
+  stopping = iStopItself(&stopping);
+  owner.StartRoutine(stopping);
+  EXPECT_THAT(notes, ElementsAre("first step", "rest of the step"));
+  EXPECT_FALSE(stopping.IsRunning());
+  Frames(2);
+  EXPECT_THAT(notes, ElementsAre("first step", "rest of the step"));
   EXPECT_EQ(host::Scene::Current().RoutineCount(), 0);
 }
 

@@ -1,3 +1,4 @@
+#include "host/storage/settings_reader.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -27,6 +28,22 @@ TEST_F(OutsideServices, AnswerInALaterFrameAsTheSettingsSay) {
 
   EXPECT_THAT(results, testing::ElementsAre(AdvertResult::Finished, AdvertResult::Skipped, AdvertResult::Failed));
   EXPECT_THAT(signIns, testing::ElementsAre(false, true, false));
+}
+
+TEST(ServiceSettings, ChooseTheHandsetAndTheOutcomes) {
+  EngineOptions options;
+  EXPECT_EQ(options.platform, Platform::Android);
+  EXPECT_TRUE(options.services.online);
+  EXPECT_EQ(options.services.gameServices, ServiceOutcomes::SignIn::Cancelled);
+  EXPECT_EQ(options.services.adverts, AdvertResult::Finished);
+
+  SettingsReader settings(Json::Parse(
+      R"({"platform": "desktop", "online": false, "gameServicesSignIn": "signedIn", "adverts": "skipped"})"));
+  options.Read(settings);
+  EXPECT_EQ(options.platform, Platform::Desktop);
+  EXPECT_FALSE(options.services.online);
+  EXPECT_EQ(options.services.gameServices, ServiceOutcomes::SignIn::SignedIn);
+  EXPECT_EQ(options.services.adverts, AdvertResult::Skipped);
 }
 
 TEST_F(OutsideServices, OnlyWebAddressesAreOpened) {

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 
 #include "host/core/log.h"
@@ -31,7 +32,8 @@ std::vector<std::string> SelectedTests(const testing::UnitTest& program) {
 }
 
 bool PassesAlone(const std::string& test) {
-  std::string self = "/proc/self/exe";
+  // Under the name "/proc/self/exe" a child that draws crashes the leak checker as it exits.
+  std::string self = std::filesystem::read_symlink("/proc/self/exe");
   std::string filter = "--gtest_filter=" + test;
   std::string brief = "--gtest_brief";
   char* const arguments[] = {self.data(), filter.data(), brief.data(), nullptr};
