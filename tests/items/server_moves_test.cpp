@@ -31,14 +31,15 @@ void ExpectDerived(const Json& value) {
 Json::Array Opponents(const StandinServer& server, const std::string& player, const Json& story) {
   const std::string name = story["id"].AsString();
   Json::Array opponents;
-  for (const Json& level : story["tournamentLevels"].IsNull() ? Json::Array{story} : story["tournamentLevels"].AsArray()) {
+  for (const Json& level :
+       story["tournamentLevels"].IsNull() ? Json::Array{story} : story["tournamentLevels"].AsArray()) {
     int progress = 0;
     for (const Json& word : level["aisLevels"].AsArray()) {
       const std::string where = name.ends_with("_final")
                                     ? fmt::format("{0}/{1}/{1}_", progress, name)
                                     : fmt::format("{}/{}/{}", story["belt"].AsString(), name, word.AsString());
-      opponents.push_back(server.Get(fmt::format("ai/getai/{}/{}/{}/{}", player, where, progress++,
-                                                 level["elementType"].StringOr("")))["parram"]);
+      opponents.push_back(server.Get(
+          fmt::format("ai/getai/{}/{}/{}/{}", player, where, progress++, level["elementType"].StringOr("")))["parram"]);
     }
   }
   return opponents;

@@ -128,6 +128,9 @@ TEST_F(Content, ANewPlayersBundleIsWhatTheLoaderNeeds) {
 }
 
 TEST_F(Content, ANewPlayerHasWhatTheFirstLessonsCountOn) {
+  const std::map<std::string, int> kNewPlayer{
+      {"spark", 10}, {"drop", 10},   {"leaf", 80},  {"rock", 10},    {"diamond", 35},
+      {"key", 5},    {"maxKeys", 5}, {"medals", 0}, {"blockLvl", 1}, {"beltBottomBorder", 0}};
   const std::map<std::string, std::string> elements{{"ch_31", "fire"}, {"ch_32", "wind"}, {"ch_33", "water"}};
   for (const auto& [starter, element] : elements) {
     SCOPED_TRACE(starter);
@@ -138,10 +141,7 @@ TEST_F(Content, ANewPlayerHasWhatTheFirstLessonsCountOn) {
     EXPECT_THAT(created["character"]["activeSkins"].AsArray(), ElementsAre("sk_11", "sk_12", "sk_13", "bl_11"));
 
     const Json player = My("player");
-    for (const auto& [key, value] : std::map<std::string, int>{{"spark", 10}, {"drop", 10}, {"leaf", 80},
-                                                               {"rock", 10}, {"diamond", 35}, {"key", 5},
-                                                               {"maxKeys", 5}, {"medals", 0}, {"blockLvl", 1},
-                                                               {"beltBottomBorder", 0}}) {
+    for (const auto& [key, value] : kNewPlayer) {
       EXPECT_EQ(player[key], Json(value)) << key;
     }
     EXPECT_GT(player["beltTopBorder"].AsInt(), 5);
@@ -166,11 +166,11 @@ TEST_F(Content, ANewPlayerHasWhatTheFirstLessonsCountOn) {
     EXPECT_EQ(character["id"], Json(starter));
     for (const char* other : {"fire", "water", "wind"}) {
       const double coefficient = character[std::string(other) + "Coef"].AsDouble();
-      if (other == element) EXPECT_GE(coefficient, 1) << other;
-      else EXPECT_LT(coefficient, 1) << other;
+      EXPECT_EQ(coefficient >= 1, other == element) << other << " " << coefficient;
     }
-    EXPECT_EQ(Json::Array({character["currentCards"], character["nextLevelCards"], character["enchantment"]["cost"].At(0)}),
-              Json::Array({1, 2, 100}));
+    EXPECT_EQ(
+        Json::Array({character["currentCards"], character["nextLevelCards"], character["enchantment"]["cost"].At(0)}),
+        Json::Array({1, 2, 100}));
     EXPECT_EQ(Items(bundle["myPresets"]).at(0)["characterId"], Json(starter));
     const Json silver = *std::ranges::find(bundle["chestDeffinitions"].AsArray(), Json("silver"),
                                            [](const Json& definition) { return definition["id"]; });

@@ -81,8 +81,8 @@ Story MadeUpStory(const std::string& id, std::vector<std::vector<int>> rounds, i
 TEST(Reveal, CountsTheLessonsFirstRoundsAndPassesOverALeadingFinal) {
   Belt belt{.id = "dan2", .bottomBorder = 100};
   belt.stories = {MadeUpStory("tutorial_dan2_1", {{1}, {1, 1}}, 2), MadeUpStory("tutorial_dan2_2", {{1}}, 1),
-                  MadeUpStory("element_dan2_1", {{1, 1}}, 1),      MadeUpStory("normal_boss_final", {{10}}, 0),
-                  MadeUpStory("normal_dan2_1", {{1, 1}}, 1),       MadeUpStory("normal_dan2_2", {{1, 1, 1}}, 1),
+                  MadeUpStory("element_dan2_1", {{1, 1}}, 1),       MadeUpStory("normal_boss_final", {{10}}, 0),
+                  MadeUpStory("normal_dan2_1", {{1, 1}}, 1),        MadeUpStory("normal_dan2_2", {{1, 1, 1}}, 1),
                   MadeUpStory("element_dan2_2", {{1}}, 1)};
   const auto needs = [&](size_t story) { return belt.MedalsToReveal(belt.stories.at(story)) - belt.bottomBorder; };
   EXPECT_EQ(needs(1), 1);
