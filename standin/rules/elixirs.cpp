@@ -13,7 +13,7 @@ const Elixir& PayForElixir(const World& world, Account& account, const std::stri
   Require(account.belt > kWhiteBelt, "Elixirs open with the yellow belt");
 
   if (words[1] == "diamond") {
-    Spend(account, "diamond", elixir.diamonds);
+    Spend(world, account, "diamond", elixir.diamonds);
   } else if (words[1] == "free") {
     Require(elixir.advertUpTo && account.belt <= *elixir.advertUpTo, "An advert does not pay for that elixir");
   } else {

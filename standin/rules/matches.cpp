@@ -125,7 +125,9 @@ void SkipToBelt(const World& world, Account& account, BeltIndex belt, bool withB
   Require(belt >= account.belt, "You are past that belt");
   while (account.belt < belt) {
     OpenLessonChests(world, account);
-    if (withBossRewards) Grant(world, account, world.content.belts.at(account.belt).LastBoss().rewards);
+    for (const Story& story : world.content.belts.at(account.belt).stories) {
+      if (withBossRewards && story.IsBoss()) Grant(world, account, story.rewards);
+    }
     const Belt& next = world.content.belts.at(account.belt + 1);
     Grant(world, account, Reward{next.skin});
     account.balances.at("medal") = std::max(account.Medals(), next.bottomBorder);

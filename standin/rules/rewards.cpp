@@ -91,9 +91,10 @@ void Grant(const World& world, Account& account, const Rewards& rewards) {
   for (const Reward& reward : rewards) Grant(world, account, reward);
 }
 
-void Spend(Account& account, const std::string& currency, int amount) {
+void Spend(const World& world, Account& account, const std::string& currency, int amount) {
   Require(account.balances.at(currency) >= amount, "Not enough " + currency + "s");
   account.balances.at(currency) -= amount;
+  if (currency == "key") Refresh(world, account);
 }
 
 void AwardHonours(const World& world, Account& account) {

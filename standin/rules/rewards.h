@@ -9,7 +9,8 @@ namespace standin {
 void Grant(const World& world, Account& account, const Reward& reward);
 void Grant(const World& world, Account& account, const Rewards& rewards);
 
-void Spend(Account& account, const std::string& currency, int amount);
+/// Spending a key starts its regeneration at once, as in the game.
+void Spend(const World& world, Account& account, const std::string& currency, int amount);
 
 /// Awards the badges that come with the account's belt, and credits their gifts.
 void AwardHonours(const World& world, Account& account);

@@ -128,6 +128,57 @@ TEST_F(Content, ANewPlayersBundleIsWhatTheLoaderNeeds) {
   EXPECT_THAT(std::span(whiteSkins).first(6), ElementsAre("sk_11", "sk_12", "sk_13", "sk_21", "sk_22", "sk_23"));
 }
 
+TEST_F(Content, ANewPlayerHasWhatTheFirstLessonsCountOn) {
+  const std::map<std::string, int> kNewPlayer{
+      {"spark", 10}, {"drop", 10},   {"leaf", 80},  {"rock", 10},    {"diamond", 35},
+      {"key", 5},    {"maxKeys", 5}, {"medals", 0}, {"blockLvl", 1}, {"beltBottomBorder", 0}};
+  const std::map<std::string, std::string> elements{{"ch_31", "fire"}, {"ch_32", "wind"}, {"ch_33", "water"}};
+  for (const auto& [starter, element] : elements) {
+    SCOPED_TRACE(starter);
+    const Json created = server.Post("player/create", Newcomer("Newcomer" + starter.substr(3), starter))["parram"];
+    id = created["id"].AsString();
+    // The answer is drawn before anything else arrives.
+    EXPECT_THAT(created["abilities"].AsArray(), SizeIs(4));
+    EXPECT_THAT(created["character"]["activeSkins"].AsArray(), ElementsAre("sk_11", "sk_12", "sk_13", "bl_11"));
+
+    const Json player = My("player");
+    for (const auto& [key, value] : kNewPlayer) {
+      EXPECT_EQ(player[key], Json(value)) << key;
+    }
+    EXPECT_GT(player["beltTopBorder"].AsInt(), 5);
+    EXPECT_EQ(player["blockCost"].At(0), Json(200));
+    for (const Json& copy : player["abilities"].AsArray()) {
+      EXPECT_EQ(copy["enchantmentLvl"], Json(0));
+      EXPECT_EQ(copy["enchantment"], Json("no"));
+      const Json& table = copy["enchantmentValue"];
+      EXPECT_EQ(Json::Array({table["startingLvl"], table["cost"].At(0), table["cardsLimit"].At(0)}),
+                Json::Array({0, 100, 1}));
+    }
+
+    const Json bundle = Bundle();
+    for (const Json& slot : Items(bundle["myAbilities"])) {
+      if (Items(slot).empty()) continue;
+      EXPECT_GE(slot["cards"].AsInt(), 2) << slot["id"].AsString();
+      EXPECT_GE(Items(slot).at(0)["enchantmentValue"]["maxCards"].AsInt(), 1000) << slot["id"].AsString();
+    }
+    EXPECT_THAT(Items(WithId(Items(bundle["myAbilities"]), "ab_23")), testing::IsEmpty());
+
+    const Json character = Items(bundle["myCharacters"]).at(0);
+    EXPECT_EQ(character["id"], Json(starter));
+    for (const char* other : {"fire", "water", "wind"}) {
+      const double coefficient = character[std::string(other) + "Coef"].AsDouble();
+      EXPECT_EQ(coefficient >= 1, other == element) << other << " " << coefficient;
+    }
+    EXPECT_EQ(
+        Json::Array({character["currentCards"], character["nextLevelCards"], character["enchantment"]["cost"].At(0)}),
+        Json::Array({1, 2, 100}));
+    EXPECT_EQ(Items(bundle["myPresets"]).at(0)["characterId"], Json(starter));
+    const Json silver = *std::ranges::find(bundle["chestDeffinitions"].AsArray(), Json("silver"),
+                                           [](const Json& definition) { return definition["id"]; });
+    EXPECT_THAT(silver["slots"].AsArray(), SizeIs(4));
+  }
+}
+
 void CheckCharacter(const Json& character) {
   EXPECT_THAT(standin::Split(character["name"].AsString(), ' '), SizeIs(2));
   EXPECT_THAT(character["activeSkins"].AsArray(), SizeIs(4));
@@ -214,6 +265,9 @@ TEST_F(Content, EveryIconEquipNameMapAndTuneIsAnAsset) {
   for (const std::string& flag : named.at("flag")) sprites.insert("flags/" + flag);
   for (const standin::Honour& honour : standin::LoadContent(standin::ContentFolder()).honours)
     sprites.insert(honour.icon);
+  // A level names the map and music of its own rounds.
+  named["map"].merge(named.at("newMap"));
+  named["music"].merge(named.at("newMusic"));
   for (const std::string& map : named.at("map")) {
     sprites.insert({map + "/bg_first_plan", "Story_Map_" + map, "Tournament_Map_" + map});
   }

@@ -107,6 +107,13 @@ TEST_F(Matches, TheBossPromotesAndItsHonourIsAnnouncedOnce) {
   EXPECT_EQ(Items(second["myMedals"]).at(0)["seen"], Json(true));
 }
 
+TEST_F(Matches, TheShortcutToABeltPaysEveryBossPassed) {
+  PlayAt("blue", true);
+  // The gold chests of the first three bosses, and the epic ones of the red and both green bosses.
+  EXPECT_THAT(Texts(Queue(1), "type"), ElementsAre("gold", "gold", "gold"));
+  EXPECT_THAT(Texts(Queue(2), "type"), ElementsAre("epic", "epic", "epic"));
+}
+
 TEST_F(Elixirs, ArePaidFromStockWithDiamondsOrByAnAdvert) {
   PlayAt("white");
   EXPECT_THAT(Drink("el_stock_42", "normal_white_1-0-white"), IsRefusal("yellow belt"));

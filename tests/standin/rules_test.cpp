@@ -51,9 +51,12 @@ TEST_F(Rules, ASkinIsWornByOneCharacterAtATime) {
 }
 
 TEST_F(Rules, KeysRegenerateUpToTheirLimit) {
-  const Time start = world.now;
-  Spend(account, "key", 3);
-  Refresh(world, account);
+  const Time start = world.now + 5;
+  world.now = start;
+  Spend(world, account, "key", 3);
+  // The clock starts when the key is spent, not when the account is next read.
+  EXPECT_TRUE(account.keyOnTimer);
+  EXPECT_EQ(account.lastKey, start);
   world.now = start + 75;
   Refresh(world, account);
   EXPECT_EQ(account.balances.at("key"), 4);
@@ -67,6 +70,28 @@ TEST_F(Rules, KeysRegenerateUpToTheirLimit) {
     EXPECT_EQ(full.balances.at("key"), kMaxKeys);
     EXPECT_FALSE(full.keyOnTimer);
   }
+}
+
+Story MadeUpStory(const std::string& id, std::vector<std::vector<int>> rounds, int medalRounds) {
+  Story story{.id = id, .medalRounds = medalRounds};
+  for (std::vector<int>& opponents : rounds) story.levels.push_back({.opponents = std::move(opponents)});
+  return story;
+}
+
+TEST(Reveal, CountsTheLessonsFirstRoundsAndPassesOverALeadingFinal) {
+  Belt belt{.id = "dan2", .bottomBorder = 100};
+  belt.stories = {MadeUpStory("tutorial_dan2_1", {{1}, {1, 1}}, 2), MadeUpStory("tutorial_dan2_2", {{1}}, 1),
+                  MadeUpStory("element_dan2_1", {{1, 1}}, 1),       MadeUpStory("normal_boss_final", {{10}}, 0),
+                  MadeUpStory("normal_dan2_1", {{1, 1}}, 1),        MadeUpStory("normal_dan2_2", {{1, 1, 1}}, 1),
+                  MadeUpStory("element_dan2_2", {{1}}, 1)};
+  const auto needs = [&](size_t story) { return belt.MedalsToReveal(belt.stories.at(story)) - belt.bottomBorder; };
+  EXPECT_EQ(needs(1), 1);
+  EXPECT_EQ(needs(3), 1000);
+  // One first round of each lesson; the walk over the earlier normal stories ends at the final.
+  EXPECT_EQ(needs(4), 2);
+  EXPECT_EQ(needs(5), 2);
+  // All that the lessons pay, the first normal story after the final, and the earlier element story.
+  EXPECT_EQ(needs(6), 4 + 2 + 2);
 }
 
 TEST_F(Rules, MedalsFillTheMedalChestOnlyAfterItsCooldown) {
