@@ -282,6 +282,7 @@ TEST_F(FighterSkeleton, AnimationsKeepToTheFloorAndEndWhereTheyBegan) {
   for (const SkeletonAnimation& animation : data->Animations()) {
     const bool leavesTheFloor = animation.name.starts_with("flying") || animation.name == AnimationNames::CLEANUP_FALL;
     EachMoment(animation, [&](float) {
+      EXPECT_EQ(Joint("root"), Vec2(0)) << "the bout moves the fighter, not the animation";
       const float lowestAnkle = std::min(Joint("L_Ankle").y, Joint("R_Ankle").y);
       EXPECT_GT(lowestAnkle, standingAnkle - 0.4f);
       EXPECT_TRUE(leavesTheFloor || lowestAnkle < standingAnkle + 2.5f) << lowestAnkle;

@@ -9,7 +9,7 @@ from .. import svg
 from . import bake, cards, figure, wardrobe
 from .body import solve
 from .motion import pose_at
-from .sources import animations, table
+from .sources import SOURCES, animations, table
 
 FRAMES = 12
 # The part of the stage that a cell shows, in drawing units: left, top, width, height.
@@ -17,6 +17,10 @@ STAGE = (-160, -400, 380, 420)
 STANDING = (-140, -350, 300, 370)
 HEADS = (-110, -78, 220, 116)
 CARD = (0, 0, 256, 256)
+# A stage over the fight camera's whole range, with the usual view marked; both are in stage units about the middle.
+WIDEST = (1250, 1060)
+USUAL = (350, 620)
+WHOLE_STAGE = (-WIDEST[0], -WIDEST[1], 2 * WIDEST[0], 2 * WIDEST[1])
 
 
 def _rectangle(bounds, origin, colour):
@@ -61,6 +65,17 @@ def _set_cells():
         yield each["name"], figure.draw({**outfit, "pose": "gyaku", "x": -10, "height": 270})
 
 
+def _stage_cells():
+    width, height = (2 * half for half in WIDEST)
+    layers = ["third", "second", "first", "foreground"]
+    usual = f'x="{-USUAL[0]}" y="{-USUAL[1]}" width="{2 * USUAL[0]}" height="{2 * USUAL[1]}"'
+    for stage in sorted(file.stem for file in (SOURCES / "kit" / "stages").glob("*.svg")):
+        values = {"map": stage, "w": width, "h": height, "span": width, "look_y": 0, "layers": layers}
+        backdrop = svg.content("kit/backdrop.svg", values)
+        frame = f'<rect {usual} fill="none" stroke="#ffd83c" stroke-width="8" stroke-dasharray="40 20"/>'
+        yield stage, f'<g transform="translate({-WIDEST[0]} {-WIDEST[1]})">{backdrop}</g>{frame}'
+
+
 def _card_cells():
     for card in cards.cards():
         yield card.sprite, card.drawing()
@@ -73,6 +88,7 @@ SHEETS = {
     "heads": (_head_cells, HEADS, 6),
     "sets": (_set_cells, STANDING, 8),
     "cards": (_card_cells, CARD, 10),
+    "stages": (_stage_cells, WHOLE_STAGE, 4),
 }
 
 
