@@ -178,6 +178,23 @@ TEST_F(FirstRun, ALostBoutIsFoughtAgainAndItsWinLeadsToTheMenus) {
   ExpectMenusAfterTheWin();
 }
 
+TEST_F(FirstRun, ARestartInTheLessonsLeavesTheFightToTheMenu) {
+  InOneRun([&] {
+    Novice().CreatePlayer("Kestrel", "Tarquell");
+    Novice().UntilFight();
+    LessonPlayer(*game).FollowUntil([&] { return game->Shows("Let's see what you got."); });
+  });
+  InOneRun([&] {
+    UntilMainMenu();
+    EXPECT_EQ(MDomainCache::player->getIdCharacter(), "ch_33");
+    EXPECT_TRUE(CONSTANTS_TUTORIAL::isSameStep("FIGHT"));
+    Fight(kFirstTournament);
+    ASSERT_TRUE(Fighter().Play(BoutPlayer::Aim::Win));
+    LeaveEndScreen();
+    ExpectMenusAfterTheWin();
+  });
+}
+
 TEST_F(FirstRun, ARestartOnTheWinScreenKeepsTheWin) {
   InOneRun([&] {
     Novice().CreatePlayer();
