@@ -250,7 +250,8 @@ TEST_F(Terms, EachLinkLiesOverAllOfItsWord) {
       const Vec2 middle = right.y == left.y ? (left + right) / 2.0f : left + Vec2(4, 0);
       const host::Node* caught = host::HitTest(host::LocalToScreen(content, middle));
       EXPECT_TRUE(caught && caught->Name() == links[link].second)
-          << "character " << i << " of " << links[link].second << " is caught by " << (caught ? caught->Name() : "none");
+          << "character " << i << " of " << links[link].second << " is caught by "
+          << (caught ? caught->Name() : "none");
     }
     if (wordEnds) {
       EXPECT_TRUE(word == links[link].first) << links[link].second;
