@@ -7,8 +7,12 @@
 #include "domain/domain_cache.h"
 #include "domain/player/player.h"
 #include "domain/player_prefs.h"
+#include "host/scene/node.h"
 #include "host/services/device.h"
 #include "host/services/local_services.h"
+#include "host/text/markup.h"
+#include "host/ui/hit_test.h"
+#include "host/ui/label.h"
 #include "items/model/character.h"
 #include "play/game_test.h"
 #include "progression/model/achievement.h"
@@ -224,6 +228,38 @@ TEST_F(Terms, TheLinksOpenTheirDocumentsAndOnlyOkGoesOn) {
   EXPECT_FALSE(game->Find("TermsAndPrivacy"));
   EXPECT_THAT(SentTo("analytics"), testing::IsSupersetOf({"TermsAccepted", "AccDeclined"}));
   EXPECT_EQ(RequestsTo("playerexists"), 1);
+}
+
+TEST_F(Terms, EachLinkLiesOverAllOfItsWord) {
+  LaunchToTerms();
+  const host::Node& content = game->Get("TermsAndPrivacy/bg/content");
+  const host::Label& label = content.Require<host::Label>();
+  const std::vector<host::MarkedCharacter> shown = host::ReadMarkup(label.Text(), true);
+  // The coloured words, in the order of the text, and the link that must catch a tap anywhere on them.
+  const std::vector<std::pair<std::u32string, std::string>> links{{U"Terms", "terms"}, {U"Privacy Policy", "privacy"}};
+  std::size_t link = 0;
+  std::u32string word;
+  for (int i = 0; i < int(shown.size()); ++i) {
+    if (!shown[i].color) continue;
+    word += shown[i].code;
+    const bool wordEnds = i + 1 == int(shown.size()) || !shown[i + 1].color;
+    if (shown[i].code != U' ') {
+      ASSERT_LT(link, links.size());
+      const Vec2 left = label.Caret(i).Center();
+      const Vec2 right = label.Caret(i + 1).Center();
+      const Vec2 middle = right.y == left.y ? (left + right) / 2.0f : left + Vec2(4, 0);
+      const host::Node* caught = host::HitTest(host::LocalToScreen(content, middle));
+      EXPECT_TRUE(caught && caught->Name() == links[link].second)
+          << "character " << i << " of " << links[link].second << " is caught by "
+          << (caught ? caught->Name() : "none");
+    }
+    if (wordEnds) {
+      EXPECT_TRUE(word == links[link].first) << links[link].second;
+      word.clear();
+      ++link;
+    }
+  }
+  EXPECT_EQ(link, links.size());
 }
 
 TEST_F(Terms, ANewServiceUserIsLookedUpUntilTheServerAnswers) {

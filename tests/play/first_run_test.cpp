@@ -11,6 +11,7 @@
 #include "framework/entities/camera.h"
 #include "host/scene/node.h"
 #include "host/ui/button.h"
+#include "play/bout_player.h"
 #include "play/lesson_player.h"
 #include "play/newcomer.h"
 #include "play/tournament_test.h"
@@ -151,6 +152,42 @@ TEST_F(FirstRun, ARestartBeginsAnewUntilThePlayerExistsAndThenLeavesTheFightToTh
   InOneRun([&] {
     UntilMainMenu();
     EXPECT_EQ(MDomainCache::player->getName(), "Kestrel");
+    Fight(kFirstTournament);
+    ASSERT_TRUE(Fighter().Play(BoutPlayer::Aim::Win));
+    LeaveEndScreen();
+    ExpectMenusAfterTheWin();
+  });
+}
+
+TEST_F(FirstRun, ALostBoutIsFoughtAgainAndItsWinLeadsToTheMenus) {
+  Launch();
+  Novice().CreatePlayer();
+  Novice().UntilFight();
+  LessonPlayer pupil(*game);
+  pupil.PlayLessons();
+  const STutorialFight& fight = STutorialFight::Instance();
+  BoutPlayer loser(*game, fight.playerL, fight.playerR);
+  loser.UntilBoutBegins();
+  loser.PlayUntil(BoutPlayer::Aim::Lose, [] { return !LessonPlayer::BoutIsOn(); });
+  game->UntilTrue("the narrator's comfort", [&] { return game->Shows("Try harder, You can do it warrior!"); });
+  EXPECT_EQ(RequestsTo("match"), 0) << "a lost first bout is not reported";
+
+  pupil.WinBout();
+  Novice().LeaveWinScreen();
+  EXPECT_EQ(MDomainCache::player->getLosses(), 0);
+  ExpectMenusAfterTheWin();
+}
+
+TEST_F(FirstRun, ARestartInTheLessonsLeavesTheFightToTheMenu) {
+  InOneRun([&] {
+    Novice().CreatePlayer("Kestrel", "Tarquell");
+    Novice().UntilFight();
+    LessonPlayer(*game).FollowUntil([&] { return game->Shows("Let's see what you got."); });
+  });
+  InOneRun([&] {
+    UntilMainMenu();
+    EXPECT_EQ(MDomainCache::player->getIdCharacter(), "ch_33");
+    EXPECT_TRUE(CONSTANTS_TUTORIAL::isSameStep("FIGHT"));
     Fight(kFirstTournament);
     ASSERT_TRUE(Fighter().Play(BoutPlayer::Aim::Win));
     LeaveEndScreen();

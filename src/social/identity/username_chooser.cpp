@@ -8,6 +8,8 @@ namespace {
 
 constexpr int kLongestName = 19;
 constexpr const char* kErrorClip = "usernameShowError";
+constexpr float kErrorWidth = 700;
+constexpr float kErrorHeight = 140;
 
 }  // namespace
 
@@ -17,7 +19,8 @@ void PUsernameChooseNew::RenderPipeline() {
   errorBoard = MFactory::CreateMImage(error, MSpriteCache::Get("Username_Error"), "board", -250, -140, 1)->SetAlpha(0);
   errorBoard->EnableAnimations();
   errorTitle = MFactory::CreateMText(error, "", "errorMessage", -250, -140, 45);
-  errorTitle->SetAlignment(Anchor::MiddleRight).SetFont(FontID::RED);
+  // Narrower than the board, and so kept inside it and inside the comic's frame; a long message takes two lines.
+  errorTitle->SetAlignment(Anchor::MiddleRight).SetFont(FontID::RED).SetSize(kErrorWidth, kErrorHeight);
   errorTitle->EnableAnimations().Animations().AddPreMadeAnimation("username/usernameShowError");
 
   RenderInputBox();

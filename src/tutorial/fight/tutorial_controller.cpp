@@ -62,8 +62,15 @@ void TutorialController::FixedUpdate() {
     playerL->AutoMovement(playerR);
     playerR->AutoMovement(playerL);
   }
-  playerL->CalculateMovementVelocity().CalculateActionVelocity().CalculateTimescale().CheckDangerZone(edgeL);
-  playerR->CalculateMovementVelocity().CalculateActionVelocity().CalculateTimescale().CheckDangerZone(edgeR);
+  // Unlike the regular fight's controllers, each step is taken for both fighters before the next.
+  playerL->CalculateMovementVelocity();
+  playerR->CalculateMovementVelocity();
+  playerL->CalculateActionVelocity();
+  playerR->CalculateActionVelocity();
+  playerL->CalculateTimescale();
+  playerR->CalculateTimescale();
+  playerL->CheckDangerZone(edgeL);
+  playerR->CheckDangerZone(edgeR);
   playerL->CheckRangeForIndicatorControls(playerR).CheckRangeForBlock(playerR);
   playerR->CheckRangeForIndicatorControls(playerL).CheckRangeForBlock(playerL);
 }
