@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+
 #include "app/navigation/menu_pages.h"
 #include "app/reconnect/reconnect.h"
 #include "app/scenes/static_objects.h"
@@ -12,6 +14,7 @@
 #include "domain/domain_cache.h"
 #include "domain/player/player.h"
 #include "framework/entities/camera.h"
+#include "host/ui/hit_test.h"
 #include "play/game_test.h"
 #include "progression/model/belt_tournaments.h"
 #include "shop/elixirs/offer_commands.h"
@@ -69,6 +72,8 @@ class ElixirOffer : public GameTest {
   }
 
   bool IsOnScreen() { return game->CenterOf("ElixirOffer/bg/title").y < game->CenterOf("ElixirOffer").y * 2; }
+  /// In pixels from the lower edge of the screen.
+  Rect Panel() { return host::ScreenRect(game->Get("ElixirOffer/bg")); }
   std::string Clock() { return game->TextOf("Clock/clockBase/timer"); }
 
   void ExpectEndedUntaken() {
@@ -220,6 +225,24 @@ TEST_F(ElixirOffer, AnAnswerWithoutAPrizeKeepsTheOldOneAndReloads) {
   OfferUpgrade();
   expectRefusal();
   ExpectInStepWithServer();
+}
+
+TEST_F(ElixirOffer, TheUnlockStandsWholeOnTheMainPage) {
+  StartAtMainMenu();
+  OfferUnlock();
+  EXPECT_GE(Panel().min.y, -0.5f);
+}
+
+TEST_F(ElixirOffer, NonePeeksIntoATallScreenOnceItHasGone) {
+  setenv("QUILLMAR_SIZE", "540x1170", 1);
+  StartAtMainMenu();
+  const std::function<void()> offers[] = {[&] { OfferUnlock(); }, [&] { OfferUpgrade(); }, [&] { OfferReroll(); }};
+  for (const auto& offer : offers) {
+    offer();
+    EXPECT_GT(Panel().max.y, 0);
+    game->Seconds(6.5f);
+    EXPECT_LE(Panel().max.y, 0);
+  }
 }
 
 }  // namespace
