@@ -60,5 +60,6 @@ void MButtonPreciseTap::OnDrag(const host::PointerEvent& /*event*/) {
 }
 
 void MButtonPreciseTap::OnPointerUp(const host::PointerEvent& event) {
+  // A press that a swipe of the pages took over, or that the input switch cut short, is no tap.
   if (onUpEvent && canExecute && !event.cancelled) onUpEvent->Execute();
 }

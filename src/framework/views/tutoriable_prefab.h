@@ -39,6 +39,7 @@ class AMTutoriablePrefab : public AMPrefab<T> {
  private:
   Routine iLockForTutorial() {
     for (const Ref<MEntity>& blockable : blockablePrefabs) blockable->Disable();
+    // Also when the runner is cleared by a reload, which would otherwise leave them locked for good.
     const ScopeExit unlock([this] {
       for (const Ref<MEntity>& blockable : blockablePrefabs) {
         if (blockable) blockable->Enable();

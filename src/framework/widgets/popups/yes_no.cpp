@@ -11,8 +11,11 @@ constexpr const char* kScaleUpClip = "yesNoScaleUp";
 
 void PYesNo::RenderPipeline() {
   container = MFactory::NULL_WORLD(root)->OverrideSorting(9).SetName("container");
+  // Centred, the sheet covers the whole screen: lowered, it left a strip at the top through which taps reached the
+  // screen below.
   blocker = MFactory::CreateMImage(root, nullptr, "blocker", 0, 0, 1);
   blocker->SetColor(0, 0, 0, 170).SetSize(1200, 2000).BlockInput();
+  // The stone panel of the other popups, in place of a plain grey square.
   background = MFactory::CreateMImage(container, MSpriteCache::Get("Popup_Stone_Big_1"), "background", 0, 0, 1);
 
   yes = New<PCommonButton>(MFactory::NULL_WORLD(container))->Render().SetName("YES").SetPosition(-200, -471);
