@@ -75,7 +75,6 @@ Routine EVENT_LOAD_APP::iLoadAppLoadingScreen() {
 }
 
 void EVENT_LOAD_APP::Reveal() {
-  MenuBuild::End();
   MFactory::DisposeAfterInit();
   APP_LOADED = true;
   New<EVENT_HACK_EXIT>()->Execute();
@@ -84,4 +83,6 @@ void EVENT_LOAD_APP::Reveal() {
   MCamera::Main()->EnableSwipe();
   ResumeTutorial();
   if (MDomainCache::player->isWhiteBelt()) MCamera::Main()->DisableShopSwipe();
+  // Input comes on last, once the page is as the player will find it.
+  MenuBuild::End();
 }
