@@ -154,6 +154,22 @@ TEST(TournamentChallenge, LooksNoFurtherThanAScoreDifference) {
   EXPECT_EQ(tournament->getChallengesStatus(8, 0), "lost");
 }
 
+TEST(TournamentChallenge, WritesItsChallengesBeforeItsLevels) {
+  const auto lastKeys = [](const Tournament& tournament) {
+    const Json written = tournament.ToJson();
+    std::vector<std::string> keys;
+    for (const auto& [key, member] : written.Members()) keys.push_back(key);
+    return std::vector(keys.end() - 3, keys.end());
+  };
+  const char* const challenges = R"({"currentChallenge": [{"challengeType": "pb"}],
+                                     "tournamentLevels": [{"aisLevels": ["lvl1"], "challenges": []}]})";
+  for (const auto& tournament : std::initializer_list<Ref<Tournament>>{
+           Read<TournamentChallenge>(kTournament, challenges), Read<TournamentSDProgress>(kTournament, challenges)}) {
+    EXPECT_THAT(lastKeys(*tournament),
+                testing::ElementsAre("medalRewardLimit", "currentChallenge", "tournamentLevels"));
+  }
+}
+
 /// A belt whose tournaments all pay 2 medals for their first level and 3 in all.
 Json BeltOf(std::initializer_list<std::pair<const char*, std::vector<const char*>>> kinds) {
   Json belt = Json::Parse(R"({"belt": "red"})");

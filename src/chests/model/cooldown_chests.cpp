@@ -52,6 +52,7 @@ void CooldownChest::restart(std::string_view element, const RewardList& newRewar
 
 float CooldownChest::getCooldownFill() const {
   if (timeLeft <= 0) return 1;
+  // A cooldown of no length that the server still reports as running shows an empty bar, not an endless one.
   return duration > 0 ? 1 - float(timeLeft) / float(duration) : 0;
 }
 

@@ -7,10 +7,7 @@ void TournamentWithChallenges::nextLevel() {
   currentChallenge = getCurrentTournamentLevel()->getChallenges();
 }
 
-void TournamentWithChallenges::Describe(Fields& fields) {
-  TournamentOfLevels::Describe(fields);
-  fields("currentChallenge", currentChallenge);
-}
+void TournamentWithChallenges::DescribeBeforeLevels(Fields& fields) { fields("currentChallenge", currentChallenge); }
 
 void TournamentWithChallenges::AfterRead() {
   TournamentProgress::AfterRead();

@@ -10,7 +10,7 @@ class TournamentWithChallenges : public TournamentOfLevels<TournamentChallengeLe
   std::string getTypeIcon() const override { return "CHALLENGE"; }
 
  private:
-  void Describe(Fields& fields) override;
+  void DescribeBeforeLevels(Fields& fields) override;
   void AfterRead() override;
 
   ChallengeList currentChallenge;

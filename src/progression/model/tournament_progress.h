@@ -61,8 +61,11 @@ class TournamentOfLevels : public TournamentProgress {
  protected:
   void Describe(Fields& fields) override {
     TournamentProgress::Describe(fields);
+    DescribeBeforeLevels(fields);
     fields("tournamentLevels", tournamentLevels);
   }
+  /// A kind's own fields, which come before its levels when it is written.
+  virtual void DescribeBeforeLevels(Fields& /*fields*/) {}
 
  private:
   std::vector<Ref<Level>> tournamentLevels;
