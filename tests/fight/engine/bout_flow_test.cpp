@@ -31,6 +31,8 @@ class BoutFlow : public BoutTest {
 
   void ReachGoldenPoint(const Loadout& left) {
     Begin(left, {}, Practice(2));
+    // The banner of an earlier golden point may still be on, so it is the end of the clock that tells this one comes.
+    ASSERT_TRUE(RunUntil([] { return TimeLeft() == 0 && !IsFree(Side::Left); }));
     ASSERT_TRUE(RunUntil([] { return IsShowing("GoldenPoint"); }));
     Settle();
     EXPECT_FALSE(HasEnded());
@@ -78,6 +80,7 @@ TEST_F(BoutFlow, ALeadOfEightIsAFinishingStrikeInSlowMotion) {
 
 TEST_F(BoutFlow, TheGoldenPointGoesToTheFirstHitAlsoOfACombination) {
   for (const auto& [move, points] : {std::pair("ab_13", 2), std::pair("ab_22", 1), std::pair("ab_32", 2)}) {
+    SCOPED_TRACE(move);
     ReachGoldenPoint({Move(move)});
     Hit(Side::Left);
     ASSERT_TRUE(RunUntil(HasEnded));
