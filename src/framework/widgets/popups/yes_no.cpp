@@ -12,7 +12,7 @@ constexpr const char* kScaleUpClip = "yesNoScaleUp";
 void PYesNo::RenderPipeline() {
   container = MFactory::NULL_WORLD(root)->OverrideSorting(9).SetName("container");
   blocker = MFactory::CreateMImage(root, nullptr, "blocker", 0, 0, 1);
-  blocker->SetColor(0, 0, 0, 170).SetSize(1200, 2000).BlockInput();
+  blocker->SetColor(0, 0, 0, 170).SetSize(1200, 2000).BlockInput().FillScreen();
   background = MFactory::CreateMImage(container, MSpriteCache::Get("Popup_Stone_Big_1"), "background", 0, 0, 1);
 
   yes = New<PCommonButton>(MFactory::NULL_WORLD(container))->Render().SetName("YES").SetPosition(-200, -471);
