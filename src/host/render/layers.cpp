@@ -81,10 +81,9 @@ class Collector {
   std::vector<Layer> Collect() {
     if (camera) cameraToClip = camera->WorldToClip(TotalDrawOffset(camera->GetNode()));
     for (const Ref<Node>& node : Scene::Current().TopLevel()) Visit(*node, {});
-    std::ranges::stable_sort(layers, {},
-                             [](const Layer& layer) {
-                               return std::tuple(layer.overlay, layer.order, layer.onScreen, -layer.depth);
-                             });
+    std::ranges::stable_sort(layers, {}, [](const Layer& layer) {
+      return std::tuple(layer.overlay, layer.order, layer.onScreen, -layer.depth);
+    });
     return std::move(layers);
   }
 
@@ -171,7 +170,8 @@ class Collector {
     if (!context.overlay && !(camera && camera->IsInRange(drawable.GetNode().WorldPosition()))) return;
     Layer& layer = layers[*context.layer];
     const auto* const graphic = dynamic_cast<const Graphic*>(&drawable);
-    if (turn == LayerItem::Turn::Draw && graphic && graphic->IsBackdrop() && IsSeen(layer, context, graphic->Bounds())) {
+    if (turn == LayerItem::Turn::Draw && graphic && graphic->IsBackdrop() &&
+        IsSeen(layer, context, graphic->Bounds())) {
       layer.items.push_back({turn, &drawable, OntoScreen(graphic->Bounds()), kAllOfClipSpace, context.alpha,
                              context.touchable, /*backdrop=*/true});
       return;
