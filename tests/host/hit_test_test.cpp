@@ -119,5 +119,41 @@ TEST_F(HitTestTest, OtherPhonesShowTheDesignsWholeWidthAndNothingBesideIt) {
   EXPECT_NEAR(ScreenRect(cover).max.x, 720, 0.01);
 }
 
+TEST_F(HitTestTest, AScreenCanvasStaysOnTheScreenButSortsWithTheWorldInTheCamerasViewport) {
+  screen::SetSize({720, 960});
+  Node& bars = AddCanvas();
+  bars.Require<Canvas>().SetMode(RenderMode::ScreenCamera);
+  bars.SetPosition({5000, 0, 0});
+  Node& bar = AddBox(bars, {}, {1440, 200});
+  Node& page = AddBox(canvas, {}, screen::kDesignSize);
+  camera.GetNode().SetPosition({1120, 0, -10});
+  page.SetPosition({1120, 0, -5});
+  EXPECT_EQ(Hit(), &bar) << "over the world of its order, wherever the camera looks";
+  EXPECT_EQ(Hit(340), nullptr) << "beside the viewport";
+
+  Node& popup = AddBox(AddCanvas(&canvas, 1), {}, {400, 400});
+  popup.Parent()->SetPosition({1120, 0, 0});
+  EXPECT_EQ(Hit(), &popup);
+  Node& overlay = AddBox(AddOverlay(-50), {}, {100, 100});
+  EXPECT_EQ(Hit(), &overlay);
+}
+
+TEST_F(HitTestTest, ABackdropCoversAllOfTheScreenUnlessItIsShrunkToNothing) {
+  screen::SetSize({720, 960});
+  Node& backdrop = AddBox(AddCanvas(&canvas, 3), {}, {10, 10});
+  backdrop.Require<Image>().SetBackdrop(true);
+  backdrop.SetPosition({400, 900, 0});
+  Node& bars = AddCanvas(nullptr, 2);
+  bars.Require<Canvas>().SetMode(RenderMode::ScreenCamera);
+  AddBox(bars, {}, screen::kDesignSize);
+  for (const Vec2 corner : {Vec2(0.5f), Vec2(719.5f, 0.5f), Vec2(0.5f, 959.5f), Vec2(719.5f, 959.5f)}) {
+    EXPECT_EQ(HitTest(corner), &backdrop) << corner.x << ", " << corner.y;
+  }
+  EXPECT_NEAR(ScreenRect(backdrop).Size().x, 5, 0.01) << "its rectangle is as it was";
+
+  backdrop.SetScale({0, 1, 1});
+  EXPECT_NE(Hit(), &backdrop);
+}
+
 }  // namespace
 }  // namespace host

@@ -20,7 +20,8 @@ void PlayMenuMusic() { MAudioPlayer::Play(CONSTANTS_SOUNDS::MAIN_MENU, kMusicDel
 }  // namespace
 
 SMainOverlay& SMainOverlay::SetupRoot() {
-  root = MFactory::NULL_OVERLAY(nullptr)->SetName(name);
+  // Laid out on the screen, but drawn by the camera, so that the menus' popups can darken the bars and block them.
+  root = MFactory::NULL_OVERLAY(nullptr)->ChangeRenderMode(RenderMode::ScreenCamera).SetName(name);
   return *this;
 }
 

@@ -9,6 +9,13 @@
 #include "framework/widgets/buttons/button_icon.h"
 #include "progression/model/tournament.h"
 
+namespace {
+
+constexpr float kChestsY = -554;
+constexpr float kChestsScale = 0.42f;
+
+}  // namespace
+
 RewardList APLSEndless::combineRewards() { return Rewards("rewards", RunRewards()).combineRewards(); }
 
 bool APLSEndless::WonAChest() const {
@@ -63,7 +70,7 @@ void APLSEndless::ShowRewards() {
   if (!mainRewards.empty()) {
     const auto grid = New<PWSMainRewards>(MFactory::NULL_WORLD(rewardsCanvas));
     grid->SetSharedData(mainRewards).Render().Populate().SetName("MainRewards");
-    // The chest stands under the particles, so as not to hide them.
-    grid->SetPosition(0, -490).SetScale(0.66f);
+    // The chest stands under the particles, so as not to hide them, in the gap between the panel and the buttons.
+    grid->SetPosition(0, kChestsY).SetScale(kChestsScale);
   }
 }

@@ -7,6 +7,8 @@
 #include "fight/model/ai.h"
 #include "framework/view_kit.h"
 #include "framework/widgets/popups/blocker.h"
+#include "host/scene/node.h"
+#include "host/ui/mask.h"
 #include "progression/model/belt_tournaments.h"
 
 namespace {
@@ -30,7 +32,11 @@ void SLoadingScreen::BuildHidden() {
 }
 
 SLoadingScreen& SLoadingScreen::SetupRoot() {
-  root = MFactory::NULL_OVERLAY(nullptr)->OverrideSorting(2).SetName(name);
+  const Ref<MCanvas> canvas = MFactory::NULL_OVERLAY(nullptr)->OverrideSorting(2).SetName(name);
+  // The fighters reach beyond the design's screen, and other shapes of screen would show them beside the game.
+  canvas->GetRectTransform().SetSize(host::screen::kDesignSize);
+  canvas->GetNode().Add<host::RectClip>();
+  root = canvas;
   return *this;
 }
 

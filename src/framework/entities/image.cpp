@@ -37,6 +37,11 @@ MImage& MImage::DisableImage() {
   return *this;
 }
 
+MImage& MImage::FillScreen() {
+  image->SetBackdrop(true);
+  return *this;
+}
+
 MImage& MImage::SetImage(host::Image& replacement) {
   image = replacement;
   graphic = replacement;

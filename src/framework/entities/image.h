@@ -26,6 +26,8 @@ class MImage final : public MGraphicOf<MImage> {
   MImage& AllowInput();
   /// Draws nothing, while the node stays active.
   MImage& DisableImage();
+  /// Is drawn and touched on all of the screen whatever its size, as the dark backdrop of a popup is.
+  MImage& FillScreen();
 
   host::Image& GetImage() const { return *image; }
   MImage& SetImage(host::Image& replacement);

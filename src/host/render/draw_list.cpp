@@ -14,7 +14,7 @@ void Paint(DrawList& list, const Layer& layer, const LayerItem& item, Pass pass)
   if (fadedOut || !Overlap(item.clip, kAllOfClipSpace)) return;
   list.current.pass = pass;
   list.current.clip = item.clip;
-  Painter painter(list, layer.worldToClip, item.localToWorld, item.alpha);
+  Painter painter(list, WorldToClipOf(layer, item), item.localToWorld, item.alpha);
   Guarded("Drawing", [&] { item.drawable->Draw(painter); });
 }
 

@@ -67,6 +67,7 @@ Traits TraitsOf(const Node& node) {
 struct Context {
   /// The layer of the nearest canvas, if there is one.
   std::optional<std::size_t> layer;
+  /// The outermost canvas, when that is laid out on the screen rather than in the world.
   const Canvas* overlay = nullptr;
   glm::mat4 localToWorld{1};
   Vec3 drawOffset{0};
@@ -80,8 +81,9 @@ class Collector {
   std::vector<Layer> Collect() {
     if (camera) cameraToClip = camera->WorldToClip(TotalDrawOffset(camera->GetNode()));
     for (const Ref<Node>& node : Scene::Current().TopLevel()) Visit(*node, {});
-    std::ranges::stable_sort(layers, {},
-                             [](const Layer& layer) { return std::tuple(layer.overlay, layer.order, -layer.depth); });
+    std::ranges::stable_sort(layers, {}, [](const Layer& layer) {
+      return std::tuple(layer.overlay, layer.order, layer.onScreen, -layer.depth);
+    });
     return std::move(layers);
   }
 
@@ -123,7 +125,7 @@ class Collector {
   void EnterCanvas(const Canvas& canvas, bool raycasts, Context& context) {
     context.touchable = raycasts;
     const bool outermost = !context.layer;
-    if (outermost && canvas.Mode() == RenderMode::ScreenOverlay) {
+    if (outermost && canvas.Mode() != RenderMode::World) {
       context.overlay = &canvas;
       context.localToWorld = glm::mat4(1);
     }
@@ -133,11 +135,12 @@ class Collector {
   void OpenLayer(int order, Context& context) {
     context.layer = layers.size();
     if (context.overlay) {
-      context.clip = kAllOfClipSpace;
-      layers.push_back({true, order, 0, OverlayToClip(*context.overlay)});
+      const bool overCamera = context.overlay->Mode() == RenderMode::ScreenOverlay;
+      context.clip = overCamera ? kAllOfClipSpace : viewport;
+      layers.push_back({overCamera, !overCamera, order, 0, OverlayToClip(*context.overlay)});
     } else {
       context.clip = viewport;
-      layers.push_back({false, order, context.localToWorld[3].z, cameraToClip});
+      layers.push_back({false, false, order, context.localToWorld[3].z, cameraToClip});
     }
   }
 
@@ -165,8 +168,28 @@ class Collector {
 
   void AddItem(LayerItem::Turn turn, const Drawable& drawable, const Context& context) {
     if (!context.overlay && !(camera && camera->IsInRange(drawable.GetNode().WorldPosition()))) return;
-    layers[*context.layer].items.push_back(
-        {turn, &drawable, context.localToWorld, context.clip, context.alpha, context.touchable});
+    Layer& layer = layers[*context.layer];
+    const auto* const graphic = dynamic_cast<const Graphic*>(&drawable);
+    if (turn == LayerItem::Turn::Draw && graphic && graphic->IsBackdrop() &&
+        IsSeen(layer, context, graphic->Bounds())) {
+      layer.items.push_back({turn, &drawable, OntoScreen(graphic->Bounds()), kAllOfClipSpace, context.alpha,
+                             context.touchable, /*backdrop=*/true});
+      return;
+    }
+    layer.items.push_back({turn, &drawable, context.localToWorld, context.clip, context.alpha, context.touchable});
+  }
+
+  /// A backdrop that has been shrunk to nothing, as one is to hide it, stays so.
+  static bool IsSeen(const Layer& layer, const Context& context, const Rect& bounds) {
+    const Vec2 size = ProjectBox(layer.worldToClip * context.localToWorld, bounds).Size();
+    return size.x > 0 && size.y > 0;
+  }
+
+  /// Stretches a rectangle over all of clip space.
+  static glm::mat4 OntoScreen(const Rect& bounds) {
+    const Vec2 size = glm::max(bounds.Size(), Vec2(1e-3f));
+    return glm::scale(glm::translate(glm::mat4(1), Vec3(-1, -1, 0)), Vec3(2.f / size, 1)) *
+           glm::translate(glm::mat4(1), Vec3(-bounds.min, 0));
   }
 
   const Camera* camera = Camera::Main();
@@ -178,6 +201,10 @@ class Collector {
 }  // namespace
 
 std::vector<Layer> CollectLayers() { return Collector().Collect(); }
+
+glm::mat4 WorldToClipOf(const Layer& layer, const LayerItem& item) {
+  return item.backdrop ? glm::mat4(1) : layer.worldToClip;
+}
 
 glm::mat4 OverlayToClip(const Canvas& canvas) {
   const Vec2 fit = screen::Size() / canvas.ReferenceResolution();

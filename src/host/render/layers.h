@@ -17,18 +17,22 @@ struct LayerItem {
 
   Turn turn;
   const Drawable* drawable;
-  /// Under an overlay, the world is the overlay's own space.
+  /// Under an overlay, the world is the overlay's own space. For a backdrop, this world is clip space itself.
   glm::mat4 localToWorld;
   /// The part of clip space that it may show in.
   Rect clip;
   float alpha;
   /// Whether its nearest canvas has an enabled raycaster.
   bool touchable;
+  bool backdrop = false;
 };
 
 /// What is sorted as one: a canvas with all that it draws, or a drawable that has an order of its own.
 struct Layer {
+  /// Drawn over all that the camera draws.
   bool overlay;
+  /// Laid out on the screen but drawn by the camera, after the world's layers of its order.
+  bool onScreen;
   int order;
   float depth;
   glm::mat4 worldToClip;
@@ -37,6 +41,9 @@ struct Layer {
 
 /// All that the current scene shows, back to front. It is good until the scene changes.
 std::vector<Layer> CollectLayers();
+
+/// What the layer's world is, seen from the item: its own clip space, for a backdrop.
+glm::mat4 WorldToClipOf(const Layer& layer, const LayerItem& item);
 
 /// From an overlay canvas's space to clip space.
 glm::mat4 OverlayToClip(const Canvas& canvas);

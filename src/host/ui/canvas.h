@@ -7,13 +7,15 @@
 
 namespace host {
 
-/// The camera sees `ScreenCamera` canvases just as it sees `World` ones.
+/// A `ScreenCamera` canvas is laid out as an overlay is, on the screen, but the camera draws it in its viewport, after
+/// the world's canvases of the same order and under those of higher orders.
 enum class RenderMode { ScreenOverlay, ScreenCamera, World };
 
 /// Draws the graphics under it in tree order. While it is disabled nothing under it is drawn or touched.
 class Canvas final : public Component {
  public:
-  /// Only the outermost canvas's mode counts. An overlay's origin is the screen's middle, wherever its node is.
+  /// Only the outermost canvas's mode counts. An overlay's origin is the screen's middle, wherever its node is, and so
+  /// is a `ScreenCamera` canvas's.
   RenderMode Mode() const { return mode; }
   void SetMode(RenderMode value) { mode = value; }
 

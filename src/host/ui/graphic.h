@@ -29,6 +29,11 @@ class Graphic : public Drawable {
   /// The node's rectangle.
   Rect Bounds() const;
 
+  /// A backdrop is drawn and touched on all of the screen, beside the camera's viewport too, whatever its rectangle,
+  /// its canvas and its clips. It still takes its place in the order, its colour and its fading.
+  bool IsBackdrop() const { return backdrop; }
+  void SetBackdrop(bool value) { backdrop = value; }
+
  protected:
   void OnCreate() override;
   bool IsGrey() const { return material && material->IsGrey(); }
@@ -39,6 +44,7 @@ class Graphic : public Drawable {
   Ref<Material> material;
   bool raycastTarget = true;
   bool dimmed = false;
+  bool backdrop = false;
 };
 
 }  // namespace host

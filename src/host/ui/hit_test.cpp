@@ -20,7 +20,7 @@ const Canvas* OutermostCanvas(const Node& node) {
 
 glm::mat4 LocalToClip(const Node& node) {
   const Canvas* const canvas = OutermostCanvas(node);
-  if (canvas && canvas->Mode() == RenderMode::ScreenOverlay) {
+  if (canvas && canvas->Mode() != RenderMode::World) {
     glm::mat4 toCanvas(1);
     for (const Node* step = &node; step != &canvas->GetNode(); step = step->Parent()) {
       toCanvas = step->LocalMatrix() * toCanvas;
@@ -36,7 +36,7 @@ glm::mat4 LocalToClip(const Node& node) {
 bool Covers(const Layer& layer, const LayerItem& item, Vec2 point) {
   const auto* const graphic = dynamic_cast<const Graphic*>(item.drawable);
   if (!graphic || !item.clip.Contains(point)) return false;
-  const auto local = Unproject(layer.worldToClip * item.localToWorld, point);
+  const auto local = Unproject(WorldToClipOf(layer, item) * item.localToWorld, point);
   return local && graphic->Bounds().Contains(*local);
 }
 

@@ -2,6 +2,8 @@
 
 void PBlocker::RenderPipeline() {
   blocker = MFactory::CreateMButton(root, nullptr, "blocker", nullptr, 0, 0, 1)->SetSize(1150, 2000);
+  // That size covers the design's screen; other shapes show more around it, which must be darkened and blocked too.
+  blocker->MImage()->FillScreen();
   SetDarkness(200);
   RootCanvas()->AddRaycaster();
 }

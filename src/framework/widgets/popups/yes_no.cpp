@@ -14,7 +14,7 @@ void PYesNo::RenderPipeline() {
   // Centred, the sheet covers the whole screen: lowered, it left a strip at the top through which taps reached the
   // screen below.
   blocker = MFactory::CreateMImage(root, nullptr, "blocker", 0, 0, 1);
-  blocker->SetColor(0, 0, 0, 170).SetSize(1200, 2000).BlockInput();
+  blocker->SetColor(0, 0, 0, 170).SetSize(1200, 2000).BlockInput().FillScreen();
   // The stone panel of the other popups, in place of a plain grey square.
   background = MFactory::CreateMImage(container, MSpriteCache::Get("Popup_Stone_Big_1"), "background", 0, 0, 1);
 
