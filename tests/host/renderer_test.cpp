@@ -6,6 +6,7 @@
 #include "host/render/draw_list.h"
 #include "host/render/painter.h"
 #include "host/text/font.h"
+#include "host/text/glyph_sheet.h"
 #include "host/ui/label.h"
 #include "host/ui/mask.h"
 #include "support/temp_folder.h"
@@ -29,6 +30,20 @@ class Glow final : public Drawable {
     painter.SetBlend(Blend::Additive);
     painter.Quad(nullptr, {{-50, -50}, {50, 50}}, kGreen);
   }
+};
+
+/// Shows pieces of a glyph sheet side by side, each 20 units wide, from the left.
+class SheetPieces final : public Drawable {
+ public:
+  void Draw(Painter& painter) const override {
+    for (float x = -60; const Rect& uv : pieces) {
+      painter.Quad(&*sheet, {{x - 10, -10}, {x + 10, 10}}, kWhite, uv);
+      x += 60;
+    }
+  }
+
+  Ref<GlyphSheet> sheet = New<GlyphSheet>();
+  std::vector<Rect> pieces;
 };
 
 class RendererTest : public CanvasTest {
@@ -70,6 +85,27 @@ TEST_F(RendererTest, APreloadedPictureIsReadOnceThoughItIsNotInSight) {
     renderer.Draw();
     EXPECT_EQ(picture->reads, 1);
   }
+}
+
+TEST_F(RendererTest, LettersAddedToAShownSheetAppearWhereTheyWerePut) {
+  auto& shown = Node::Create("pieces").Add<SheetPieces>();
+  shown.SetSortingOrder(0);
+  const auto add = [&](int width, Color color) {
+    shown.pieces.push_back(shown.sheet->Add({width, 4, std::vector(width * 4, color)}).value());
+  };
+  add(4, kRed);
+  EXPECT_THAT(At(-30), Shows(kRed));
+
+  // The second goes beside the first, the third fills a row of its own.
+  add(4, kGreen);
+  add(1024, kWhite);
+  EXPECT_THAT(At(-30), Shows(kRed));
+  EXPECT_THAT(At(0), Shows(kGreen));
+  EXPECT_THAT(At(30), Shows(kWhite));
+  EXPECT_EQ(shown.sheet->ReadRowsChangedSince(1)->top, 0);
+  EXPECT_EQ(shown.sheet->ReadRowsChangedSince(2)->top, 4);
+  EXPECT_EQ(shown.sheet->ReadRowsChangedSince(2)->pixels.height, 4);
+  EXPECT_FALSE(shown.sheet->ReadRowsChangedSince(3));
 }
 
 TEST_F(RendererTest, TintGroupsGreyAndAdditiveLightCombine) {
