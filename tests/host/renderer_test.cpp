@@ -143,6 +143,26 @@ TEST_F(RendererTest, AShrunkSpriteIsAveragedWithoutTheColourOfItsClearPixels) {
   for (const int x : {-5, 0, 6}) EXPECT_THAT(At(x), Shows(Color{64, 0, 0}));
 }
 
+TEST_F(RendererTest, ALargeSpriteDrawnLargeLeavesOutItsClearCellsAndShowsTheSame) {
+  const auto corners =
+      MakeSprite(512, [](int x, int y) { return (x < 100 && y < 100) || (x >= 412 && y >= 412) ? kWhite : kClear; });
+  Node& box = AddBox(canvas, {}, screen::kDesignSize);
+  box.Require<Image>().SetSprite(corners);
+  DrawList list;
+  for (const auto& [scale, vertices] : {std::pair(1.f, 32), std::pair(0.1f, 4)}) {
+    box.SetScale(Vec3(scale, scale, 1));
+    const Vec2 reach = Vec2(270, 480) * scale;
+    const auto at = [&](float x, float y) { return At(int(x * reach.x), int(y * reach.y)); };
+    EXPECT_THAT(at(-0.85f, 0.85f), Shows(kWhite));
+    EXPECT_THAT(at(-0.75f, 0.75f), Shows(kWhite));
+    EXPECT_THAT(at(0.85f, -0.85f), Shows(kWhite));
+    EXPECT_THAT(at(-0.85f, -0.85f), Shows(kBlack));
+    EXPECT_THAT(at(0, 0), Shows(kBlack));
+    list.Build(screen::Size());
+    EXPECT_EQ(list.vertices.size(), vertices);
+  }
+}
+
 TEST_F(RendererTest, FillsUncoverFromTheirOrigin) {
   struct Case {
     FillMethod method;

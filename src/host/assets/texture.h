@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "host/assets/pixels.h"
@@ -28,6 +29,9 @@ class Texture : public Shared {
   virtual std::optional<Rows> ReadRowsChangedSince(int /*revision*/) const { return std::nullopt; }
   /// The part of it, in texture coordinates, outside which it is known to be clear.
   virtual Rect PaintedPart() const { return kWholeTexture; }
+  /// The same in finer parts, for when it is drawn large: they do not overlap, and neighbours share their edges
+  /// exactly, so that the pieces cut from one quad meet without a seam.
+  virtual std::span<const Rect> PaintedParts() const { return {&kWholeTexture, 1}; }
 
   /// Has the renderer take the pixels with its next picture, even if they are not in it, so that the pause which a
   /// large texture causes comes at a moment of the caller's choice.
