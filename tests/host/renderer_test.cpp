@@ -9,6 +9,7 @@
 #include "host/skeleton/skeleton_drawables.h"
 #include "host/skeleton/skeleton_player.h"
 #include "host/text/font.h"
+#include "host/text/glyph_sheet.h"
 #include "host/ui/label.h"
 #include "host/ui/mask.h"
 #include "support/temp_folder.h"
@@ -32,6 +33,20 @@ class Glow final : public Drawable {
     painter.SetBlend(Blend::Additive);
     painter.Quad(nullptr, {{-50, -50}, {50, 50}}, kGreen);
   }
+};
+
+/// Shows pieces of a glyph sheet side by side, each 20 units wide, from the left.
+class SheetPieces final : public Drawable {
+ public:
+  void Draw(Painter& painter) const override {
+    for (float x = -60; const Rect& uv : pieces) {
+      painter.Quad(&*sheet, {{x - 10, -10}, {x + 10, 10}}, kWhite, uv);
+      x += 60;
+    }
+  }
+
+  Ref<GlyphSheet> sheet = New<GlyphSheet>();
+  std::vector<Rect> pieces;
 };
 
 class RendererTest : public CanvasTest {
@@ -73,6 +88,27 @@ TEST_F(RendererTest, APreloadedPictureIsReadOnceThoughItIsNotInSight) {
     renderer.Draw();
     EXPECT_EQ(picture->reads, 1);
   }
+}
+
+TEST_F(RendererTest, LettersAddedToAShownSheetAppearWhereTheyWerePut) {
+  auto& shown = Node::Create("pieces").Add<SheetPieces>();
+  shown.SetSortingOrder(0);
+  const auto add = [&](int width, Color color) {
+    shown.pieces.push_back(shown.sheet->Add({width, 4, std::vector(width * 4, color)}).value());
+  };
+  add(4, kRed);
+  EXPECT_THAT(At(-30), Shows(kRed));
+
+  // The second goes beside the first, the third fills a row of its own.
+  add(4, kGreen);
+  add(1024, kWhite);
+  EXPECT_THAT(At(-30), Shows(kRed));
+  EXPECT_THAT(At(0), Shows(kGreen));
+  EXPECT_THAT(At(30), Shows(kWhite));
+  EXPECT_EQ(shown.sheet->ReadRowsChangedSince(1)->top, 0);
+  EXPECT_EQ(shown.sheet->ReadRowsChangedSince(2)->top, 4);
+  EXPECT_EQ(shown.sheet->ReadRowsChangedSince(2)->pixels.height, 4);
+  EXPECT_FALSE(shown.sheet->ReadRowsChangedSince(3));
 }
 
 TEST_F(RendererTest, TintGroupsGreyAndAdditiveLightCombine) {
@@ -172,6 +208,26 @@ TEST_F(RendererTest, AShrunkSpriteIsAveragedWithoutTheColourOfItsClearPixels) {
   const auto stripes = MakeSprite(801, [](int x, int) { return x % 4 == 0 ? kRed : kClear; });
   AddBox(canvas, {}, {50, 50}).Require<Image>().SetSprite(stripes);
   for (const int x : {-5, 0, 6}) EXPECT_THAT(At(x), Shows(Color{64, 0, 0}));
+}
+
+TEST_F(RendererTest, ALargeSpriteDrawnLargeLeavesOutItsClearCellsAndShowsTheSame) {
+  const auto corners =
+      MakeSprite(512, [](int x, int y) { return (x < 100 && y < 100) || (x >= 412 && y >= 412) ? kWhite : kClear; });
+  Node& box = AddBox(canvas, {}, screen::kDesignSize);
+  box.Require<Image>().SetSprite(corners);
+  DrawList list;
+  for (const auto& [scale, vertices] : {std::pair(1.f, 32), std::pair(0.1f, 4)}) {
+    box.SetScale(Vec3(scale, scale, 1));
+    const Vec2 reach = Vec2(270, 480) * scale;
+    const auto at = [&](float x, float y) { return At(int(x * reach.x), int(y * reach.y)); };
+    EXPECT_THAT(at(-0.85f, 0.85f), Shows(kWhite));
+    EXPECT_THAT(at(-0.75f, 0.75f), Shows(kWhite));
+    EXPECT_THAT(at(0.85f, -0.85f), Shows(kWhite));
+    EXPECT_THAT(at(-0.85f, -0.85f), Shows(kBlack));
+    EXPECT_THAT(at(0, 0), Shows(kBlack));
+    list.Build(screen::Size());
+    EXPECT_EQ(list.vertices.size(), vertices);
+  }
 }
 
 TEST_F(RendererTest, FillsUncoverFromTheirOrigin) {

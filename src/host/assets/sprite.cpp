@@ -32,19 +32,69 @@ Vec2 ReadPngSize(const std::string& file) {
   return Vec2(numberAt(kWidthAt), numberAt(kHeightAt));
 }
 
-Rect FindPaintedPart(const Pixels& pixels) {
-  // Room for the blur of the smaller mipmaps.
-  constexpr float kMargin = 16;
+/// Room for the blur of the smaller mipmaps, in pixels.
+constexpr int kMargin = 16;
+
+/// The rows run from the bottom up, as in texture coordinates.
+std::span<const Color> RowOf(const Pixels& pixels, int y) {
+  return std::span(pixels.colors).subspan((pixels.height - 1 - y) * pixels.width, pixels.width);
+}
+
+/// In pixels, with the margin, and empty for a clear picture.
+Rect FindPaintedBounds(const Pixels& pixels) {
   const Vec2 size(pixels.width, pixels.height);
   Rect painted{size, Vec2(0)};
   for (int y = 0; y < pixels.height; ++y) {
-    const auto row = std::span(pixels.colors).subspan((pixels.height - 1 - y) * pixels.width, pixels.width);
+    const std::span<const Color> row = RowOf(pixels, y);
     const auto left = std::ranges::find_if(row, &Color::a) - row.begin();
     if (left == pixels.width) continue;
     const auto right = row.rend() - std::ranges::find_if(row.rbegin(), row.rend(), &Color::a);
     painted = {glm::min(painted.min, Vec2(left, y)), glm::max(painted.max, Vec2(right, y + 1))};
   }
-  return {glm::max((painted.min - kMargin) / size, 0.f), glm::min((painted.max + kMargin) / size, 1.f)};
+  if (painted.min.x >= painted.max.x) return {};
+  return {glm::max(painted.min - float(kMargin), 0.f), glm::min(painted.max + float(kMargin), size)};
+}
+
+/// Where grid lines fall between two ends, evenly.
+std::vector<int> Divide(float from, float to, int cells) {
+  std::vector<int> lines;
+  for (int line = 0; line <= cells; ++line) lines.push_back(int(std::lround(from + (to - from) * line / cells)));
+  return lines;
+}
+
+/// Large pictures are often clear in much of their middle, so they are cut in a grid of cells, and the clear cells left
+/// out. Whole cells share their corners exactly, where pieces trimmed each on their own would meet with seams.
+std::vector<Rect> FindPaintedParts(const Pixels& pixels, const Rect& bounds) {
+  constexpr int kSmallestCell = 64;
+  constexpr int kMostCells = 16;
+  const Vec2 size(pixels.width, pixels.height);
+  const glm::ivec2 cells = glm::clamp(glm::ivec2(bounds.Size()) / kSmallestCell, 1, kMostCells);
+  const std::vector<int> columns = Divide(bounds.min.x, bounds.max.x, cells.x);
+  const std::vector<int> rows = Divide(bounds.min.y, bounds.max.y, cells.y);
+
+  // Whether any painted pixel lies within the margin of a cell, as the smaller mipmaps spread it that far.
+  std::vector<bool> painted(cells.x * cells.y);
+  for (int cellY = 0; cellY < cells.y; ++cellY) {
+    const int top = std::min(rows[cellY + 1] + kMargin, pixels.height);
+    for (int y = std::max(rows[cellY] - kMargin, 0); y < top; ++y) {
+      const std::span<const Color> row = RowOf(pixels, y);
+      for (int cellX = 0; cellX < cells.x; ++cellX) {
+        if (painted[cellY * cells.x + cellX]) continue;
+        const int left = std::max(columns[cellX] - kMargin, 0);
+        const int right = std::min(columns[cellX + 1] + kMargin, pixels.width);
+        painted[cellY * cells.x + cellX] = std::ranges::any_of(row.subspan(left, right - left), &Color::a);
+      }
+    }
+  }
+
+  std::vector<Rect> parts;
+  for (int cellY = 0; cellY < cells.y; ++cellY) {
+    for (int cellX = 0; cellX < cells.x; ++cellX) {
+      if (!painted[cellY * cells.x + cellX]) continue;
+      parts.push_back({Vec2(columns[cellX], rows[cellY]) / size, Vec2(columns[cellX + 1], rows[cellY + 1]) / size});
+    }
+  }
+  return parts;
 }
 
 }  // namespace
@@ -68,10 +118,13 @@ Sprite::Sprite(std::string file, Vec2 size) : file(std::move(file)), name(assets
 
 Pixels Sprite::ReadPixels() const {
   Pixels pixels = ReadPng(file);
+  const Vec2 size(pixels.width, pixels.height);
   for (Color& color : pixels.colors) {
     if (color.a != 255) color = Premultiplied(color);
   }
-  paintedPart = FindPaintedPart(pixels);
+  const Rect bounds = FindPaintedBounds(pixels);
+  paintedPart = bounds.Size() == Vec2(0) ? Rect{Vec2(0.5f), Vec2(0.5f)} : Rect{bounds.min / size, bounds.max / size};
+  paintedParts = FindPaintedParts(pixels, bounds);
   return pixels;
 }
 

@@ -31,6 +31,7 @@ class Sprite final : public Texture {
 
   Pixels ReadPixels() const override;
   Rect PaintedPart() const override { return paintedPart; }
+  std::span<const Rect> PaintedParts() const override { return paintedParts; }
 
  private:
   std::string file;
@@ -38,6 +39,7 @@ class Sprite final : public Texture {
   Vec2 size;
   /// Found out when the pixels are read.
   mutable Rect paintedPart = kWholeTexture;
+  mutable std::vector<Rect> paintedParts{kWholeTexture};
 };
 
 /// A set of sprites that is loaded as one: a JSON list of their asset paths.

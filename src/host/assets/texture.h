@@ -1,6 +1,8 @@
 // What triangles are painted with.
 #pragma once
 
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "host/assets/pixels.h"
@@ -17,8 +19,19 @@ class Texture : public Shared {
   virtual Pixels ReadPixels() const = 0;
   /// Whether it may be drawn much smaller than it is.
   virtual bool NeedsMipmaps() const { return true; }
+  /// Whole rows of the picture, from row `top` down.
+  struct Rows {
+    int top = 0;
+    Pixels pixels;
+  };
+  /// The rows that changed after a revision, when the texture keeps track of them and its size stayed the same.
+  /// Without mipmaps the renderer then takes only those; with none it reads all the pixels again.
+  virtual std::optional<Rows> ReadRowsChangedSince(int /*revision*/) const { return std::nullopt; }
   /// The part of it, in texture coordinates, outside which it is known to be clear.
   virtual Rect PaintedPart() const { return kWholeTexture; }
+  /// The same in finer parts, for when it is drawn large: they do not overlap, and neighbours share their edges
+  /// exactly, so that the pieces cut from one quad meet without a seam.
+  virtual std::span<const Rect> PaintedParts() const { return {&kWholeTexture, 1}; }
 
   /// Has the renderer take the pixels with its next picture, even if they are not in it, so that the pause which a
   /// large texture causes comes at a moment of the caller's choice.

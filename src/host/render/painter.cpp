@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
+#include <optional>
 
 #include "host/render/draw_list.h"
 #include "host/render/projection.h"
@@ -26,17 +27,36 @@ bool AreOutside(std::span<const Vertex> vertices, const Rect& clip) {
   return left || right || below || above;
 }
 
-/// Pulls a quad's corners in to a part of its texture, as clear pixels take as long to draw as any.
-void Trim(std::array<Corner, 4>& quad, const Rect& part) {
-  const std::array<Corner, 4> whole = quad;
+/// A quad's corners pulled in to a part of its texture, as clear pixels take as long to draw as any. None when
+/// nothing of the part is in the quad.
+std::optional<std::array<Corner, 4>> Trimmed(const std::array<Corner, 4>& whole, const Rect& part) {
   const Vec2 uvSize = whole[2].uv - whole[0].uv;
-  if (uvSize.x == 0 || uvSize.y == 0) return;
+  if (uvSize.x == 0 || uvSize.y == 0) return whole;
+  std::array<Corner, 4> quad = whole;
   for (Corner& corner : quad) {
     corner.uv = glm::clamp(corner.uv, part.min, part.max);
     const Vec2 fraction = (corner.uv - whole[0].uv) / uvSize;
     corner.position = glm::mix(glm::mix(whole[0].position, whole[1].position, fraction.x),
                                glm::mix(whole[3].position, whole[2].position, fraction.x), fraction.y);
   }
+  const Vec2 trimmedSize = quad[2].uv - quad[0].uv;
+  if (trimmedSize.x == 0 || trimmedSize.y == 0) return std::nullopt;
+  return quad;
+}
+
+/// Whether a quad covers so much of the picture that leaving out its clear cells saves more than their corners cost.
+bool IsLarge(const glm::mat4& toClip, const std::array<Corner, 4>& quad) {
+  constexpr float kLargeShare = 1 / 8.f;
+  std::array<Vec2, 4> points;
+  for (int i = 0; i < 4; ++i) {
+    const glm::vec4 at = toClip * glm::vec4(quad[i].position, 1);
+    if (at.w <= 0) return true;
+    points[i] = Vec2(at) / at.w;
+  }
+  float twiceArea = 0;
+  for (int i = 0; i < 4; ++i) twiceArea += points[i].x * points[(i + 1) % 4].y - points[(i + 1) % 4].x * points[i].y;
+  // Clip space is 2 wide and 2 high.
+  return std::abs(twiceArea) / 8 > kLargeShare;
 }
 
 void AddFan(DrawList& list, const BatchState& state, std::uint32_t firstVertex) {
@@ -61,8 +81,16 @@ void Painter::Quad(const Texture* texture, const Rect& bounds, Color color, cons
 void Painter::Quad(const Texture* texture, const std::array<Vec3, 4>& corners, Color color, const Rect& uv) {
   std::array<Corner, 4> quad{Corner{corners[0], uv.min}, Corner{corners[1], {uv.max.x, uv.min.y}},
                              Corner{corners[2], uv.max}, Corner{corners[3], {uv.min.x, uv.max.y}}};
-  if (texture && texture->PaintedPart() != kWholeTexture) Trim(quad, texture->PaintedPart());
-  Polygon(texture, quad, color);
+  if (!texture) return Polygon(texture, quad, color);
+  const Rect bounds = texture->PaintedPart();
+  const std::span<const Rect> cells = texture->PaintedParts();
+  for (const Rect& part : cells.size() > 1 && IsLarge(toClip, quad) ? cells : std::span(&bounds, 1)) {
+    if (part == kWholeTexture) {
+      Polygon(texture, quad, color);
+    } else if (const auto piece = Trimmed(quad, part)) {
+      Polygon(texture, *piece, color);
+    }
+  }
 }
 
 void Painter::Polygon(const Texture* texture, std::span<const Corner> corners, Color color) {

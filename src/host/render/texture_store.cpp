@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <malloc.h>
+
 #include <deque>
 #include <future>
 #include <thread>
@@ -13,6 +15,9 @@ namespace host {
 namespace {
 
 using Levels = std::vector<Pixels>;
+
+/// Blocks of this many bytes and more are mapped on their own, and given back when freed.
+constexpr int kOwnMappingFrom = 256 * 1024;
 
 Levels Decode(const Texture* texture) {
   if (texture->NeedsMipmaps()) return MakeMipmaps(texture->ReadPixels());
@@ -37,11 +42,30 @@ void Upload(std::future<Levels> decoding) {
 
 }  // namespace
 
+bool TextureStore::TakeChangedRows(const Texture& texture, Entry& entry) {
+  if (texture.NeedsMipmaps()) return false;
+  const std::optional<Texture::Rows> rows = texture.ReadRowsChangedSince(entry.revision);
+  if (!rows) return false;
+  glBindTexture(GL_TEXTURE_2D, entry.texture.Id());
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows->top, rows->pixels.width, rows->pixels.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                  rows->pixels.colors.data());
+  entry.revision = texture.Revision();
+  return true;
+}
+
+TextureStore::TextureStore() {
+  // Pictures are large and live from one screen to the next. Left to itself the allocator soon keeps such blocks
+  // among its own once they are freed, where they stay, partly reused, long after the pictures are gone.
+  mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
+}
+
 void TextureStore::Prepare(std::span<const Batch> batches) {
-  std::erase_if(entries, [](const auto& entry) {
-    const Ref<const Texture> source = entry.second.source.Lock();
-    return !source || source->Revision() != entry.second.revision;
-  });
+  for (auto entry = entries.begin(); entry != entries.end();) {
+    const Ref<const Texture> source = entry->second.source.Lock();
+    const bool current =
+        source && (source->Revision() == entry->second.revision || TakeChangedRows(*source, entry->second));
+    entry = current ? std::next(entry) : entries.erase(entry);
+  }
 
   // A new screen brings many pictures at once, so they are decoded side by side.
   std::deque<std::pair<const Texture*, std::future<Levels>>> decoding;

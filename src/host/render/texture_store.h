@@ -12,8 +12,10 @@ namespace host {
 
 class TextureStore {
  public:
-  /// Frees what belongs to textures that are gone, released or changed, and loads those that the batches lack.
-  /// A picture that cannot be read is logged once, and is invisible.
+  TextureStore();
+
+  /// Frees what belongs to textures that are gone, released or changed beyond a few rows, and loads those that the
+  /// batches lack. A picture that cannot be read is logged once, and is invisible.
   void Prepare(std::span<const Batch> batches);
   void Bind(const Texture& texture) const;
 
@@ -23,6 +25,9 @@ class TextureStore {
     int revision;
     GlObject texture;
   };
+
+  /// Takes the rows that changed, if the texture can tell them; otherwise it has to be loaded again.
+  static bool TakeChangedRows(const Texture& texture, Entry& entry);
 
   std::unordered_map<const Texture*, Entry> entries;
 };

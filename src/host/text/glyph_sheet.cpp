@@ -20,11 +20,20 @@ std::optional<Rect> GlyphSheet::Add(const Pixels& picture) {
                 pixels.colors.begin() + (next.y + row) * kSide + next.x);
   }
   PixelsChanged();
+  topOfChange.push_back(next.y);
 
   const Vec2 lowerLeft(next.x, kSide - next.y - picture.height);
   next.x += picture.width;
   rowHeight = std::max(rowHeight, picture.height);
   return Rect{lowerLeft / float(kSide), (lowerLeft + Vec2(picture.width, picture.height)) / float(kSide)};
+}
+
+std::optional<Texture::Rows> GlyphSheet::ReadRowsChangedSince(int revision) const {
+  if (revision < 0 || revision >= Revision()) return std::nullopt;
+  const int top = topOfChange[revision + 1];
+  const int bottom = next.y + rowHeight;
+  const auto first = pixels.colors.begin() + top * kSide;
+  return Rows{top, {kSide, bottom - top, {first, first + (bottom - top) * kSide}}};
 }
 
 }  // namespace host

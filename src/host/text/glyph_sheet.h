@@ -3,6 +3,7 @@
 
 #include <glm/vec2.hpp>
 #include <optional>
+#include <vector>
 
 #include "host/assets/texture.h"
 
@@ -18,11 +19,15 @@ class GlyphSheet final : public Texture {
 
   Pixels ReadPixels() const override { return pixels; }
   bool NeedsMipmaps() const override { return false; }
+  /// New letters come often, and each touches only the row it is put in.
+  std::optional<Rows> ReadRowsChangedSince(int revision) const override;
 
  private:
   Pixels pixels;
   glm::ivec2 next{0};
   int rowHeight = 0;
+  /// For each revision, the top of the picture that made it. Rows fill downwards, so it never decreases.
+  std::vector<int> topOfChange{0};
 };
 
 }  // namespace host
