@@ -114,6 +114,15 @@ TEST_F(CountryChooser, ALetterEndsTheMoveThatIsUnderWay) {
   EXPECT_EQ(Confirm(), "Algeria");
   Hold("arrowUp", 0.05f);
   EXPECT_EQ(Confirm(), "Albania");
+
+  // A second finger picks a letter while the first still holds an arrow.
+  game->Press(game->CenterOf("arrowDown"));
+  game->Seconds(0.05f);
+  const auto d = std::ranges::find(Countries::Letter_Countries, "D") - Countries::Letter_Countries.begin();
+  game->Get("Alphabet/Scroll/viewport/content").Child(d).Require<host::Button>().onClick.Notify();
+  game->Seconds(1);
+  game->Release();
+  EXPECT_EQ(Confirm(), "Dominica");
 }
 
 using CountrySuggestion = GameTest;

@@ -148,6 +148,16 @@ TEST_F(ElixirOffer, AnUnlockWithoutTheDiamondsLeadsToTheShop) {
   EXPECT_EQ(asker->uses, 0);
 }
 
+TEST_F(ElixirOffer, AStockThatRanOutMeanwhileEndsItUntaken) {
+  StartAtMainMenu();
+  OfferUpgrade();
+  MDomainCache::myElixirs->find("el_stock_43")->setCount(0);
+  game->Tap("DrinkElixir");
+  ExpectEndedUntaken();
+  EXPECT_EQ(asker->uses, 0);
+  EXPECT_EQ(RequestsTo("elixir/activate"), 0);
+}
+
 TEST_F(ElixirOffer, GoesWithTheViewThatAskedForIt) {
   StartAtMainMenu();
   OfferUpgrade();

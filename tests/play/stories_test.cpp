@@ -225,6 +225,16 @@ TEST_F(Stories, ABeltMayHaveOnlyBossesOrNothing) {
   View().ExecuteTutorialStoryTwo();
   EXPECT_THAT(BoxName(), StartsWith("Kelmor"));
 
+  // Beaten bosses rank nowhere, and the card that the last pass chose is gone: the first card is selected.
+  Json beaten = Fetched()["bossTournaments"];
+  Json::Array bosses = beaten["collection"].AsArray();
+  for (Json& boss : bosses) boss.Set("locked", true);
+  beaten.Set("collection", Json(std::move(bosses)));
+  MDomainCache::myTournaments->SELECTED_TOURNAMENT = nullptr;
+  Rebuild(FromJson<Ref<BeltTournaments>>(
+      Json::Parse(R"({"id": "yellow", "belt": "yellow"})").Set("bossTournaments", beaten)));
+  EXPECT_TRUE(MDomainCache::myTournaments->SELECTED_TOURNAMENT == Find("boss_yellow"));
+
   KeepOnly({});
   View().ExecuteTutorialStoryOne().CorrectIfCompletedSelected().UpdateTournamentScrollProgress().Update();
   New<PActiveStories>(MFactory::NULL_WORLD(nullptr))->SetSharedData(MDomainCache::myTournaments).Render().Populate();

@@ -39,6 +39,12 @@ TEST_F(Username, AShortTakenOrUnansweredNameCanBeTriedAgain) {
   EXPECT_EQ(StoredName(), "NEW");
 
   server.Restart();
+  AnswerWith("usernameexists", Answered("{}"));
+  Enter("Kestrel");
+  EXPECT_FALSE(game->Find("UsernameChoose/Loading"));
+  EXPECT_EQ(StoredName(), "NEW");
+
+  game->Network().intercept = nullptr;
   Enter("Kestrel1234567890123456");
   EXPECT_THAT(game->Network().Urls().back(), EndsWith("usernameexists/Kestrel123456789012?ipAddress=init"));
   EXPECT_EQ(StoredName(), "Kestrel123456789012");
