@@ -147,6 +147,7 @@ TEST_F(Entities, TheCameraSwitchesProjectionsAndNeedsASwiperOnlyToSteerIt) {
   camera.DisableSwipe(true).EnableSwipe();
   EXPECT_THAT(backKey, testing::ElementsAre(false, true));
   EXPECT_THROW(camera.SwipeTo(0), AbsentObjectError);
+  EXPECT_THROW(camera.InitSwipe(), std::logic_error) << "no swiper has been installed";
 
   const MSwipeNode page(0, 38, 1000, {});
   camera.SetSwipeResistance(15);

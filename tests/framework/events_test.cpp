@@ -112,10 +112,12 @@ TEST_F(Commands, AThreadCommandCompletesOnceOnTheMainThreadInTheNextFrame) {
   EXPECT_EQ(work->completions.size() + inPlace->completions.size() + stopped->completions.size(), 1);
 }
 
-TEST_F(Commands, TheListSpawnerWaitsLongerBeforeEachElement) {
+TEST_F(Commands, TheListSpawnerWaitsLongerBeforeEachElementAndStopsAtOneThatIsGone) {
   struct Element final : Shared, IMComplexShow {
     void ComplexShow() override { shownAt = host::time::Now(); }
+    bool IsAbsent() const override { return gone; }
     double shownAt = 0;
+    bool gone = false;
   };
   const std::vector elements{New<Element>(), New<Element>(), New<Element>()};
   New<PIPELINE_PREFAB_LIST_SPAWNER<Element>>(elements, 1)->Execute();
@@ -123,6 +125,14 @@ TEST_F(Commands, TheListSpawnerWaitsLongerBeforeEachElement) {
   EXPECT_NEAR(elements[0]->shownAt, 1, 0.001);
   EXPECT_NEAR(elements[1]->shownAt, 3, 0.001);
   EXPECT_NEAR(elements[2]->shownAt, 6, 0.001);
+
+  const std::vector later{New<Element>(), New<Element>(), New<Element>()};
+  New<PIPELINE_PREFAB_LIST_SPAWNER<Element>>(later, 1)->Execute();
+  Seconds(2);
+  later[1]->gone = true;
+  Seconds(5);
+  EXPECT_EQ(later[1]->shownAt + later[2]->shownAt, 0);
+  EXPECT_EQ(host::Scene::Current().RoutineCount(), 0);
 }
 
 TEST_F(Commands, FastForwardWaitsForAPress) {

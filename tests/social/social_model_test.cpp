@@ -19,6 +19,15 @@ TEST(Ranks, SortAnyRangeOfMedalsWithTiesReversed) {
   const auto ranks = Read<Ranks>(R"({"collection": [{"id": "a", "medals": 5}, {"id": "b", "medals": -2147483648},
                                                     {"id": "c", "medals": 2147483647}, {"id": "d", "medals": 5}]})");
   EXPECT_EQ(Ids(ranks->sortRanks()), "cdab");
+
+  // Long enough that an unstable sort would mix the ties.
+  std::string collection;
+  for (char id = 'A'; id <= 'Z'; ++id) {
+    collection += fmt::format(R"({{"id": "{}", "medals": {}}},)", id, (id - 'A') % 2);
+  }
+  collection.pop_back();
+  const auto many = Read<Ranks>("{\"collection\": [" + collection + "]}");
+  EXPECT_EQ(Ids(many->sortRanks()), "ZXVTRPNLJHFDBYWUSQOMKIGECA");
 }
 
 TEST(Ranks, TakeThePlayerInOncePerWonMatch) {
