@@ -171,7 +171,9 @@ TEST_F(HudWidgets, MarksGrowFromNothingAndTheCountdownIsOnTheBeatOfItsCalls) {
   EXPECT_EQ(AlphaOf(at("ability/fightNextAbShow", false)->GetNode()), 0);
 
   std::map<std::string, float> beats;
-  for (const host::Emitter& emitter : host::ParticleEffect::Load("particles/321")->emitters) {
+  // Named, as a loop over a member of a temporary would outlive it.
+  const Ref<host::ParticleEffect> countdown = host::ParticleEffect::Load("particles/321");
+  for (const host::Emitter& emitter : countdown->emitters) {
     if (!emitter.sprites.empty()) beats.emplace(emitter.sprites.front()->Name(), emitter.start);
   }
   for (const auto& [number, call] : {std::pair{"three", 0.f}, {"two", 0.9f}, {"one", 1.6f}, {"fight", 2.33f}}) {
