@@ -454,9 +454,10 @@ TEST_F(FightFlow, TheVersusScreenCoversTheDecodingOfTheLargePicturesOfTheBoutAnd
   for (const Ref<const host::Texture>& texture : host::Texture::TakePreloads()) {
     if (const auto* sprite = dynamic_cast<const host::Sprite*>(&*texture)) preloaded.push_back(sprite->Name());
   }
-  // The controls, the countdown, and the end screens' backgrounds and outcomes.
-  for (const char* name : {"Icon_Move", "Icon_Strike", "Icon_Block", "Icon_Stop", "three", "one", "fight", "domination",
-                           "Win_BG", "Win_BG_End", "WinScreen_Win", "WinScreen_Lose"}) {
+  // The controls, the countdown, the end screens' backgrounds, outcomes and progress bar, and the stone of the offer.
+  for (const char* name :
+       {"Icon_Move", "Icon_Strike", "Icon_Block", "Icon_Stop", "three", "one", "fight", "domination", "Win_BG",
+        "Win_BG_End", "WinScreen_Win", "WinScreen_Lose", "Bar_Progress", "Popup_Stone_Small_2"}) {
     EXPECT_THAT(preloaded, testing::Contains(name));
   }
 }

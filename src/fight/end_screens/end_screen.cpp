@@ -17,9 +17,11 @@ std::string MedalOf(const Tournament& tournament) { return "Medal_" + tournament
 }  // namespace
 
 void APEndScreen::PreloadArt(const Tournament& tournament) {
-  // The backgrounds of a bout's end and of a tournament's, and the outcomes; the smaller pictures load quickly enough.
-  for (const std::string& name : {std::string("Win_BG"), std::string("Win_BG_End"), std::string("WinScreen_Win"),
-                                  std::string("WinScreen_Lose"), MedalOf(tournament)}) {
+  // The backgrounds of a bout's end and of a tournament's, the outcomes and the tournament's progress bar; the
+  // smaller pictures load quickly enough.
+  for (const std::string& name :
+       {std::string("Win_BG"), std::string("Win_BG_End"), std::string("WinScreen_Win"), std::string("WinScreen_Lose"),
+        MedalOf(tournament), std::string("Bar_Progress_Empty"), std::string("Bar_Progress")}) {
     if (const Ref<host::Sprite> sprite = MSpriteCache::Get(name)) sprite->Preload();
   }
 }
