@@ -11,6 +11,7 @@
 #include "fight/model/ai.h"
 #include "fight/presentation/fight_scene.h"
 #include "framework/audio/audio_player.h"
+#include "host/assets/sprite.h"
 #include "host/audio/audio.h"
 #include "items/model/character.h"
 #include "play/tournament_test.h"
@@ -440,6 +441,25 @@ TEST_F(AbandonedMatch, OfAnUnknownTournamentChangesNothing) {
   EXPECT_EQ(RequestsTo("losematch"), 0);
   EXPECT_TRUE(MPlayerPrefs::Instance().ShouldLoseMatch());
   ExpectInStepWithServer();
+}
+
+TEST_F(FightFlow, TheVersusScreenCoversTheDecodingOfTheLargePicturesOfTheBoutAndItsEnd) {
+  Start("red", kFlash);
+  host::Texture::TakePreloads();
+  TapFight(kFlash);
+  game->UntilTrue("the bout is built", [] { return SFight::Instance().IsInitialized(); });
+  ASSERT_TRUE(game->Find("LoadingScreen"));
+
+  std::vector<std::string> preloaded;
+  for (const Ref<const host::Texture>& texture : host::Texture::TakePreloads()) {
+    if (const auto* sprite = dynamic_cast<const host::Sprite*>(&*texture)) preloaded.push_back(sprite->Name());
+  }
+  // The controls, the countdown, the end screens' backgrounds, outcomes and progress bar, and the stone of the offer.
+  for (const char* name :
+       {"Icon_Move", "Icon_Strike", "Icon_Block", "Icon_Stop", "three", "one", "fight", "domination", "Win_BG",
+        "Win_BG_End", "WinScreen_Win", "WinScreen_Lose", "Bar_Progress", "Popup_Stone_Small_2"}) {
+    EXPECT_THAT(preloaded, testing::Contains(name));
+  }
 }
 
 /// The next opponents are told to stand still, which only the set-up of a bout from the box takes in.

@@ -12,7 +12,19 @@ namespace {
 constexpr float kDepth = 5420;
 constexpr float kScoreY = 101;
 
+std::string MedalOf(const Tournament& tournament) { return "Medal_" + tournament.getTypeIcon(); }
+
 }  // namespace
+
+void APEndScreen::PreloadArt(const Tournament& tournament) {
+  // The backgrounds of a bout's end and of a tournament's, the outcomes and the tournament's progress bar; the
+  // smaller pictures load quickly enough.
+  for (const std::string& name :
+       {std::string("Win_BG"), std::string("Win_BG_End"), std::string("WinScreen_Win"), std::string("WinScreen_Lose"),
+        MedalOf(tournament), std::string("Bar_Progress_Empty"), std::string("Bar_Progress")}) {
+    if (const Ref<host::Sprite> sprite = MSpriteCache::Get(name)) sprite->Preload();
+  }
+}
 
 APEndScreen& APEndScreen::SetSharedData(const Ref<BaseObject>& sharedData) {
   return After(tournament = sharedData.To<Tournament>());
@@ -32,7 +44,7 @@ void APEndScreen::RenderPipeline() {
 
   const Ref<MCanvas> medalRoot = MFactory::NULL_WORLD(root)->OverrideSorting(8).SetName("tournamentType");
   medalRoot->SetPosition(0, 657);
-  const Ref<host::Sprite> medal = MSpriteCache::Get("Medal_" + tournament->getTypeIcon());
+  const Ref<host::Sprite> medal = MSpriteCache::Get(MedalOf(*tournament));
   tournamentType = MFactory::CreateMImage(medalRoot, medal, "medal", 0, 0, 1.8f);
 
   mainMenu = CreateAction("MainMenu", "Button_Main_Menu", -200);

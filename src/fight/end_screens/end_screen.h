@@ -15,6 +15,10 @@ class APEndScreen : public AMPrefab<APEndScreen> {
  public:
   using AMPrefab::AMPrefab;
 
+  /// Has the large pictures of the tournament's end screens decoded with the next frame. They stay loaded, as
+  /// the screens themselves leave them, so that a bout's end does not stall on them.
+  static void PreloadArt(const Tournament& tournament);
+
   /// Takes the `Tournament`, before `Render`.
   virtual APEndScreen& SetSharedData(const Ref<BaseObject>& sharedData);
   /// Green when the player is ahead, and red otherwise.

@@ -8,6 +8,7 @@
 #include "domain/player/player.h"
 #include "domain/player_prefs.h"
 #include "fight/commands/get_ai.h"
+#include "fight/end_screens/end_screen.h"
 #include "fight/engine/bout/fight_camera.h"
 #include "fight/engine/bout/fight_resolver.h"
 #include "fight/engine/fighter/fighter_controller.h"
@@ -133,6 +134,8 @@ void PIPELINE_LOAD_FIGHT::PrepareFightScene() {
   } else {
     fight.SetupRoot().Initialize();
   }
+  // The versus screen still covers the stage, so the pause of decoding them falls here and not at the bout's end.
+  APEndScreen::PreloadArt(*tournament);
 }
 
 Routine PIPELINE_LOAD_FIGHT::iComicBeforeBoss() {

@@ -28,7 +28,12 @@ void AnnounceRound(const Ref<MParticle>& banner, const char* sound) {
 }  // namespace
 
 void PFightVFX::RenderPipeline() {
-  const auto banner = [this](const char* name) { return MParticle::Create(root, name, true, false, 0, 0); };
+  // Built behind the versus screen, whose pause hides their decoding; the countdown shows as soon as it parts.
+  const auto banner = [this](const char* name) {
+    const Ref<MParticle> particle = MParticle::Create(root, name, true, false, 0, 0);
+    particle->Preload();
+    return particle;
+  };
   startCountdown = banner("321");
   goldenPoint = banner("GoldenPoint");
   roundOne = banner("1stRound");

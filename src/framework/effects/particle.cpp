@@ -2,6 +2,8 @@
 
 #include "framework/effects/animations.h"
 #include "framework/events/coroutine.h"
+#include "host/assets/sprite.h"
+#include "host/particles/particle_effect.h"
 #include "host/particles/particle_system.h"
 #include "host/scene/node.h"
 
@@ -29,6 +31,14 @@ MParticle& MParticle::Spawn() {
   particleSystem = copy.Require<host::ParticleSystem>();
   particleObjOnScene = New<MEntity>(copy);
   particleObjOnScene->KeepAlive(*this);
+  return *this;
+}
+
+MParticle& MParticle::Preload() {
+  if (!particleObj) return *this;
+  for (const host::Emitter& emitter : particleObj->emitters) {
+    for (const Ref<host::Sprite>& sprite : emitter.sprites) sprite->Preload();
+  }
   return *this;
 }
 

@@ -28,6 +28,8 @@ class MParticle final : public Shared, public IMBoundable {
   MParticle& LoadParticle(const std::string& path);
   /// Makes the copy under the owner, hidden.
   MParticle& Spawn();
+  /// Has its pictures decoded with the next frame, so that its first showing does not stall one.
+  MParticle& Preload();
 
   MParticle& Play();
   MParticle& Play(float stopAfter);
