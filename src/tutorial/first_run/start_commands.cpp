@@ -63,7 +63,7 @@ Routine PIPELINE_TUTORIAL_CONTINUE::iPipeline() {
   const auto dummy = BuiltIn<Player>(CONSTANTS_TUTORIAL::DUMMY_PLAYER);
   // Nobody sees this loadout: the created player takes the dummy's place before the fight is shown.
   dummy->setCharacter(opponent->getCharacter()).setAbilities(opponent->getAbilities());
-  // Loaded now, so that the first win screen does not stutter.
+  // Kept in the caches from now on, off the list that is released after a fight.
   MSpineCache::Get("chest/chest");
   MSpriteCache::Get("Win_BG_End");
 
