@@ -1,11 +1,15 @@
 #include "drive/lockstep_transport.h"
 
+#include <chrono>
+
 void LockstepTransport::Begin(Ref<host::HttpTransfer> transfer) {
   urls.push_back(transfer->request.url);
   if (auto answer = intercept ? intercept(transfer->request) : std::nullopt) {
     transfer->response = std::move(*answer);
   } else {
+    const auto start = std::chrono::steady_clock::now();
     connection.Perform(*transfer);
+    waitedSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (tamper) tamper(transfer->request, transfer->response);
   }
   held.push_back({std::move(transfer), latency});

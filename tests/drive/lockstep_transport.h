@@ -24,6 +24,8 @@ class LockstepTransport final : public host::HttpTransport {
   /// The address of every request so far, in order.
   const std::vector<std::string>& Urls() const { return urls; }
   bool IsIdle() const { return held.empty(); }
+  /// How long it has waited for the server, in all. The game itself never waits for it.
+  double WaitedSeconds() const { return waitedSeconds; }
 
  private:
   struct Held {
@@ -34,4 +36,5 @@ class LockstepTransport final : public host::HttpTransport {
   host::HttpConnection connection;
   std::deque<Held> held;
   std::vector<std::string> urls;
+  double waitedSeconds = 0;
 };

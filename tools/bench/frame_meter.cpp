@@ -14,10 +14,12 @@ double FrameTimes::PacedSeconds() const {
 
 void FrameMeter::RunFrame(host::Engine& engine) {
   const Stopwatch frame;
+  const double waitedBefore = network.WaitedSeconds();
   engine.RunFrame();
-  const double updates = frame.Seconds();
+  const double waited = network.WaitedSeconds() - waitedBefore;
+  const double updates = frame.Seconds() - waited;
   renderer.Draw();
-  times.whole.push_back(frame.Seconds());
+  times.whole.push_back(frame.Seconds() - waited);
 
   // The renderer has made a list of its own; making it again tells that share of the drawing apart.
   const Stopwatch listing;

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <vector>
 
+#include "drive/lockstep_transport.h"
 #include "host/engine.h"
 #include "host/render/draw_list.h"
 #include "host/render/renderer.h"
@@ -27,13 +28,17 @@ struct FrameTimes {
   double PacedSeconds() const;
 };
 
+/// A frame's time leaves out the driver's waits for the server, which the game spends on other threads.
 class FrameMeter {
  public:
+  explicit FrameMeter(const LockstepTransport& network) : network(network) {}
+
   void RunFrame(host::Engine& engine);
   /// The frames since the last call.
   FrameTimes Take();
 
  private:
+  const LockstepTransport& network;
   host::OffscreenRenderer renderer;
   host::DrawList list;
   FrameTimes times;

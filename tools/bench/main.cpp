@@ -89,7 +89,7 @@ void Measure(LaunchOptions options) {
 
   const Stopwatch launch;
   Driver game({.launch = options, .now = server.Now()});
-  FrameMeter meter;
+  FrameMeter meter(game.Network());
   game.runFrame = [&](host::Engine& engine) { meter.RunFrame(engine); };
   game.Frames();
   const double firstFrameSeconds = loadSeconds + launch.Seconds();
