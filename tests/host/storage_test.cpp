@@ -62,6 +62,19 @@ TEST(Preferences, UnreadableFilesAreSetAsideNotOverwritten) {
   EXPECT_EQ(Preferences(folder.Path()).GetInt("fresh"), 1);
 }
 
+TEST(Preferences, AFileThatAPowerCutEmptiedIsReadFromTheCopyOnTheDisk) {
+  const TempFolder folder;
+  {
+    Preferences preferences(folder.Path());
+    for (int count = 1; count <= 20; ++count) preferences.SetInt("count", count);
+  }
+  folder.Write("preferences.json", "");
+  const LoggedErrors errors;
+  EXPECT_EQ(Preferences(folder.Path()).GetInt("count"), 20);
+  EXPECT_EQ(files::Read(folder.Path() + "/preferences.json.unreadable"), "");
+  EXPECT_THAT(errors.Messages(), testing::Contains(HasSubstr("read from the copy")));
+}
+
 TEST(Settings, ABadOneIsRefusedByName) {
   const std::pair<const char*, const char*> cases[] = {
       {R"({"platform": "toaster"})", "\"platform\" must be one of android, iphone, desktop"},

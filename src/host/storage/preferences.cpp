@@ -9,18 +9,35 @@
 
 namespace host {
 
+namespace {
+
+std::string CopyOf(const std::string& file) { return file + ".copy"; }
+
+}  // namespace
+
 Preferences::Preferences(const std::string& folder) {
   if (folder.empty()) return;
   std::filesystem::create_directories(folder);
   file = folder + "/preferences.json";
   if (std::filesystem::exists(file)) Load();
+  copier = std::jthread([this](const std::stop_token& stop) { KeepCopies(stop); });
 }
 
 void Preferences::Load() {
+  if (ReadFrom(file)) return;
+  SetAside();
+  if (std::filesystem::exists(CopyOf(file)) && ReadFrom(CopyOf(file))) {
+    LogError("The preferences were read from the copy on the disk");
+    Save();
+  }
+}
+
+bool Preferences::ReadFrom(const std::string& path) {
   try {
-    values = Json::Parse(files::Read(file)).AsObject();
+    values = Json::Parse(files::Read(path)).AsObject();
+    return true;
   } catch (const std::runtime_error&) {
-    SetAside();
+    return false;
   }
 }
 
@@ -55,9 +72,27 @@ void Preferences::RemoveAll() {
   Save();
 }
 
-void Preferences::Save() const {
+void Preferences::Save() {
+  if (file.empty()) return;
+  const std::string content = values.Dump() + "\n";
   // A full disk must not end the sequence that happened to store something; the next write tries again.
-  if (!file.empty()) Guarded("Saving the preferences", [&] { files::Replace(file, values.Dump() + "\n"); });
+  Guarded("Saving the preferences", [&] { files::Replace(file, content); });
+  {
+    const std::scoped_lock hold(copyLock);
+    nextCopy = content;
+  }
+  copyWanted.notify_one();
+}
+
+void Preferences::KeepCopies(const std::stop_token& stop) {
+  for (;;) {
+    std::unique_lock hold(copyLock);
+    // Once asked to stop, it still writes the last change.
+    if (!copyWanted.wait(hold, stop, [&] { return nextCopy.has_value(); })) return;
+    const std::string content = *std::exchange(nextCopy, std::nullopt);
+    hold.unlock();
+    Guarded("Copying the preferences to the disk", [&] { files::ReplaceDurably(CopyOf(file), content); });
+  }
 }
 
 }  // namespace host
