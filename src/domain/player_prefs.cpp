@@ -83,13 +83,17 @@ std::string MPlayerPrefs::UserName() {
   return *username;
 }
 
+// The identity is what ties the device to its account on the server, so it is on the disk before the game goes on.
+
 void MPlayerPrefs::SetPlayerID(const std::string& id) {
   Store().SetString(kPlayerId, id);
+  Store().Flush();
   playerId = id;
 }
 
 void MPlayerPrefs::SetUsername(const std::string& name) {
   Store().SetString(kUserName, name);
+  Store().Flush();
   username = name;
 }
 

@@ -16,7 +16,8 @@ using namespace host;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
-/// Has a child count up in the preferences, kills it after some writes, and returns the last count it confirmed.
+/// Has a child count up in the preferences, kills it after some flushed writes, and returns the last count it
+/// confirmed.
 int CountUntilKilled(const std::string& folder, int writes) {
   int confirmations[2];
   EXPECT_EQ(pipe(confirmations), 0);
@@ -25,6 +26,7 @@ int CountUntilKilled(const std::string& folder, int writes) {
     Preferences preferences(folder);
     for (int count = preferences.GetInt("count") + 1;; ++count) {
       preferences.SetInt("count", count);
+      preferences.Flush();
       if (write(confirmations[1], &count, sizeof count) < 0) _exit(1);
     }
   }
@@ -38,7 +40,7 @@ int CountUntilKilled(const std::string& folder, int writes) {
   return confirmed;
 }
 
-TEST(Preferences, AKillLosesNothingThatWasWritten) {
+TEST(Preferences, AKillLosesNothingThatWasFlushed) {
   const TempFolder folder;
   Preferences(folder.Path()).SetString("name", "Žofia \"Z\"");
   for (int writes = 1; writes <= 10; ++writes) {
@@ -60,19 +62,6 @@ TEST(Preferences, UnreadableFilesAreSetAsideNotOverwritten) {
   EXPECT_EQ(files::Read(folder.Path() + "/preferences.json.unreadable"), "{\"playerId\": \"4");
   EXPECT_EQ(files::Read(folder.Path() + "/preferences.json.unreadable2"), "[]");
   EXPECT_EQ(Preferences(folder.Path()).GetInt("fresh"), 1);
-}
-
-TEST(Preferences, AFileThatAPowerCutEmptiedIsReadFromTheCopyOnTheDisk) {
-  const TempFolder folder;
-  {
-    Preferences preferences(folder.Path());
-    for (int count = 1; count <= 20; ++count) preferences.SetInt("count", count);
-  }
-  folder.Write("preferences.json", "");
-  const LoggedErrors errors;
-  EXPECT_EQ(Preferences(folder.Path()).GetInt("count"), 20);
-  EXPECT_EQ(files::Read(folder.Path() + "/preferences.json.unreadable"), "");
-  EXPECT_THAT(errors.Messages(), testing::Contains(HasSubstr("read from the copy")));
 }
 
 TEST(Settings, ABadOneIsRefusedByName) {

@@ -24,17 +24,6 @@ File Open(const std::string& path, const char* mode) {
   return file;
 }
 
-/// Writes a draft beside the file, and renames it over the file.
-void WriteBeside(const std::string& path, std::string_view content, bool toDisk) {
-  const std::string draft = path + ".new";
-  {
-    const File file = Open(draft, "wbe");
-    Require(std::fwrite(content.data(), 1, content.size(), file.get()) == content.size(), draft);
-    Require(std::fflush(file.get()) == 0 && (!toDisk || fdatasync(fileno(file.get())) == 0), draft);
-  }
-  Require(std::rename(draft.c_str(), path.c_str()) == 0, path);
-}
-
 }  // namespace
 
 std::string Read(const std::string& path) {
@@ -46,12 +35,19 @@ std::string Read(const std::string& path) {
   return content;
 }
 
-void Replace(const std::string& path, std::string_view content) { WriteBeside(path, content, false); }
+void Replace(const std::string& path, std::string_view content) {
+  const std::string draft = path + ".new";
+  {
+    const File file = Open(draft, "wbe");
+    Require(std::fwrite(content.data(), 1, content.size(), file.get()) == content.size(), draft);
+    Require(std::fflush(file.get()) == 0 && fdatasync(fileno(file.get())) == 0, draft);
+  }
+  Require(std::rename(draft.c_str(), path.c_str()) == 0, path);
 
-void ReplaceDurably(const std::string& path, std::string_view content) {
-  WriteBeside(path, content, true);
-  const std::string folder = std::filesystem::path(path).parent_path();
-  const int descriptor = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  // The rename is only lasting once the folder is on the disk too.
+  std::string folder = std::filesystem::path(path).parent_path();
+  if (folder.empty()) folder = ".";
+  const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   Require(descriptor >= 0, folder);
   const int failure = fsync(descriptor) == 0 ? 0 : errno;
   close(descriptor);

@@ -8,12 +8,9 @@ namespace host::files {
 
 std::string Read(const std::string& path);
 
-/// Writes beside the file and renames over it, so that a killed process leaves the old content or the new, never a
-/// part. The system writes it to the disk later: a power cut in between can leave the file empty.
+/// Writes beside the file, puts that on the disk and renames it over the file, so that a kill or a power cut leaves the
+/// old content or the new, never a part. The new is on the disk when this returns; on a busy disk that can take a good
+/// part of a second.
 void Replace(const std::string& path, std::string_view content);
-
-/// The same, but the content is on the disk before the rename, and the rename is before the return: a power cut too
-/// leaves the old content or the new. On a busy disk that can take a good part of a second.
-void ReplaceDurably(const std::string& path, std::string_view content);
 
 }  // namespace host::files

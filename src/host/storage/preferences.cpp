@@ -9,35 +9,19 @@
 
 namespace host {
 
-namespace {
-
-std::string CopyOf(const std::string& file) { return file + ".copy"; }
-
-}  // namespace
-
 Preferences::Preferences(const std::string& folder) {
   if (folder.empty()) return;
   std::filesystem::create_directories(folder);
   file = folder + "/preferences.json";
   if (std::filesystem::exists(file)) Load();
-  copier = std::jthread([this](const std::stop_token& stop) { KeepCopies(stop); });
+  writer = std::jthread([this](const std::stop_token& stop) { Write(stop); });
 }
 
 void Preferences::Load() {
-  if (ReadFrom(file)) return;
-  SetAside();
-  if (std::filesystem::exists(CopyOf(file)) && ReadFrom(CopyOf(file))) {
-    LogError("The preferences were read from the copy on the disk");
-    Save();
-  }
-}
-
-bool Preferences::ReadFrom(const std::string& path) {
   try {
-    values = Json::Parse(files::Read(path)).AsObject();
-    return true;
+    values = Json::Parse(files::Read(file)).AsObject();
   } catch (const std::runtime_error&) {
-    return false;
+    SetAside();
   }
 }
 
@@ -74,24 +58,31 @@ void Preferences::RemoveAll() {
 
 void Preferences::Save() {
   if (file.empty()) return;
-  const std::string content = values.Dump() + "\n";
-  // A full disk must not end the sequence that happened to store something; the next write tries again.
-  Guarded("Saving the preferences", [&] { files::Replace(file, content); });
   {
-    const std::scoped_lock hold(copyLock);
-    nextCopy = content;
+    const std::scoped_lock hold(writing);
+    next = values.Dump() + "\n";
+    ++handed;
   }
-  copyWanted.notify_one();
+  changed.notify_one();
 }
 
-void Preferences::KeepCopies(const std::stop_token& stop) {
-  for (;;) {
-    std::unique_lock hold(copyLock);
-    // Once asked to stop, it still writes the last change.
-    if (!copyWanted.wait(hold, stop, [&] { return nextCopy.has_value(); })) return;
-    const std::string content = *std::exchange(nextCopy, std::nullopt);
+void Preferences::Flush() {
+  std::unique_lock hold(writing);
+  written.wait(hold, [&] { return done == handed; });
+}
+
+void Preferences::Write(const std::stop_token& stop) {
+  std::unique_lock hold(writing);
+  // Once asked to stop, it still writes the last change.
+  while (changed.wait(hold, stop, [&] { return next.has_value(); })) {
+    const std::string content = *std::exchange(next, std::nullopt);
+    const int last = handed;
     hold.unlock();
-    Guarded("Copying the preferences to the disk", [&] { files::ReplaceDurably(CopyOf(file), content); });
+    // A full disk must not end the sequence that happened to store something; the next change tries again.
+    Guarded("Saving the preferences", [&] { files::Replace(file, content); });
+    hold.lock();
+    done = last;
+    written.notify_all();
   }
 }
 

@@ -13,13 +13,12 @@
 
 namespace host {
 
-/// Every change is in the file when its call returns, so that a killed process loses none, and the call never waits for
-/// the disk. A thread of its own then puts a copy on the disk beside the file, for when a power cut leaves the file
-/// empty; destroying the store waits for that copy. Main thread only.
+/// A change is written to the file on a thread of its own, so that it never waits for the disk; a kill can lose the
+/// changes of the last moment, never more, and never leaves a part of a file. Destroying the store waits for them.
+/// Main thread only.
 class Preferences final : public OneAtATime<Preferences> {
  public:
-  /// Kept in preferences.json in the folder, or only in memory for an empty path. An unreadable file is set aside, and
-  /// the copy on the disk read in its place.
+  /// Kept in preferences.json in the folder, or only in memory for an empty path. An unreadable file is set aside.
   explicit Preferences(const std::string& folder);
 
   bool Has(std::string_view key) const { return !values[key].IsNull(); }
@@ -31,25 +30,29 @@ class Preferences final : public OneAtATime<Preferences> {
   void SetInt(std::string_view key, int value) { Set(key, value); }
   void Remove(std::string_view key);
   void RemoveAll();
+  /// Waits until every change so far is on the disk, or could not be written.
+  void Flush();
 
  private:
   void Load();
-  /// Gives whether the file could be read.
-  bool ReadFrom(const std::string& path);
   void SetAside();
   void Set(std::string_view key, Json value);
   void Save();
-  void KeepCopies(const std::stop_token& stop);
+  void Write(const std::stop_token& stop);
 
   std::string file;
   Json values = Json::Object();
 
-  std::mutex copyLock;
-  std::condition_variable_any copyWanted;
-  /// What the copy on the disk is still to become.
-  std::optional<std::string> nextCopy;
+  std::mutex writing;
+  std::condition_variable_any changed;
+  std::condition_variable written;
+  /// The content that the file is still to get.
+  std::optional<std::string> next;
+  /// The changes handed to the writer, and those that it is done with.
+  int handed = 0;
+  int done = 0;
   /// Last, so that it ends before what it uses.
-  std::jthread copier;
+  std::jthread writer;
 };
 
 }  // namespace host
