@@ -13,6 +13,7 @@
 #include "framework/audio/audio_player.h"
 #include "host/assets/sprite.h"
 #include "host/audio/audio.h"
+#include "host/storage/preferences.h"
 #include "items/model/character.h"
 #include "play/tournament_test.h"
 #include "progression/model/tournament.h"
@@ -391,6 +392,8 @@ class AbandonedMatch : public FightFlow {
       Launch();
       UntilMainMenu();
       play();
+      // No player quits sooner than the preferences take to reach the disk.
+      host::Preferences::Current().Flush();
       std::_Exit(HasFailure() ? 1 : 0);
     };
     GTEST_FLAG_SET(death_test_style, "fast");
