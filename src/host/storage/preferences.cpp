@@ -58,9 +58,10 @@ void Preferences::RemoveAll() {
 
 void Preferences::Save() {
   if (file.empty()) return;
+  std::string content = values.Dump() + "\n";
   {
     const std::scoped_lock hold(writing);
-    next = values.Dump() + "\n";
+    next = std::move(content);
     ++handed;
   }
   changed.notify_one();
