@@ -3,11 +3,13 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <optional>
 
 #include "host/engine.h"
 #include "host/storage/files.h"
 #include "host/storage/settings_reader.h"
 #include "support/logged_errors.h"
+#include "support/own_process.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -50,6 +52,20 @@ TEST(Preferences, AKillLosesNothingThatWasFlushed) {
     EXPECT_EQ(preferences.GetString("name"), "Žofia \"Z\"");
     EXPECT_EQ(preferences.GetInt("name", 7), 7);
   }
+}
+
+TEST(Preferences, ARunInItsOwnProcessLeavesWhatItStoredForTheNext) {
+  const TempFolder folder;
+  // As a test's game outlives its run, the store is still there when the run's process ends.
+  std::optional<Preferences> store;
+  for (int run = 1; run <= 10; ++run) {
+    InOwnProcess([&] {
+      store.emplace(folder.Path());
+      EXPECT_EQ(store->GetInt("run"), run - 1);
+      store->SetInt("run", run);
+    });
+  }
+  EXPECT_EQ(Preferences(folder.Path()).GetInt("run"), 10);
 }
 
 TEST(Preferences, UnreadableFilesAreSetAsideNotOverwritten) {
