@@ -9,6 +9,8 @@
 #include "host/storage/preferences.h"
 
 void InOwnProcess(const std::function<void()>& part) {
+  // A store's writer is not copied by the fork, so the child could neither flush nor end that store.
+  ASSERT_FALSE(host::Preferences::Exists()) << "A part runs in its own process only while no engine runs";
   std::fflush(nullptr);
   const pid_t child = fork();
   ASSERT_GE(child, 0);
