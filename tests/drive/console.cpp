@@ -27,8 +27,9 @@ Vec2 ReadPoint(const std::string& text) {
   return *point;
 }
 
-ScopeExit CollectLog(Json::Array& errors, Json::Array& missingAssets) {
+ScopeExit CollectLog(std::mutex& logging, Json::Array& errors, Json::Array& missingAssets) {
   const host::LogSink former = host::SetLogSink([&](host::LogLevel level, std::string_view message) {
+    const std::scoped_lock hold(logging);
     if (level == host::LogLevel::Error) errors.emplace_back(std::string(message));
     if (level == host::LogLevel::MissingAsset) missingAssets.emplace_back(std::string(message));
   });
@@ -37,7 +38,8 @@ ScopeExit CollectLog(Json::Array& errors, Json::Array& missingAssets) {
 
 }  // namespace
 
-Console::Console(const DriveOptions& options) : restoreSink(CollectLog(errors, missingAssets)), driver(options) {}
+Console::Console(const DriveOptions& options)
+    : restoreSink(CollectLog(logging, errors, missingAssets)), driver(options) {}
 
 Json Console::Answer(std::string_view line) {
   const std::size_t blank = line.find(' ');
@@ -48,6 +50,7 @@ Json Console::Answer(std::string_view line) {
     answer.Set("ok", false).Set("error", error.what());
   }
   answer.Set("frame", host::time::Frame());
+  const std::scoped_lock hold(logging);
   answer.Set("errors", std::exchange(errors, {}));
   answer.Set("missingAssets", std::exchange(missingAssets, {}));
   return answer;

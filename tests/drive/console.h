@@ -1,6 +1,7 @@
 // The driver's commands as lines of text.
 #pragma once
 
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,8 @@ class Console {
  private:
   void Run(std::string_view command, const std::string& argument, Json& answer);
 
+  /// What is logged comes from the game's other threads too, such as the one that writes the preferences.
+  std::mutex logging;
   Json::Array errors;
   Json::Array missingAssets;
   /// Before the driver, so that it also runs when the game refuses to start.

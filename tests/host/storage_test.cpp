@@ -2,12 +2,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
+#include <filesystem>
+#include <optional>
 
 #include "host/engine.h"
 #include "host/storage/files.h"
 #include "host/storage/settings_reader.h"
 #include "support/logged_errors.h"
+#include "support/own_process.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -50,6 +54,44 @@ TEST(Preferences, AKillLosesNothingThatWasFlushed) {
     EXPECT_EQ(preferences.GetString("name"), "Žofia \"Z\"");
     EXPECT_EQ(preferences.GetInt("name", 7), 7);
   }
+}
+
+TEST(Preferences, ARunInItsOwnProcessLeavesWhatItStoredForTheNext) {
+  const TempFolder folder;
+  // As a test's game outlives its run, the store is still there when the run's process ends.
+  std::optional<Preferences> store;
+  for (int run = 1; run <= 10; ++run) {
+    InOwnProcess([&] {
+      store.emplace(folder.Path());
+      EXPECT_EQ(store->GetInt("run"), run - 1);
+      store->SetInt("run", run);
+    });
+  }
+  EXPECT_EQ(Preferences(folder.Path()).GetInt("run"), 10);
+}
+
+TEST(Preferences, AFailedWriteIsLoggedAndTheNextChangeTriesAgain) {
+  const TempFolder folder;
+  const LoggedErrors errors;
+  Preferences preferences(folder.Path());
+  // No draft can be made where a folder has its name.
+  const std::string draft = folder.Path() + "/preferences.json.new";
+  std::filesystem::create_directory(draft);
+  preferences.SetInt("count", 1);
+  // The failure is logged on the writer's thread while this one looks, and the look does not wait for the disk.
+  std::vector<std::string> logged;
+  for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+       logged.empty() && std::chrono::steady_clock::now() < end;) {
+    logged = errors.Messages();
+  }
+  EXPECT_THAT(logged, testing::ElementsAre(HasSubstr("Saving the preferences")));
+  preferences.Flush();
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() + "/preferences.json"));
+
+  std::filesystem::remove(draft);
+  preferences.SetInt("count", 2);
+  preferences.Flush();
+  EXPECT_EQ(Json::Parse(files::Read(folder.Path() + "/preferences.json"))["count"], Json(2));
 }
 
 TEST(Preferences, UnreadableFilesAreSetAsideNotOverwritten) {

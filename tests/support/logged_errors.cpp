@@ -2,7 +2,13 @@
 
 LoggedErrors::LoggedErrors()
     : formerSink(host::SetLogSink([this](host::LogLevel level, std::string_view message) {
+        const std::scoped_lock hold(collecting);
         if (level != host::LogLevel::Info) messages.emplace_back(message);
       })) {}
+
+std::vector<std::string> LoggedErrors::Messages() const {
+  const std::scoped_lock hold(collecting);
+  return messages;
+}
 
 LoggedErrors::~LoggedErrors() { host::SetLogSink(std::move(formerSink)); }

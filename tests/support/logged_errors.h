@@ -1,21 +1,24 @@
 // A failure that the game catches and logs fails the test, unless the test expects it.
 #pragma once
 
+#include <mutex>
 #include <string>
 #include <vector>
 
 #include "host/core/log.h"
 
-/// While one lives, logged errors and missing assets are collected here instead of failing the test.
+/// While one lives, logged errors and missing assets are collected here instead of failing the test. The game's other
+/// threads log too, such as the one that writes the preferences.
 class LoggedErrors {
  public:
   LoggedErrors();
   LoggedErrors(const LoggedErrors&) = delete;
   ~LoggedErrors();
 
-  const std::vector<std::string>& Messages() const { return messages; }
+  std::vector<std::string> Messages() const;
 
  private:
+  mutable std::mutex collecting;
   std::vector<std::string> messages;
   host::LogSink formerSink;
 };

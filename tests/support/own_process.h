@@ -4,5 +4,6 @@
 #include <functional>
 
 /// Runs part of a test in a child process, and fails the test if that part fails. This is how a test restarts the
-/// game: each run goes in a call of its own, over the same data folder. The caller must not have started an engine.
+/// game: each run goes in a call of its own, over the same data folder, and finds all that the run before stored. The
+/// caller must not have started an engine.
 void InOwnProcess(const std::function<void()>& part);
