@@ -2,7 +2,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <optional>
@@ -78,14 +77,8 @@ TEST(Preferences, AFailedWriteIsLoggedAndTheNextChangeTriesAgain) {
   const std::string draft = folder.Path() + "/preferences.json.new";
   std::filesystem::create_directory(draft);
   preferences.SetInt("count", 1);
-  // The failure is logged on the writer's thread while this one looks, and the look does not wait for the disk.
-  std::vector<std::string> logged;
-  for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-       logged.empty() && std::chrono::steady_clock::now() < end;) {
-    logged = errors.Messages();
-  }
-  EXPECT_THAT(logged, testing::ElementsAre(HasSubstr("Saving the preferences")));
   preferences.Flush();
+  EXPECT_THAT(errors.Messages(), testing::ElementsAre(HasSubstr("Saving the preferences")));
   EXPECT_FALSE(std::filesystem::exists(folder.Path() + "/preferences.json"));
 
   std::filesystem::remove(draft);
