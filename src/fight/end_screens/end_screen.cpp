@@ -22,7 +22,7 @@ void APEndScreen::PreloadArt(const Tournament& tournament) {
   for (const std::string& name :
        {std::string("Win_BG"), std::string("Win_BG_End"), std::string("WinScreen_Win"), std::string("WinScreen_Lose"),
         MedalOf(tournament), std::string("Bar_Progress_Empty"), std::string("Bar_Progress")}) {
-    if (const Ref<host::Sprite> sprite = MSpriteCache::Get(name)) sprite->Preload();
+    MSpriteCache::GetPreloaded(name);
   }
 }
 

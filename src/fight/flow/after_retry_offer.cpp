@@ -7,10 +7,8 @@
 
 void PAfterRetryOffer::RenderPipeline() {
   blocker = New<PBlocker>(MFactory::NULL_WORLD(root))->Render().SetName("blocker");
-  const Ref<host::Sprite> stone = MSpriteCache::Get("Popup_Stone_Small_2");
   // Built behind the versus screen: the stone is decoded there, not on the frame it first shows.
-  if (stone) stone->Preload();
-  bg = MFactory::CreateMImage(root, stone, "bg", 0, 0, 1)->BlockInput();
+  bg = MFactory::CreateMImage(root, MSpriteCache::GetPreloaded("Popup_Stone_Small_2"), "bg", 0, 0, 1)->BlockInput();
   title = MFactory::CreateMText(bg, "Retry", "title", 0, 252, 56);
   content = MFactory::CreateMText(
       bg, "Continue fight? If you choose WORLD <color=#ff0>your progress will be saved!</color>", "content", 0, 0, 55);

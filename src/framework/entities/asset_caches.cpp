@@ -99,6 +99,12 @@ template class MAssetCache<host::AudioClip>;
 
 bool MSpriteCache::Exists(const std::string& name) { return host::Sprite::Exists("textures/" + name); }
 
+Ref<host::Sprite> MSpriteCache::GetPreloaded(const std::string& name, bool queForUnload) {
+  Ref<host::Sprite> sprite = Get(name, queForUnload);
+  if (sprite) sprite->Preload();
+  return sprite;
+}
+
 void MSpriteCache::LoadAtlas(const std::string& name) {
   const std::string path = "atlases/" + name;
   atlas = host::Atlas::Load(path);

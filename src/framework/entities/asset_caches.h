@@ -48,6 +48,8 @@ class MSpriteCache : public MAssetCache<host::Sprite> {
   /// Caches nothing.
   static bool Exists(const std::string& name);
   static void Dispose() { ReleaseNoted(); }
+  /// As `Get`, and has the sprite decoded with the next frame, so that its first showing does not stall one.
+  static Ref<host::Sprite> GetPreloaded(const std::string& name, bool queForUnload = false);
 
   static void LoadAtlas(const std::string& name);
   static Ref<host::Sprite> GetFromAtlas(const std::string& name);

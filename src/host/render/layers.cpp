@@ -125,7 +125,7 @@ class Collector {
   void EnterCanvas(const Canvas& canvas, bool raycasts, Context& context) {
     context.touchable = raycasts;
     const bool outermost = !context.layer;
-    if (outermost && canvas.Mode() != RenderMode::World) {
+    if (outermost && canvas.IsLaidOutOnScreen()) {
       context.overlay = &canvas;
       context.localToWorld = glm::mat4(1);
     }

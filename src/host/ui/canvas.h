@@ -18,6 +18,8 @@ class Canvas final : public Component {
   /// is a `ScreenCamera` canvas's.
   RenderMode Mode() const { return mode; }
   void SetMode(RenderMode value) { mode = value; }
+  /// Whether its origin and units are the screen's rather than the world's: drawing and touching both go by this.
+  bool IsLaidOutOnScreen() const { return mode != RenderMode::World; }
 
   /// A nested canvas is drawn in its place in the outer one, unless it overrides the sorting. It is then sorted by its
   /// own order like an outermost canvas, and no mask or clip above it applies.

@@ -20,7 +20,7 @@ const Canvas* OutermostCanvas(const Node& node) {
 
 glm::mat4 LocalToClip(const Node& node) {
   const Canvas* const canvas = OutermostCanvas(node);
-  if (canvas && canvas->Mode() != RenderMode::World) {
+  if (canvas && canvas->IsLaidOutOnScreen()) {
     glm::mat4 toCanvas(1);
     for (const Node* step = &node; step != &canvas->GetNode(); step = step->Parent()) {
       toCanvas = step->LocalMatrix() * toCanvas;

@@ -42,9 +42,7 @@ PStop& PStop::Hide() {
 
 void PControls::RenderPipeline() {
   // Large pictures, built behind the versus screen: decoded there, not on the frames where the bout turns to them.
-  for (const char* icon : {"Icon_Move", "Icon_Strike", "Icon_Block", "Icon_Stop"}) {
-    if (const Ref<host::Sprite> sprite = MSpriteCache::Get(icon)) sprite->Preload();
-  }
+  for (const char* icon : {"Icon_Move", "Icon_Strike", "Icon_Block", "Icon_Stop"}) MSpriteCache::GetPreloaded(icon);
   left = New<PControl>(MFactory::NULL_WORLD(root))->Render().ConvertToMove().FlipX().SetPosition(-314, -684);
   left->SetName("back");
   right = New<PControl>(MFactory::NULL_WORLD(root))->Render().ConvertToMove().SetPosition(314, -684).SetName("forward");

@@ -12,9 +12,7 @@ namespace {
 
 /// Stages are large, so they are decoded while the versus screen covers them, and released when the fight is left.
 Ref<host::Sprite> LayerOf(const std::string& map, const char* layer) {
-  const Ref<host::Sprite> sprite = MSpriteCache::Get(map + layer, /*queForUnload=*/true);
-  if (sprite) sprite->Preload();
-  return sprite;
+  return MSpriteCache::GetPreloaded(map + layer, /*queForUnload=*/true);
 }
 
 }  // namespace
