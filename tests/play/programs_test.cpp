@@ -49,6 +49,7 @@ TEST_F(Programs, AnswerHelpAndRefuseMistakesWithOneLine) {
       {"--settings absent.json", "absent.json"},
       {"--settings broken.json", "broken.json"},
       {"--settings misspelt.json", "platfrom"},
+      {"--data-dir input/quillmar", "The data folder input/quillmar cannot be made: Not a directory"},
   };
   for (const std::string program : {"quillmar", "quillmar-drive"}) {
     const Outcome help = Run(program + " --help");
