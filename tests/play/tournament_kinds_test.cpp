@@ -4,6 +4,7 @@
 #include "domain/player/player.h"
 #include "fight/engine/fighter/fighter_controller.h"
 #include "fight/presentation/fight_scene.h"
+#include "host/scene/frame_time.h"
 #include "play/tournament_test.h"
 #include "progression/model/tournament.h"
 
@@ -82,7 +83,12 @@ using EndlessRun = OfKind;
 TEST_P(EndlessRun, GoesOnAfterAWinAndPaysWhenItIsLost) {
   const int rock = MDomainCache::player->getRock();
   ASSERT_TRUE(Fighter().Play(Aim::Win));
+  // The clock is full again before the next bout's countdown, not only once that bout has begun.
+  const std::string fullClock = std::to_string(Find(GetParam().id)->getTimer());
+  game->UntilTrue("the clock is full", [&] { return game->TextOf("header/Timer/value") == fullClock; });
+  const double filled = host::time::Now();
   Fighter().UntilBoutBegins();
+  EXPECT_GT(host::time::Now() - filled, 2.0);
   EXPECT_EQ(Find(GetParam().id)->getProgress(), 1);
   EXPECT_EQ(SFight::Instance().playerL->Reveal().Score, 0);
   EXPECT_EQ(MDomainCache::player->getRock(), rock);

@@ -65,6 +65,7 @@ Routine FightResolver::iStartWaiting() {
   DisableControls();
   playerL->DisableControlParticle();
   fightUI->Show(0);
+  ShowFullClock();
   co_await iOpeningInfoBox();
   MButton::DisableEvents();
 
@@ -87,6 +88,7 @@ Routine FightResolver::iStartWaitingReset() {
   MButton::EnableEvents();
   DisableControls();
   fightUI->Show(0);
+  ShowFullClock();
   co_await WaitSeconds(tournament->waitForCountDown());
   PlayCountdown();
   co_await WaitSeconds(tournament->returnCountdownWait());
@@ -98,6 +100,9 @@ Routine FightResolver::iStartWaitingReset() {
   co_await WaitUntil([&] { return CheckEnd(); });
   co_await iAfterEnd(false);
 }
+
+// Beyond the bout's flow: until the bout starts its clock, it would show the time at which the last one ended.
+void FightResolver::ShowFullClock() { fightUI->SetTimer(tournament->getTimer()); }
 
 void FightResolver::PlayCountdown() {
   fightVFX->PlayStartCountdown(tournament->getParticleRound());

@@ -53,6 +53,7 @@ class FightResolver : public BoutController {
   Routine iStartWaitingAfterGolden();
   Routine iAfterEnd(bool hideAbilities);
   Routine iRestartPlayers(bool restartFight);
+  void ShowFullClock();
   void PlayCountdown();
   void PlayHalos();
   void SetFighterLayers(int layer);
