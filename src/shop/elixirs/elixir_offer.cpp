@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "app/reconnect/reconnect.h"
+#include "framework/effects/particle.h"
 #include "framework/widgets/buttons/button_bloop.h"
 #include "framework/widgets/timers/clock.h"
 #include "shop/elixirs/elixir_use.h"
@@ -58,6 +59,8 @@ void PElixirOffer::RenderPipeline() {
   watchAd = RenderButton("WatchAd", "Watch", "Icon_Ad_New", 0);
   useDiamonds = RenderButton("UseDiamonds", UseText(), "Reward_Diamond", -285)->SetBlue();
   clock = New<PClock>(MFactory::NULL_WORLD(frame))->Render().SetName("Clock").SetPosition(441, 246).SetScale(0.74f);
+  // The stock has no currency bar to count down, so the bottle shows that it was drunk.
+  drink = MParticle::Create(frame, "elixirOffer/Drink", true, false, 285, 144);
 
   MAnimations& animations = root->EnableAnimations().Animations();
   for (const char* clip : kClips) animations.AddPreMadeAnimation(clip);
@@ -163,6 +166,8 @@ PElixirOffer& PElixirOffer::AnimateHide() {
   if (!std::exchange(isOnScreen, false)) return *this;
   return After(root->Animations().Play(GetFirstNotNull()->getOfferHideAnim()));
 }
+
+PElixirOffer& PElixirOffer::AnimateDrink() { return After(drink->Stop().Play()); }
 
 PElixirOffer& PElixirOffer::AnimateBloop() { return After(root->Animations().Play("elixirOfferBloop")); }
 

@@ -7,6 +7,7 @@ class AMServerCallBoolEvent;
 class AmServerDependantCall;
 class Elixir;
 class IMElixirUpdatable;
+class MParticle;
 class PButtonTextIconNew;
 class PClock;
 
@@ -53,6 +54,8 @@ class PElixirOffer final : public AMSinglePrefab<PElixirOffer> {
   /// Does nothing when it is hidden already, as the clip would bring it back for a moment.
   PElixirOffer& AnimateHide();
   PElixirOffer& AnimateBloop();
+  /// Bubbles burst from the Drink button and stay behind as the offer goes.
+  PElixirOffer& AnimateDrink();
   PElixirOffer& LockAndHide() { return LockActions().AnimateHide(); }
   PElixirOffer& UnlockAndShow() { return UnlockActions().AnimateShow(); }
 
@@ -73,6 +76,7 @@ class PElixirOffer final : public AMSinglePrefab<PElixirOffer> {
   Ref<PButtonTextIconNew> watchAd;
   Ref<PButtonTextIconNew> useDiamonds;
   Ref<PClock> clock;
+  Ref<MParticle> drink;
 
   Ref<Elixir> elixir;
   Ref<Elixir> ad;
@@ -103,6 +107,7 @@ class PIPELINE_ELIXIR_OFFER_TIMER final : public AMScriptablePipeline {
   Routine iPipeline() override;
 
   Ref<PClock> clock;
+  Ref<MParticle> drink;
   int time;
   Ref<EVENT_ELIXIR_HIDE_OFFER> hider;
 };

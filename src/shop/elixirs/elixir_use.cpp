@@ -80,6 +80,7 @@ void EVENT_ELIXIR_USE::PayFromStock() {
     elixiroffer->Withdraw();
     return;
   }
+  elixiroffer->AnimateDrink();
   ElixirPipeline();
   MAnalyticsEvents::Instance().A_ElixirUsed(elixir, "elixir");
 }
