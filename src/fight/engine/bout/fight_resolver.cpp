@@ -101,7 +101,7 @@ Routine FightResolver::iStartWaitingReset() {
   co_await iAfterEnd(false);
 }
 
-// Beyond the bout's flow: until the bout starts its clock, it would show the time at which the last one ended.
+// Beyond the bout's flow: until the next bout starts the clock, it would show the time at which the last one ended.
 void FightResolver::ShowFullClock() { fightUI->SetTimer(tournament->getTimer()); }
 
 void FightResolver::PlayCountdown() {
@@ -174,6 +174,7 @@ Routine FightResolver::iPlayDecidingPoint() {
 Routine FightResolver::iRestartPlayers(bool restartFight) {
   playerL->SetScore(0);
   playerR->SetScore(0);
+  if (restartFight) ShowFullClock();
   co_await WaitSeconds(CONSTANTS_FIGHT::HALO_WAIT_ZERO);
   PlayHalos();
   co_await WaitSeconds(CONSTANTS_FIGHT::HALO_WAIT_ONE);
