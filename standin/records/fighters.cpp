@@ -130,9 +130,20 @@ Json MyPresets(const World&, const Account& account) {
   return Collection(presets);
 }
 
+/// Each worn piece keeps the numbers of the piece that the opponent's level gives, and shows the piece of its look.
+Json Costumed(const Content& content, Json character, const Outfit& look) {
+  for (const char* list : {"activeSkinsObj", "skins"}) {
+    for (Json& piece : character.at(list)) {
+      piece["equipName"] = content.SkinOf(look.at(IndexOf(kSlotWords, piece.at("type").get<std::string>()))).equipName;
+    }
+  }
+  return character;
+}
+
 Json OpponentRecord(const World& world, const Opponent& opponent) {
   const OpponentLevel& level = opponent.level;
-  const Json character = DressedCharacter(world.content, opponent.character, nullptr);
+  const Json character =
+      Costumed(world.content, DressedCharacter(world.content, opponent.character, nullptr), opponent.look);
   return With(Loadout(Each(opponent.moves, MoveRecord), character, level.block),
               {{"id", level.id},
                {"idAi", level.id},

@@ -13,13 +13,18 @@ struct EquippedMove {
 
 struct Opponent {
   const OpponentLevel& level;
-  OwnedCharacter character;
+  OwnedCharacter character;  ///< What it wears decides its strength.
+  Outfit look;               ///< What it is seen to wear, with its own belt.
   std::vector<EquippedMove> moves;
   bool bossRoutine = false;
 };
 
-/// The same arguments always give the same opponent. `element` may be empty.
+/// The place of a match in a pass through the story: the matches of the levels before it, and then its progress.
+int RoundOf(const Story& story, const StoryState& state, int progress);
+
+/// The same arguments always give the same opponent. `element` may be empty. Within a story, each `round` up to the
+/// number of its possible opponents brings another face and another outfit.
 Opponent MakeOpponent(const World& world, const Story& story, const OpponentLevel& level, int progress,
-                      const std::string& element);
+                      const std::string& element, int round);
 
 }  // namespace standin

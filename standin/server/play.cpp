@@ -26,7 +26,9 @@ Json GetOpponent(Call& call) {
   const Story& story = FindStory(content, isFinal ? kBeltWords.at(account.belt) : call.Segment(1), call.Segment(2));
   const OpponentLevel& level = isFinal ? content.opponents.at(story.levels.front().opponents.front() - 1)
                                        : Lookup(content.opponents, call.Segment(3), "opponent level");
-  return OpponentRecord(call.world, MakeOpponent(call.world, story, level, progress, element));
+  const auto state = account.stories.find(story.id);
+  const int round = RoundOf(story, state == account.stories.end() ? StoryState{} : state->second, progress);
+  return OpponentRecord(call.world, MakeOpponent(call.world, story, level, progress, element, round));
 }
 
 const Story& ReportedStory(const Call& call) {

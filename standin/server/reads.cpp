@@ -68,7 +68,7 @@ Json TutorialPlayer(const World& world) { return MyPlayer(world, NewAccount(worl
 
 Json TutorialOpponent(const World& world) {
   const Story& firstLesson = world.content.belts.front().stories.front();
-  return OpponentRecord(world, MakeOpponent(world, firstLesson, world.content.opponents.front(), 0, ""));
+  return OpponentRecord(world, MakeOpponent(world, firstLesson, world.content.opponents.front(), 0, "", 0));
 }
 
 }  // namespace

@@ -292,6 +292,65 @@ TEST_F(Content, EveryIconEquipNameMapAndTuneIsAnAsset) {
   for (const std::string& name : named.at("animationName")) EXPECT_TRUE(fighter["animations"][name].IsObject()) << name;
 }
 
+/// A record without the member `name`.
+Json Without(const Json& record, const std::string& name) {
+  Json::Object members = record.AsObject();
+  std::erase_if(members, [&](const auto& member) { return member.first == name; });
+  return Json(members);
+}
+
+TEST_F(Content, TheRoundsOfAStoryLookApartButFightWithTheNumbersOfTheirLevel) {
+  // The later stories of a belt are revealed by the medals of the earlier ones.
+  for (const auto& [belt, story] : {std::pair{"yellow", "normal_yellow_1"},
+                                    {"yellow", "element_yellow_1"},
+                                    {"yellow", "survival_yellow_1"},
+                                    {"green", "normal_green_1"}}) {
+    SCOPED_TRACE(story);
+    if (id.empty() || Belt() != belt) PlayAt(belt);
+    const Json bundle = Bundle();
+    std::map<std::string, Json> catalogue;
+    for (const Json& pool : bundle["allSkins"].AsArray()) {
+      for (const Json& skin : Items(pool)) catalogue[skin["id"].AsString()] = skin;
+    }
+    // What the game asks for in one pass through the story. It keeps what it was given for a level, progress and
+    // element, so a round that repeats those is not asked for again.
+    std::set<std::string> asked;
+    std::vector<std::string> looks;
+    std::vector<std::string> jackets;
+    const Json levels = Story(story)["tournamentLevels"];
+    for (int level = 0; level < (levels.IsNull() ? 1 : std::ssize(levels.AsArray())); ++level) {
+      const Json state = Story(story);
+      const std::string element = state["elementType"].StringOr("");
+      for (int progress = 0; progress < state["levels"].AsInt(); ++progress) {
+        const std::string ai = state["aisLevels"].At(progress).AsString();
+        if (asked.insert(fmt::format("{} {} {}", ai, progress, element)).second) {
+          const Json character = server.Get(
+              fmt::format("ai/getai/{}/{}/{}/{}/{}/{}", id, belt, story, ai, progress, element))["parram"]["character"];
+          std::string look = character["idCharacter"].AsString();
+          for (const Json& piece : character["activeSkinsObj"].AsArray()) {
+            look += " " + piece["equipName"].AsString();
+            if (piece["type"] == Json("kimono")) jackets.push_back(piece["equipName"].AsString());
+            if (piece["type"] == Json("belt")) continue;
+            EXPECT_EQ(Without(piece, "equipName"), Without(catalogue.at(piece["id"].AsString()), "equipName"));
+            // The first levels fight ungeared, however they are dressed.
+            if (ai == "lvl1" || ai == "lvl2") {
+              for (const char* coefficient : {"fireCoef", "waterCoef", "windCoef"}) {
+                EXPECT_EQ(piece[coefficient].AsDouble(), 0) << piece["equipName"].AsString();
+              }
+            }
+          }
+          looks.push_back(look);
+        }
+        const Json won = Win(story);
+        ASSERT_TRUE(won["parram"].IsObject()) << won["message"].AsString();
+      }
+      server.Restart(standin::kSecondsPerDay);
+    }
+    EXPECT_THAT(std::set(looks.begin(), looks.end()), SizeIs(looks.size()));
+    EXPECT_EQ(std::ranges::adjacent_find(jackets), jackets.end());
+  }
+}
+
 TEST_F(Content, OpponentsFitTheirStories) {
   PlayAt("yellow");
   const Json teacher = server.Get("ai/getai/" + id + "/yellow/challenge_yellow_1/lvl10/0/")["parram"];

@@ -10,6 +10,9 @@ from .wardrobe import DRAWING_UNITS, worn_picture
 # The height of the stance in skeleton units, and the middle of the face seen from the skull's joint.
 HEIGHT = 30
 FACE = 0.3 + 1.9j
+# The leading side faces away from the viewer and is drawn first.
+FAR_SIDE = "L_"
+LIMBS = {"Fist": ("Fist", "Glove", "Low_Arm", "Up_Arm"), "Foot": ("Foot", "Low_Leg", "Up_Leg")}
 
 
 def digest():
@@ -30,10 +33,30 @@ def _body(pose, animation, at):
     return solve(pose_at(animation, at) if animation else named_pose(pose))
 
 
-def _placed(part, picture):
+def _placed(part, picture, filter_id=None):
     position = part.position * DRAWING_UNITS
     transform = f"translate({position.real:.2f} {-position.imag:.2f}) rotate({-part.angle:.2f})"
-    return f'<g transform="{transform} scale({part.scale.real:.3f} {part.scale.imag:.3f})">{picture.content()}</g>'
+    filtered = f' filter="url(#{filter_id})"' if filter_id else ""
+    scale = f"scale({part.scale.real:.3f} {part.scale.imag:.3f})"
+    return f'<g transform="{transform} {scale}"{filtered}>{picture.content()}</g>'
+
+
+def _limb(tip):
+    """The slots of the limb that ends in a fist or foot slot such as "R_Foot"."""
+    side, end = tip.split("_")
+    return {f"{side}_{part}" for part in LIMBS[end]}
+
+
+def _part_filter(given, slot):
+    """With a `silhouette`, each part is drawn through the filter of that name followed by "-strike" for the limb that
+    `strike` names, or else by "-far" or "-near" for the side that it is on."""
+    if "silhouette" not in given:
+        return None
+    if "strike" in given and slot in _limb(given["strike"]):
+        kind = "strike"
+    else:
+        kind = "far" if slot.startswith(FAR_SIDE) else "near"
+    return f'{given["silhouette"]}-{kind}'
 
 
 def draw(given):
@@ -42,9 +65,13 @@ def draw(given):
     outfit, slots = _outfit(given), table("rig")["slots"]
     shown = given["only"].split() if "only" in given else outfit
     pictures = [
-        _placed(body.parts[slots[slot]["joint"]], worn_picture(outfit, slot, body.attachments[slot]))
+        _placed(
+            body.parts[slots[slot]["joint"]],
+            worn_picture(outfit, slot, body.attachments[slot]),
+            _part_filter(given, slot),
+        )
         for slot in body.order
-        if slots[slot]["item"] in shown
+        if slots[slot]["item"] in shown or slot in shown
     ]
     skull = body.parts["Skull"]
     anchor = {"floor": 0j, "face": skull.position + FACE * heading(skull.angle)}[given.get("anchor", "floor")]
