@@ -58,6 +58,8 @@ TEST(Http, CarriesBodiesAndStatusesOverOneConnection) {
   EXPECT_EQ(requests.at(0).clientPort, requests.at(1).clientPort);
 
   EXPECT_FALSE(Fetch(engine, {.url = "file:///etc/passwd"}).IsAnswered());
+  EXPECT_EQ(Fetch(engine, {.url = "localhost:" + std::to_string(server.Port())}).error,
+            "Not a web address: localhost:" + std::to_string(server.Port()));
 }
 
 TEST(Http, FramesGoOnWhileAServerStallsUntilTheTimeOut) {

@@ -31,7 +31,8 @@ RawServer::RawServer(Conversation conversation, int port) : state(std::make_uniq
   state->listener = socket(AF_INET, SOCK_STREAM, 0);
   const int yes = 1;
   setsockopt(state->listener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-  sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(std::uint16_t(port)), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+  sockaddr_in address{
+      .sin_family = AF_INET, .sin_port = htons(std::uint16_t(port)), .sin_addr = {htonl(INADDR_LOOPBACK)}};
   socklen_t length = sizeof address;
   if (bind(state->listener, reinterpret_cast<sockaddr*>(&address), length) != 0 || listen(state->listener, 64) != 0) {
     close(state->listener);

@@ -92,7 +92,7 @@ void HttpConnection::Perform(HttpTransfer& transfer, std::stop_token stop) {
   const HttpRequest& request = transfer.request;
   // The network library would guess plain HTTP for an address without a scheme.
   if (!request.url.starts_with("https://") && !request.url.starts_with("http://")) {
-    transfer.response = {.error = "Not an address: \"" + request.url + "\""};
+    transfer.response = {.error = request.url.empty() ? "No address" : "Not a web address: " + request.url};
     return;
   }
   const HeaderList headers = HeadersOf(request);
