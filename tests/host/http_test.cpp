@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <sys/socket.h>
+
+#include <chrono>
 #include <latch>
 #include <thread>
 
 #include "host/core/background.h"
 #include "host/engine.h"
 #include "support/loopback_server.h"
+#include "support/raw_server.h"
 
 namespace {
 
@@ -54,6 +58,8 @@ TEST(Http, CarriesBodiesAndStatusesOverOneConnection) {
   EXPECT_EQ(requests.at(0).clientPort, requests.at(1).clientPort);
 
   EXPECT_FALSE(Fetch(engine, {.url = "file:///etc/passwd"}).IsAnswered());
+  EXPECT_EQ(Fetch(engine, {.url = "localhost:" + std::to_string(server.Port())}).error,
+            "Not a web address: localhost:" + std::to_string(server.Port()));
 }
 
 TEST(Http, FramesGoOnWhileAServerStallsUntilTheTimeOut) {
@@ -75,8 +81,44 @@ TEST(Http, FramesGoOnWhileAServerStallsUntilTheTimeOut) {
   engine.RunFrame();
   engine.RunFrame();
   EXPECT_FALSE(response);
-  EXPECT_THAT(RunUntilAnswered(engine, response).error, testing::HasSubstr("Timeout"));
+  EXPECT_THAT(RunUntilAnswered(engine, response).error, testing::HasSubstr("timed out"));
   released.count_down();
+}
+
+/// Answers eight bytes, one a second.
+void Trickle(int socket, std::stop_token stop) {
+  std::string request;
+  for (char letter; !request.ends_with("\r\n\r\n") && recv(socket, &letter, 1, 0) == 1;) request += letter;
+  const std::string head = "HTTP/1.1 200 OK\r\nContent-Length: 8\r\n\r\n";
+  send(socket, head.data(), head.size(), MSG_NOSIGNAL);
+  for (char letter : std::string("trickled")) {
+    std::this_thread::sleep_for(1s);
+    if (stop.stop_requested()) return;
+    send(socket, &letter, 1, MSG_NOSIGNAL);
+  }
+}
+
+TEST(Http, AnAttemptFailsWhenNothingArrivesForFiveSecondsButNotWhileItStillReceives) {
+  const RawServer silent;
+  const RawServer slow(Trickle);
+  Engine engine;
+  const std::string silentAddress = "localhost:" + std::to_string(silent.Port());
+
+  std::optional<HttpResponse> waiting, handshaking, trickled;
+  const auto start = std::chrono::steady_clock::now();
+  HttpClient::Current().Send({.url = "http://" + silentAddress}, [&](const auto& answer) { waiting = answer; });
+  HttpClient::Current().Send({.url = "https://" + silentAddress}, [&](const auto& answer) { handshaking = answer; });
+  HttpClient::Current().Send({.url = "http://localhost:" + std::to_string(slow.Port())},
+                             [&](const auto& answer) { trickled = answer; });
+
+  for (const std::optional<HttpResponse>* stalled : {&waiting, &handshaking}) {
+    EXPECT_THAT(RunUntilAnswered(engine, *stalled).error, testing::HasSubstr("Nothing arrived for 5000 ms"));
+    const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - start;
+    EXPECT_GT(waited.count(), 4.5);
+    EXPECT_LT(waited.count(), 7.5);
+  }
+  EXPECT_EQ(RunUntilAnswered(engine, trickled).body, "trickled");
+  EXPECT_EQ(silent.Accepted(), 2);
 }
 
 TEST(Http, TrustsOnlyTheRightCertificateForTheRightName) {
@@ -85,7 +127,7 @@ TEST(Http, TrustsOnlyTheRightCertificateForTheRightName) {
   Engine engine({.caFile = trusted.CertificateFile()});
 
   EXPECT_EQ(Fetch(engine, {.url = trusted.Origin()}).body, "GET");
-  EXPECT_FALSE(Fetch(engine, {.url = impostor.Origin()}).IsAnswered());
+  EXPECT_THAT(Fetch(engine, {.url = impostor.Origin()}).error, testing::HasSubstr("self-signed certificate"));
   EXPECT_FALSE(Fetch(engine, {.url = "https://127.0.0.1:" + std::to_string(trusted.Port())}).IsAnswered());
 }
 

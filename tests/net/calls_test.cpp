@@ -12,6 +12,8 @@
 
 namespace {
 
+using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -86,12 +88,15 @@ INSTANTIATE_TEST_SUITE_P(Wire, Carrier, BothProtocols());
 
 using Calls = NetTest;
 
-TEST_F(Calls, AServerWithAnUntrustedCertificateHearsNothing) {
+TEST_F(Calls, AServerWithAnUntrustedCertificateHearsNothingAndTheLogSaysWhy) {
   const WithServer impostor(LoopbackServer::Protocol::Https);
   Config::Current().mainServerAddress.domain = fmt::format("localhost:{}", impostor.server.Port());
   menusExist = false;
+  const LoggedLines log;
   EXPECT_EQ(Await<Confirmation>(), Ending::Failed);
   EXPECT_THAT(impostor.server.Requests(), IsEmpty());
+  EXPECT_THAT(log.Lines(), Contains(AllOf(HasSubstr("https://localhost:"), HasSubstr("4 attempts"),
+                                          HasSubstr("SSL certificate problem: self-signed certificate"))));
 }
 
 TEST_F(Calls, BeforeTheMenusExistFailuresEndTheCallAndNothingReloads) {
@@ -107,7 +112,9 @@ TEST_F(Calls, WithNoServerChosenARequestFails) {
   Config::Current().localhost = true;
   menusExist = false;
   ASSERT_FALSE(NetworkManager::Instance().Server());
+  const LoggedLines log;
   EXPECT_EQ(Await<Confirmation>(), Ending::Failed);
+  EXPECT_THAT(log.Lines(), Contains(AllOf(HasSubstr("Gave up on ability/block/enchant"), HasSubstr("No address"))));
 }
 
 TEST_F(Calls, AnAnswerWithoutAnEnvelopeIsARefusalWithoutAMessage) {

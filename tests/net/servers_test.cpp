@@ -42,6 +42,25 @@ TEST_P(Production, FetchesTheListsAndReachesAnotherPlayersServer) {
   EXPECT_EQ(server.Requests().back().target, "/other/QuillmarRest/webapi/player/getglobaly/p2");
 }
 
+TEST_P(Production, NeverSendsPlainHttpToAServerWithoutADomain) {
+  LoopbackServer plain([](const auto&) { return LoopbackServer::Answer{.body = R"({"parram": {}})"}; });
+  Config::Current().localPort = plain.Port();
+  const auto bare = New<ServerLocation>("america", "brazil", "127.0.0.1", "::", "");
+  const std::string list = ServerLocationsNonGeneric({MPlayerPrefs::Instance().MAIN_SERVER, bare}).ToJson().Dump();
+  MPlayerPrefs::Instance().SetAllServersJson(list);
+  NetworkManager::Instance().InitServers();
+
+  std::vector<std::string> endings;
+  const auto succeeded = [&](auto&) { endings.push_back("answered"); };
+  const auto failed = [&](auto&) { endings.push_back("failed"); };
+  ApiRest::viewProfile("brazil", "p2")->SendRequst(succeeded, failed);
+  ApiRest::viewMedals("brazil", "p2")->SendRequst(succeeded, failed);
+  Frames(kPatienceFrames);
+  EXPECT_THAT(endings, testing::ElementsAre("failed", "failed"));
+  EXPECT_THAT(plain.Requests(), testing::IsEmpty());
+  EXPECT_THAT(server.Requests(), testing::IsEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Wire, Production, testing::Values(LoopbackServer::Protocol::Https));
 
 TEST_F(Servers, AFailedFetchEndsWithoutListsAndAnEmptyAnswerKeepsTheOldOnes) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 #include "app/reconnect/reconnect.h"
 #include "app/scenes/static_objects.h"
 #include "chests/model/my_chests.h"
@@ -13,12 +15,15 @@
 #include "framework/audio/audio_player.h"
 #include "host/assets/sprite.h"
 #include "host/audio/audio.h"
+#include "host/render/drawable.h"
+#include "host/render/layers.h"
 #include "host/storage/preferences.h"
 #include "items/model/character.h"
 #include "play/tournament_test.h"
 #include "progression/model/tournament.h"
 #include "shop/elixirs/elixir_offer.h"
 #include "shop/model/elixir.h"
+#include "support/raw_server.h"
 
 namespace {
 
@@ -44,6 +49,17 @@ class FightFlow : public TournamentTest {
 
   static RevealProperties& Own() { return SFight::Instance().playerL->Reveal(); }
   static RevealProperties& Opponent() { return SFight::Instance().playerR->Reveal(); }
+
+  /// Where that top-level node is last drawn, in the order back to front; -1 when it draws nothing.
+  static int LastLayerOf(std::string_view name) {
+    const std::vector<host::Layer> layers = host::CollectLayers();
+    for (int index = int(layers.size()) - 1; index >= 0; --index) {
+      for (const host::LayerItem& item : layers[index].items) {
+        if (item.drawable->GetNode().Path().starts_with(name)) return index;
+      }
+    }
+    return -1;
+  }
 
   void BreakDown(const std::string& operation) { AnswerWith(operation, {.status = 500}); }
 
@@ -142,6 +158,25 @@ TEST_F(FightFlow, AnOpponentWhoNeverComesLeadsBackToTheMenus) {
   Start("red", kFlash);
   BreakDown("getai");
   TapFight(kFlash);
+  ExpectRescueToMenus(kFlash);
+}
+
+TEST_F(FightFlow, ASilentServerIsNoticedCoveredAndLeftOnceItAnswers) {
+  Start("red", kFlash);
+  server.Kill();
+  std::optional<RawServer> silent(std::in_place, RawServer::StaySilent, server.Port());
+  const auto start = std::chrono::steady_clock::now();
+  TapFight(kFlash);
+  game->Until("RECONNECT");
+  const std::chrono::duration<double> noticed = std::chrono::steady_clock::now() - start;
+  EXPECT_LT(noticed.count(), 30) << "four attempts of about five seconds";
+  EXPECT_GE(silent->Accepted(), 4);
+  game->Seconds(0.5f);
+  EXPECT_GT(LastLayerOf("RECONNECT"), LastLayerOf("LoadingScreen")) << "the overlay lies over the versus screen";
+  Shot("silent_server");
+
+  silent.reset();
+  server.Restart();
   ExpectRescueToMenus(kFlash);
 }
 

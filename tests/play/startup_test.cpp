@@ -14,6 +14,7 @@
 
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -110,9 +111,11 @@ class StartupStep : public Startup, public testing::WithParamInterface<std::stri
   }
 };
 
-TEST_P(StartupStep, StopsWhenTheServerDies) {
-  LaunchAndBreak({.error = "Connection refused"});
+TEST_P(StartupStep, StopsWhenTheServerDiesAndLogsWhy) {
+  const LoggedLines log;
+  LaunchAndBreak({.error = "SSL certificate problem: certificate has expired"});
   ExpectStoppedOnSplash("Server Maintenance!");
+  EXPECT_THAT(log.Lines(), Contains(AllOf(HasSubstr(GetParam()), HasSubstr("certificate has expired"))));
   EXPECT_THAT(game->Network().Urls().back(), HasSubstr(GetParam()));
   EXPECT_EQ(RequestsTo(GetParam()), 4);
   Shot("server_down");

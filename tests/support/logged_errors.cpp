@@ -12,3 +12,17 @@ std::vector<std::string> LoggedErrors::Messages() const {
 }
 
 LoggedErrors::~LoggedErrors() { host::SetLogSink(std::move(formerSink)); }
+
+LoggedLines::LoggedLines()
+    : formerSink(host::SetLogSink([this](host::LogLevel level, std::string_view message) {
+        if (level != host::LogLevel::Info) return formerSink(level, message);
+        const std::scoped_lock hold(collecting);
+        lines.emplace_back(message);
+      })) {}
+
+std::vector<std::string> LoggedLines::Lines() const {
+  const std::scoped_lock hold(collecting);
+  return lines;
+}
+
+LoggedLines::~LoggedLines() { host::SetLogSink(std::move(formerSink)); }

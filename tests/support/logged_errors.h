@@ -22,3 +22,18 @@ class LoggedErrors {
   std::vector<std::string> messages;
   host::LogSink formerSink;
 };
+
+/// While one lives, the plain lines of the log are collected here; errors still go where they went before.
+class LoggedLines {
+ public:
+  LoggedLines();
+  LoggedLines(const LoggedLines&) = delete;
+  ~LoggedLines();
+
+  std::vector<std::string> Lines() const;
+
+ private:
+  mutable std::mutex collecting;
+  std::vector<std::string> lines;
+  host::LogSink formerSink;
+};

@@ -17,14 +17,15 @@ constexpr float kResendSeconds = 1;
 
 void PReconnect::RenderPipeline() {
   background = MFactory::CreateMImage(root, nullptr, "bg", 0, 0, 1)->SetSize(1100, 2000).SetColor(0, 0, 0, 210);
-  background->BlockInput();
+  // On a screen taller or wider than the design's it must still cover everything.
+  background->BlockInput().FillScreen();
   wifi = MFactory::CreateMImage(root, MSpriteCache::Get("WiFi_Icon"), "wifi", 0, 0, 2);
 }
 
 PReconnect& PReconnect::ReloadApp() {
   // Side by side, the slower one's player would arrive after the other's bundle, and never be completed by its own.
   MCoroutine::Instance().iStop(standardReload);
-  Show();
+  Cover();
   standardReload = MCoroutine::Instance().iStart(iHideReconnect());
   return *this;
 }
@@ -36,15 +37,21 @@ ScopeExit PReconnect::IfStoppedByReload(std::function<void()> action) {
 }
 
 PReconnect& PReconnect::ReloadAndResend(std::function<void()> resend) {
-  Show();
+  Cover();
   MCoroutine::Instance().Init(iHideReconnect(std::move(resend)));
   return *this;
 }
 
 PReconnect& PReconnect::InMaintenance(std::string message) {
-  Show();
+  Cover();
   SStaticObjects::Instance().ScreenMessage->ShowMessage(std::move(message), 70, 100, 0);
   return *this;
+}
+
+void PReconnect::Cover() {
+  // A screen of the same order that came later, such as the versus screen, would otherwise lie over the overlay.
+  root->SetHierarchyPosition(-1);
+  Show();
 }
 
 Routine PReconnect::CheckInternet() {

@@ -43,6 +43,8 @@ class PReconnect final : public AMPrefab<PReconnect> {
  private:
   void RenderPipeline() override;
 
+  /// Shows the overlay over everything of its order.
+  void Cover();
   PReconnect& ReloadAndResend(std::function<void()> resend);
   Routine iHideReconnect();
   Routine iHideReconnect(std::function<void()> resend);

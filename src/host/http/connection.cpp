@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
 
 namespace host {
@@ -13,21 +14,32 @@ constexpr std::size_t kMaxBodyBytes = 64 << 20;
 
 using HeaderList = std::unique_ptr<curl_slist, void (*)(curl_slist*)>;
 
+using Clock = std::chrono::steady_clock;
+
 /// What the callbacks of one transfer work on.
 struct Receiver {
+  /// Notes that something came or went.
+  void Stir() { lastActivity = Clock::now(); }
+
   HttpTransfer& transfer;
   std::stop_token stop;
+  Clock::duration stallLimit;
+  Clock::time_point lastActivity = Clock::now();
+  curl_off_t bytesMoved = 0;
+  bool stalled = false;
 };
 
 std::size_t ReceiveBody(char* data, std::size_t, std::size_t size, Receiver* receiver) {
   std::string& body = receiver->transfer.response.body;
   if (body.size() + size > kMaxBodyBytes) return 0;
   body.append(data, size);
+  receiver->Stir();
   return size;
 }
 
 /// Takes "Not Found" from the line "HTTP/1.1 404 Not Found".
 std::size_t ReceiveHeader(char* data, std::size_t, std::size_t size, Receiver* receiver) {
+  receiver->Stir();
   std::string_view line(data, size);
   if (!line.starts_with("HTTP/")) return size;
   line = line.substr(0, line.find_first_of("\r\n"));
@@ -36,10 +48,16 @@ std::size_t ReceiveHeader(char* data, std::size_t, std::size_t size, Receiver* r
   return size;
 }
 
-int ReportProgress(Receiver* receiver, curl_off_t expected, curl_off_t downloaded, curl_off_t, curl_off_t) {
+/// Runs about once a second while nothing moves, from the first step of connecting on.
+int ReportProgress(Receiver* receiver, curl_off_t expected, curl_off_t downloaded, curl_off_t, curl_off_t uploaded) {
   receiver->transfer.expectedBytes = expected;
   receiver->transfer.downloadedBytes = downloaded;
-  return receiver->stop.stop_requested();
+  if (downloaded + uploaded != receiver->bytesMoved) {
+    receiver->bytesMoved = downloaded + uploaded;
+    receiver->Stir();
+  }
+  receiver->stalled = Clock::now() - receiver->lastActivity > receiver->stallLimit;
+  return receiver->stalled || receiver->stop.stop_requested();
 }
 
 HeaderList HeadersOf(const HttpRequest& request) {
@@ -72,8 +90,14 @@ HttpConnection::HttpConnection(std::string caFile)
 
 void HttpConnection::Perform(HttpTransfer& transfer, std::stop_token stop) {
   const HttpRequest& request = transfer.request;
+  // The network library would guess plain HTTP for an address without a scheme.
+  if (!request.url.starts_with("https://") && !request.url.starts_with("http://")) {
+    transfer.response = {.error = request.url.empty() ? "No address" : "Not a web address: " + request.url};
+    return;
+  }
   const HeaderList headers = HeadersOf(request);
-  Receiver receiver{transfer, std::move(stop)};
+  Receiver receiver{transfer, std::move(stop), std::chrono::milliseconds(request.stallMilliseconds)};
+  char reason[CURL_ERROR_SIZE] = "";
 
   CURL* curl = handle.get();
   curl_easy_reset(curl);
@@ -103,6 +127,7 @@ void HttpConnection::Perform(HttpTransfer& transfer, std::stop_token stop) {
   curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, ReportProgress);
   curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &receiver);
   curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, reason);
 
   const CURLcode result = curl_easy_perform(curl);
   long status = 0;
@@ -110,8 +135,11 @@ void HttpConnection::Perform(HttpTransfer& transfer, std::stop_token stop) {
   curl_easy_reset(curl);
   if (result == CURLE_OK) {
     transfer.response.status = int(status);
+  } else if (receiver.stalled) {
+    transfer.response = {.error = "Nothing arrived for " + std::to_string(request.stallMilliseconds) + " ms"};
   } else {
-    transfer.response = {.error = curl_easy_strerror(result)};
+    // The buffer says more, such as which certificate was refused and why.
+    transfer.response = {.error = *reason ? reason : curl_easy_strerror(result)};
   }
 }
 

@@ -21,11 +21,16 @@ struct HttpRequest {
   std::string url;
   std::vector<std::pair<std::string, std::string>> headers;
   std::string body;
-  int timeoutMilliseconds = 20000;
+  /// For the whole transfer; 0 is none, so that an answer that keeps arriving is never cut.
+  int timeoutMilliseconds = 0;
+  /// An attempt fails once nothing has come or gone for this long, be it while connecting or while waiting for the
+  /// answer. A server that accepts and then stays silent is so found out in a few seconds.
+  int stallMilliseconds = 5000;
 };
 
 struct HttpResponse {
-  /// False when the connection failed, was refused a certificate, timed out or broke off; `error` then says why.
+  /// False when the connection failed, was refused a certificate, timed out, stalled or broke off; `error` then says
+  /// why.
   bool IsAnswered() const { return status != 0; }
   bool IsSuccess() const { return (status >= 200 && status <= 299) || status == 304; }
 

@@ -39,7 +39,7 @@ Request<T> GetFrom(Text serverName, Text path) {
   MDebug::Log("server:" + serverName);
   servers.debug();
   const Ref<ServerConnection> server = serverName.empty() ? nullptr : servers.getByName(serverName);
-  return server ? New<MGetRequest<T>>(server->getServerLocation()->getFullDomain(), path) : New<MGetRequest<T>>(path);
+  return server ? New<MGetRequest<T>>(server->getRestBase(), path) : New<MGetRequest<T>>(path);
 }
 
 template <class T, class Body>

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "host/core/log.h"
 #include "host/http/http.h"
 #include "net/hooks.h"
 #include "net/network_manager.h"
@@ -15,11 +16,9 @@ constexpr int kMaintenanceStatus = 403;
 constexpr int kUnansweredStatus = 404;
 
 /// With no server chosen there is no address, so every attempt goes unanswered and the request fails like any other.
-std::string UrlAtChosenServer(const std::string& path) {
+std::string ChosenBase() {
   const Ref<ServerConnection>& server = NetworkManager::Instance().Server();
-  if (!server) return "";
-  const ServerLocation& location = *server->getServerLocation();
-  return (server->isLocalhost() ? location.getPlainBase() : location.getSecureBase()) + path;
+  return server ? server->getRestBase() : "";
 }
 
 std::pair<std::string, std::string> Authorization() {
@@ -28,7 +27,10 @@ std::pair<std::string, std::string> Authorization() {
 
 }  // namespace
 
-RequestCarrier::RequestCarrier(const std::string& path) : url(UrlAtChosenServer(path)) {}
+RequestCarrier::RequestCarrier(const std::string& path) : RequestCarrier(ChosenBase(), path) {}
+
+RequestCarrier::RequestCarrier(const std::string& domain, const std::string& path)
+    : url(domain + path), addressed(!domain.empty()) {}
 
 int RequestCarrier::GetProgress() const {
   const std::int64_t expected = request ? request->expectedBytes.load() : 0;
@@ -60,7 +62,8 @@ void RequestCarrier::SendPost(const Json& body) {
 }
 
 void RequestCarrier::Send(host::HttpRequest attempt) {
-  attempt.url = url;
+  // Without a base the path alone is no address, and such an attempt goes unanswered.
+  if (addressed) attempt.url = url;
   request = host::HttpClient::Current().Send(std::move(attempt), [self = Ref(*this)](const auto& response) {
     self->RecordOutcome(response);
     self->FinishRequest();
@@ -74,8 +77,10 @@ void RequestCarrier::RecordOutcome(const host::HttpResponse& response) {
   message = response.IsAnswered() ? response.body : "";
   if (!response.IsAnswered()) {
     error = "Response is null";
+    reason = response.error;
   } else if (attemptFailed) {
     error = response.statusText;
+    reason = fmt::format("{} {}", response.status, response.statusText);
     MDebug::LogError("error it http: " + error);
   }
   MDebug::Log(fmt::format("{} - {} - {}", url, status_code, message));
@@ -87,6 +92,8 @@ void RequestCarrier::FinishRequest() {
   } else if (retry_attempt++ < kResends) {
     Attempt();
   } else {
+    // The game's own trace writes nothing, and the player sees only that it failed: say why, for whoever looks.
+    host::Log(fmt::format("Gave up on {} after {} attempts: {}", url, retry_attempt, reason));
     End(Ending::Failure);
   }
 }

@@ -28,7 +28,8 @@ class RequestCarrier : public Shared {
 
   /// To the chosen server.
   explicit RequestCarrier(const std::string& path);
-  RequestCarrier(const std::string& domain, const std::string& path) : url(domain + path) {}
+  /// An empty `domain` is no address at all, and so the request fails.
+  RequestCarrier(const std::string& domain, const std::string& path);
 
   /// Starts the first attempt. A request that has ended may be started again.
   void Start();
@@ -47,11 +48,14 @@ class RequestCarrier : public Shared {
   void FinishRequest();
 
   std::string url;
+  bool addressed;
   Ref<const host::HttpTransfer> request;
   int retry_attempt = 0;
   bool in_maintenance = false;
   bool attemptFailed = false;
   std::int64_t status_code = 0;
   std::string error;
+  /// What went wrong with the last attempt, from the transport's side.
+  std::string reason;
   std::string message;
 };

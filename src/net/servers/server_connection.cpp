@@ -1,6 +1,17 @@
 #include "net/servers/server_connection.h"
 
 #include "domain/player_prefs.h"
+#include "host/core/log.h"
+
+std::string ServerConnection::getRestBase() const {
+  if (localhost) return serverLocation->getPlainBase();
+  // A list entry without a domain would otherwise send the client token in the clear.
+  if (serverLocation->getDomain().empty()) {
+    host::Log("The server \"" + serverLocation->getName() + "\" has no domain, and is not reached over plain HTTP");
+    return "";
+  }
+  return serverLocation->getSecureBase();
+}
 
 Ref<ServerConnection> ServerConnections::getByRegion(std::string_view region) const {
   for (const auto& server : *this) {

@@ -12,6 +12,9 @@ class ServerConnection final : public BaseObject {
   const Ref<ServerLocation>& getServerLocation() const { return serverLocation; }
   bool isDev() const { return dev; }
   bool isLocalhost() const { return localhost; }
+  /// What an operation's path is appended to. Only a server on a developer's machine is reached over plain HTTP; any
+  /// other that has no domain has no address at all, and a request to it fails.
+  std::string getRestBase() const;
 
   // TODO(socket): the live link of the line protocol
 

@@ -28,7 +28,8 @@ class ServerLocation final : public BaseObject {
   /// Compares everything but the ids.
   bool equal(const ServerLocation& location) const;
 
-  /// What an operation's path is appended to: the secure base when there is a domain, else the plain one.
+  /// The secure base when there is a domain, else the plain one. Requests take theirs from the connection instead,
+  /// which allows plain HTTP only to a developer's machine.
   std::string getFullDomain() const;
   std::string getSecureBase() const;
   std::string getPlainBase() const;
