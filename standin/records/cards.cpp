@@ -102,13 +102,6 @@ Json Pools(const std::vector<Item>& items, MakeRecord make) {
   return pools;
 }
 
-/// Half of what the upgrades cost comes back on a disenchant.
-int Refundable(const Upgrades& table, int level) {
-  int particles = 0;
-  for (int paidAt = table.startingLevel; paidAt < level; ++paidAt) particles += table.CostAt(paidAt) / 2;
-  return particles;
-}
-
 }  // namespace
 
 Json MoveRecord(const EquippedMove& equipped) {
@@ -140,8 +133,9 @@ Json MoveRecord(const EquippedMove& equipped) {
        {"enchantmentMax", move.upgrades.MaxLevel()},
        {"enchantmentValue", UpgradesRecord(move.upgrades, move.id)},
        {"startingLvl", move.upgrades.startingLevel}});
-  for (const char* particle : kParticles) record[particle] = 0;
-  if (enchanted) record[kParticles.at(IndexOf(kElements, copy.element))] = Refundable(move.upgrades, copy.level);
+  for (size_t index = 0; index < kParticles.size(); ++index) {
+    record[kParticles.at(index)] = index < copy.refunds.size() ? copy.refunds.at(index) : 0;
+  }
   return record;
 }
 

@@ -23,10 +23,14 @@ inline constexpr int kKeyDuration = 30;
 inline constexpr int kMaxMoveCopies = 3;
 inline constexpr int kMedalsForMedalChest = 10;
 inline constexpr std::array kBlockCosts{200, 400, 800, 1000, 1200, 1400, 2800, 4000, 5200, 6400, 7600, 8800};
+inline constexpr int kMaxBlockLevel = kBlockCosts.size() + 1;
 
 struct MoveCopy {
   int level = 0;
   std::string element = "no";
+  /// The particles that a disenchant or a conversion gives back, by the element that they paid for: half of each
+  /// price, rounded down at each payment.
+  std::array<int, kElements.size()> refunds{};
 };
 
 struct OwnedMove {

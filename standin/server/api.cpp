@@ -52,6 +52,7 @@ const Operation& FindOperation(const std::string& name) {
     AddReads(all);
     AddAccountOperations(all);
     AddPlayOperations(all);
+    AddItemOperations(all);
     return all;
   }();
   Require(operations.contains(name), "Unknown operation: " + name);

@@ -1,6 +1,7 @@
 #include "server/call.h"
 
 #include <charconv>
+#include <limits>
 
 #include "catalog/refusal.h"
 
@@ -23,6 +24,18 @@ std::string Call::Text(const std::string& key) const {
 
 std::string Call::OptionalText(const std::string& key) const {
   return body.contains(key) && !body.at(key).is_null() ? Text(key) : "";
+}
+
+int Call::Count(const std::string& key) const {
+  const bool isCount = body.contains(key) && body.at(key).is_number_integer() && body.at(key) >= 0 &&
+                       body.at(key) <= std::numeric_limits<int>::max();
+  Require(isCount, "The body needs the whole number \"" + key + "\"");
+  return body.at(key);
+}
+
+bool Call::Flag(const std::string& key) const {
+  Require(body.contains(key) && body.at(key).is_boolean(), "The body needs the flag \"" + key + "\"");
+  return body.at(key);
 }
 
 Account& Call::Player(const std::string& id) {

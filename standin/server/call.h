@@ -18,6 +18,9 @@ class Call {
   std::string Text(const std::string& key) const;
   /// Empty when the key is missing or null.
   std::string OptionalText(const std::string& key) const;
+  /// A whole number of the body, from 0 up.
+  int Count(const std::string& key) const;
+  bool Flag(const std::string& key) const;
 
   /// The account, caught up with the clock. It is saved when the operation has returned.
   Account& Player(const std::string& id);

@@ -18,5 +18,6 @@ inline constexpr const char* kCreatePlayer = "POST player/create";
 void AddReads(Operations& operations);
 void AddAccountOperations(Operations& operations);
 void AddPlayOperations(Operations& operations);
+void AddItemOperations(Operations& operations);
 
 }  // namespace standin

@@ -44,11 +44,6 @@ Json ReportLoss(Call& call) {
   return true;
 }
 
-Json Equip(Call& call) {
-  EquipSkin(call.world, call.Sender(), call.Text("idOn"), call.Text("idOff"));
-  return true;
-}
-
 std::vector<std::string> Arguments(const std::string& text, size_t count) {
   std::vector<std::string> arguments = Split(text, '-');
   Require(arguments.size() == count, "That elixir cannot be used on \"" + text + "\"");
@@ -120,7 +115,6 @@ void AddPlayOperations(Operations& operations) {
       {"GET ai/getai", GetOpponent},
       {"POST tournament/wonmatch", ReportWin},
       {"POST tournament/losematch", ReportLoss},
-      {"POST skin/equip", Equip},
       {"POST elixir/activate", ActivateElixir},
       {"POST debug/addbelt", AddBeltAlone},
       {"POST init/addbeltwithrewards", AddBeltWithRewards},

@@ -8,7 +8,7 @@ namespace standin {
 #define STORED NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT
 STORED(Random, state)
 STORED(Reward, id, count)
-STORED(MoveCopy, level, element)
+STORED(MoveCopy, level, element, refunds)
 STORED(OwnedMove, cards, copies)
 STORED(OwnedCard, id, level, cards)
 STORED(OwnedCharacter, id, level, cards, worn)

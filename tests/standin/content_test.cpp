@@ -187,6 +187,30 @@ void CheckCharacter(const Json& character) {
   }
 }
 
+/// A move starts at the level of its rarity, and card and table agree on where it starts and ends.
+void CheckMove(const Json& move) {
+  const std::map<std::string, int> kStartingLevels{{"COMMON", 0}, {"RARE", 2}, {"EPIC", 4}, {"LEGENDARY", 7}};
+  const Json& table = move["enchantmentValue"];
+  const int start = kStartingLevels.at(move["rareness"].AsString());
+  EXPECT_EQ(Json::Array({move["startingLvl"], table["startingLvl"], move["enchantmentMax"]}),
+            Json::Array({start, start, table["maxLvl"]}))
+      << move["id"].AsString();
+  EXPECT_GE(move["enchantmentLvl"].AsInt(), start);
+  EXPECT_LE(move["enchantmentLvl"].AsInt(), table["maxLvl"].AsInt());
+}
+
+/// A character or a skin that the game lets the player upgrade pays in the particle of an element that it has.
+void CheckUpgradable(const Json& card) {
+  const std::string id = card["id"].AsString();
+  const bool isDefault =
+      id.starts_with("b") || std::set<std::string>{"sk_11", "sk_12", "sk_13", "sk_21", "sk_22", "sk_23"}.contains(id);
+  if (isDefault || card["enchantment"]["cost"].AsArray().empty()) return;
+  const double strongest =
+      std::max({card["fireCoef"].AsDouble(), card["waterCoef"].AsDouble(), card["windCoef"].AsDouble()});
+  EXPECT_GT(strongest, 0) << id;
+  EXPECT_GE(card["lvl"].AsInt(), card["enchantment"]["startingLvl"].AsInt()) << id;
+}
+
 void CheckOpponent(const Json& opponent) {
   constexpr double kMostSpeed = 2;
   double wind = 1 + opponent["character"]["windCoef"].AsDouble() / 8;
@@ -213,6 +237,14 @@ TEST_F(Content, EveryRecordKeepsItsInvariantsAndAllKindsAndMapsAreUsed) {
     }
     if (!record["rewardsSize"].IsNull()) {
       EXPECT_THAT(record["rewards"].AsArray(), SizeIs(record["rewardsSize"].AsInt()));
+    }
+    if (record["itemType"] == Json("ABILITY")) CheckMove(record);
+    if (!record["lvl"].IsNull() && record["enchantment"].IsObject()) CheckUpgradable(record);
+    if (!record["blockLvl"].IsNull()) {
+      EXPECT_THAT(record["blockLvl"].AsInt(), testing::AllOf(testing::Ge(1), testing::Le(13)));
+      if (!record["playerId"].IsNull()) {
+        EXPECT_THAT(record["blockCost"].AsArray(), SizeIs(12));
+      }
     }
     if (record["itemType"] == Json("CHARACTER")) CheckCharacter(record);
     if (!record["idAi"].IsNull()) CheckOpponent(record);

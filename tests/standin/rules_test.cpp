@@ -4,6 +4,7 @@
 
 #include "rules/loot.h"
 #include "rules/rewards.h"
+#include "rules/upgrades.h"
 
 namespace standin {
 namespace {
@@ -113,6 +114,29 @@ TEST_F(Rules, EveryChestCanBeDrawnAndCreditedAtEveryBelt) {
     for (const OwnedCharacter& owned : account.characters) EXPECT_LE(content.CharacterOf(owned.id).belt, account.belt);
     for (const OwnedCard& owned : account.skins) EXPECT_FALSE(content.SkinOf(owned.id).IsDefault());
   }
+}
+
+TEST(Refunds, AreHalfOfEachPaymentRoundedDownAndAConversionPaysItsWholeCostAtOnce) {
+  Content content = LoadContent(ContentFolder());
+  Upgrades& table = std::ranges::find(content.moves, "ab_12", &Move::id)->upgrades;
+  table.cost.at(0) = 201;
+  table.cost.at(1) = 301;
+  const World world{content, 1'800'000'000};
+  Account account = NewAccount(world, "Newcomer", "ch_31", "Serbia");
+  Grant(world, account, Rewards{{"spark", 990}, {"drop", 990}});
+  const MoveCopy& copy = account.moves.at("ab_12").copies.at(0);
+
+  EnchantMove(world, account, "ab_12", 0, "fire");
+  EnchantMove(world, account, "ab_12", 0, "fire");
+  EXPECT_THAT(copy.refunds, testing::ElementsAre(100 + 150, 0, 0));
+  ConvertMove(world, account, "ab_12", 0, "water");
+  EXPECT_THAT(copy.refunds, testing::ElementsAre(0, 502 / 2, 0));
+  EXPECT_EQ(account.balances.at("spark"), 1000 - 502 + 250);
+  EXPECT_EQ(account.balances.at("drop"), 1000 - 502);
+  DisenchantMove(world, account, "ab_12", 0);
+  EXPECT_EQ(account.balances.at("drop"), 498 + 251);
+  EXPECT_THAT(copy.refunds, testing::ElementsAre(0, 0, 0));
+  EXPECT_EQ(copy.level, 0);
 }
 
 }  // namespace
