@@ -71,6 +71,8 @@ std::string Api::Answer(const Request& request) {
   try {
     const std::vector<std::string> segments = PathSegments(request.target);
     operation = fmt::format("{} {}/{}", request.method, segments[0], segments[1]);
+    // The first copy counted, but its answer never left: this copy gets it, and nothing counts twice.
+    if (auto answer = store.TakeUnanswered(operation, request.body, world.now - kResendSeconds)) return *answer;
     return Apply(world, operation, {segments.begin() + 2, segments.end()}, request);
   } catch (const Refusal& refusal) {
     // A resent action is often impossible just because its first copy went through. It gets that copy's answer.
@@ -98,6 +100,9 @@ std::string Api::Apply(const World& world, const std::string& operation, std::ve
   // A game that has given up waiting sends the request again, and a win or a payment must not count twice.
   Require(request.isAwaited(), "Nobody waits for the answer");
   transaction.Commit();
+  if (const std::string player = call.PlayerId(); isAction && !player.empty() && !request.isAwaited()) {
+    store.KeepUnanswered(player, operation, request.body, answer, world.now);
+  }
   return answer;
 }
 

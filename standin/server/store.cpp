@@ -31,6 +31,9 @@ Store::Store(const std::string& file) : database(file) {
   database.Run(
       "CREATE TABLE IF NOT EXISTS receipts"
       " (player TEXT, operation TEXT, body TEXT, answer TEXT, time INTEGER, PRIMARY KEY (player, operation))");
+  database.Run(
+      "CREATE TABLE IF NOT EXISTS unanswered"
+      " (player TEXT, operation TEXT, body TEXT, answer TEXT, time INTEGER, PRIMARY KEY (player, operation))");
 }
 
 std::optional<Account> Store::Find(const std::string& id) {
@@ -51,6 +54,7 @@ void Store::Save(const Account& account) {
 void Store::Remove(const std::string& id) {
   database.Run("DELETE FROM accounts WHERE id = ?", {id});
   database.Run("DELETE FROM receipts WHERE player = ?", {id});
+  database.Run("DELETE FROM unanswered WHERE player = ?", {id});
 }
 
 void Store::KeepReceipt(const std::string& player, const std::string& operation, const std::string& body,
@@ -65,6 +69,20 @@ std::optional<std::string> Store::FindReceipt(const std::string& operation, cons
 
 void Store::DropReceipt(const std::string& player, const std::string& operation) {
   database.Run("DELETE FROM receipts WHERE player = ? AND operation = ?", {player, operation});
+}
+
+void Store::KeepUnanswered(const std::string& player, const std::string& operation, const std::string& body,
+                           const std::string& answer, Time now) {
+  database.Run("REPLACE INTO unanswered VALUES (?, ?, ?, ?, ?)",
+               {player, operation, body, answer, std::to_string(now)});
+}
+
+std::optional<std::string> Store::TakeUnanswered(const std::string& operation, const std::string& body, Time since) {
+  const std::vector<std::string> request{operation, body, std::to_string(since)};
+  const std::optional<std::string> answer =
+      database.Run("SELECT answer FROM unanswered WHERE operation = ? AND body = ? AND time >= ?", request);
+  if (answer) database.Run("DELETE FROM unanswered WHERE operation = ? AND body = ?", {operation, body});
+  return answer;
 }
 
 }  // namespace standin

@@ -25,6 +25,12 @@ class Store {
   std::optional<std::string> FindReceipt(const std::string& operation, const std::string& body, Time since);
   void DropReceipt(const std::string& player, const std::string& operation);
 
+  /// Keeps an answer that was committed after its sender had gone, for the copy that the game sends in its place.
+  void KeepUnanswered(const std::string& player, const std::string& operation, const std::string& body,
+                      const std::string& answer, Time now);
+  /// The answer kept, no earlier than `since`, for a copy of this very request. It is given once.
+  std::optional<std::string> TakeUnanswered(const std::string& operation, const std::string& body, Time since);
+
  private:
   Database database;
 };

@@ -287,6 +287,26 @@ TEST_F(Items, MissingParticlesAreBoughtAtEightADiamondOrByAnAdvert) {
   EXPECT_THAT(Particles(), ElementsAre(18, 213, 308, 29));
 }
 
+TEST_F(Items, AnActionWhoseAnswerWasLostCountsOnceAndThenCountsAgain) {
+  const Json body = {{"playerId", id}, {"type", "spark"}, {"diamondAmount", 2}, {"isAd", false}};
+  // Gone before the commit: nothing is kept, and the copy that the game sends counts.
+  EXPECT_THAT(Post("shop/buyvalute", body, [] { return false; }), Refused("Nobody waits"));
+  EXPECT_THAT(Particles(), ElementsAre(10, 10, 80, 35));
+  EXPECT_THAT(Post("shop/buyvalute", body), Confirmed());
+  EXPECT_THAT(Particles(), ElementsAre(26, 10, 80, 33));
+
+  // Gone while it was committed: the copy gets that answer instead of buying again.
+  int asked = 0;
+  const Json lost = Post("shop/buyvalute", body, [&] { return asked++ == 0; });
+  EXPECT_THAT(lost, Confirmed());
+  EXPECT_THAT(Particles(), ElementsAre(42, 10, 80, 31));
+  EXPECT_EQ(Post("shop/buyvalute", body), lost);
+  EXPECT_THAT(Particles(), ElementsAre(42, 10, 80, 31));
+  // After that, the same request is a purchase of its own.
+  EXPECT_THAT(Post("shop/buyvalute", body), Confirmed());
+  EXPECT_THAT(Particles(), ElementsAre(58, 10, 80, 29));
+}
+
 TEST_F(Items, TheDojoFindsThreeWholePresetsWholeSetsAndEveryElixir) {
   Give({{"ch_12", 1}, {"ch_13", 1}});
   Change([](Account& account) { account.elixirs.at("el_stock_21").count = 0; });
