@@ -24,6 +24,9 @@ void AMSceneBase::Show() {
 
 void AMSceneBase::Destroy() {
   isInitialized = false;
+  // Its nodes go only at the end of the frame. Until then its behaviours would act on, and what they started on the
+  // shared runner, after a reload had stopped it, would outlive the scene.
+  if (root) root->Disable();
   root->Destroy();
   Cleanup();
 }

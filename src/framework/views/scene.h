@@ -16,7 +16,7 @@ class AMSceneBase : public Shared {
   void Initialize();
   void Hide();
   void Show();
-  /// It needs a new root before it is initialised again.
+  /// Its behaviours and their routines stop at once. It needs a new root before it is initialised again.
   void Destroy();
 
   /// These run while the root is active.

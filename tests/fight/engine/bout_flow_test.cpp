@@ -9,6 +9,7 @@
 #include "fight/engine/bout/fight_resolver.h"
 #include "fight/presentation/hud/fight_ui.h"
 #include "framework/entities/mono_behaviour.h"
+#include "framework/events/coroutine.h"
 #include "host/core/random.h"
 #include "host/scene/scene.h"
 #include "progression/model/belt_tournaments.h"
@@ -128,6 +129,19 @@ TEST_F(BoutFlow, AnotherRoundStartsFromTheFirstPlacesWithAFullClock) {
   EXPECT_GE(TimeLeft(), 3);
   Hit(Side::Right);
   EXPECT_EQ(Scores(), std::pair(0, 1));
+}
+
+TEST_F(BoutFlow, AFightGivenUpBetweenTheHitsOfACombinationScoresNothingMore) {
+  Begin({Move("ab_32")}, {});
+  Hit(Side::Left);
+  ASSERT_EQ(Left().Reveal().ComboRepeat, 1);
+
+  // A reload stops the shared runner and then gives the fight up, and the strike may end in that very frame.
+  MCoroutine::Instance().StopAll();
+  SFight::Instance().Destroy();
+  Left().Reveal().IsStriking = false;
+  Seconds(1);
+  EXPECT_EQ(Scores(), std::pair(0, 0));
 }
 
 class PunchLesson : public BoutTest {
