@@ -3,12 +3,32 @@
 #include "app/exit/exit_mono.h"
 #include "chests/model/cooldown_chests.h"
 #include "domain/domain_cache.h"
+#include "framework/entities/camera.h"
 #include "framework/entities/mono_behaviour.h"
 #include "framework/view_kit.h"
+#include "host/render/camera.h"
 #include "progression/views/active_stories.h"
 #include "social/profiles/player_info_new.h"
 
+namespace {
+
+/// What the pages' backdrop fades to at its sides and ends, so that on a screen of another shape the room around it
+/// is more of the same night.
+constexpr Color kNight{0x1a, 0x17, 0x40, 255};
+constexpr Color kNothing{0, 0, 0, 255};
+
+/// The pages lie side by side in the world, each as wide as the design; beside the one in view, a wide screen shows
+/// the night rather than the next page.
+void LookAtThePages(bool shown) {
+  host::Camera& camera = MCamera::Main()->GetCamera();
+  camera.SetStripWidth(shown ? host::screen::kDesignSize.x : 0);
+  camera.SetBackground(shown ? kNight : kNothing);
+}
+
+}  // namespace
+
 void SMainMenu::Compose() {
+  LookAtThePages(true);
   const Ref<MCanvas> backgroundRoot = MFactory::NULL_WORLD(root)->SetName("BG");
   background = MFactory::CreateMImage(backgroundRoot, MSpriteCache::Get("Main_BG"), "BG", 0, 0, 3);
 
@@ -31,7 +51,10 @@ void SMainMenu::Compose() {
   // TODO(chests): the offer of the daily rewards
 }
 
+void SMainMenu::BeforeHide() { LookAtThePages(false); }
+
 void SMainMenu::AfterShow() {
+  LookAtThePages(true);
   // TODO(chests): resolve the animations of the two chest slots, and redraw the key bar
 
   ActiveStories->ResetTournamentScrollScale().UpdateTimers();
