@@ -12,17 +12,16 @@
 
 namespace {
 
-/// What the pages' backdrop fades to at its sides and ends, so that on a screen of another shape the room around it
-/// is more of the same night.
+/// What the pages' backdrop fades to at its sides and ends. On a screen of another shape, the room around it is more
+/// of the same night, and so is that around any screen of the menus that does not reach the edges.
 constexpr Color kNight{0x1a, 0x17, 0x40, 255};
-constexpr Color kNothing{0, 0, 0, 255};
 
 /// The pages lie side by side in the world, each as wide as the design; beside the one in view, a wide screen shows
 /// the night rather than the next page.
 void LookAtThePages(bool shown) {
   host::Camera& camera = MCamera::Main()->GetCamera();
   camera.SetStripWidth(shown ? host::screen::kDesignSize.x : 0);
-  camera.SetBackground(shown ? kNight : kNothing);
+  camera.SetBackground(kNight);
 }
 
 }  // namespace
