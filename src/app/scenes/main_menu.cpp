@@ -12,17 +12,9 @@
 
 namespace {
 
-/// What the pages' backdrop fades to at its sides and ends. On a screen of another shape, the room around it is more
-/// of the same night, and so is that around any screen of the menus that does not reach the edges.
-constexpr Color kNight{0x1a, 0x17, 0x40, 255};
-
 /// The pages lie side by side in the world, each as wide as the design; beside the one in view, a wide screen shows
-/// the night rather than the next page.
-void LookAtThePages(bool shown) {
-  host::Camera& camera = MCamera::Main()->GetCamera();
-  camera.SetStripWidth(shown ? host::screen::kDesignSize.x : 0);
-  camera.SetBackground(kNight);
-}
+/// the camera's background, the night that the pages' backdrop fades to, rather than the next page.
+void LookAtThePages(bool shown) { MCamera::Main()->GetCamera().SetStripWidth(shown ? host::screen::kDesignSize.x : 0); }
 
 }  // namespace
 
