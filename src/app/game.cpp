@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "app/hooks.h"
+#include "app/settings/settings_resolution.h"
 #include "app/startup/init.h"
 #include "domain/config.h"
 #include "framework/first_scene.h"
@@ -28,6 +29,7 @@ Game::Game(const LaunchOptions& options, const TransportMaker& makeTransport)
 Game::Game(const host::EngineOptions& options, const TransportMaker& makeTransport)
     : engine(options, makeTransport ? makeTransport(options) : nullptr) {
   BuildFirstScene();
+  SettingsResolution::AddToFirstScene();
   InstallHooks();
   host::Node::Create("MInit").Add<MInit>();
 }

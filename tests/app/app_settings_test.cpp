@@ -32,16 +32,26 @@ TEST_F(StoredSettings, ThatCannotBeReadAreReplacedByTheDefault) {
 
 using OverlayWidth = EngineTest;
 
-TEST_F(OverlayWidth, FollowsTheScreensShape) {
-  const std::pair<Vec2, float> cases[] = {{{1080, 1920}, 1080}, {{1080, 2160}, 1200}, {{1080, 2340}, 1280},
-                                          {{768, 1024}, 1440},  {{640, 960}, 1080},   {{1024, 768}, 1440}};
-  for (const auto& [screen, width] : cases) {
+TEST_F(OverlayWidth, FollowsTheScreensShapeAndTheCameraTakesItsShapeWhereItIsNotTheDesigns) {
+  const std::tuple<Vec2, float, bool> cases[] = {
+      {{1080, 1920}, 1080, false}, {{1080, 2160}, 1200, true}, {{1080, 2340}, 1280, true}, {{768, 1024}, 1440, true},
+      {{640, 960}, 1080, false},   {{700, 1000}, 1080, false}, {{1024, 768}, 1440, true},  {{900, 2250}, 1080, false}};
+  for (const auto& [screen, width, aspectCamera] : cases) {
     host::screen::SetSize(screen);
-    host::Node& node = host::Node::Create("Overlay");
-    host::Canvas& canvas = node.Add<host::Canvas>();
+    host::Node& node = host::Node::Create("Camera");
+    host::Camera& camera = node.Add<host::Camera>();
+    host::Canvas& canvas = host::Node::Create("Overlay").Add<host::Canvas>();
     node.Add<SettingsResolution>().SetOverlayCanvas(canvas);
     Frames();
-    EXPECT_EQ(canvas.ReferenceResolution(), Vec2(width, 1920));
+    EXPECT_EQ(canvas.ReferenceResolution(), Vec2(width, 1920)) << screen.x << " x " << screen.y;
+    EXPECT_EQ(camera.ReferenceSize(), canvas.ReferenceResolution());
+    EXPECT_EQ(node.Children().size(), aspectCamera ? 1u : 0u);
+    if (aspectCamera) {
+      node.Children().front()->Destroy();
+      Frames();
+      EXPECT_EQ(camera.ReferenceSize(), Vec2(1080, 1920)) << "without it the camera has the design's shape";
+    }
+    node.Destroy();
   }
 }
 

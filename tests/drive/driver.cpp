@@ -177,7 +177,9 @@ Json Driver::Tree() const {
   return descriptions;
 }
 
-void Driver::Shot(const std::string& file) {
+void Driver::Shot(const std::string& file) { host::WritePng(Picture(), file); }
+
+host::Pixels Driver::Picture() {
   if (!renderer) renderer = std::make_unique<host::OffscreenRenderer>();
-  host::WritePng(renderer->Capture(), file);
+  return renderer->Capture();
 }

@@ -9,6 +9,7 @@
 
 #include "app/game.h"
 #include "drive/lockstep_transport.h"
+#include "host/assets/pixels.h"
 
 namespace host {
 class OffscreenRenderer;
@@ -61,6 +62,8 @@ class Driver {
   bool Shows(std::string_view words) const;
   Json Tree() const;
   void Shot(const std::string& file);
+  /// What the real renderer draws, top row first.
+  host::Pixels Picture();
 
   LockstepTransport& Network() { return *transport; }
   host::LocalServices& Services() { return game->GetEngine().GetServices(); }

@@ -101,15 +101,20 @@ TEST_F(HitTestTest, PerspectiveAndMirroringAreSeenThrough) {
   EXPECT_NEAR(roundTrip.y, 80, 0.01);
 }
 
-TEST_F(HitTestTest, OtherPhonesShowTheDesignsWholeWidthAndNothingBesideIt) {
+TEST_F(HitTestTest, OtherPhonesShowTheReferenceWholeAndMoreAlongTheirLongerSide) {
   Node& page = AddBox(canvas, {}, screen::kDesignSize);
-  AddBox(canvas, {}, screen::kDesignSize).SetPosition({1120, 0, 0});
+  Node& next = AddBox(canvas, {}, screen::kDesignSize);
+  next.SetPosition({1120, 0, 0});
   screen::SetSize({540, 1200});
   EXPECT_NEAR(ScreenRect(page).Size().x, 540, 0.01);
+  EXPECT_EQ(Hit(0, 590), nullptr) << "the taller screen shows the world above the page";
 
   screen::SetSize({720, 960});
   EXPECT_EQ(Hit(265), &page);
-  EXPECT_EQ(Hit(340), nullptr);
+  EXPECT_EQ(Hit(340), &next) << "the wider one shows what lies beside it";
+  camera.SetStripWidth(1080);
+  EXPECT_EQ(Hit(265), &page);
+  EXPECT_EQ(Hit(340), nullptr) << "unless the camera keeps to a strip";
 
   Node& overlay = AddOverlay();
   overlay.SetPosition({5000, 0, 0});
@@ -117,10 +122,42 @@ TEST_F(HitTestTest, OtherPhonesShowTheDesignsWholeWidthAndNothingBesideIt) {
   Node& cover = AddBox(overlay, {}, {1440, 1920});
   EXPECT_EQ(Hit(340), &cover);
   EXPECT_NEAR(ScreenRect(cover).max.x, 720, 0.01);
+
+  camera.SetReferenceSize({1440, 1920});
+  screen::SetSize({540, 1200});
+  EXPECT_NEAR(ScreenRect(page).Size().x, 405, 0.01) << "the camera's reference fits the screen as the overlay's does";
+  EXPECT_NEAR(ScreenRect(cover).Size().x, 540, 0.01);
 }
 
-TEST_F(HitTestTest, AScreenCanvasStaysOnTheScreenButSortsWithTheWorldInTheCamerasViewport) {
+TEST_F(HitTestTest, AnAnchoredNodeMovesOutWithItsEdgeAndIsTouchedWhereItIsDrawn) {
+  Node& bars = AddCanvas();
+  bars.Require<Canvas>().SetMode(RenderMode::ScreenCamera);
+  Node& top = AddBox(bars, {}, {400, 100});
+  top.SetPosition({0, 900, 0});
+  top.Add<EdgeAnchor>().SetEdge({0, 1});
+  Node& corner = AddBox(top, {}, {100, 100});
+  corner.SetPosition({-400, 0, 0});
+  corner.Add<EdgeAnchor>().SetEdge({-1, 0});
+
+  const std::pair<Vec2, Vec2> cases[] = {
+      {{540, 960}, {0, 450}}, {{540, 1170}, {0, 555}}, {{720, 960}, {0, 450}}, {{1080, 1920}, {0, 900}}};
+  for (const auto& [size, middle] : cases) {
+    screen::SetSize(size);
+    EXPECT_EQ(Hit(middle.x, middle.y), &top) << size.x << " x " << size.y;
+    EXPECT_NEAR(ScreenRect(top).Center().y - size.y / 2, middle.y, 0.01);
+  }
   screen::SetSize({720, 960});
+  EXPECT_EQ(Hit(-290, 450), &corner) << "the left edge is 90 units further out";
+  EXPECT_EQ(top.Position().y, 900) << "its position is its own";
+
+  top.Require<EdgeAnchor>().SetEnabled(false);
+  screen::SetSize({540, 1170});
+  EXPECT_EQ(Hit(0, 450), &top);
+}
+
+TEST_F(HitTestTest, AScreenCanvasStaysOnTheScreenButSortsWithTheWorld) {
+  screen::SetSize({720, 960});
+  camera.SetStripWidth(1080);
   Node& bars = AddCanvas();
   bars.Require<Canvas>().SetMode(RenderMode::ScreenCamera);
   bars.SetPosition({5000, 0, 0});
@@ -129,7 +166,7 @@ TEST_F(HitTestTest, AScreenCanvasStaysOnTheScreenButSortsWithTheWorldInTheCamera
   camera.GetNode().SetPosition({1120, 0, -10});
   page.SetPosition({1120, 0, -5});
   EXPECT_EQ(Hit(), &bar) << "over the world of its order, wherever the camera looks";
-  EXPECT_EQ(Hit(340), nullptr) << "beside the viewport";
+  EXPECT_EQ(Hit(340), &bar) << "and not cut by the camera's strip";
 
   Node& popup = AddBox(AddCanvas(&canvas, 1), {}, {400, 400});
   popup.Parent()->SetPosition({1120, 0, 0});

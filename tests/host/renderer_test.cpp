@@ -283,15 +283,18 @@ TEST_F(RendererTest, FaintMasksNestAndLeaveNothingBehind) {
   EXPECT_THAT(At(-3, 10), Shows(kGreen));
 }
 
-TEST_F(RendererTest, ClipsAndTheViewportCutOffTheWorldButNotOverlays) {
+TEST_F(RendererTest, ClipsAndTheCamerasStripCutOffTheWorldButNotOverlaysOrTheBackground) {
   screen::SetSize({720, 960});
+  camera.SetBackground(kWhite);
   Node& frame = AddBox(canvas, kClear, {4000, 200});
   frame.SetPosition({0, 100, 0});
   frame.Add<RectClip>();
   AddBox(frame, kRed, {4000, 4000});
+  EXPECT_THAT(At(355, 95), Shows(kRed)) << "the world fills the screen";
+  EXPECT_THAT(At(265, -5), Shows(kWhite));
+  camera.SetStripWidth(1080);
   EXPECT_THAT(At(265, 95), Shows(kRed));
-  EXPECT_THAT(At(265, -5), Shows(kBlack));
-  EXPECT_THAT(At(275, 95), Shows(kBlack));
+  EXPECT_THAT(At(275, 95), Shows(kWhite));
 
   AddBox(AddOverlay(), kGreen, {4000, 4000});
   EXPECT_THAT(At(355, 95), Shows(kGreen));

@@ -22,8 +22,8 @@ class Navigation : public GameTest {
 
   /// A point at mid-height, on a screen that spans -100 to 100.
   static Vec2 Across(float x) {
-    const Rect view = host::screen::Viewport();
-    return view.Center() + Vec2(view.Size().x * x / 200, 0);
+    const Vec2 size = host::screen::Size();
+    return size / 2.f + Vec2(size.x * x / 200, 0);
   }
 
   /// Drags by that much, and gives how far the camera had followed before the release.

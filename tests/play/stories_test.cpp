@@ -157,7 +157,7 @@ TEST_F(Stories, ASwipeThatStartsOnAClosedOneBringsNoOffer) {
   const Vec2 card = game->CenterOf("Village Cup/storyAction");
   game->Press(card);
   game->Frames();
-  game->Move(card + Vec2(host::screen::Viewport().Size().x * 0.22f, 0));
+  game->Move(card + Vec2(host::screen::Size().x * 0.22f, 0));
   game->Frames(5);
   game->Release();
   game->Seconds(1.5f);

@@ -3,12 +3,23 @@
 #include "app/exit/exit_mono.h"
 #include "chests/model/cooldown_chests.h"
 #include "domain/domain_cache.h"
+#include "framework/entities/camera.h"
 #include "framework/entities/mono_behaviour.h"
 #include "framework/view_kit.h"
+#include "host/render/camera.h"
 #include "progression/views/active_stories.h"
 #include "social/profiles/player_info_new.h"
 
+namespace {
+
+/// The pages lie side by side in the world, each as wide as the design; beside the one in view, a wide screen shows
+/// the camera's background, the night that the pages' backdrop fades to, rather than the next page.
+void LookAtThePages(bool shown) { MCamera::Main()->GetCamera().SetStripWidth(shown ? host::screen::kDesignSize.x : 0); }
+
+}  // namespace
+
 void SMainMenu::Compose() {
+  LookAtThePages(true);
   const Ref<MCanvas> backgroundRoot = MFactory::NULL_WORLD(root)->SetName("BG");
   background = MFactory::CreateMImage(backgroundRoot, MSpriteCache::Get("Main_BG"), "BG", 0, 0, 3);
 
@@ -31,7 +42,10 @@ void SMainMenu::Compose() {
   // TODO(chests): the offer of the daily rewards
 }
 
+void SMainMenu::BeforeHide() { LookAtThePages(false); }
+
 void SMainMenu::AfterShow() {
+  LookAtThePages(true);
   // TODO(chests): resolve the animations of the two chest slots, and redraw the key bar
 
   ActiveStories->ResetTournamentScrollScale().UpdateTimers();

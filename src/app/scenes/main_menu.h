@@ -14,6 +14,7 @@ class SMainMenu final : public AMScene<SMainMenu> {
  public:
   using AMScene::AMScene;
 
+  void BeforeHide() override;
   void AfterShow() override;
   /// Binds the whole page to the cache again.
   void Update();

@@ -7,6 +7,8 @@
 #include "framework/audio/audio_player.h"
 #include "framework/entities/camera.h"
 #include "framework/view_kit.h"
+#include "host/scene/node.h"
+#include "host/ui/canvas.h"
 #include "shop/model/elixir_factories.h"
 #include "shop/views/currencies.h"
 
@@ -30,6 +32,9 @@ void SMainOverlay::Compose() {
   NavBar = New<PNavBar>(MFactory::NULL_WORLD(root))->Render().SetName("Navbar").SetPosition(0, -5);
   Currencies = New<PCurrencies>(MFactory::NULL_WORLD(root)->AddRaycaster())->SetSharedData(MDomainCache::player);
   Currencies->Render().SetName("Currencies").SetPosition(0, 904);
+  // On a taller screen the bars stand at its edges, and the pages have the room between them.
+  NavBar->Root()->GetNode().GetOrAdd<host::EdgeAnchor>().SetEdge({0, -1});
+  Currencies->Root()->GetNode().GetOrAdd<host::EdgeAnchor>().SetEdge({0, 1});
   ResolveShopBadge();
 }
 

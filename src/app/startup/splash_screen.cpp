@@ -4,6 +4,8 @@
 #include "domain/config.h"
 #include "framework/widgets/bars/fillable.h"
 #include "framework/widgets/bars/loading_circles.h"
+#include "host/scene/node.h"
+#include "host/ui/canvas.h"
 
 namespace {
 
@@ -29,6 +31,9 @@ void PSplashScreenNew::RenderPipeline() {
   SetTip("");
   blackBarTop = MakeBlackBar(root, "blacBarTop", 1060);
   blackBarBot = MakeBlackBar(root, "blacBarBot", -1060);
+  // They stay beyond the edges of any screen, so that a taller one shows the camera's night around the picture.
+  blackBarTop->GetNode().GetOrAdd<host::EdgeAnchor>().SetEdge({0, 1});
+  blackBarBot->GetNode().GetOrAdd<host::EdgeAnchor>().SetEdge({0, -1});
   canvasGroup = RootCanvas()->AddCanvasGroup(1);
   loading = New<PLoadingCircles>(MFactory::NULL_WORLD(root))->Render().SetName("Loading").SetPosition(470, -866);
   loading->Animate();

@@ -34,6 +34,7 @@ void APEndScreen::RenderPipeline() {
   MButton::EnableEvents();
   RootCanvas()->OverrideSorting(5).SetName("EndScreen").SetPosition(0, 0, kDepth);
   background = MFactory::CreateMImage(root, nullptr, "BG", 0, 0, 1)->SetSize(1080, 1920).SetColor(0, 0, 0, 180);
+  background->FillScreen();
 
   containerImg = MFactory::NULL_WORLD(root)->OverrideSorting(7).SetName("containerImage");
   wrapper = MFactory::CreateMImage(containerImg, MSpriteCache::Get("Win_BG"), "bgImage", 0, 200, 1);

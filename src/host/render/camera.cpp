@@ -1,6 +1,7 @@
 #include "host/render/camera.h"
 
 #include <glm/ext/matrix_transform.hpp>
+#include <stdexcept>
 
 #include "host/render/projection.h"
 #include "host/scene/node.h"
@@ -18,10 +19,18 @@ Camera* Camera::Main() { return mainCamera && mainCamera->IsActiveAndEnabled() ?
 
 void Camera::OnActivate() { mainCamera = this; }
 
-Vec2 Camera::ScreenToViewport(Vec2 point) const {
-  const Rect viewport = screen::Viewport();
-  return (point - viewport.min) / viewport.Size();
+void Camera::SetReferenceSize(Vec2 value) {
+  if (!(value.x > 0 && value.y > 0)) throw std::invalid_argument("A camera's reference needs a width and a height");
+  referenceSize = value;
 }
+
+Rect Camera::WorldClip() const {
+  if (!orthographic || stripWidth <= 0) return kAllOfClipSpace;
+  const float halfWidth = stripWidth / 2 * Zoom().x;
+  return Intersection(kAllOfClipSpace, {{-halfWidth, -1}, {halfWidth, 1}});
+}
+
+Vec2 Camera::ScreenToViewport(Vec2 point) const { return point / screen::Size(); }
 
 Vec2 Camera::WorldToScreen(Vec3 point) const { return screen::FromClip(Project(WorldToClip(), point)); }
 
@@ -30,10 +39,14 @@ bool Camera::IsInRange(Vec3 point) const {
   return depth >= (orthographic ? 0 : kNearClip) && depth <= farClip;
 }
 
-glm::mat4 Camera::WorldToClip(Vec3 offset) const {
-  const Rect viewport = screen::Viewport();
+Vec2 Camera::Zoom() const {
   const float halfHeight = orthographic ? orthographicSize : std::tan(glm::radians(kFieldOfView / 2));
-  const Vec2 zoom = viewport.Size().y / screen::Size() / halfHeight;
+  const float referenceHeight = referenceSize.y * screen::FitScale(referenceSize, screen::Size());
+  return referenceHeight / screen::Size() / halfHeight;
+}
+
+glm::mat4 Camera::WorldToClip(Vec3 offset) const {
+  const Vec2 zoom = Zoom();
 
   // Drawables are in range or not as a whole, so a card that turns over is not cut off by the camera's plane.
   glm::mat4 projection = glm::scale(glm::mat4(1), Vec3(zoom, 0));
@@ -41,8 +54,7 @@ glm::mat4 Camera::WorldToClip(Vec3 offset) const {
     projection[2] = {0, 0, 1, 1};
     projection[3] = {0, 0, -2 * kNearClip, 0};
   }
-  const glm::mat4 intoViewport = glm::translate(glm::mat4(1), Vec3(screen::ClipViewport().Center(), 0));
-  return intoViewport * glm::translate(projection, -(GetNode().WorldPosition() + offset));
+  return glm::translate(projection, -(GetNode().WorldPosition() + offset));
 }
 
 }  // namespace host

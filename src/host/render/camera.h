@@ -9,7 +9,8 @@
 
 namespace host {
 
-/// Looks along +z from its node's position. With no active camera, only overlay canvases are seen and touched.
+/// Looks along +z from its node's position, over all of the screen. With no active camera, only overlay canvases are
+/// seen and touched.
 class Camera final : public Component {
  public:
   /// Vertical, in degrees.
@@ -25,10 +26,23 @@ class Camera final : public Component {
   void SetOrthographicSize(float value) { orthographicSize = value; }
   float FarClip() const { return farClip; }
   void SetFarClip(float value) { farClip = value; }
+  /// What shows where nothing is drawn.
   Color Background() const { return background; }
   void SetBackground(Color value) { background = value; }
 
-  /// A screen point as 0 to 1 across the viewport.
+  /// The shape of the part of the view that is always seen whole; the orthographic size, or the field of view, gives
+  /// its height. On a screen of another shape the camera shows more along the screen's longer side.
+  Vec2 ReferenceSize() const { return referenceSize; }
+  void SetReferenceSize(Vec2 value);
+  /// In the flat view, the world is drawn and touched only in an upright strip this wide about the camera, in world
+  /// units; 0 is no strip. So a wide screen shows none of what lies beside the strip, except backdrops, which cover
+  /// the screen anyway, and what is laid out on the screen rather than in the world.
+  float StripWidth() const { return stripWidth; }
+  void SetStripWidth(float value) { stripWidth = value; }
+  /// The part of clip space that the world shows in.
+  Rect WorldClip() const;
+
+  /// A screen point as 0 to 1 across the screen.
   Vec2 ScreenToViewport(Vec2 point) const;
   Vec2 WorldToScreen(Vec3 point) const;
 
@@ -39,11 +53,15 @@ class Camera final : public Component {
 
  private:
   void OnActivate() override;
+  /// Clip units per unit of the world, in the flat view; per unit at a depth of one, in perspective.
+  Vec2 Zoom() const;
 
   bool orthographic = true;
   float orthographicSize = screen::kDesignSize.y / 2;
   float farClip = 1000;
   Color background{0, 0, 0, 255};
+  Vec2 referenceSize = screen::kDesignSize;
+  float stripWidth = 0;
 };
 
 }  // namespace host

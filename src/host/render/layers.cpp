@@ -17,7 +17,7 @@
 namespace host {
 namespace {
 
-enum class Role { None, Drawable, Canvas, Group, Raycaster, Mask, RectClip };
+enum class Role { None, Drawable, Canvas, Group, Raycaster, Mask, RectClip, Anchor };
 
 Role FindRole(const Component& component) {
   if (dynamic_cast<const Drawable*>(&component)) return Role::Drawable;
@@ -26,6 +26,7 @@ Role FindRole(const Component& component) {
   if (dynamic_cast<const Raycaster*>(&component)) return Role::Raycaster;
   if (dynamic_cast<const Mask*>(&component)) return Role::Mask;
   if (dynamic_cast<const RectClip*>(&component)) return Role::RectClip;
+  if (dynamic_cast<const EdgeAnchor*>(&component)) return Role::Anchor;
   return Role::None;
 }
 
@@ -41,6 +42,7 @@ Role RoleOf(const Component& component) {
 struct Traits {
   const Canvas* canvas = nullptr;
   const Mask* mask = nullptr;
+  const EdgeAnchor* anchor = nullptr;
   float alpha = 1;
   bool draws = false;
   bool raycasts = false;
@@ -55,6 +57,7 @@ Traits TraitsOf(const Node& node) {
     if (role == Role::Canvas) traits.canvas = &static_cast<const Canvas&>(component);
     if (!component.IsEnabled()) continue;
     if (role == Role::Mask) traits.mask = &static_cast<const Mask&>(component);
+    if (role == Role::Anchor) traits.anchor = &static_cast<const EdgeAnchor&>(component);
     if (role == Role::Group) traits.alpha *= static_cast<const CanvasGroup&>(component).Alpha();
     traits.draws |= role == Role::Drawable;
     traits.raycasts |= role == Role::Raycaster;
@@ -99,7 +102,7 @@ class Collector {
 
     Context context = above;
     context.alpha *= traits.alpha;
-    Place(node, context);
+    Place(node, traits.anchor, context);
     if (traits.canvas) EnterCanvas(*traits.canvas, traits.raycasts, context);
 
     const Graphic* const shape = traits.mask && context.layer ? node.Get<Graphic>() : nullptr;
@@ -112,9 +115,9 @@ class Collector {
     if (masks) AddItem(LayerItem::Turn::EndMask, *shape, context);
   }
 
-  static void Place(const Node& node, Context& context) {
+  static void Place(const Node& node, const EdgeAnchor* anchor, Context& context) {
     if (context.overlay) {
-      context.localToWorld *= node.LocalMatrix();
+      context.localToWorld *= LocalMatrixOnScreen(node, anchor, *context.overlay);
       return;
     }
     context.drawOffset += node.DrawOffset();
@@ -136,10 +139,10 @@ class Collector {
     context.layer = layers.size();
     if (context.overlay) {
       const bool overCamera = context.overlay->Mode() == RenderMode::ScreenOverlay;
-      context.clip = overCamera ? kAllOfClipSpace : viewport;
+      context.clip = kAllOfClipSpace;
       layers.push_back({overCamera, !overCamera, order, 0, OverlayToClip(*context.overlay)});
     } else {
-      context.clip = viewport;
+      context.clip = worldClip;
       layers.push_back({false, false, order, context.localToWorld[3].z, cameraToClip});
     }
   }
@@ -194,7 +197,7 @@ class Collector {
 
   const Camera* camera = Camera::Main();
   glm::mat4 cameraToClip{1};
-  Rect viewport = screen::ClipViewport();
+  Rect worldClip = camera ? camera->WorldClip() : kAllOfClipSpace;
   std::vector<Layer> layers;
 };
 
@@ -206,9 +209,11 @@ glm::mat4 WorldToClipOf(const Layer& layer, const LayerItem& item) {
   return item.backdrop ? glm::mat4(1) : layer.worldToClip;
 }
 
-glm::mat4 OverlayToClip(const Canvas& canvas) {
-  const Vec2 fit = screen::Size() / canvas.ReferenceResolution();
-  return glm::scale(glm::mat4(1), Vec3(2 * std::min(fit.x, fit.y) / screen::Size(), 0));
+glm::mat4 OverlayToClip(const Canvas& canvas) { return glm::scale(glm::mat4(1), Vec3(2.f / canvas.SizeOnScreen(), 0)); }
+
+glm::mat4 LocalMatrixOnScreen(const Node& node, const EdgeAnchor* anchor, const Canvas& canvas) {
+  if (!anchor || !anchor->IsEnabled()) return node.LocalMatrix();
+  return glm::translate(glm::mat4(1), Vec3(anchor->Shift(canvas), 0)) * node.LocalMatrix();
 }
 
 }  // namespace host

@@ -10,6 +10,8 @@ namespace host {
 
 class Canvas;
 class Drawable;
+class EdgeAnchor;
+class Node;
 
 /// One turn of a drawable. The shape of a mask has a turn before and a turn after what it masks.
 struct LayerItem {
@@ -47,5 +49,7 @@ glm::mat4 WorldToClipOf(const Layer& layer, const LayerItem& item);
 
 /// From an overlay canvas's space to clip space.
 glm::mat4 OverlayToClip(const Canvas& canvas);
+/// A node's local matrix under a canvas that is laid out on the screen, moved by its anchor if it has one.
+glm::mat4 LocalMatrixOnScreen(const Node& node, const EdgeAnchor* anchor, const Canvas& canvas);
 
 }  // namespace host

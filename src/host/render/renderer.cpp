@@ -8,6 +8,7 @@
 
 #include "host/render/camera.h"
 #include "host/render/draw_list.h"
+#include "host/render/projection.h"
 #include "host/render/shaders.h"
 #include "host/render/texture_store.h"
 
@@ -45,6 +46,7 @@ void SetMasking(const BatchState& state) {
   glStencilOp(GL_KEEP, GL_KEEP, shapesMask ? change : GL_KEEP);
 }
 
+/// Beside the area, as a window may be, stays black.
 void Clear(const Rect& area) {
   glDisable(GL_SCISSOR_TEST);
   glColorMask(true, true, true, true);
@@ -55,7 +57,7 @@ void Clear(const Rect& area) {
   const Camera* const camera = Camera::Main();
   if (!camera || camera->Background() == Color{0, 0, 0, 255}) return;
   const Color color = camera->Background();
-  SetScissor(screen::ClipViewport(), area);
+  SetScissor(kAllOfClipSpace, area);
   glClearColor(color.r / 255.f, color.g / 255.f, color.b / 255.f, 1);
   glClear(GL_COLOR_BUFFER_BIT);
 }

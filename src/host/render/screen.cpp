@@ -20,16 +20,14 @@ void SetSize(Vec2 pixels) {
 
 float Aspect() { return size.x / size.y; }
 
-Rect Viewport() { return FitInside(kDesignSize, size); }
-
 Vec2 ToClip(Vec2 point) { return point / size * 2.f - 1.f; }
 
 Vec2 FromClip(Vec2 point) { return (point + 1.f) / 2.f * size; }
 
-Rect ClipViewport() { return {ToClip(Viewport().min), ToClip(Viewport().max)}; }
+float FitScale(Vec2 shape, Vec2 area) { return std::min(area.x / shape.x, area.y / shape.y); }
 
 Rect FitInside(Vec2 shape, Vec2 area) {
-  const Vec2 fitted = glm::round(shape * std::min(area.x / shape.x, area.y / shape.y));
+  const Vec2 fitted = glm::round(shape * FitScale(shape, area));
   const Vec2 corner = glm::floor((area - fitted) / 2.f);
   return {corner, corner + fitted};
 }

@@ -15,14 +15,12 @@ void SetSize(Vec2 pixels);
 /// Width over height.
 float Aspect();
 
-/// Where the camera draws: as much of the screen as has the design's shape. So a taller phone shows the design's whole
-/// width, and a wider one nothing that lies beside it. Overlay canvases use all of the screen.
-Rect Viewport();
-
 /// In clip space the screen is -1 to 1 on both axes.
 Vec2 ToClip(Vec2 point);
 Vec2 FromClip(Vec2 point);
-Rect ClipViewport();
+
+/// How many times a shape must be enlarged to just fit in an area: the shape then fills the area along one side.
+float FitScale(Vec2 shape, Vec2 area);
 
 /// The largest rectangle of a shape that fits in the middle of an area, in whole pixels.
 Rect FitInside(Vec2 shape, Vec2 area);

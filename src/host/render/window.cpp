@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <glm/common.hpp>
+#include <optional>
 #include <thread>
+#include <utility>
 
 #include "host/core/string_utils.h"
 #include "host/input/input.h"
@@ -46,17 +48,38 @@ std::string KeyName(SDL_Keycode key) {
   return strings::ToLower(SDL_GetKeyName(key));
 }
 
+/// Where the mouse button went down, while it is held.
+std::optional<Vec2> held;
+
+/// The window manager keeps the release of a press that grabbed the window's edge, or that took the focus elsewhere;
+/// and a window that changes its size moves the screen under a pointer that stays put. Either way the finger is
+/// lifted where it was, as a phone does when a touch is cancelled, so that nothing goes on following it.
+void LiftHeldPointer() {
+  if (held) input::QueuePointerUp(*std::exchange(held, std::nullopt), 0);
+}
+
 void QueueInput(SDL_Window* window, const SDL_Event& event) {
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
       if (event.button.button == SDL_BUTTON_LEFT) {
-        const auto queue = event.type == SDL_MOUSEBUTTONDOWN ? input::QueuePointerDown : input::QueuePointerUp;
-        queue(ToScreen(window, event.button.x, event.button.y), 0);
+        held = ToScreen(window, event.button.x, event.button.y);
+        input::QueuePointerDown(*held, 0);
+      }
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button == SDL_BUTTON_LEFT && held) {
+        held.reset();
+        input::QueuePointerUp(ToScreen(window, event.button.x, event.button.y), 0);
       }
       break;
     case SDL_MOUSEMOTION:
+      if (held) held = ToScreen(window, event.motion.x, event.motion.y);
       input::QueuePointerMove(ToScreen(window, event.motion.x, event.motion.y));
+      break;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        LiftHeldPointer();
+      }
       break;
     case SDL_KEYDOWN:
       input::QueueKey(KeyName(event.key.keysym.sym), event.key.repeat != 0);

@@ -35,12 +35,30 @@ class Canvas final : public Component {
   /// An overlay is scaled so that this many of its units just fit on the screen.
   Vec2 ReferenceResolution() const { return referenceResolution; }
   void SetReferenceResolution(Vec2 value) { referenceResolution = value; }
+  /// How many of its units the screen holds when it is laid out on it: the reference resolution, and more along the
+  /// screen's longer side.
+  Vec2 SizeOnScreen() const { return screen::Size() / screen::FitScale(referenceResolution, screen::Size()); }
 
  private:
   RenderMode mode = RenderMode::World;
   bool overridesSorting = false;
   int sortingOrder = 0;
   Vec2 referenceResolution = screen::kDesignSize;
+};
+
+/// On a node laid out on the screen, it keeps the node as far from an edge or a corner of the screen as it is from
+/// that of its canvas's reference resolution, so that on a taller or wider screen it moves out with the edge. The
+/// node's position is unchanged; it is drawn and touched there plus the shift, in its parent's units.
+class EdgeAnchor final : public Component {
+ public:
+  /// (0, 1) is the top edge, (0, -1) the bottom one, (-1, 1) the upper left corner.
+  Vec2 Edge() const { return edge; }
+  void SetEdge(Vec2 value) { edge = value; }
+
+  Vec2 Shift(const Canvas& canvas) const { return edge * (canvas.SizeOnScreen() - canvas.ReferenceResolution()) / 2.f; }
+
+ private:
+  Vec2 edge{0, 0};
 };
 
 /// Fades its node and all under it. Nested groups multiply. It has no effect on touches.

@@ -23,7 +23,7 @@ glm::mat4 LocalToClip(const Node& node) {
   if (canvas && canvas->IsLaidOutOnScreen()) {
     glm::mat4 toCanvas(1);
     for (const Node* step = &node; step != &canvas->GetNode(); step = step->Parent()) {
-      toCanvas = step->LocalMatrix() * toCanvas;
+      toCanvas = LocalMatrixOnScreen(*step, step->Get<EdgeAnchor>(), *canvas) * toCanvas;
     }
     return OverlayToClip(*canvas) * toCanvas;
   }

@@ -16,6 +16,8 @@
 #include "fight/presentation/hud/score.h"
 #include "framework/audio/vibration.h"
 #include "framework/view_kit.h"
+#include "host/scene/node.h"
+#include "host/ui/canvas.h"
 #include "progression/model/tournament.h"
 
 namespace {
@@ -48,6 +50,19 @@ void PFightUI::RenderPipeline() {
   root->EnableAnimations().Animations().AddPreMadeAnimation("fight/fightUIShow");
   retryOffer = New<PAfterRetryOffer>(MFactory::NULL_WORLD(root))->Render().SetName("AfterRetryOffer").Hide();
   UpdateControls();
+  AnchorToEdges();
+}
+
+/// On a taller screen the clock with its ring and the scores stay at the top, the minimap at the bottom, and the stage
+/// has the room between them.
+void PFightUI::AnchorToEdges() {
+  const auto anchor = [](const Ref<MEntity>& element, float edge) {
+    element->GetNode().GetOrAdd<host::EdgeAnchor>().SetEdge({0, edge});
+  };
+  const Ref<MEntity> atTheTop[] = {abQue->Root(), header, scoreL->Root(), scoreR->Root(), blackBarTop};
+  for (const Ref<MEntity>& element : atTheTop) anchor(element, 1);
+  anchor(minimap->Root(), -1);
+  anchor(blackBarBot, -1);
 }
 
 void PFightUI::RenderTopBar() {

@@ -117,6 +117,7 @@ class PFightUI final : public AMPrefab<PFightUI> {
   void RenderTopBar();
   void RenderFighterMarks();
   void RenderBlackBars();
+  void AnchorToEdges();
   Routine iShow(float seconds);
   PFightUI& SetElementsShown(bool shown);
   PFightUI& WithControls(PControls& (PControls::*operation)());

@@ -1,0 +1,84 @@
+#include "app/navigation/menu_pages.h"
+#include "framework/entities/camera.h"
+#include "host/assets/pixels.h"
+#include "host/scene/node.h"
+#include "host/ui/hit_test.h"
+#include "play/tournament_test.h"
+
+namespace {
+
+/// What the menus show around their pages.
+constexpr Color kNight{0x1a, 0x17, 0x40, 255};
+
+bool IsNear(Color a, Color b) {
+  const auto near = [](int x, int y) { return std::abs(x - y) <= 6; };
+  return near(a.r, b.r) && near(a.g, b.g) && near(a.b, b.b);
+}
+
+/// A taller and a wider screen than the design's, drawn by the real renderer.
+class ScreenShapes : public TournamentTest, public testing::WithParamInterface<const char*> {
+ protected:
+  void SetUp() override { setenv("QUILLMAR_SIZE", GetParam(), 1); }
+  void TearDown() override { unsetenv("QUILLMAR_SIZE"); }
+
+  /// The corners, and the middles of the left and right edges, top row first.
+  static std::vector<Color> Edges(const host::Pixels& picture) {
+    const int right = picture.width - 2;
+    const int bottom = picture.height - 2;
+    const int middle = picture.height / 2;
+    return {picture.At(1, 1),          picture.At(right, 1),  picture.At(1, middle),
+            picture.At(right, middle), picture.At(1, bottom), picture.At(right, bottom)};
+  }
+
+  /// From the top edge of the screen to the top of the node, and from its bottom to the bottom edge, as shares of the
+  /// screen's height.
+  std::pair<float, float> Margins(std::string_view path) const {
+    const Rect rect = host::ScreenRect(game->Get(path));
+    const float height = host::screen::Size().y;
+    return {(height - rect.max.y) / height, rect.min.y / height};
+  }
+};
+
+TEST_P(ScreenShapes, TheMenusFillItWithTheirNightAndTheirBarsStandAtItsEdges) {
+  StartAtMainMenu();
+  Shot(std::string("shape_menus_") + GetParam());
+  EXPECT_THAT(Edges(game->Picture()), testing::Each(testing::Truly([](Color c) { return IsNear(c, kNight); })))
+      << "neither black bands nor a sliver of the next page";
+  EXPECT_LT(Margins("Currencies/diamondMedalBG").first, 0.03f);
+  EXPECT_LT(Margins("Navbar/background").second, 0.01f);
+
+  EXPECT_EQ(host::HitTest({1, host::screen::Size().y / 2}), nullptr) << "beside the page there is nothing to touch";
+  game->Tap("ChooseShop/action");
+  game->Seconds(1.5f);
+  EXPECT_EQ(MCamera::Main()->GetPosition().x, kShopPageX);
+  EXPECT_THAT(Edges(game->Picture()), testing::Each(testing::Truly([](Color c) { return IsNear(c, kNight); })));
+}
+
+TEST_P(ScreenShapes, APopupsSheetAndTheStageCoverAllOfIt) {
+  StartAtMainMenu();
+  game->Key("escape");
+  game->Seconds(1);
+  ASSERT_TRUE(game->Find("ExitYesNo"));
+  EXPECT_THAT(Edges(game->Picture()), testing::Each(testing::Truly([](Color c) {
+                return c.r < kNight.r && c.g < kNight.g && c.b < kNight.b && c.b > 0;
+              })))
+      << "the night, darkened";
+  EXPECT_THAT(host::HitTest({1, 1}), testing::NotNull());
+  game->Key("escape");
+  game->Seconds(1);
+
+  Fight("normal_yellow_1");
+  game->Seconds(1);
+  Shot(std::string("shape_bout_") + GetParam());
+  EXPECT_THAT(Edges(game->Picture()), testing::Each(testing::Truly([](Color c) {
+                return !IsNear(c, kNight) && !IsNear(c, {0, 0, 0, 255});
+              })))
+      << "the stage";
+  EXPECT_LT(Margins("FightUI/header").first, 0.05f);
+  EXPECT_LT(Margins("MiniMap/bar").second, 0.05f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapes, testing::Values("390x844", "720x960"),
+                         [](const auto& info) { return std::string("s") + info.param; });
+
+}  // namespace
