@@ -1,5 +1,8 @@
 #include "host/engine.h"
 
+#include <algorithm>
+#include <chrono>
+
 #include "host/core/background.h"
 #include "host/http/threaded_transport.h"
 #include "host/input/input.h"
@@ -8,6 +11,34 @@
 #include "host/ui/layout.h"
 
 namespace host {
+
+namespace {
+
+/// Adds the time since the last mark to a phase.
+class PhaseClock {
+ public:
+  explicit PhaseClock(PhaseSeconds& phases) : phases(phases) { phases = {}; }
+
+  void Mark(FramePhase phase) {
+    const auto now = std::chrono::steady_clock::now();
+    phases[phase] += std::chrono::duration<double>(now - last).count();
+    last = now;
+  }
+
+ private:
+  PhaseSeconds& phases;
+  std::chrono::steady_clock::time_point last = std::chrono::steady_clock::now();
+};
+
+}  // namespace
+
+std::string_view Name(FramePhase phase) {
+  static constexpr std::array<std::string_view, std::size_t(FramePhase::Count)> kNames{
+      "joins", "input", "http", "physics", "updates", "routines", "clips", "late_updates", "destruction", "layout"};
+  return kNames.at(std::size_t(phase));
+}
+
+FramePhase PhaseSeconds::Longest() const { return FramePhase(std::ranges::max_element(seconds) - seconds.begin()); }
 
 void EngineOptions::Read(SettingsReader& settings) {
   settings.Read("platform", platform, {"android", "iphone", "desktop"});
@@ -24,25 +55,38 @@ Engine::Engine(const EngineOptions& options, std::unique_ptr<HttpTransport> tran
 Engine::~Engine() { background::JoinAll(); }
 
 void Engine::RunFrame() {
+  PhaseClock clock(phases);
   // Actions started between frames, as at start-up, must not race with this one.
   background::JoinAll();
+  clock.Mark(FramePhase::Joins);
   time::BeginFrame(1.0 / time::kFramesPerSecond);
   input::BeginFrame();
   eventSystem.Deliver();
+  clock.Mark(FramePhase::Input);
   http.DeliverCompletions();
   services.DeliverAnswers();
+  clock.Mark(FramePhase::Http);
   while (time::BeginFixedStep()) {
     scene.FixedUpdate();
     physics.Step(time::kFixedDelta);
   }
+  clock.Mark(FramePhase::Physics);
   scene.Update();
+  clock.Mark(FramePhase::Updates);
   scene.ResumeRoutines();
+  clock.Mark(FramePhase::Routines);
   scene.Animate();
+  clock.Mark(FramePhase::Clips);
   scene.LateUpdate();
+  clock.Mark(FramePhase::LateUpdates);
   scene.DestroyDoomed();
+  clock.Mark(FramePhase::Destruction);
   UpdateLayouts();
+  clock.Mark(FramePhase::Layout);
   background::JoinAll();
+  clock.Mark(FramePhase::Joins);
   http.BeginQueued();
+  clock.Mark(FramePhase::Http);
 }
 
 }  // namespace host

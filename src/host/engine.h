@@ -1,8 +1,10 @@
 // The engine: owns the scene and the devices, and runs a frame's phases in their order.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "host/audio/audio.h"
 #include "host/http/http.h"
@@ -27,6 +29,33 @@ struct EngineOptions {
   ServiceOutcomes services;
 };
 
+/// The phases of a frame, in their order. The joins of background actions are one phase, at both ends.
+enum class FramePhase {
+  Joins,
+  Input,
+  Http,
+  Physics,
+  Updates,
+  Routines,
+  Clips,
+  LateUpdates,
+  Destruction,
+  Layout,
+  Count
+};
+
+std::string_view Name(FramePhase phase);
+
+/// The real seconds that each phase of a frame took.
+struct PhaseSeconds {
+  double& operator[](FramePhase phase) { return seconds[std::size_t(phase)]; }
+  double operator[](FramePhase phase) const { return seconds[std::size_t(phase)]; }
+  /// The phase that took longest.
+  FramePhase Longest() const;
+
+  std::array<double, std::size_t(FramePhase::Count)> seconds{};
+};
+
 /// One to a process. It needs no window: whoever owns one feeds it input before a frame and draws after it.
 class Engine {
  public:
@@ -36,6 +65,8 @@ class Engine {
 
   /// Advances everything by a sixtieth of a real second, up to and including layout.
   void RunFrame();
+  /// How long the phases of the last frame took.
+  const PhaseSeconds& LastFramePhases() const { return phases; }
 
   LocalServices& GetServices() { return services; }
 
@@ -49,6 +80,7 @@ class Engine {
   EventSystem eventSystem;
   /// Last, so that it goes first: what ends with it may still use any of the above.
   Scene scene;
+  PhaseSeconds phases;
 };
 
 }  // namespace host

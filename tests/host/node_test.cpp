@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include "support/engine_test.h"
 
 namespace {
@@ -42,6 +45,39 @@ TEST_F(Nodes, BehavioursHearOfTheirLifeInOrder) {
   Frames();
   EXPECT_THAT(calls, ElementsAre("create", "activate", "start", "fixed", "update", "clips", "late", "fixed", "update",
                                  "routine", "clips", "late", "destroy"));
+}
+
+/// Spends a while in one phase of each frame.
+struct Dawdler final : host::Behaviour {
+  void Start() override { StartRoutine(iEachFrame()); }
+  void Update() override { DawdleIn(host::FramePhase::Updates); }
+  void Animate() override { DawdleIn(host::FramePhase::Clips); }
+  void LateUpdate() override { DawdleIn(host::FramePhase::LateUpdates); }
+
+  Routine iEachFrame() {
+    while (true) {
+      co_await NextFrame();
+      DawdleIn(host::FramePhase::Routines);
+    }
+  }
+
+  void DawdleIn(host::FramePhase now) const {
+    if (now == phase) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+
+  host::FramePhase phase = host::FramePhase::Count;
+};
+
+TEST_F(Nodes, AFrameTellsHowLongEachOfItsPhasesTook) {
+  auto& dawdler = Node::Create("dawdler").Add<Dawdler>();
+  Frames();
+  for (const host::FramePhase phase : {host::FramePhase::Updates, host::FramePhase::Routines, host::FramePhase::Clips,
+                                       host::FramePhase::LateUpdates}) {
+    dawdler.phase = phase;
+    Frames();
+    EXPECT_EQ(engine.LastFramePhases().Longest(), phase) << host::Name(phase);
+    EXPECT_GE(engine.LastFramePhases()[phase], 0.02) << host::Name(phase);
+  }
 }
 
 TEST_F(Nodes, FixedStepsFollowGameTimeWithinBounds) {

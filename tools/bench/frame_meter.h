@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <string_view>
 #include <vector>
 
 #include "drive/lockstep_transport.h"
@@ -17,15 +18,26 @@ class Stopwatch {
   std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
 };
 
+/// The processor time of the calling thread, which the machine's other work hardly changes.
+double ThreadSeconds();
+
 /// The frames of one stretch of play, in seconds.
 struct FrameTimes {
   /// Updates, layout and the draw list.
   std::vector<double> logic;
   /// The same, and drawing until the picture is complete.
   std::vector<double> whole;
+  /// The main thread's processor time in the whole frame. The driver draws on threads of its own, but builds its
+  /// code on this one.
+  std::vector<double> mainThread;
+  /// The engine's phases, and the drawing.
+  std::vector<host::PhaseSeconds> phases;
+  std::vector<double> drawing;
 
   /// How long they take when none may be shorter than a sixtieth of a second.
   double PacedSeconds() const;
+  /// Where the longest frame spent most of its time: one of the engine's phases, or "draw".
+  std::string_view WorstFramePhase() const;
 };
 
 /// A frame's time leaves out the driver's waits for the server, which the game spends on other threads.

@@ -120,10 +120,17 @@ void Measure(LaunchOptions options) {
   };
   const double worstFrame =
       std::max({Percentile(menu.whole, 1), Percentile(bout.whole, 1), Percentile(endScreen.whole, 1)});
+  const double worstMainThread =
+      std::max({Percentile(menu.mainThread, 1), Percentile(bout.mainThread, 1), Percentile(endScreen.mainThread, 1)});
+  const Json worstPhases = Json::Object{{"menu", std::string(menu.WorstFramePhase())},
+                                        {"bout", std::string(bout.WorstFramePhase())},
+                                        {"end_screen", std::string(endScreen.WorstFramePhase())}};
   const Json figures =
       Json::Object{{"logic_p99_ms", Milliseconds(worseP99(&FrameTimes::logic))},
                    {"frame_p99_ms", Milliseconds(worseP99(&FrameTimes::whole))},
                    {"worst_frame_ms", Milliseconds(worstFrame)},
+                   {"worst_frame_phase", worstPhases},
+                   {"worst_main_thread_ms", Milliseconds(worstMainThread)},
                    {"first_frame_s", Rounded(firstFrameSeconds)},
                    {"menu_over_floor", Rounded((firstFrameSeconds + splash.PacedSeconds()) / kStartUpFloorSeconds)},
                    {"headless_speed", Rounded(headlessSpeed)},

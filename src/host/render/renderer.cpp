@@ -8,6 +8,7 @@
 
 #include "host/render/camera.h"
 #include "host/render/draw_list.h"
+#include "host/render/priming.h"
 #include "host/render/projection.h"
 #include "host/render/shaders.h"
 #include "host/render/texture_store.h"
@@ -98,7 +99,8 @@ Renderer::~Renderer() = default;
 void Renderer::Draw(const Rect& area) {
   DrawList& list = state->list;
   list.Build(area.Size());
-  state->textures.Prepare(list.batches);
+  const std::vector<Ref<const Texture>> loaded = state->textures.Prepare(list.batches);
+  AddPriming(list, loaded);
   Fill(GL_ARRAY_BUFFER, list.vertices);
   Fill(GL_ELEMENT_ARRAY_BUFFER, list.indices);
 

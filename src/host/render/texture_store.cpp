@@ -59,7 +59,8 @@ TextureStore::TextureStore() {
   mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
 }
 
-void TextureStore::Prepare(std::span<const Batch> batches) {
+std::vector<Ref<const Texture>> TextureStore::Prepare(std::span<const Batch> batches) {
+  std::vector<Ref<const Texture>> loaded;
   for (auto entry = entries.begin(); entry != entries.end();) {
     const Ref<const Texture> source = entry->second.source.Lock();
     const bool current =
@@ -76,7 +77,9 @@ void TextureStore::Prepare(std::span<const Batch> batches) {
   };
   const auto load = [&](const Texture* texture) {
     if (!texture || entries.contains(texture)) return;
-    entries.emplace(texture, Entry{*texture, texture->Revision(), {glGenTextures, glDeleteTextures}});
+    const auto added =
+        entries.emplace(texture, Entry{*texture, texture->Revision(), {glGenTextures, glDeleteTextures}});
+    if (Ref<const Texture> held = added.first->second.source.Lock()) loaded.push_back(std::move(held));
     decoding.emplace_back(texture, std::async(std::launch::async, Decode, texture));
     if (decoding.size() > std::thread::hardware_concurrency()) uploadOldest();
   };
@@ -84,6 +87,7 @@ void TextureStore::Prepare(std::span<const Batch> batches) {
   const std::vector<Ref<const Texture>> preloads = Texture::TakePreloads();
   for (const Ref<const Texture>& texture : preloads) load(&*texture);
   while (!decoding.empty()) uploadOldest();
+  return loaded;
 }
 
 void TextureStore::Bind(const Texture& texture) const {

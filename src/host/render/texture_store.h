@@ -3,6 +3,7 @@
 
 #include <span>
 #include <unordered_map>
+#include <vector>
 
 #include "host/assets/texture.h"
 #include "host/render/draw_list.h"
@@ -16,7 +17,8 @@ class TextureStore {
 
   /// Frees what belongs to textures that are gone, released or changed beyond a few rows, and loads those that the
   /// batches lack. A picture that cannot be read is logged once, and is invisible.
-  void Prepare(std::span<const Batch> batches);
+  /// Returns the textures that it loaded.
+  std::vector<Ref<const Texture>> Prepare(std::span<const Batch> batches);
   void Bind(const Texture& texture) const;
 
  private:

@@ -1,0 +1,63 @@
+#include <cstdlib>
+#include <ctime>
+
+#include "host/assets/sprite.h"
+#include "host/canvas_test.h"
+#include "host/render/renderer.h"
+#include "host/ui/mask.h"
+#include "support/temp_folder.h"
+
+namespace host {
+namespace {
+
+/// Has a software driver build its code afresh for every state and kind of texture, as it does on a machine that has
+/// not run the game before, instead of taking it from the cache of earlier runs.
+struct ColdDriver {
+  ColdDriver() { setenv("MESA_SHADER_CACHE_DISABLE", "true", 1); }
+};
+
+class PrimingTest : public ColdDriver, public CanvasTest {
+ protected:
+  Ref<Sprite> MakeSprite(int width, int height) {
+    const std::string file = folder.Write(fmt::format("{}x{}.png", width, height), "");
+    WritePng({width, height, std::vector<Color>(width * height, Color{255, 255, 255, 255})}, file);
+    return New<Sprite>(file, Vec2(width, height));
+  }
+
+  /// The main thread's processor time for a picture: the driver builds its code there, and the machine's other work
+  /// does not count.
+  double DrawSeconds() {
+    const auto now = [] {
+      timespec time{};
+      clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+      return double(time.tv_sec) + double(time.tv_nsec) / 1e9;
+    };
+    const double start = now();
+    renderer.Draw();
+    return now() - start;
+  }
+
+  TempFolder folder;
+  OffscreenRenderer renderer;
+};
+
+TEST_F(PrimingTest, PicturesLoadedAheadAreShownInAMaskWithoutAPause) {
+  AddBox(canvas, Color{255, 0, 0, 255});
+  const Ref<Sprite> shape = MakeSprite(100, 100);
+  const Ref<Sprite> flare = MakeSprite(64, 20);
+  shape->Preload();
+  flare->Preload();
+  DrawSeconds();
+
+  Node& mask = AddBox(canvas);
+  mask.Require<Image>().SetSprite(shape);
+  mask.Add<Mask>();
+  AddBox(mask).Require<Image>().SetSprite(flare);
+  const double first = DrawSeconds();
+  const double again = DrawSeconds();
+  // Building the code for one state takes tens of milliseconds.
+  EXPECT_LT(first, again + 0.01) << "again " << again;
+}
+
+}  // namespace
+}  // namespace host
