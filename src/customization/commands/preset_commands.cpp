@@ -17,11 +17,14 @@
 namespace {
 
 constexpr int kPresetAbilities = 4;
+/// The bar has a button for each of the first three.
+constexpr int kButtons = 3;
 
 }  // namespace
 
-bool EVENT_CHANGE_PRESET::IsWhole(const Preset& preset, int position) {
-  if (preset.getId() != std::to_string(position)) return false;
+bool EVENT_CHANGE_PRESET::IsWhole(const Preset& preset) {
+  const std::optional<int> position = strings::ToInt(preset.getId());
+  if (!position || *position < 0 || *position >= kButtons) return false;
   if (!MDomainCache::myCharacters->find(preset.getCharacter())) return false;
   const std::vector<std::string>& abilities = preset.getAbilities();
   if (int(abilities.size()) != kPresetAbilities) return false;
@@ -34,8 +37,7 @@ void EVENT_CHANGE_PRESET::ScriptedEvent() {
   const std::string& id = preset->getId();
   if (id == presets->getCurrentActive()) return;
   // A preset that names something the player does not have would leave the loadout half changed.
-  const std::optional<int> position = strings::ToInt(id);
-  if (!position || !IsWhole(*preset, *position)) {
+  if (!IsWhole(*preset)) {
     if (pPreset) pPreset->Lock();
     return;
   }

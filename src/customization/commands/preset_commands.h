@@ -12,9 +12,9 @@ class EVENT_CHANGE_PRESET final : public AMScriptableEvent {
   EVENT_CHANGE_PRESET(const Ref<PPresetNew>& pPreset, Ref<Preset> preset)
       : preset(std::move(preset)), pPreset(pPreset) {}
 
-  /// Whether the preset can be switched to from the button at `position`: its id names that position, and the player
-  /// owns its character and each of its four moves.
-  static bool IsWhole(const Preset& preset, int position);
+  /// Whether the preset can be switched to: its id names one of the bar's buttons, and the player owns its character
+  /// and each of its four moves.
+  static bool IsWhole(const Preset& preset);
 
  private:
   void ScriptedEvent() override;

@@ -14,6 +14,11 @@ Ref<Character> OwnedCharacterOf(const Ref<Preset>& preset) {
   return preset ? MDomainCache::myCharacters->find(preset->getCharacter()) : nullptr;
 }
 
+/// The preset at a button's place must also be the one of that number, as equips repaint buttons by the number.
+bool Usable(const Ref<Preset>& preset, int position) {
+  return preset && preset->getId() == std::to_string(position) && EVENT_CHANGE_PRESET::IsWhole(*preset);
+}
+
 }  // namespace
 
 PPresetsNew& PPresetsNew::SetSharedData(Ref<Presets> newPresets) { return After(presets = std::move(newPresets)); }
@@ -24,7 +29,7 @@ void PPresetsNew::RenderPipeline() {
     const Ref<MCanvas> canvas = MFactory::NULL_WORLD(root)->AddRaycaster();
     pPresets[i] = New<PPresetNew>(canvas)->SetSharedData(preset, OwnedCharacterOf(preset)).Render();
     pPresets[i]->SetName(fmt::format("Preset{}", i)).SetPosition(kSpacing * float(i), 0);
-    if (!preset || !EVENT_CHANGE_PRESET::IsWhole(*preset, i)) pPresets[i]->Lock();
+    if (!Usable(preset, i)) pPresets[i]->Lock();
   }
   switch (MDomainCache::myCharacters->size()) {
     case 1:
@@ -47,7 +52,7 @@ void PPresetsNew::ShowBound(int position) {
   const Ref<Preset> preset = presets->getAt(position);
   const Ref<PPresetNew>& button = pPresets.at(position);
   button->Show();
-  if (!preset || !EVENT_CHANGE_PRESET::IsWhole(*preset, position)) {
+  if (!Usable(preset, position)) {
     button->Lock();
     return;
   }
