@@ -41,6 +41,9 @@ TEST_F(AbilityEquip, PutsTheCopyInAtOnceAndSendsItOnceItHasFlown) {
   EXPECT_EQ(sent[0].body, R"({"playerId":"p1","idOn":"ab_12-2","idOff":"2"})");
   EXPECT_FALSE(overlay->IsActive());
   EXPECT_EQ(swiper->switches.back(), "on");
+  // It landed on the strip's third card.
+  const Vec3 landed = overlay->Root()->GetNode().Find("swapCard/AbilityToSwap")->Position();
+  EXPECT_EQ(Vec2(landed), Vec2(-40, -453));
 }
 
 TEST_F(AbilityEquip, FromTheSwapBoxFliesUpFirst) {

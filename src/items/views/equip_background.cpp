@@ -25,7 +25,9 @@ PEquipBackground& PEquipBackground::SetSharedData(Ref<Ability> value) { return A
 void PEquipBackground::RenderPipeline() {
   const Ref<MCanvas> cardCanvas = MFactory::NULL_WORLD(root)->OverrideSorting(kCardOrder);
   cardCanvas->SetName("swapCard");
-  pAbility = New<PAbility>(cardCanvas)->SetSharedData(New<Ability>()).Render().SetName("AbilityToSwap");
+  // The clips move the card within its canvas.
+  pAbility = New<PAbility>(MFactory::NULL_WORLD(cardCanvas))->SetSharedData(New<Ability>()).Render();
+  pAbility->SetName("AbilityToSwap");
   Hide();
 
   MAnimations& clips = root->EnableAnimations().Animations();
