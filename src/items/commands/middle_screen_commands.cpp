@@ -70,8 +70,7 @@ void EVENT_MIDDLESCREEN_ABILITY_HIDE::ScriptedEvent() {
 
 void EVENT_ABILITY_NEXT::ScriptedEvent() {
   MAudioPlayer::Play(CONSTANTS_SOUNDS::MENUCLICK);
-  // TODO(items): on pmsAbility, stop the element sound, bind the ability, Update, AnimationChange,
-  // AnimateAllStatsFills, UpdateGem
+  // TODO(items): on pmsAbility StopSound, bind, Update, AnimationChange, AnimateAllStatsFills, UpdateGem
 }
 
 void EVENT_ITEM_INFO_OPEN::ScriptedEvent() {

@@ -44,8 +44,7 @@ void EVENT_SKIN_ENCHANT::ScriptedEvent() {
   if (!upgrade_payment::TryToPay(*owned, itemInfo)) return;
   owned->enchant();
   // TODO(customization): ActiveSkins.UpdateSkinSlot(owned, calculate true)
-  // TODO(customization): PCBChooser.PCBSkin UpdateItemInSet(belt index, pool index, set position, owned);
-  // ActiveSkins.UpdateStats()
+  // TODO(customization): PCBSkin.UpdateItemInSet(belt, pool, set position, owned); ActiveSkins.UpdateStats()
   // TODO(items): PIPELINE_ITEM_AFTER_UPGRADE(owned, itemInfo)
   New<SERVER_EVENT_SKIN_ENCHANT>(owned)->Execute();
   MAnalyticsEvents::Instance().A_SkinUpgraded(owned);
