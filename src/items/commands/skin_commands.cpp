@@ -1,19 +1,21 @@
 #include "items/commands/skin_commands.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "app/analytics/analytics_events.h"
-#include "app/scenes/static_objects.h"
 #include "domain/constants/constants_sounds.h"
 #include "domain/constants/translation_defaults.h"
 #include "domain/domain_cache.h"
 #include "domain/player/player.h"
 #include "framework/audio/audio_player.h"
-#include "framework/widgets/popups/screen_message.h"
+#include "items/commands/item_messages.h"
+#include "items/commands/upgrade_payment.h"
 #include "items/model/characters.h"
 #include "items/model/skins.h"
 #include "items/views/item_info.h"
-#include "net/call_kit.h"
+#include "net/calls/card_upgrade_calls.h"
+#include "net/calls/equip_calls.h"
 
 namespace {
 
@@ -25,6 +27,7 @@ Ref<Skin> CopyToWear(const Character& character, const std::string& id) {
 }
 
 void Exchange(const Ref<Character>& character, const Ref<Skin>& off, const Ref<Skin>& on) {
+  // A wearer who is not among the owned characters keeps his clothes: there is nobody to re-dress.
   if (!on->isNotBinded() && !on->isBindedToChar(character)) {
     if (const Ref<Character> wearer = MDomainCache::myCharacters->find(on->getBindedTo())) wearer->equipDefault(on);
   }
@@ -36,22 +39,35 @@ void Exchange(const Ref<Character>& character, const Ref<Skin>& off, const Ref<S
 
 }  // namespace
 
-void EVENT_SKIN_BIND::ScriptedEvent() {
-  MAudioPlayer::Play(CONSTANTS_SOUNDS::EQUIP);
-  const Ref<Player> player = MDomainCache::player;
-  const Ref<Character> character = MDomainCache::myCharacters->find(player->getCharacter()->getId());
-  const Ref<Skin> off = character->getSkinToUnequip(skin->getType());
-  const Ref<Skin> on = CopyToWear(*character, skin->getId());
-  Exchange(character, off, on);
-  player->setCharacter(character);
-  // TODO(customization): redraw the equipment tab's badge, the skin's slot, the abilities' stats and the fighter
-
-  MAnalyticsEvents::Instance().A_SkinBind(skin, off->getId());
-  if (showMessage) {
-    SStaticObjects::Instance().ScreenMessage->ShowMessage(TranslationDefaults::msgSuccessfull, 90, -1128, 0);
-  }
-  New<SERVER_EVENT_SKIN_BIND>(on->getId(), player->getIdCharacter(), off->getId(), true)->Execute();
-  if (itemInfo) itemInfo->Hide();
+void EVENT_SKIN_ENCHANT::ScriptedEvent() {
+  const Ref<Skin> owned = MDomainCache::mySkins->find(skin->getId());
+  if (!upgrade_payment::TryToPay(*owned, itemInfo)) return;
+  owned->enchant();
+  // TODO(customization): ActiveSkins.UpdateSkinSlot(owned, calculate true)
+  // TODO(customization): PCBSkin.UpdateItemInSet(belt, pool, set position, owned); ActiveSkins.UpdateStats()
+  // TODO(items): PIPELINE_ITEM_AFTER_UPGRADE(owned, itemInfo)
+  New<SERVER_EVENT_SKIN_ENCHANT>(owned)->Execute();
+  MAnalyticsEvents::Instance().A_SkinUpgraded(owned);
 }
 
-void SERVER_EVENT_SKIN_BIND::CallRest() { Confirm(ApiRest::equip(idSkin, idOff, "skin")); }
+void EVENT_SKIN_BIND::ScriptedEvent() {
+  const Ref<Player> player = MDomainCache::player;
+  const Ref<Character> character = MDomainCache::myCharacters->find(player->getCharacter()->getId());
+  if (!character) throw std::out_of_range("The character in use is not owned: " + player->getCharacter()->getId());
+  const Ref<Skin> off = character->getSkinToUnequip(skin->getType());
+  const Ref<Skin> on = CopyToWear(*character, skin->getId());
+  // Checked before anything changes, so that a skin that cannot be found changes and sends nothing.
+  if (!off || !on) throw std::out_of_range("No " + skin->getType() + " to exchange for " + skin->getId());
+
+  MAudioPlayer::Play(CONSTANTS_SOUNDS::EQUIP);
+  Exchange(character, off, on);
+  player->setCharacter(character);
+  // TODO(customization): PCBChooser.UpdateEquipmentNotification(); ActiveSkins.UpdateSkinSlot(on, calculate true)
+  // TODO(customization): ActiveAbilities.SetSharedData(player).UpdateStats(); GUI_FIGHTER halo, reload, default place
+
+  MAnalyticsEvents::Instance().A_SkinBind(skin, off->getId());
+  if (showMessage) item_messages::SaySuccess(TranslationDefaults::msgSuccessfull);
+  New<SERVER_EVENT_SKIN_BIND>(on->getId(), player->getIdCharacter(), off->getId(), true)->Execute();
+  // TODO(customization): EVENT_CONTENTBOX_CLOSE(contentBox)
+  if (itemInfo) itemInfo->Hide();
+}

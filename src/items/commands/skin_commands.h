@@ -1,25 +1,40 @@
-// Putting a skin on the current character.
+// Upgrading an owned skin, and putting a skin on the current character.
 #pragma once
 
-#include <string>
+#include "framework/events/scriptable_event.h"
 
-#include "net/calls/call_bases.h"
-
+class IMStackable;
 class PItemInfo;
 class Skin;
 
-/// Whoever wore the skin before goes back to his default. The server then only confirms.
-class EVENT_SKIN_BIND final : public AMScriptableEvent {
+/// Pays in full in each of the skin's elements. Refusals leave everything as it was.
+class EVENT_SKIN_ENCHANT final : public AMScriptableEvent {
  public:
-  // TODO(customization): also take pmsSkin and the contentBox to close
-  /// `itemInfo` may be empty.
-  EVENT_SKIN_BIND(Ref<Skin> skin, Ref<PItemInfo> itemInfo, bool showMessage)
-      : skin(std::move(skin)), itemInfo(std::move(itemInfo)), showMessage(showMessage) {}
+  EVENT_SKIN_ENCHANT(Ref<Skin> skin, Ref<PItemInfo> itemInfo) : skin(std::move(skin)), itemInfo(std::move(itemInfo)) {}
 
  private:
   void ScriptedEvent() override;
 
   Ref<Skin> skin;
+  Ref<PItemInfo> itemInfo;
+};
+
+/// Whoever wore the skin before goes back to his default. The server then only confirms. There is no skin screen,
+/// so no caller names one.
+class EVENT_SKIN_BIND final : public AMScriptableEvent {
+ public:
+  /// `contentBox` and `itemInfo` may be empty.
+  EVENT_SKIN_BIND(Ref<Skin> skin, Ref<IMStackable> contentBox, Ref<PItemInfo> itemInfo, bool showMessage)
+      : skin(std::move(skin)),
+        contentBox(std::move(contentBox)),
+        itemInfo(std::move(itemInfo)),
+        showMessage(showMessage) {}
+
+ private:
+  void ScriptedEvent() override;
+
+  Ref<Skin> skin;
+  Ref<IMStackable> contentBox;
   Ref<PItemInfo> itemInfo;
   bool showMessage;
 };
@@ -30,24 +45,7 @@ class EVENT_SKIN_EQUIP_BELT_SCREEN final : public AMScriptableEvent {
   explicit EVENT_SKIN_EQUIP_BELT_SCREEN(Ref<Skin> skin) : skin(std::move(skin)) {}
 
  private:
-  void ScriptedEvent() override { New<EVENT_SKIN_BIND>(skin, nullptr, /*showMessage=*/false)->Execute(); }
+  void ScriptedEvent() override { New<EVENT_SKIN_BIND>(skin, nullptr, nullptr, /*showMessage=*/false)->Execute(); }
 
   Ref<Skin> skin;
-};
-
-class SERVER_EVENT_SKIN_BIND final : public AMServerCallBoolEvent {
- public:
-  SERVER_EVENT_SKIN_BIND(std::string idSkin, std::string idCharacter, std::string idOff, bool outcome)
-      : AMServerCallBoolEvent(outcome),
-        idSkin(std::move(idSkin)),
-        idCharacter(std::move(idCharacter)),
-        idOff(std::move(idOff)) {}
-
- private:
-  void CallRest() override;
-
-  std::string idSkin;
-  /// Only the socket transports name the character.
-  std::string idCharacter;
-  std::string idOff;
 };
