@@ -61,7 +61,7 @@ Ref<IMCollectable> ACBCardRow<Self, T>::Build(const Ref<MEntity>& parent, const 
 template <class Self, class T>
 Ref<IMCollectable> ACBCardRow<Self, T>::Create(const Ref<T>& item) {
   // Each card has a node of its own, which the tile's grid places in the next cell.
-  const Ref<IMCollectable> card = Build(MFactory::NULL_WORLD(this->root), item);
+  const Ref<IMCollectable> card = Build(MFactory::NULL_WORLD(this->root)->AddRaycaster(), item);
   if (card) card->SetScriptedEvent(content_box::DefaultTap(card, item, Box()));
   return card;
 }

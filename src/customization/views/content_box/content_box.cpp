@@ -106,7 +106,9 @@ PContentBox<T>& PContentBox<T>::SetHighlighBtn(Ref<MButton> button) {
 
 template <class T>
 PContentBox<T>& PContentBox<T>::AddDummySectionFix() {
-  dummy = New<PCBDummySectionFix>(scrollView->Content());
+  const Ref<MSVContent> stack =
+      MFactory::CreateMSVContent(scrollView->Content(), "dummySection", Layout::VERTICAL, /*destroyFitter=*/true, 0, 0);
+  dummy = New<PCBDummySectionFix>(stack);
   dummy->Render().SetLayoutHeight(kSpacerHeight);
   return *this;
 }
@@ -481,7 +483,7 @@ PContentBox<T>& PContentBox<T>::ClearSections() {
   setSectionsBar.clear();
   setSectionsCustom.clear();
   setSectionsSwap.clear();
-  if (dummy) dummy->DestroyNew();
+  if (dummy) dummy->DestroySection();
   dummy = nullptr;
   // The revealer would otherwise go on with the destroyed tiles, and hide every new one.
   if (scrollView->MScrollViewHider()) scrollView->ClearScrollHider();
