@@ -6,6 +6,7 @@
 #include "customization/views/content_box/content_box.h"
 #include "customization/views/content_box/set_sections.h"
 #include "customization/views/content_box/simple_section.h"
+#include "domain/domain_access.h"
 #include "framework/entities/scroll_view.h"
 #include "host/render/renderer.h"
 #include "host/ui/hit_test.h"
@@ -59,7 +60,7 @@ class ContentBox : public CatalogueViewTest {
   /// The text of a tile's label.
   template <class Tile>
   static std::string TextOf(const Ref<Tile>& tile, std::string_view name) {
-    return Descendant(tile->Root()->GetNode(), name)->template Require<host::Label>().Text();
+    return Descendant(tile->Frame()->GetNode(), name)->template Require<host::Label>().Text();
   }
 
   template <class T>
@@ -256,6 +257,190 @@ TEST_F(ContentBox, BadPositionsThrowBeforeAnythingChanges) {
   EXPECT_THROW(shortTile->LockAll(), std::out_of_range);
   EXPECT_FALSE(piece->isLocked() || other->isLocked());
   EXPECT_EQ(TextOf(shortTile, "countOff"), "2/3");
+}
+
+TEST_F(ContentBox, SetActiveSkinsLocksTheWornDefaultSetAndLeavesAShortCatalogueAlone) {
+  const auto box = MakeBox<Skin>(kSkinsThreshold);
+  box->AddSections(MDomainCache::allSkins, false, true, false, false);
+  const Ref<Character> character = MDomainCache::player->getCharacter();
+  ASSERT_TRUE(character->isWhiteDefault() || character->isTornDefault());
+  const auto& first = box->SetHolders().front();
+  const int worn = character->isWhiteDefault() ? 0 : 1;
+  box->SetActiveSkins(character);
+  for (const int set : {0, 1}) {
+    const auto& tile = first->GetSet(set);
+    EXPECT_EQ(TextOf(tile, "countOff"), set == worn ? "0/3" : "3/3") << set << character->isWhiteDefault();
+    EXPECT_FALSE(IsShown("box/ContentBox") && Descendant(tile->Frame()->GetNode(), "countOff")->IsActiveInHierarchy());
+    for (const Ref<Skin>& piece : *tile->GetSharedData()) EXPECT_EQ(piece->isLocked(), set == worn) << set;
+  }
+
+  const auto shortBox = MakeBox<Skin>(kSkinsThreshold, "short");
+  const Ref<Skin> piece = Piece(3);
+  const bool lockedBefore = piece->isLocked();
+  shortBox->AddSections(SectionsOf<Skin>({SetOf<Skin>({piece}, "1/3")}), false, true, false, false);
+  EXPECT_NO_THROW(shortBox->SetActiveSkins(character));
+  EXPECT_EQ(piece->isLocked(), lockedBefore);
+  EXPECT_EQ(TextOf(shortBox->SetHolders().front()->GetSet(0), "countOff"), "1/3");
+}
+
+TEST_F(ContentBox, EachKindOfTileWritesItsOwnTexts) {
+  const auto characters = MakeBox<Character>(kThreshold, "characters");
+  const auto& character = MDomainCache::player->getCharacter();
+  const auto elixir = MDomainCache::allElixirs->get(0)->get(0)->getFirst();
+  const auto box = MakeBox<Elixir>(kThreshold, "elixirs");
+  box->AddSectionsCustom(SectionsOf<Elixir>({SetOf<Elixir>({elixir}, "x3"), SetOf<Elixir>({elixir}, "")}), false, false,
+                         false, false);
+  characters->AddSectionsCustom(SectionsOf<Character>({SetOf<Character>({character}, "1/1", "Me")}), false, false,
+                                false, false);
+  const auto skins = MakeBox<Skin>(kThreshold, "skins");
+  skins->AddSections(SectionsOf<Skin>({SetOf<Skin>({Piece(0), Piece(1), Piece(2)}, "2/3", "First")}), false, false,
+                     false, false);
+  skins->AddSectionsSwap(SectionsOf<Skin>({SetOf<Skin>({Piece(3)}, "1/3", "Swap")}), false, false, false, false);
+  Frames();
+
+  const auto countShown = [this](const auto& tile) {
+    const host::Node& count = *Descendant(tile->Frame()->GetNode(), "countOff");
+    return count.IsActiveInHierarchy() ? count.Require<host::Label>().Text() : "(off)";
+  };
+  EXPECT_EQ(countShown(box->CustomHolders()[0]->GetSet(0)), "x3");
+  EXPECT_EQ(Descendant(box->CustomHolders()[0]->GetSet(0)->Frame()->GetNode(), "countOff")->Position(),
+            Vec3(32, 100, 0));
+  EXPECT_EQ(countShown(box->CustomHolders()[1]->GetSet(0)), "");
+  EXPECT_EQ(countShown(characters->CustomHolders()[0]->GetSet(0)), "(off)");
+  EXPECT_EQ(countShown(skins->SetHolders()[0]->GetSet(0)), "(off)");
+  EXPECT_EQ(countShown(skins->SwapHolders()[0]->GetSet(0)), "");
+  EXPECT_TRUE(Descendant(characters->Root()->GetNode(), "characterDescription")->IsActiveInHierarchy());
+
+  // A new set changes the texts only; the cards keep the items they were built for.
+  const auto& tile = skins->SetHolders()[0]->GetSet(0);
+  skins->UpdateSet(0, 0, SetOf<Skin>({Piece(6), Piece(7), Piece(8)}, "1/3", "Second"));
+  EXPECT_EQ(TextOf(tile, "name"), "Second");
+  EXPECT_EQ(TextOf(tile, "countOff"), "1/3");
+  EXPECT_EQ(countShown(tile), "(off)");
+  EXPECT_EQ(tile->GetItem(0)->GetSharedData(), Piece(0));
+  EXPECT_FALSE(tile->GetItem(3));
+  skins->SwapHolders()[0]->Update();
+  EXPECT_EQ(countShown(skins->SwapHolders()[0]->GetSet(0)), "");
+
+  // A hidden tile takes no room in its section.
+  const host::Node& stack = tile->Root()->GetNode();
+  const float height = stack.Require<host::RectTransform>().Size().y;
+  tile->HideSection();
+  Frames();
+  EXPECT_FLOAT_EQ(stack.Require<host::RectTransform>().Size().y, height - 400);
+  tile->ShowSection();
+  Frames();
+  EXPECT_FLOAT_EQ(stack.Require<host::RectTransform>().Size().y, height);
+}
+
+TEST_F(ContentBox, SwapCardsCompareWithTheEquippedPieceAndWriteThroughTheirSet) {
+  const Ref<Skin> worn = Piece(2);
+  std::vector<Ref<Set<Skin>>> sets;
+  for (const int index : {2, 5, 8, 11}) sets.push_back(SetOf<Skin>({Piece(index)}, "0"));
+  const Ref<SetSections<Skin>> model = SectionsOf(sets);
+  const auto box = MakeBox<Skin>();
+  box->AddSectionsSwap(model, false, false, false, false);
+  EXPECT_FALSE(Descendant(box->Root()->GetNode(), "swapableStats")) << "no panel before an equipped piece is named";
+
+  const Ref<Skin> other = Piece(11);
+  other->bindTo("someone else", MDomainCache::player->getCharacter()->getIcon());
+  box->SetSwapableItem(worn);
+  Open(box);
+  EXPECT_EQ(Shown(box->SwapHolders()), ".###") << "the worn piece is passed over";
+  for (int i = 0; i < 4; ++i) {
+    const auto& row = box->SwapHolders()[i]->GetSet(0)->Elements();
+    const int fire = int(std::trunc(sets[i]->getFirst()->getCurrentStat("fire") - worn->getCurrentStat("fire")));
+    EXPECT_EQ(row->ItemStats()->FireDifference(), fire) << i;
+    const host::Node& line = *Descendant(row->Root()->GetNode(), "fireStat");
+    EXPECT_EQ(Descendant(const_cast<host::Node&>(line), "statCurrent")->Require<host::Label>().Text(),
+              (fire >= 0 ? "+" : "") + std::to_string(fire));
+    EXPECT_EQ(Descendant(row->Root()->GetNode(), "equpedOn")->IsActiveInHierarchy(), i == 3) << i;
+  }
+  EXPECT_EQ(SpriteAt("box/ContentBox"), "Customization_Popup");
+
+  // A card row holds its set's own list.
+  const auto& tile = box->SwapHolders()[1]->GetSet(0);
+  tile->SetItemModel(0, other);
+  EXPECT_EQ(sets[1]->getFirst(), other);
+  tile->SetItemModel(1, worn);
+  EXPECT_EQ(sets[1]->size(), 1);
+  box->UpdateItemInSetSwapable(2, 0, 0, other);
+  const auto& changed = box->SwapHolders()[2]->GetSet(0);
+  EXPECT_EQ(changed->GetSharedData()->getCountOf(), "0");
+  EXPECT_EQ(changed->GetSharedData()->getId(), other->getContentBoxSetId());
+  EXPECT_EQ(changed->GetItem(0)->GetSharedData(), other);
+  EXPECT_EQ(sets[2]->getFirst(), other);
+}
+
+TEST_F(ContentBox, PlainSectionsSkipEmptyListsAndTakeTapsOnTheirCards) {
+  std::vector<Ref<Skin>> pieces;
+  for (int i = 0; i < 5; ++i) pieces.push_back(Piece(i));
+  const auto catalogue = New<SimpleSections<Skin>>();
+  catalogue->add(New<SimpleSection<Skin>>("first", pieces));
+  catalogue->add(New<SimpleSection<Skin>>("empty", std::vector<Ref<Skin>>{}));
+  catalogue->add(New<SimpleSection<Skin>>("third", std::vector<Ref<Skin>>{Piece(6)}));
+  const auto box = MakeBox<Skin>();
+  box->AddSections(catalogue, false, false, false, false);
+  ASSERT_EQ(box->SimpleHolders().size(), 2u);
+  Open(box);
+
+  EXPECT_FALSE(box->SimpleHolders()[0]->GetElement(5));
+  box->UpdateItem(1, 0, Piece(7));
+  EXPECT_EQ(box->SimpleHolders()[1]->GetElement(0)->GetSharedData(), Piece(7)) << "the third is at position 1";
+  box->AddElement(1, Piece(8), Note("added"));
+  const auto& grid = box->SimpleHolders()[1]->Elements();
+  ASSERT_EQ(grid->Size(), 2);
+  const host::Node& added = Descendant(grid->Root()->GetNode(), "Elements")->Child(1).Child(0);
+  Tap(added);
+  EXPECT_EQ(happened, std::vector<std::string>{"added"});
+  grid->DisableAction();
+  Frames();
+  Tap(added);
+  EXPECT_EQ(happened.size(), 1u) << "a grid without action takes no taps";
+
+  const auto limited = New<PCBElements<Skin>>(MFactory::NULL_WORLD(page));
+  limited->SetSharedData(New<SimpleSection<Skin>>("five", pieces)).Render().Populate(2);
+  EXPECT_EQ(limited->Size(), 2);
+  limited->ClearItems();
+  limited->Populate(9);
+  EXPECT_EQ(limited->Size(), 5);
+
+  box->UpdateSection(0, New<SimpleSection<Skin>>("again", std::vector<Ref<Skin>>{Piece(9)}), false, false, false,
+                     false);
+  EXPECT_EQ(box->SimpleHolders()[0]->Elements()->Size(), 1);
+  box->ScrollTo(30);
+  box->ScrollTo(30);
+  EXPECT_FLOAT_EQ(box->GetCurrentPosition(), 60);
+}
+
+TEST_F(ContentBox, DrawsEveryKindOfList) {
+  const auto moves = MakeBox<Ability>(kThreshold, "moves");
+  moves->AddSections(MDomainCache::allAbilities, true, true, true, false).AddDummySectionFix().Hide();
+  const auto characters = MakeBox<Character>(kThreshold, "characters");
+  characters->AddSectionsCustom(MDomainCache::allCharacters, true, true, true, false).AddDummySectionFix().Hide();
+  const auto swaps = MakeBox<Ability>(kThreshold, "swaps");
+  swaps
+      ->AddSectionsSwap(MDomainAccess::Instance().getSwapableAbilities(MDomainCache::myAbilities), true, false, false,
+                        false)
+      .AddDummySectionFix()
+      .Hide();
+  swaps->SetSwapableItem(MDomainCache::player->getAbilities().front());
+  host::OffscreenRenderer renderer;
+  const auto look = [&](const auto& box, const std::string& name) {
+    box->Show();
+    Open(box);
+    const host::Pixels picture = renderer.Capture();
+    if (const char* folder = std::getenv("QUILLMAR_SHOTS")) host::WritePng(picture, std::string(folder) + "/" + name);
+    const Rect list = host::ScreenRect(box->ScrollView()->GetNode());
+    const Color rim = picture.At(int(list.Center().x), int(list.max.y) + 20);
+    EXPECT_GT(int(rim.r) + rim.g + rim.b, 90) << name << ": the panel's rim is drawn above the list";
+    box->Pop();
+    Seconds(0.5f);
+    box->Hide();
+  };
+  look(moves, "content_box_moves.png");
+  look(characters, "content_box_characters.png");
+  look(swaps, "content_box_swap_moves.png");
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ Ref<IMCollectable> ACBCardRow<Self, T>::Build(const Ref<MEntity>& parent, const 
 template <class Self, class T>
 Ref<IMCollectable> ACBCardRow<Self, T>::Create(const Ref<T>& item) {
   // Each card has a node of its own, which the tile's grid places in the next cell.
-  const Ref<IMCollectable> card = Build(MFactory::NULL_WORLD(this->root)->AddRaycaster(), item);
+  const Ref<IMCollectable> card = Build(MFactory::NULL_RECT(this->root), item);
   if (card) card->SetScriptedEvent(content_box::DefaultTap(card, item, Box()));
   return card;
 }
@@ -160,7 +160,6 @@ Ref<IMCollectable> PCBSetElementContainerCustom<T>::Create(const Ref<T>& item) {
   const std::string layerName = layer->GetName();
   const Ref<IMCollectable> card = this->Build(layer, item);
   layer->SetName(layerName);
-  if (!card) return nullptr;
   if (item->isCharacter()) {
     layer->SetPosition(kSingleCardX, kSingleCardY).SetScale(kSingleCardScale);
     New<PCBCustomAdditionalDataCharacter>(layer)->SetSharedData(item).Render();
@@ -168,7 +167,7 @@ Ref<IMCollectable> PCBSetElementContainerCustom<T>::Create(const Ref<T>& item) {
     layer->SetPosition(-319, -26).SetScale(kSingleCardScale);
     updatables.push_back(New<PCBCustomAdditionalDataElixir>(layer)->SetSharedData(item).Render());
   }
-  card->SetScriptedEvent(content_box::DefaultTap(card, item, this->Box()));
+  if (card) card->SetScriptedEvent(content_box::DefaultTap(card, item, this->Box()));
   return card;
 }
 
@@ -190,11 +189,10 @@ Ref<IMCollectable> PCBSetElementContainerSwap<T>::Create(const Ref<T>& item) {
   const Ref<MCanvas> holder = MFactory::NULL_WORLD(this->root)->AddRaycaster();
   const Ref<IMCollectable> card = this->Build(holder, item);
   holder->SetName("pItem");
-  if (!card) return nullptr;
   if (item->isElixir()) {
     holder->SetPosition(kSingleCardX, kSingleCardY).SetScale(0.6f);
     updatables.push_back(New<PCBCustomAdditionalDataElixir>(this->root)->SetSharedData(item).Render());
-    card->SetScriptedEvent(content_box::ItemInfo(item, nullptr));
+    if (card) card->SetScriptedEvent(content_box::ItemInfo(item, nullptr));
     return card;
   }
   holder->SetPosition(kSingleCardX, kSingleCardY).SetScale(kSingleCardScale);
@@ -202,7 +200,7 @@ Ref<IMCollectable> PCBSetElementContainerSwap<T>::Create(const Ref<T>& item) {
     New<PCBCustomAdditionalDataCharacter>(this->root)->SetSharedData(item).Render().HidDescription();
   }
   PopulateStats(item);
-  card->SetScriptedEvent(content_box::DefaultTap(card, item, this->Box()));
+  if (card) card->SetScriptedEvent(content_box::DefaultTap(card, item, this->Box()));
   return card;
 }
 

@@ -48,6 +48,8 @@ class ACBSetTile : public AmCollectableHolderPrefab<Self>,
   bool IsHidden() const override { return !IsOn(); }
 
   const Ref<SetType>& GetSharedData() const { return collection; }
+  /// Everything of the tile lies under its frame.
+  const Ref<MImage>& Frame() const { return background; }
   const Ref<Row>& Elements() const { return elements; }
 
  protected:

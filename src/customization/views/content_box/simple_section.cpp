@@ -59,7 +59,7 @@ Ref<IMCollectable> PCBElements<T>::Create(const Ref<T>& item) {
 template <class T>
 Ref<IMCollectable> PCBElements<T>::Create(const Ref<T>& item, const Ref<AMScriptableEvent>& scriptableEvent) {
   this->CheckState();
-  const Ref<IMCollectable> card = content_box::MakeCard(MFactory::NULL_WORLD(content)->AddRaycaster(), item);
+  const Ref<IMCollectable> card = content_box::MakeCard(MFactory::NULL_RECT(content), item);
   if (!card) return nullptr;
   card->ShowAdditionalData(this->showAdditionalData)
       .ShowLocked(this->showLocked)
