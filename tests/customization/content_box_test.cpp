@@ -310,6 +310,14 @@ TEST_F(ContentBox, EachKindOfTileWritesItsOwnTexts) {
   EXPECT_EQ(countShown(skins->SetHolders()[0]->GetSet(0)), "(off)");
   EXPECT_EQ(countShown(skins->SwapHolders()[0]->GetSet(0)), "");
   EXPECT_TRUE(Descendant(characters->Root()->GetNode(), "characterDescription")->IsActiveInHierarchy());
+  EXPECT_EQ(TextOf(box->CustomHolders()[0]->GetSet(0), "elixirDaily"),
+            fmt::format("daily limit: {}/{}", elixir->getUsedToday(), elixir->getDailyLimit()));
+  const auto moves = MakeBox<Ability>(kThreshold, "moves");
+  moves->AddSections(MDomainCache::allAbilities, false, false, false, false);
+  const auto& moveTile = moves->BarHolders()[0]->GetSet(0);
+  EXPECT_EQ(TextOf(moveTile, "cards"), "cards: " + std::to_string(moveTile->GetSharedData()->getCards()));
+  EXPECT_FALSE(Descendant(moveTile->Frame()->GetNode(), "cards")->IsActive());
+  EXPECT_EQ(countShown(moveTile), "(off)");
 
   // A new set changes the texts only; the cards keep the items they were built for.
   const auto& tile = skins->SetHolders()[0]->GetSet(0);
@@ -441,6 +449,25 @@ TEST_F(ContentBox, DrawsEveryKindOfList) {
   look(moves, "content_box_moves.png");
   look(characters, "content_box_characters.png");
   look(swaps, "content_box_swap_moves.png");
+}
+
+TEST_F(ContentBox, ASplitterMakesItsButtonOnceAndTintsItsName) {
+  const auto splitter = Build<PCBSectionSplitter>("splitter");
+  splitter->SetSectionName("green belt").ColorSpliter(GetSectionColor("green belt"));
+  EXPECT_EQ(TextAt("splitter/splitter/sectionName"), "green belt");
+  EXPECT_EQ(At("splitter/splitter/sectionName").Require<host::Label>().FontSize(), 90);
+  EXPECT_EQ(New<MText>(At("splitter/splitter/sectionName"))->GetColor(), Color(158, 255, 92, 255));
+  EXPECT_EQ(GetSectionColor("dan1 belt"), Color(255, 255, 255, 255));
+  EXPECT_EQ(GetSectionColor("yellow belt"), Color(255, 255, 158, 255));
+
+  const auto box = MakeBox<Skin>();
+  box->AddSections(MDomainCache::allSkins, false, false, false, false).Hide();
+  const std::vector<Ref<IMToggable>> first = {box->SetHolders()[0]->GetSet(0)};
+  splitter->SetToggables(first).SetToggables({box->SetHolders()[0]->GetSet(1)});
+  EXPECT_EQ(At("splitter/splitter").ChildCount(), 2) << "its name and one button";
+  Tap(At("splitter/splitter/toggleButton/circle"));
+  EXPECT_FALSE(box->SetHolders()[0]->GetSet(0)->IsOn()) << "the button folds the sections it was made with";
+  EXPECT_TRUE(box->SetHolders()[0]->GetSet(1)->IsOn());
 }
 
 }  // namespace

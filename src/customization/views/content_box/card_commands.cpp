@@ -41,6 +41,11 @@ Ref<IMCollectable> MakeCard(const Ref<MEntity>& root, const Ref<Item>& item) {
   throw std::invalid_argument("No card shows an item of this kind: " + item->getId());
 }
 
+void ApplySwitches(const Ref<IMCollectable>& card, bool additionalData, bool locked, bool isNew, bool background) {
+  card->ShowAdditionalData(additionalData).ShowLocked(locked).ShowNew(isNew).ShowBackground(background);
+  card.To<IMUpdatable>()->Update();
+}
+
 Ref<AMScriptableEvent> ElementBegin(const Ref<IMCollectable>& /*card*/, const Ref<Item>& /*item*/,
                                     const Ref<IMStackable>& box) {
   [[maybe_unused]] const Ref<IMScrollable> scrollable =

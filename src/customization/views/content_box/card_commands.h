@@ -23,6 +23,9 @@ Ref<MSVContent> StackOn(const Ref<MEntity>& root);
 /// no known kind throws.
 Ref<IMCollectable> MakeCard(const Ref<MEntity>& root, const Ref<Item>& item);
 
+/// Gives a card its holder's switches, in the order additional data, locked, new, background, and redraws it.
+void ApplySwitches(const Ref<IMCollectable>& card, bool additionalData, bool locked, bool isNew, bool background);
+
 /// What a tap on a catalogue's card does: a locked message, a scroll or the card's options.
 Ref<AMScriptableEvent> ElementBegin(const Ref<IMCollectable>& card, const Ref<Item>& item, const Ref<IMStackable>& box);
 /// The item's information screen; an elixir's opens with no box.

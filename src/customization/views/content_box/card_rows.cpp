@@ -50,11 +50,7 @@ template <class Self, class T>
 Ref<IMCollectable> ACBCardRow<Self, T>::Build(const Ref<MEntity>& parent, const Ref<T>& item) {
   const Ref<IMCollectable> card = content_box::MakeCard(parent, item);
   if (!card) return nullptr;
-  card->ShowAdditionalData(this->showAdditionalData)
-      .ShowLocked(this->showLocked)
-      .ShowNew(this->showNew)
-      .ShowBackground(this->showBackground);
-  card.template To<IMUpdatable>()->Update();
+  content_box::ApplySwitches(card, this->showAdditionalData, this->showLocked, this->showNew, this->showBackground);
   return card;
 }
 

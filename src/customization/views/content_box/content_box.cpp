@@ -3,6 +3,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 
 #include "customization/model/set_sections.h"
 #include "customization/model/simple_sections.h"
@@ -191,64 +192,48 @@ PContentBox<T>& PContentBox<T>::AddSectionSwap(const Ref<SetSection<T>>& section
 }
 
 template <class T>
-PContentBox<T>& PContentBox<T>::AddSections(const Ref<SimpleSections<T>>& catalogue, bool renderAdditionalData,
-                                            bool renderLocked, bool renderNew, bool renderBackground) {
+template <class Holder, class Catalogue>
+PContentBox<T>& PContentBox<T>::AddAll(const Ref<Catalogue>& catalogue, std::vector<Ref<Holder>>& list,
+                                       bool renderAdditionalData, bool renderLocked, bool renderNew,
+                                       bool renderBackground) {
   if (!HasSets(catalogue)) return *this;
-  for (const Ref<SimpleSection<T>>& section : *catalogue) {
-    host::Log(section->getId());
+  for (const auto& section : *catalogue) {
+    if constexpr (std::is_same_v<Holder, PCBSection<T>>) host::Log(section->getId());
     if (!HasSets(section)) continue;
-    sections.push_back(Build<PCBSection<T>>(section, renderAdditionalData, renderLocked, renderNew, renderBackground,
-                                            /*colorize=*/true));
+    list.push_back(Build<Holder>(section, renderAdditionalData, renderLocked, renderNew, renderBackground,
+                                 /*colorize=*/true));
   }
   return *this;
+}
+
+template <class T>
+PContentBox<T>& PContentBox<T>::AddSections(const Ref<SimpleSections<T>>& catalogue, bool renderAdditionalData,
+                                            bool renderLocked, bool renderNew, bool renderBackground) {
+  return AddAll(catalogue, sections, renderAdditionalData, renderLocked, renderNew, renderBackground);
 }
 
 template <class T>
 PContentBox<T>& PContentBox<T>::AddSections(const Ref<SetSections<T>>& catalogue, bool renderAdditionalData,
                                             bool renderLocked, bool renderNew, bool renderBackground) {
-  if (!HasSets(catalogue)) return *this;
-  for (const Ref<SetSection<T>>& section : *catalogue) {
-    if (!HasSets(section)) continue;
-    setSections.push_back(Build<PCBSetSection<T>>(section, renderAdditionalData, renderLocked, renderNew,
-                                                  renderBackground, /*colorize=*/true));
-  }
-  return *this;
+  return AddAll(catalogue, setSections, renderAdditionalData, renderLocked, renderNew, renderBackground);
 }
 
 template <class T>
 PContentBox<T>& PContentBox<T>::AddSections(const Ref<SetSectionsBar<T>>& catalogue, bool renderAdditionalData,
                                             bool renderLocked, bool renderNew, bool renderBackground) {
-  if (!HasSets(catalogue)) return *this;
-  for (const Ref<SetSectionBar<T>>& section : *catalogue) {
-    if (!HasSets(section)) continue;
-    setSectionsBar.push_back(Build<PCBSetSectionBar<T>>(section, renderAdditionalData, renderLocked, renderNew,
-                                                        renderBackground, /*colorize=*/true));
-  }
-  return *this;
+  return AddAll(catalogue, setSectionsBar, renderAdditionalData, renderLocked, renderNew, renderBackground);
 }
 
 template <class T>
 PContentBox<T>& PContentBox<T>::AddSectionsCustom(const Ref<SetSections<T>>& catalogue, bool renderAdditionalData,
                                                   bool renderLocked, bool renderNew, bool renderBackground) {
-  if (!HasSets(catalogue)) return *this;
-  for (const Ref<SetSection<T>>& section : *catalogue) {
-    if (!HasSets(section)) continue;
-    setSectionsCustom.push_back(Build<PCBSetSectionCustom<T>>(section, renderAdditionalData, renderLocked, renderNew,
-                                                              renderBackground, /*colorize=*/true));
-  }
-  return *this;
+  return AddAll(catalogue, setSectionsCustom, renderAdditionalData, renderLocked, renderNew, renderBackground);
 }
 
 template <class T>
 PContentBox<T>& PContentBox<T>::AddSectionsSwap(const Ref<SetSections<T>>& catalogue, bool renderAdditionalData,
                                                 bool renderLocked, bool renderNew, bool renderBackground) {
-  if (!HasSets(catalogue)) return *this;
-  for (const Ref<SetSection<T>>& section : *catalogue) {
-    if (!HasSets(section)) continue;
-    setSectionsSwap.push_back(Build<PCBSetSectionSwap<T>>(section, renderAdditionalData, renderLocked, renderNew,
-                                                          renderBackground, /*colorize=*/true));
-  }
-  return *this;
+  return AddAll(catalogue, setSectionsSwap, renderAdditionalData, renderLocked, renderNew, renderBackground);
 }
 
 template <class T>
@@ -261,23 +246,24 @@ PContentBox<T>& PContentBox<T>::AddElement(int sectionRow, const Ref<T>& item,
 // Binding the taps.
 
 template <class T>
+void PContentBox<T>::ForEachHolder(const auto& action) {
+  for (const auto& section : sections) action(*section);
+  for (const auto& section : setSections) action(*section);
+  for (const auto& section : setSectionsBar) action(*section);
+  for (const auto& section : setSectionsCustom) action(*section);
+  for (const auto& section : setSectionsSwap) action(*section);
+}
+
+template <class T>
 void PContentBox<T>::SetAllContentBoxes() {
   const Ref<IMStackable> self = Ref<PContentBox>(*this);
-  for (const auto& section : sections) section->SetContentBox(self);
-  for (const auto& section : setSections) section->SetContentBox(self);
-  for (const auto& section : setSectionsBar) section->SetContentBox(self);
-  for (const auto& section : setSectionsCustom) section->SetContentBox(self);
-  for (const auto& section : setSectionsSwap) section->SetContentBox(self);
+  ForEachHolder([&](auto& section) { section.SetContentBox(self); });
 }
 
 template <class T>
 PContentBox<T>& PContentBox<T>::SetUseScriptedEvent() {
   SetAllContentBoxes();
-  for (const auto& section : sections) section->SetUseScriptedEvent();
-  for (const auto& section : setSections) section->SetUseScriptedEvent();
-  for (const auto& section : setSectionsBar) section->SetUseScriptedEvent();
-  for (const auto& section : setSectionsCustom) section->SetUseScriptedEvent();
-  for (const auto& section : setSectionsSwap) section->SetUseScriptedEvent();
+  ForEachHolder([](auto& section) { section.SetUseScriptedEvent(); });
   return *this;
 }
 
@@ -290,21 +276,13 @@ PContentBox<T>& PContentBox<T>::SetCharacterEquipScriptedEvent() {
 
 template <class T>
 PContentBox<T>& PContentBox<T>::SetAbilitiesCBScriptedEvent(int row, const Ref<PEquipBackground>& equipBackground) {
-  for (const auto& section : sections) section->SetAbilitiesCBScriptedEvent(row, equipBackground);
-  for (const auto& section : setSections) section->SetAbilitiesCBScriptedEvent(row, equipBackground);
-  for (const auto& section : setSectionsBar) section->SetAbilitiesCBScriptedEvent(row, equipBackground);
-  for (const auto& section : setSectionsCustom) section->SetAbilitiesCBScriptedEvent(row, equipBackground);
-  for (const auto& section : setSectionsSwap) section->SetAbilitiesCBScriptedEvent(row, equipBackground);
+  ForEachHolder([&](auto& section) { section.SetAbilitiesCBScriptedEvent(row, equipBackground); });
   return *this;
 }
 
 template <class T>
 PContentBox<T>& PContentBox<T>::SetAbilitiesInfoCBScriptedEvent() {
-  for (const auto& section : sections) section->SetAbilitiesInfoCBScriptedEvent();
-  for (const auto& section : setSections) section->SetAbilitiesInfoCBScriptedEvent();
-  for (const auto& section : setSectionsBar) section->SetAbilitiesInfoCBScriptedEvent();
-  for (const auto& section : setSectionsCustom) section->SetAbilitiesInfoCBScriptedEvent();
-  for (const auto& section : setSectionsSwap) section->SetAbilitiesInfoCBScriptedEvent();
+  ForEachHolder([](auto& section) { section.SetAbilitiesInfoCBScriptedEvent(); });
   return *this;
 }
 
@@ -464,20 +442,12 @@ PContentBox<T>& PContentBox<T>::DisableSingleElement(int section, int element) {
 template <class T>
 void PContentBox<T>::Update() {
   SetAllContentBoxes();
-  for (const auto& section : sections) section->Update();
-  for (const auto& section : setSections) section->Update();
-  for (const auto& section : setSectionsBar) section->Update();
-  for (const auto& section : setSectionsCustom) section->Update();
-  for (const auto& section : setSectionsSwap) section->Update();
+  ForEachHolder([](auto& section) { section.Update(); });
 }
 
 template <class T>
 PContentBox<T>& PContentBox<T>::ClearSections() {
-  for (const auto& section : sections) section->DestroySection();
-  for (const auto& section : setSections) section->DestroySection();
-  for (const auto& section : setSectionsBar) section->DestroySection();
-  for (const auto& section : setSectionsCustom) section->DestroySection();
-  for (const auto& section : setSectionsSwap) section->DestroySection();
+  ForEachHolder([](auto& section) { section.DestroySection(); });
   sections.clear();
   setSections.clear();
   setSectionsBar.clear();

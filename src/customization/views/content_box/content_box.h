@@ -153,6 +153,11 @@ class PContentBox final : public AMPrefab<PContentBox<T>>, public IMScrollable, 
 
  private:
   void RenderPipeline() override;
+  template <class Holder, class Catalogue>
+  PContentBox& AddAll(const Ref<Catalogue>& catalogue, std::vector<Ref<Holder>>& list, bool renderAdditionalData,
+                      bool renderLocked, bool renderNew, bool renderBackground);
+  /// Kind by kind: plain, set, bar, custom, swap.
+  void ForEachHolder(const auto& action);
   template <class Holder, class Model>
   Ref<Holder> Build(const Ref<Model>& model, bool renderAdditionalData, bool renderLocked, bool renderNew,
                     bool renderBackground, bool colorize);

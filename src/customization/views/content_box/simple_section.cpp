@@ -61,11 +61,7 @@ Ref<IMCollectable> PCBElements<T>::Create(const Ref<T>& item, const Ref<AMScript
   this->CheckState();
   const Ref<IMCollectable> card = content_box::MakeCard(MFactory::NULL_RECT(content), item);
   if (!card) return nullptr;
-  card->ShowAdditionalData(this->showAdditionalData)
-      .ShowLocked(this->showLocked)
-      .ShowNew(this->showNew)
-      .ShowBackground(this->showBackground);
-  card.template To<IMUpdatable>()->Update();
+  content_box::ApplySwitches(card, this->showAdditionalData, this->showLocked, this->showNew, this->showBackground);
   card->SetScriptedEvent(item->isElixir() ? content_box::ItemInfo(item, nullptr) : scriptableEvent);
   return card;
 }
