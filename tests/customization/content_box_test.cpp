@@ -416,6 +416,8 @@ TEST_F(ContentBox, PlainSectionsSkipEmptyListsAndTakeTapsOnTheirCards) {
   box->UpdateSection(0, New<SimpleSection<Skin>>("again", std::vector<Ref<Skin>>{Piece(9)}), false, false, false,
                      false);
   EXPECT_EQ(box->SimpleHolders()[0]->Elements()->Size(), 1);
+  Frames();
+  EXPECT_EQ(box->SimpleHolders()[0]->Elements()->Root()->GetNode().ChildCount(), 1) << "only the new grid";
   box->ScrollTo(30);
   box->ScrollTo(30);
   EXPECT_FLOAT_EQ(box->GetCurrentPosition(), 60);

@@ -29,6 +29,7 @@ PCBElements<T>& PCBElements<T>::SetContentBox(const Ref<IMStackable>& box) {
 
 template <class T>
 void PCBElements<T>::RenderPipeline() {
+  if (content) content->Destroy();  // a grid that is built again for a new model leaves no empty one behind
   content = MFactory::CreateMSVContent(this->root, "Elements", Layout::GRID, /*destroyFitter=*/true, 0, 0);
   content->SetGridLayoutParams(289, 348, 30, 40, Anchor::MiddleLeft).SetGridPadding(70, 0, 0, 0);
 }
