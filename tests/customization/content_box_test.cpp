@@ -131,6 +131,15 @@ TEST_F(ContentBox, OpensWithItsClipTakesTapsBesideItAndClosesAgain) {
   EXPECT_EQ(happened, std::vector<std::string>{"card"});
   const Rect list = host::ScreenRect(At("box/ContentBox"));
   EXPECT_EQ(HitAt(Vec2(list.Center().x, list.min.y - 30)), "bgClose");
+  // The closer lies at order 0 whatever the box's own order, so the fighter at order 1 stays above it.
+  const Ref<MCanvas> fighter = MFactory::NULL_WORLD(nullptr)->OverrideSorting(1).AddRaycaster();
+  const Ref<MButton> mesh = MFactory::CreateMButton(fighter, nullptr, "mesh", Note("fighter"), 0, 0, 1);
+  mesh->SetSize(200, 200);
+  fighter->SetPosition(box->Root()->GetNode().WorldPosition().x, box->Root()->GetNode().WorldPosition().y - 700);
+  Frames();
+  EXPECT_EQ(HitAt(OnScreen(mesh)), "mesh");
+  EXPECT_EQ(HitAt(OnScreen(mesh) + Vec2(200, 0)), "bgClose");
+  fighter->Destroy();
 
   box->Pop();
   Seconds(0.5f);
