@@ -65,8 +65,7 @@ Ref<AMScriptableEvent> ItemUse(const Ref<Item>& /*item*/, const Ref<IMStackable>
 }
 
 Ref<AMScriptableEvent> CharacterEquip(const Ref<Character>& /*character*/, const Ref<IMStackable>& /*box*/) {
-  // TODO(customization): EVENT_CHARACTER_EQUIP(no pmsCharacter, character, box, no itemInfo, fromFight false,
-  // callServer true)
+  // TODO(customization): EVENT_CHARACTER_EQUIP(nullptr, character, box, nullptr, false, true)
   return nullptr;
 }
 
