@@ -209,13 +209,12 @@ TEST_F(Scrolling, EachThresholdRevealsOneSection) {
   EXPECT_EQ(ShownAt(900), "####.");
 }
 
-TEST_F(Scrolling, InSwapModeASkippedSectionCostsAThresholdAndStaysHidden) {
-  AddSections("-s--s-s-");
+TEST_F(Scrolling, InSwapModeASkippedSectionCostsNoThresholdAndStaysHidden) {
+  AddSections("-s--s-ss-");
   list->MScrollViewHider()->ForceResetToDefaults();
-  EXPECT_EQ(ShownAt(0), "#.##....");
-  EXPECT_EQ(ShownAt(241), "#.##.#..");
-  EXPECT_EQ(ShownAt(481), "#.##.#..");
-  EXPECT_EQ(ShownAt(721), "#.##.#.#");
+  EXPECT_EQ(ShownAt(0), "#.##.....");
+  EXPECT_EQ(ShownAt(241), "#.##.#...");
+  EXPECT_EQ(ShownAt(481), "#.##.#..#");
 }
 
 }  // namespace

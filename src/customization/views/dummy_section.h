@@ -3,7 +3,8 @@
 
 #include "framework/view_kit.h"
 
-/// An invisible section. Its root is the list's content.
+/// An invisible section. Its root is the list's content, or a "dummySection" stack in it, which it then uses as its
+/// own, so that destroying the section also lets the view go.
 class PCBDummySectionFix final : public AMPrefab<PCBDummySectionFix> {
  public:
   using AMPrefab::AMPrefab;
@@ -11,6 +12,8 @@ class PCBDummySectionFix final : public AMPrefab<PCBDummySectionFix> {
   PCBDummySectionFix& SetLayoutHeight(float value) { return After(background->SetLayoutElementMinHeight(value)); }
   /// What is put under it scrolls along.
   const Ref<MImage>& Background() const { return background; }
+  /// Takes its room out of the list.
+  void DestroySection();
 
  private:
   void RenderPipeline() override;

@@ -16,6 +16,13 @@ void MScrollViewHider::AddElement(Ref<IMScrollHideable> element) {
   elements.push_back(std::move(element));
 }
 
+void MScrollViewHider::Clear() {
+  elements.clear();
+  nextToShow = kShownAtFirst;
+  scrollIndex = 1;
+  lastScrollValue = Scroll();
+}
+
 void MScrollViewHider::ResetToDefaults() {
   if (scrollIndex == 1) return;
   lastScrollValue = 0;
@@ -49,11 +56,17 @@ void MScrollViewHider::Update() {
 }
 
 void MScrollViewHider::RevealNext() {
-  if (swapableUpdate) MDebug::Log("next to show: " + std::to_string(nextToShow));
+  if (swapableUpdate) {
+    MDebug::Log("next to show: " + std::to_string(nextToShow));
+    // A section that stays hidden adds no height, so passing over it must cost no scrolling either; otherwise the
+    // sections after many skipped ones could never be scrolled to.
+    while (nextToShow < std::ssize(elements) && elements[nextToShow]->ShouldSkip()) ++nextToShow;
+    if (nextToShow >= std::ssize(elements)) return;
+  }
   const Ref<IMScrollHideable> section = elements[nextToShow];
   ++nextToShow;
   ++scrollIndex;
-  if (!swapableUpdate || !section->ShouldSkip()) section->ShowSection();
+  section->ShowSection();
 }
 
 float MScrollViewHider::Scroll() const { return scrollView->Content()->GetPosition().y; }

@@ -27,6 +27,8 @@ class MScrollViewHider final : public host::Behaviour {
   void SetScrollView(Ref<MScrollView> view, float distancePerSection);
   void AddElement(Ref<IMScrollHideable> element);
 
+  /// Forgets every section, as when they are destroyed, and starts counting again.
+  void Clear();
   /// Hides again what scrolling has revealed.
   void ResetToDefaults();
   /// Enters swap mode, and shows only the first sections that are not to be skipped.

@@ -116,6 +116,11 @@ MScrollView& MScrollView::ResetScrollHider() {
   return *this;
 }
 
+MScrollView& MScrollView::ClearScrollHider() {
+  mScrollViewHider->Clear();
+  return *this;
+}
+
 MScrollView& MScrollView::Pop() {
   if (Top <= 0) return *this;
   MSVElements.at(Top - 1)->Destroy();

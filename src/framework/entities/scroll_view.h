@@ -43,6 +43,8 @@ class MScrollView final : public MEntityOf<MScrollView> {
   MScrollView& EnableScrollHider(float treshold);
   MScrollView& AddScrollElement(Ref<IMScrollHideable> element);
   MScrollView& ResetScrollHider();
+  /// Has the revealer forget its sections, as when they are destroyed.
+  MScrollView& ClearScrollHider();
 
   /// Destroys the element below `Top` in `MSVElements`, or all of them.
   MScrollView& Pop();

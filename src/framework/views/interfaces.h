@@ -38,6 +38,18 @@ class IMStackable {
   virtual bool IsActive() const = 0;
 };
 
+/// A content box, as the commands that scroll it or close it at once see it.
+class IMScrollable {
+ public:
+  virtual ~IMScrollable() = default;
+
+  /// Moves the list on by a distance; y is 0 at the top and grows as the list moves up.
+  virtual void ScrollTo(float value) = 0;
+  virtual float GetCurrentPosition() const = 0;
+  /// Closes it without its clip.
+  virtual void ForceHide() = 0;
+};
+
 /// A section that can be collapsed.
 class IMToggable {
  public:
