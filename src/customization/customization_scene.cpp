@@ -28,12 +28,6 @@ constexpr int kPanelsOrder = 4;
 constexpr int kYesNoOrder = 5;
 constexpr int kOptionsOrder = 10;
 
-/// The first copy of any slot: a slot may well be empty.
-Ref<Ability> FirstOwnedAbility() {
-  const auto copies = MDomainCache::myAbilities->getAllCopies();
-  return copies.empty() ? nullptr : copies.front();
-}
-
 /// A box closed by force, and scrolling again, whatever a stopped sequence left.
 template <class T>
 void Release(const Ref<PContentBox<T>>& box) {
@@ -77,6 +71,12 @@ void SCustomization::Compose() {
 
   YesNo = New<PYesNo>(MFactory::NULL_WORLD(nullptr)->OverrideSorting(kYesNoOrder).AddRaycaster());
   YesNo->Render().SetName("YES_NO_BOX").SetPosition(kCustomizationPageX, 0).SetNoEvent(nullptr).Hide();
+}
+
+Ref<Ability> SCustomization::FirstOwnedAbility() {
+  // Not the first slot's first copy: an empty slot would leave nothing to draw.
+  const auto copies = MDomainCache::myAbilities->getAllCopies();
+  return copies.empty() ? nullptr : copies.front();
 }
 
 void SCustomization::BeforeHide() { GUI_FIGHTER->Hide(); }

@@ -5,6 +5,7 @@
 
 #include "framework/views/scene.h"
 
+class Ability;
 class MCanvas;
 class MImage;
 class PActiveAbilities;
@@ -29,6 +30,9 @@ class SCustomization final : public AMScene<SCustomization> {
   /// What a reload owes the page: the boxes built again, every panel bound to the new records, and whatever a
   /// stopped sequence held given back. Nothing before the page is composed.
   static void UpdateAfterReload();
+  /// What the card options are bound to before any tap: the first copy in any slot, as a slot may be empty. None
+  /// when there is no copy at all.
+  static Ref<Ability> FirstOwnedAbility();
 
   Ref<MCanvas> Deck;
   Ref<MImage> Background;

@@ -1,4 +1,5 @@
 #include "customization/customization_scene.h"
+#include "framework/entities/camera.h"
 #include "play/game_test.h"
 
 namespace {
@@ -18,6 +19,17 @@ TEST_F(Dojo, Looks) {
   game->Tap("ContentBoxes/abilityCB");
   game->Seconds(1);
   Shot("dojo_abilities");
+  game->Tap("ContentBoxes/abilityCB");
+  game->Seconds(1);
+  game->Tap("ActiveSkins/Kimono");
+  game->Seconds(0.5f);
+  Shot("dojo_options_kimono");
+  game->Tap("ActiveAbilities/abTwo");
+  game->Seconds(0.5f);
+  Shot("dojo_options_move");
+  game->Tap("ChooseMainMenu/action");
+  game->Seconds(1.5f);
+  EXPECT_EQ(MCamera::Main()->GetPosition().x, 0);
 }
 
 }  // namespace
