@@ -14,6 +14,7 @@
 #include "framework/entities/camera.h"
 #include "framework/entities/scroll_content.h"
 #include "framework/entities/scroll_view.h"
+#include "framework/hooks.h"
 #include "host/scene/node.h"
 #include "host/services/device.h"
 #include "items/model/ability.h"
@@ -106,9 +107,23 @@ TEST_F(Dojo, EveryBoxAndTheOptions) {
   game->Tap("ActiveSkins/Kimono");
   game->Seconds(0.5f);
   Shot("dojo_options_kimono");
+  EXPECT_EQ(PCBOptions::position.y, -584) << "the row's world y, -463 - 257, is exactly -720";
   game->Tap("ActiveAbilities/abTwo");
   game->Seconds(0.5f);
   Shot("dojo_options_move");
+  EXPECT_EQ(PCBOptions::position.y, -463 + 47);
+  // The options lie over the cards, so this reaches them and not the card below.
+  game->Tap("options/INFO/button");
+  game->Seconds(0.3f);
+  EXPECT_FALSE(Options().IsActive());
+
+  game->Tap("ActiveAbilities/abOne");
+  game->Seconds(0.5f);
+  Page().GUI_FIGHTER->SetPosition(0, 0);
+  FrameworkHooks::hideMainScenes();
+  EXPECT_FALSE(Options().IsActive()) << "a middle screen takes their place";
+  FrameworkHooks::showMainScenes();
+  EXPECT_EQ(Page().GUI_FIGHTER->Root()->GetPosition(), Vec2(PGUIPlayer::kDefaultX, PGUIPlayer::kDefaultY));
   game->Tap("ChooseMainMenu/action");
   game->Seconds(1.5f);
   EXPECT_EQ(MCamera::Main()->GetPosition().x, 0) << "the deck leaves the navigation bar free";
