@@ -1,6 +1,7 @@
 #include "app/reconnect/reconnect.h"
 #include "app/scenes/static_objects.h"
 #include "customization/commands/content_box_commands.h"
+#include "customization/commands/preview_commands.h"
 #include "customization/customization_scene.h"
 #include "customization/model/set_sections.h"
 #include "customization/views/active_abilities.h"
@@ -11,6 +12,7 @@
 #include "customization/views/gui_player.h"
 #include "domain/domain_cache.h"
 #include "domain/player/player.h"
+#include "fight/model/fighter_base.h"
 #include "framework/entities/camera.h"
 #include "framework/entities/scroll_content.h"
 #include "framework/entities/scroll_view.h"
@@ -19,6 +21,7 @@
 #include "host/services/device.h"
 #include "items/model/ability.h"
 #include "items/model/character.h"
+#include "items/model/characters.h"
 #include "items/views/ability_view.h"
 #include "items/views/item_card_view.h"
 #include "play/game_test.h"
@@ -87,9 +90,16 @@ TEST_F(Dojo, EveryBoxAndTheOptions) {
     game->Tap(std::string("ContentBoxes/") + tab);
     game->Seconds(1);
     Shot(std::string("dojo_") + tab);
+    const PCBChooser& tabs = *Page().PCBChooser;
+    const std::string open = tab;
+    EXPECT_EQ(tabs.PCBAbility()->IsActive(), open == "abilityCB") << tab;
+    EXPECT_EQ(tabs.PCBSkin()->IsActive(), open == "equipmentCB") << tab;
+    EXPECT_EQ(tabs.PCBCharacter()->IsActive(), open == "characterCB") << tab;
+    EXPECT_EQ(tabs.PCBElixir()->IsActive(), open == "elixirCB") << tab;
   }
   game->Tap("ContentBoxes/elixirCB");
   game->Seconds(1);
+  EXPECT_FALSE(Page().PCBChooser->PCBElixir()->IsActive()) << "a second tap closes its box";
   Open(Strip().SwapBox());
   game->Seconds(1);
   Shot("dojo_swap_moves");
@@ -173,6 +183,28 @@ TEST_F(Dojo, ACancelledChoiceLeavesTheSwipingOn) {
   Strip().StopOffer().DisableAbilitiesOrdering();
   game->Seconds(0.5f);
   EXPECT_TRUE(Swipes());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Dojo, TheFighterGoesBackToItsPlaceAndToThePlayer) {
+  OpenDojo();
+  PGUIPlayer& fighter = *Page().GUI_FIGHTER;
+  fighter.SetPosition(PGUIPlayer::kDefaultX, 40).SetDefaultPosition();
+  EXPECT_EQ(fighter.Root()->GetPosition(), Vec2(PGUIPlayer::kDefaultX, 40)) << "the x alone decides";
+
+  const Ref<Character> other = MDomainCache::myCharacters->getLast();
+  fighter.SetSharedData(New<FighterBase>(other->getId(), std::nullopt, other)).ReloadFighter();
+  New<EVENT_GUIFIGHTER_REVERT>(nullptr)->Execute();
+  EXPECT_TRUE(fighter.SharedData() == MDomainCache::player);
+  EXPECT_TRUE(game->Find("GUI_PLAYER/GUIPlayer/" + MDomainCache::player->getCharacter()->getName()));
+
+  Page().Hide();
+  EXPECT_FALSE(game->Find("GUI_PLAYER/GUIPlayer"));
+  Page().Show();
+  EXPECT_TRUE(game->Find("GUI_PLAYER/GUIPlayer"));
 }
 
 }  // namespace

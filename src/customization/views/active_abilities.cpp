@@ -31,7 +31,6 @@ void PActiveAbilities::RenderPipeline() {
 
   pcbAbilitiesToSwap = New<PContentBox<Ability>>(MFactory::NULL_WORLD(root)->OverrideSorting(2));
   pcbAbilitiesToSwap->Render().SetName("ContentBoxSwapable ab").SetPosition(-28, 721);
-  pcbAbilitiesToSwap->Root()->SetName("ContentBoxSwapable ab");
   pcbAbilitiesToSwap->EnableHider(240);
   FillSwapableAbilities();
   pcbAbilitiesToSwap->Hide();
