@@ -48,11 +48,11 @@ class Dojo : public GameTest {
 
   /// Drags across the page, and tells whether the camera followed. It comes back to the dojo.
   bool Swipes() {
-    const Rect view = host::screen::Viewport();
+    const Vec2 size = host::screen::Size();
     const float start = MCamera::Main()->GetPosition().x;
-    game->Press(view.Center() + Vec2(view.Size().x * 0.3f, view.Size().y * 0.2f));
+    game->Press(size * Vec2(0.8f, 0.7f));
     game->Frames();
-    game->Move(view.Center() + Vec2(-view.Size().x * 0.3f, view.Size().y * 0.2f));
+    game->Move(size * Vec2(0.2f, 0.7f));
     game->Frames(5);
     const bool followed = MCamera::Main()->GetPosition().x != start;
     game->Release();
