@@ -19,6 +19,7 @@
 #include "framework/hooks.h"
 #include "host/scene/node.h"
 #include "host/services/device.h"
+#include "host/ui/scroll_rect.h"
 #include "items/model/ability.h"
 #include "items/model/character.h"
 #include "items/model/characters.h"
@@ -167,8 +168,13 @@ TEST_F(Dojo, AReloadDuringAChoiceGivesBackTheCardsAndTheSwiping) {
   Strip().MakeOffer().SetActiveAbilitiesChosenEvent(offered).Lock();
   game->Seconds(0.5f);
   EXPECT_FALSE(Swipes());
+  const auto& box = Page().PCBChooser->PCBSkin();
+  Open(box);
+  box->ScrollView()->DisableScroll();
 
   Reload();
+  EXPECT_FALSE(box->IsActive());
+  EXPECT_TRUE(box->ScrollView()->MScrollRect().IsVertical());
   EXPECT_FALSE(Strip().IsChoosing());
   EXPECT_TRUE(Swipes());
   ExpectOptionsOpenAndClose("ActiveAbilities/abThree");
