@@ -9,6 +9,8 @@
 #include "app/startup/splash_progress.h"
 #include "app/startup/splash_screen.h"
 #include "customization/customization_scene.h"
+#include "customization/views/card_options.h"
+#include "customization/views/gui_player.h"
 #include "framework/hooks.h"
 #include "framework/widgets/popups/screen_message.h"
 #include "host/scene/node.h"
@@ -35,12 +37,18 @@ void SwitchBackKey(bool enabled) {
   }
 }
 
+void CloseCardOptions() {
+  if (!SCustomization::IsBuilt()) return;
+  const Ref<PCBOptions>& options = SCustomization::Instance().PCBOptions;
+  if (options->IsActive()) options->TrackIfPressed(false);
+}
+
 void HideMainScenes() {
   SMainMenu::Instance().Hide();
   SMainOverlay::Instance().HideNavbar();
   SShop::Instance().Hide();
   SCustomization::Instance().Hide();
-  // TODO(customization): hide the card options
+  CloseCardOptions();
 }
 
 void ShowMainScenes() {
@@ -48,7 +56,7 @@ void ShowMainScenes() {
   SMainOverlay::Instance().ShowNavbar();
   SShop::Instance().Show();
   SCustomization::Instance().Show();
-  // TODO(customization): put the fighter back in its place
+  if (SCustomization::IsBuilt()) SCustomization::Instance().GUI_FIGHTER->SetDefaultPosition();
 }
 
 void ShowMessage(const std::string& text, int fontSize, Vec2 position) {
@@ -69,7 +77,7 @@ void ShowMaintenance(const std::string& message) {
 void InstallHooks() {
   FrameworkHooks::attachPageSwiper = AttachPageSwiper;
   FrameworkHooks::switchBackKey = SwitchBackKey;
-  // TODO(customization): FrameworkHooks::closeCardOptions
+  FrameworkHooks::closeCardOptions = CloseCardOptions;
   FrameworkHooks::screenMessage = [] { return SStaticObjects::Instance().ScreenMessage; };
   FrameworkHooks::hideMainScenes = HideMainScenes;
   FrameworkHooks::showMainScenes = ShowMainScenes;

@@ -1,12 +1,120 @@
 #include "customization/customization_scene.h"
 
 #include "app/navigation/menu_pages.h"
+#include "customization/commands/content_box_commands.h"
+#include "customization/views/active_abilities.h"
+#include "customization/views/active_skins.h"
+#include "customization/views/card_options.h"
+#include "customization/views/cb_chooser.h"
+#include "customization/views/content_box/content_box.h"
+#include "customization/views/gui_player.h"
 #include "customization/views/static_background.h"
+#include "domain/domain_cache.h"
+#include "domain/player/player.h"
+#include "framework/effects/animations.h"
+#include "framework/entities/scroll_view.h"
 #include "framework/view_kit.h"
+#include "framework/widgets/popups/yes_no.h"
+#include "items/model/ability.h"
+#include "items/model/my_abilities.h"
+#include "items/views/cust_stats.h"
+
+namespace {
+
+/// Orders of the page's canvases, from the back: the fighter's mesh 1, then these.
+constexpr int kBoxesOrder = 2;
+constexpr int kDeckOrder = 3;
+constexpr int kPanelsOrder = 4;
+constexpr int kYesNoOrder = 5;
+constexpr int kOptionsOrder = 10;
+
+/// A box closed by force, and scrolling again, whatever a stopped sequence left.
+template <class T>
+void Release(const Ref<PContentBox<T>>& box) {
+  if (box->IsActive()) box->ForceHide();
+  box->ScrollView()->EnableScroll();
+}
+
+}  // namespace
 
 void SCustomization::Compose() {
-  // TODO(customization): the deck's canvas
+  Deck = MFactory::NULL_WORLD(root)->OverrideSorting(kBoxesOrder);
+  Deck->SetName("Deck").SetPosition(-1088, -463);
+
   const Ref<PStaticBackground> backdrop = New<PStaticBackground>(MFactory::NULL_WORLD(root))->Render();
   backdrop->ChangeImage(MSpriteCache::Get("Main_BG")).SetPosition(kCustomizationPageX, 0).SetScale(3);
-  // TODO(customization): the deck, the fighter and the rest of the page
+
+  const Ref<MCanvas> deckImage = MFactory::NULL_WORLD(Deck)->OverrideSorting(kDeckOrder);
+  deckImage->SetName("DECK_IMG");
+  Background = MFactory::CreateMImage(deckImage, MSpriteCache::Get("Customization_Deck"), "deck", -32, -63, 2.02f);
+  Background->BlockInput();
+
+  GUI_FIGHTER = New<PGUIPlayer>(MFactory::NULL_EMPTY(nullptr));
+  GUI_FIGHTER->SetSharedData(MDomainCache::player).Render().SetDefaultPosition().SetName("GUI_PLAYER");
+
+  PCBOptions = New<::PCBOptions>(MFactory::NULL_WORLD(nullptr)->OverrideSorting(kOptionsOrder));
+  PCBOptions->SetSharedData(FirstOwnedAbility()).Render().SetName("PCBOptions").Close();
+
+  CustStats = New<PCustStats>(MFactory::NULL_WORLD(root));
+  CustStats->Render().SetName("CustStats").SetPosition(kCustomizationPageX, 0);
+
+  PCBChooser = New<::PCBChooser>(MFactory::NULL_WORLD(Deck)->OverrideSorting(kPanelsOrder).AddRaycaster());
+  PCBChooser->Render().SetName("ContentBoxes");
+
+  ActiveSkins = New<PActiveSkins>(MFactory::NULL_WORLD(Deck)->OverrideSorting(kPanelsOrder));
+  ActiveSkins->SetSharedData(MDomainCache::player->getCharacter()).Render().SetName("ActiveSkins").SetPosition(0, 0);
+
+  ActiveAbilities = New<PActiveAbilities>(MFactory::NULL_WORLD(Deck)->OverrideSorting(kPanelsOrder));
+  ActiveAbilities->SetSharedData(MDomainCache::player).Render().SetName("ActiveAbilities");
+
+  // TODO(customization): PPresetsNew bound to myPresets, as "Presets" at (-1565, 727), scale 0.5, animation resolved
+
+  YesNo = New<PYesNo>(MFactory::NULL_WORLD(nullptr)->OverrideSorting(kYesNoOrder).AddRaycaster());
+  YesNo->Render().SetName("YES_NO_BOX").SetPosition(kCustomizationPageX, 0).SetNoEvent(nullptr).Hide();
+}
+
+Ref<Ability> SCustomization::FirstOwnedAbility() {
+  // Not the first slot's first copy: an empty slot would leave nothing to draw.
+  const auto copies = MDomainCache::myAbilities->getAllCopies();
+  return copies.empty() ? nullptr : copies.front();
+}
+
+void SCustomization::BeforeHide() { GUI_FIGHTER->Hide(); }
+
+void SCustomization::AfterShow() { GUI_FIGHTER->Show(); }
+
+void SCustomization::Update() {
+  GUI_FIGHTER->SetSharedData(MDomainCache::player).ReloadFighter();
+  ActiveAbilities->SetSharedData(MDomainCache::player).Update();
+  PCBChooser->Update();
+  CustStats->Update();
+}
+
+void SCustomization::PlayAnimation(const std::string& animationName) {
+  root->EnableAnimations().Animations().Play(animationName);
+}
+
+void SCustomization::UpdateAfterReload() {
+  if (!IsBuilt()) return;
+  SCustomization& scene = Instance();
+  // A refused equip must not stay shown, nor may the panels keep records that the reload replaced.
+  scene.PCBOptions->ClickedOnPCBable().TrackIfPressed(false);
+  Release(scene.PCBChooser->PCBAbility());
+  Release(scene.PCBChooser->PCBSkin());
+  Release(scene.PCBChooser->PCBElixir());
+  Release(scene.PCBChooser->PCBCharacter());
+  Release(scene.PCBChooser->SwapableCharacters());
+  Release(scene.ActiveAbilities->SwapBox());
+  for (const Ref<PContentBox<Skin>>& box : scene.ActiveSkins->Boxes()) Release(box);
+
+  scene.ActiveAbilities->FullUpdateCB();
+  scene.ActiveSkins->FullUpdateCB();
+  scene.PCBChooser->FullUpdateCB();
+
+  scene.GUI_FIGHTER->SetSharedData(MDomainCache::player).ReloadFighter();
+  scene.GUI_FIGHTER->SetDefaultPosition();
+  scene.ActiveAbilities->SetSharedData(MDomainCache::player).ReleaseAfterReload().UpdateBlock();
+  scene.ActiveSkins->Rebind();
+  scene.PCBChooser->Update();
+  // TODO(customization): PresetsNew->SetSharedData(myPresets).Update(), the presets bar PPresetsNew
 }

@@ -100,5 +100,6 @@ Routine PReconnect::iFetchState() {
 void PReconnect::RefreshAndHide() {
   // A view that fails to redraw must not leave the screen covered.
   const ScopeExit uncover([this] { Hide(); });
-  MUIUpdater::UPDATE_FULL();
+  // Also the dojo, whose boxes and panels held the records that the reload replaced.
+  MUIUpdater::UPDATE_FULL_FULL();
 }

@@ -2,6 +2,7 @@
 
 #include "app/scenes/main_menu.h"
 #include "app/scenes/main_overlay.h"
+#include "customization/customization_scene.h"
 #include "domain/domain_cache.h"
 #include "progression/views/active_stories.h"
 #include "shop/shop_scene.h"
@@ -52,5 +53,6 @@ void MUIUpdater::UPDATE_FULL() {
 
 void MUIUpdater::UPDATE_FULL_FULL() {
   UPDATE_FULL();
-  // TODO(customization): if it is built, FullUpdateCB of its abilities, its skins and its chooser
+  // Beyond the three rebuilt boxes, the panels are bound to the new records: this is what a reload runs.
+  SCustomization::UpdateAfterReload();
 }

@@ -2,7 +2,10 @@
 
 #include "host/assets/sprite.h"
 
-void PStaticBackground::RenderPipeline() { bgImage = MFactory::CreateMImage(root, nullptr, "bgImage", 0, 0, 1); }
+void PStaticBackground::RenderPipeline() {
+  bgImage = MFactory::CreateMImage(root, nullptr, "background", 0, 0, 1);
+  bgImage->SetStatic(true);
+}
 
 PStaticBackground& PStaticBackground::ChangeImage(const Ref<host::Sprite>& sprite) {
   bgImage->SetSprite(sprite).SetName(sprite->Name());

@@ -5,7 +5,9 @@
 #include "app/reconnect/reconnect.h"
 #include "app/scenes/main_overlay.h"
 #include "app/scenes/static_objects.h"
+#include "customization/customization_scene.h"
 #include "customization/model/set_sections.h"
+#include "customization/views/cb_chooser.h"
 #include "domain/constants/constants_sounds.h"
 #include "domain/constants/constants_valute.h"
 #include "domain/domain_cache.h"
@@ -24,7 +26,7 @@ void LowerShownStock(const Elixir& elixir) {
   const Ref<Set<Elixir>> set = MDomainCache::allElixirs->findSet(elixir.getName());
   if (!set) return;
   set->increaseCountOf(/*isElixir=*/true, -1);
-  // TODO(customization): UpdateElixirCB of the chooser
+  if (SCustomization::IsBuilt()) SCustomization::Instance().PCBChooser->UpdateElixirCB();
 }
 
 }  // namespace

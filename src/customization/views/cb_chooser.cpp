@@ -1,0 +1,198 @@
+#include "customization/views/cb_chooser.h"
+
+#include "app/scenes/main_overlay.h"
+#include "customization/commands/content_box_commands.h"
+#include "customization/model/set_sections.h"
+#include "customization/views/content_box/content_box.h"
+#include "customization/views/notification_badge.h"
+#include "domain/domain_access.h"
+#include "domain/domain_cache.h"
+#include "domain/player/player.h"
+#include "items/model/ability.h"
+#include "items/model/character.h"
+#include "items/model/characters.h"
+#include "items/model/my_abilities.h"
+#include "items/model/skin.h"
+#include "items/model/skins.h"
+#include "shop/model/elixir.h"
+
+namespace {
+
+constexpr float kTabScale = 1.01f;
+constexpr float kBadgeScale = 1.2f;
+constexpr float kBoxX = -29;
+constexpr float kBoxY = 747;
+
+void RefreshNavbarBadge() {
+  if (SMainOverlay::IsBuilt()) SMainOverlay::Instance().UpdateNotification();
+}
+
+}  // namespace
+
+void PCBChooser::RenderPipeline() {
+  elixirCB = MakeTab("elixirCB", "Customization_Icon_Elixir", -460, 229);
+  characterCB = MakeTab("characterCB", "Customization_Icon_Karatekas", -261.9f, 255);
+  abilityCB = MakeTab("abilityCB", "Customization_Icon_Abilities", -32.3f, 263);
+  equipmentCB = MakeTab("equipmentCB", "Customization_Icon_Equipment", 197, 255);
+  presetsCB =
+      MFactory::CreateMImage(root, MSpriteCache::Get("Customization_Icon_Presets"), "presetsCB", 396, 229, kTabScale);
+
+  pcbAbility = MakeBox<Ability>("ContentBoxAbility", 240);
+  pcbSkin = MakeBox<Skin>("ContentBoxSkin", 270);
+  pcbElixir = MakeBox<Elixir>("ContentBoxElixir", 240);
+  pcbCharacter = MakeBox<Character>("ContentBoxCharacter", 240);
+  FillCatalogues();
+  pcbAbility->Hide().SetHighlighBtn(abilityCB);
+  pcbSkin->Hide().SetHighlighBtn(equipmentCB);
+  pcbElixir->Hide().SetHighlighBtn(elixirCB);
+  pcbCharacter->Hide().SetHighlighBtn(characterCB);
+
+  abilityCBNotification = Badge(abilityCB, pcbAbility, MDomainCache::myAbilities->numberOfNew(), Vec2(89, -37), "a");
+  equipmentCBNotification = Badge(equipmentCB, pcbSkin, MDomainCache::mySkins->numberOfNew(), Vec2(75, -37), "s");
+  elixirCBNotification = Badge(elixirCB, pcbElixir, MDomainCache::myElixirs->numberOfNew(), Vec2(61, -36), "e");
+  characterCBNotification =
+      Badge(characterCB, pcbCharacter, MDomainCache::myCharacters->numberOfNew(), Vec2(94, -32), "c");
+
+  const Ref<MCanvas> swapCanvas = MFactory::NULL_WORLD(root)->OverrideSorting(2);
+  swapCanvas->SetName("ContentBox swapablecharacters");
+  pSwapableCharacters = New<PContentBox<Character>>(swapCanvas);
+  pSwapableCharacters->Render().SetPosition(kBoxX, kBoxY - 1);
+  pSwapableCharacters->EnableHider(240);
+  FillSwapableCharacters();
+  pSwapableCharacters->Hide();
+}
+
+Ref<MButton> PCBChooser::MakeTab(const char* name, const char* sprite, float x, float y) {
+  const Ref<MButton> tab = MFactory::CreateMButton(root, MSpriteCache::Get(sprite), name, nullptr, x, y, kTabScale);
+  tab->EnableAnimations().Animations().AddPreMadeAnimation("contentBox/cbBtnSelected").PlayAutomatically(false);
+  tab->ActivateToggable();
+  return tab;
+}
+
+template <class T>
+Ref<PContentBox<T>> PCBChooser::MakeBox(const char* name, float treshold) {
+  const Ref<MCanvas> canvas = MFactory::NULL_WORLD(root)->OverrideSorting(2);
+  canvas->SetName(name);
+  const Ref<PContentBox<T>> box = New<PContentBox<T>>(canvas);
+  box->Render().SetPosition(kBoxX, kBoxY);
+  box->EnableHider(treshold);
+  return box;
+}
+
+Ref<PCBNotification> PCBChooser::Badge(const Ref<MButton>& tab, const Ref<IMStackable>& box, int count, Vec2 at,
+                                       const char* domain) {
+  const Ref<PCBNotification> badge = New<PCBNotification>(MFactory::NULL_WORLD(tab));
+  badge->Render().UpdateNotification(count).SetPosition(at).SetName("Notification").SetScale(kBadgeScale);
+  tab->AddScriptedEvent(New<EVENT_CONTENTBOX_OPEN>(box, badge, domain));
+  return badge;
+}
+
+void PCBChooser::FillCatalogues() {
+  pcbAbility->AddSections(MDomainCache::allAbilities, true, true, true, false).AddDummySectionFix();
+  pcbCharacter->AddSectionsCustom(MDomainCache::allCharacters, true, true, true, false).AddDummySectionFix();
+  pcbSkin->AddSections(MDomainCache::allSkins, true, true, true, false).AddDummySectionFix();
+  pcbElixir->AddSectionsCustom(MDomainCache::allElixirs, false, false, false, false).AddDummySectionFix();
+}
+
+void PCBChooser::FillSwapableCharacters() {
+  const auto sections = MDomainAccess::Instance().getSwapableCharacters(MDomainCache::myCharacters);
+  pSwapableCharacters->AddSectionsSwap(sections, true, true, true, false).SetCharacterEquipScriptedEvent();
+}
+
+PCBChooser& PCBChooser::UpdateAbilityCB() {
+  pcbAbility->Update();
+  abilityCBNotification->UpdateNotification(MDomainCache::myAbilities->numberOfNotSeen());
+  RefreshNavbarBadge();
+  return *this;
+}
+
+PCBChooser& PCBChooser::UpdateCharacterCB() {
+  pcbCharacter->Update();
+  characterCBNotification->UpdateNotification(MDomainCache::myCharacters->numberOfNotSeen());
+  RefreshNavbarBadge();
+  return *this;
+}
+
+PCBChooser& PCBChooser::UpdateSkinCB() {
+  pcbSkin->Update();
+  equipmentCBNotification->UpdateNotification(MDomainCache::mySkins->numberOfNotSeen());
+  RefreshNavbarBadge();
+  return *this;
+}
+
+PCBChooser& PCBChooser::UpdateElixirCB() {
+  pcbElixir->Update();
+  elixirCBNotification->UpdateNotification(MDomainCache::myElixirs->numberOfNotSeen());
+  RefreshNavbarBadge();
+  return *this;
+}
+
+void PCBChooser::UpdateAbilityNotification() {
+  abilityCBNotification->UpdateNotification(MDomainCache::myAbilities->numberOfNotSeen());
+  pcbAbility->Update();
+  RefreshNavbarBadge();
+}
+
+void PCBChooser::UpdateCharactersNotification() {
+  characterCBNotification->UpdateNotification(MDomainCache::myCharacters->numberOfNotSeen());
+  pcbCharacter->Update();
+  RefreshNavbarBadge();
+}
+
+void PCBChooser::UpdateEquipmentNotification() {
+  equipmentCBNotification->UpdateNotification(MDomainCache::mySkins->numberOfNotSeen());
+  pcbSkin->Update();
+  RefreshNavbarBadge();
+}
+
+void PCBChooser::UpdateElixirsNotification() {
+  elixirCBNotification->UpdateNotification(MDomainCache::myElixirs->numberOfNotSeen());
+  pcbElixir->Update();
+  RefreshNavbarBadge();
+}
+
+void PCBChooser::UpdateNotifications(const Ref<Item>& item) {
+  if (item->isAbility()) {
+    UpdateAbilityNotification();
+  } else if (item->isCharacter()) {
+    UpdateCharactersNotification();
+  } else if (item->isSkin()) {
+    UpdateEquipmentNotification();
+  } else if (item->isElixir()) {
+    UpdateElixirsNotification();
+  }
+}
+
+void PCBChooser::Update() {
+  UpdateAbilityCB();
+  UpdateCharacterCB();
+  UpdateSkinCB();
+  UpdateElixirCB();
+}
+
+Ref<IMStackable> PCBChooser::OpenSwapableCharacterContentBox() {
+  pSwapableCharacters->SetSwapableItem(MDomainCache::player->getCharacter()).SetCharacterEquipScriptedEvent();
+  return pSwapableCharacters;
+}
+
+void PCBChooser::FullUpdateCB() {
+  pcbAbility->ClearSections();
+  pcbCharacter->ClearSections();
+  pcbSkin->ClearSections();
+  pcbElixir->ClearSections();
+  FillCatalogues();
+  pSwapableCharacters->ClearSections();
+  FillSwapableCharacters();
+}
+
+bool PCBChooser::IsCBClicked() const {
+  return abilityCB->IsPressed() || equipmentCB->IsPressed() || elixirCB->IsPressed() || characterCB->IsPressed();
+}
+
+bool PCBChooser::IsSwappingCharacter() const { return pcbCharacter->IsActive(); }
+
+PCBChooser& PCBChooser::FocusCharacterContent(int child) { return After(pcbCharacter->FocusContent(child)); }
+
+PCBChooser& PCBChooser::DisableSingleCharacter(int section, int character) {
+  return After(pcbCharacter->DisableSingleElement(section, character));
+}
