@@ -21,6 +21,8 @@ class MPlayerPrefs {
 
   // Identity. What is missing becomes "NEW", which counts as logged in: the server says whether the player exists.
   std::string PlayerId();
+  /// The id as this run has read or set it, or none; it neither reads the store nor writes to it.
+  const std::optional<std::string>& KnownPlayerId() const { return playerId; }
   std::string UserName();
   void SetPlayerID(const std::string& id);
   void SetUsername(const std::string& name);

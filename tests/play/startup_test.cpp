@@ -16,6 +16,7 @@ namespace {
 
 using testing::AllOf;
 using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -116,6 +117,8 @@ TEST_P(StartupStep, StopsWhenTheServerDiesAndLogsWhy) {
   LaunchAndBreak({.error = "SSL certificate problem: certificate has expired"});
   ExpectStoppedOnSplash("Server Maintenance!");
   EXPECT_THAT(log.Lines(), Contains(AllOf(HasSubstr(GetParam()), HasSubstr("certificate has expired"))));
+  // The player's id is the key to the account, so the log must not hold it, though most addresses do.
+  EXPECT_THAT(log.Lines(), Each(Not(HasSubstr(account.id))));
   EXPECT_THAT(game->Network().Urls().back(), HasSubstr(GetParam()));
   EXPECT_EQ(RequestsTo(GetParam()), 4);
   Shot("server_down");

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
+#include "domain/player_prefs.h"
 #include "host/core/log.h"
 #include "host/http/http.h"
 #include "net/hooks.h"
@@ -19,6 +22,21 @@ constexpr int kUnansweredStatus = 404;
 std::string ChosenBase() {
   const Ref<ServerConnection>& server = NetworkManager::Instance().Server();
   return server ? server->getRestBase() : "";
+}
+
+/// The address as the log shows it. The player's id is the key to the account, so where it stands as a value of the
+/// address, the log has "(player)" instead.
+std::string Shown(std::string_view url) {
+  const std::optional<std::string>& id = MPlayerPrefs::Instance().KnownPlayerId();
+  if (!id || id->empty()) return std::string(url);
+  std::string shown;
+  while (!url.empty()) {
+    const std::size_t end = std::min(url.find_first_of("/?&="), url.size());
+    shown += url.substr(0, end) == *id ? "(player)" : url.substr(0, end);
+    shown += url.substr(end, 1);
+    url.remove_prefix(std::min(end + 1, url.size()));
+  }
+  return shown;
 }
 
 std::pair<std::string, std::string> Authorization() {
@@ -93,7 +111,7 @@ void RequestCarrier::FinishRequest() {
     Attempt();
   } else {
     // The game's own trace writes nothing, and the player sees only that it failed: say why, for whoever looks.
-    host::Log(fmt::format("Gave up on {} after {} attempts: {}", url, retry_attempt, reason));
+    host::Log(fmt::format("Gave up on {} after {} attempts: {}", Shown(url), retry_attempt, reason));
     End(Ending::Failure);
   }
 }
