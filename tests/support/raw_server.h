@@ -7,7 +7,8 @@
 
 class RawServer {
  public:
-  /// Given each connection's socket on a thread of its own. The connection closes when it returns.
+  /// Given each connection's socket on a thread of its own. The connection stays open after it returns, until the
+  /// server goes.
   using Conversation = std::function<void(int socket, std::stop_token stop)>;
 
   /// Accepts, and then never says a word until the server goes.
