@@ -2,11 +2,14 @@
 
 #include <fmt/format.h>
 
+#include "rules/chests.h"
+#include "rules/daily.h"
+
 namespace standin {
 namespace {
 
 /// The fifth queue is for bought chests.
-constexpr std::array kQueues{"0", "1", "2", "3", "5"};
+constexpr std::array kQueues{kSlotQueues[0], kSlotQueues[1], kSlotQueues[2], kSlotQueues[3], kBoughtQueue};
 
 Json Described(std::string_view category, std::string_view type, std::string_view icon, std::string_view title,
                std::string_view subtitle, Rarity rarity) {
@@ -61,6 +64,21 @@ Json Description(const Content& content, const Reward& reward) {
   return Described("chest", chest.id, chest.icon, chest.title, "chest", chest.rarity);
 }
 
+/// Every kind of prize carries the four card ranges, which the game reads whatever the kind; those of a prize that is
+/// no card are empty and never drawn.
+Json CardRanges(Json record, const Loot& loot) {
+  constexpr std::array kKeys{"common", "rare", "epic", "legendary"};
+  const bool isCard = !loot.IsCurrency() && loot.kind != "elixir";
+  for (Rarity rarity = 0; rarity < std::ssize(kKeys); ++rarity) {
+    const std::string key = kKeys.at(rarity);
+    record[key + "Chanse"] = isCard ? loot.chances.at(rarity) : 0;
+    record[key] = {{"rareness", kRarityWords.at(rarity)},
+                   {"min", isCard ? loot.least : 0},
+                   {"max", isCard ? loot.MostCards(rarity) : 0}};
+  }
+  return record;
+}
+
 Json CurrencyLoot(const Loot& loot) {
   const bool isRock = loot.kind == "rock";
   return {{"name", "valute"},
@@ -82,13 +100,7 @@ Json ElixirLoot(const Loot& loot) {
 }
 
 Json CardLoot(const Loot& loot) {
-  constexpr std::array kKeys{"common", "rare", "epic", "legendary"};
   Json record = {{"name", "item"}, {"type", loot.kind}};
-  for (Rarity rarity = 0; rarity < std::ssize(kKeys); ++rarity) {
-    const std::string key = kKeys.at(rarity);
-    record[key + "Chanse"] = loot.chances.at(rarity);
-    record[key] = {{"rareness", kRarityWords.at(rarity)}, {"min", loot.least}, {"max", loot.MostCards(rarity)}};
-  }
   if (loot.kind == "skin") record.update({{"gloves", 33}, {"feet", 33}, {"kimono", 34}});
   return record;
 }
@@ -96,8 +108,8 @@ Json CardLoot(const Loot& loot) {
 /// A list of possible prizes with just the one rule in it.
 Json LootList(const Loot& loot, BeltIndex belt) {
   const Loot scaled = loot.AtBelt(belt);
-  if (loot.IsCurrency()) return Json::array({CurrencyLoot(scaled)});
-  return Json::array({loot.kind == "elixir" ? ElixirLoot(scaled) : CardLoot(scaled)});
+  if (loot.IsCurrency()) return Json::array({CardRanges(CurrencyLoot(scaled), scaled)});
+  return Json::array({CardRanges(loot.kind == "elixir" ? ElixirLoot(scaled) : CardLoot(scaled), scaled)});
 }
 
 Json SlotDefinition(const ChestType& type, int slot) {
@@ -114,8 +126,13 @@ Json SlotDefinition(const ChestType& type, int slot) {
   return record;
 }
 
+/// A prize already taken is sent as nothing, in its place.
 Json ChestBase(const Content& content, const ChestType& type, std::string_view id, std::string_view slotId,
-               const Rewards& rewards) {
+               const Rewards& rewards, const std::vector<bool>& taken) {
+  Json records = RewardRecords(content, rewards);
+  for (size_t row = 0; row < std::min(taken.size(), rewards.size()); ++row) {
+    if (taken[row]) records.at(row) = nullptr;
+  }
   return {{"id", id},
           {"slotId", slotId},
           {"type", type.id},
@@ -123,22 +140,23 @@ Json ChestBase(const Content& content, const ChestType& type, std::string_view i
           {"icon", type.id + "_chest"},
           {"duration", type.duration},
           {"rewardsSize", rewards.size()},
-          {"rewards", RewardRecords(content, rewards)}};
+          {"rewards", records}};
 }
 
 Json TimedChestRecord(const World& world, std::string_view typeId, std::string_view id, const TimedChest& chest) {
   const ChestType& type = world.content.ChestOf(typeId);
-  return With(ChestBase(world.content, type, id, id, chest.rewards),
+  return With(ChestBase(world.content, type, id, id, chest.rewards, chest.taken),
               {{"lastFreeChest", chest.lastTaken},
                {"timeLeft", std::max<Time>(0, chest.lastTaken + type.duration - world.now)}});
 }
 
 Json DailyEntry(const World& world, const Account& account, int row) {
   const DailyReward& daily = world.content.daily.at(row);
+  const int today = TrackDay(world.content, account);
   Json entry = {{"id", std::to_string(row)},
                 {"rewardRow", std::to_string(row)},
-                {"claimed", row < account.dailyRow},
-                {"canClaim", row == account.dailyRow && world.now >= account.lastDailyClaim + kSecondsPerDay},
+                {"claimed", row < today},
+                {"canClaim", row == today && IsDailyDue(world, account)},
                 {"beltCondition", kBeltWords.at(daily.belt)}};
   if (daily.reward) return With(entry, {{"reward", RewardRecord(world.content, *daily.reward)}});
   entry["randomReward"] = With(Collection(LootList(*daily.loot, account.belt)), {{"percents", Json::array({100})}});
@@ -166,12 +184,14 @@ Json RewardRecords(const Content& content, const Rewards& rewards) {
 
 Json ChestRecord(const Content& content, const Chest& chest) {
   const ChestType& type = content.ChestOf(chest.type);
-  return With(ChestBase(content, type, chest.id, type.queue, chest.rewards), {{"belt", kBeltWords.at(chest.belt)},
-                                                                              {"active", false},
-                                                                              {"finished", false},
-                                                                              {"opened", false},
-                                                                              {"timeStarted", 0},
-                                                                              {"timeLeft", 0}});
+  // No chest is opened on a timer: one is shut until it is paid for, and then opened.
+  return With(ChestBase(content, type, chest.id, QueueOf(content, chest), chest.rewards, chest.taken),
+              {{"belt", kBeltWords.at(chest.belt)},
+               {"active", false},
+               {"finished", chest.opened},
+               {"opened", chest.opened},
+               {"timeStarted", 0},
+               {"timeLeft", 0}});
 }
 
 Json ChestDefinitions(const World& world) {
@@ -185,19 +205,20 @@ Json ChestDefinitions(const World& world) {
 Json MyChests(const World& world, const Account& account) {
   Json queues = Each(kQueues, [](const char* id) { return Collection(Json::array(), id); });
   for (const Chest& chest : account.chests) {
-    const int queue = IndexOf(kQueues, world.content.ChestOf(chest.type).queue);
+    const int queue = IndexOf(kQueues, QueueOf(world.content, chest));
     queues.at(queue).at("collection").push_back(ChestRecord(world.content, chest));
   }
   return Collection(queues);
 }
 
 Json MyFreeChests(const World& world, const Account& account) {
-  return Collection(Json::array({TimedChestRecord(world, "gift", "1_free", account.freeChest)}));
+  return Collection(Json::array({TimedChestRecord(world, "gift", kFreeChestId, account.freeChest)}));
 }
 
 Json MyMedalChests(const World& world, const Account& account) {
-  const Json chest = TimedChestRecord(world, "medal", "2_medal", account.medalChest);
-  return Collection(Json::array({With(chest, {{"medalBorder", kMedalsForMedalChest}, {"opened", false}})}));
+  const Json chest = TimedChestRecord(world, "medal", kMedalChestId, account.medalChest);
+  const Json more = {{"medalBorder", kMedalsForMedalChest}, {"opened", account.medalChest.opened}};
+  return Collection(Json::array({With(chest, more)}));
 }
 
 Json MyDailyRewards(const World& world, const Account& account) {
@@ -207,7 +228,7 @@ Json MyDailyRewards(const World& world, const Account& account) {
   const Time lastClaim = std::max(account.lastDailyClaim, world.now - kSecondsPerDay);
   return With(Collection(entries), {{"lastTimeLogged", DateTimeText(world.now)},
                                     {"lastTimeClaimedReward", DateTimeText(lastClaim)},
-                                    {"rewardRow", account.dailyRow},
+                                    {"rewardRow", TrackDay(world.content, account)},
                                     {"rewardedNow", false}});
 }
 

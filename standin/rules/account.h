@@ -18,6 +18,8 @@ struct World {
   std::uint64_t seed = 0;
 };
 
+/// The game resends at once, so an older request cannot be the copy of one that was answered.
+inline constexpr int kResendSeconds = 60;
 inline constexpr int kMaxKeys = 5;
 inline constexpr int kKeyDuration = 30;
 inline constexpr int kMaxMoveCopies = 3;
@@ -61,12 +63,22 @@ struct Chest {
   std::string type;
   BeltIndex belt = kWhiteBelt;
   Rewards rewards;
+  /// By row. A taken prize keeps its place, so that a copy of the request for it gets the same prize.
+  std::vector<bool> taken;
+  bool opened = false;
+  /// The queue; empty for the one that its type goes to.
+  std::string slot;
 };
 
 /// A free or medal chest, which comes back some time after it was taken.
 struct TimedChest {
   Time lastTaken = 0;
   Rewards rewards;
+  std::vector<bool> taken;
+  /// A medal chest is opened, and paid for, when its first prize is taken.
+  bool opened = false;
+  /// The prizes of the last claim, all taken, for the copies of its requests that come just after it.
+  Rewards emptied;
 };
 
 struct Preset {
@@ -124,6 +136,8 @@ struct Account {
   int activePreset = 0;
 
   std::vector<Chest> chests;  ///< Of all queues, in the order won.
+  /// By queue: the chest whose last prize was taken, until another chest of its queue is opened.
+  std::map<std::string, Chest> emptiedChests;
   int chestsWon = 0;
   TimedChest freeChest;
   TimedChest medalChest;
@@ -132,8 +146,12 @@ struct Account {
   std::map<std::string, int> doubleable;      ///< The particles of the last win or run, until an elixir doubles them.
   std::string upgradeableChest;               ///< The chest won last, until an elixir upgrades it.
 
-  int dailyRow = 0;
+  int dailyRow = 0;  ///< Days claimed, over all tracks.
   Time lastDailyClaim = 0;
+  /// Chests that a daily reward has given and that "shop/redeemchest" hands out, by type.
+  std::vector<std::string> owedChests;
+  /// The daily chest handed out before the claim that gives it had arrived; that claim then only confirms.
+  bool dailyChestAhead = false;
   std::map<std::string, Time> claimedAchievements;
   std::vector<Badge> badges;
   Rewards gifts;  ///< Already credited; kept until the player has been told.

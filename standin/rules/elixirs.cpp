@@ -52,7 +52,7 @@ const Chest& UpgradeChest(const World& world, Account& account, std::string_view
   const auto chest = std::ranges::find(account.chests, account.upgradeableChest, &Chest::id);
   Require(chest != account.chests.end(), "You have not just won a chest");
   const ChestType& type = world.content.ChestOf(chest->type);
-  Require(type.queue == queue && !type.upgrade.empty(), "That chest cannot be upgraded");
+  Require(type.queue == queue && !type.upgrade.empty() && !chest->opened, "That chest cannot be upgraded");
 
   account.chests.erase(chest);
   Grant(world, account, Reward{type.upgrade});

@@ -75,7 +75,10 @@ void FillLessonChest(const Content& content, Account& account, const Story& stor
 void OpenLessonChests(const World& world, Account& account) {
   const auto isLessonChest = [](const Chest& chest) { return chest.id.starts_with(kLessonChestPrefix); };
   for (const Chest& chest : std::vector(account.chests)) {
-    if (isLessonChest(chest)) Grant(world, account, chest.rewards);
+    if (!isLessonChest(chest)) continue;
+    for (size_t row = 0; row < chest.rewards.size(); ++row) {
+      if (row >= chest.taken.size() || !chest.taken[row]) Grant(world, account, chest.rewards[row]);
+    }
   }
   std::erase_if(account.chests, isLessonChest);
 }

@@ -12,8 +12,6 @@ namespace standin {
 namespace {
 
 constexpr std::string_view kBasePath = "/QuillmarRest/webapi/";
-/// The game resends at once, so an older receipt cannot be the answer to a resend.
-constexpr int kResendSeconds = 60;
 
 std::string Envelope(std::string_view name, std::string_view message, Json payload) {
   const Json envelope = {{"name", name}, {"message", message}, {"parram", std::move(payload)}};
@@ -53,6 +51,7 @@ const Operation& FindOperation(const std::string& name) {
     AddAccountOperations(all);
     AddPlayOperations(all);
     AddItemOperations(all);
+    AddChestOperations(all);
     return all;
   }();
   Require(operations.contains(name), "Unknown operation: " + name);
@@ -66,7 +65,7 @@ Api::Api(const Content& content, const std::string& databaseFile, std::uint64_t 
 
 std::string Api::Answer(const Request& request) {
   const std::lock_guard lock(oneAtATime);
-  const World world{content, fixedTime.value_or(std::time(nullptr)), seed};
+  const World world{content, fixedTime.value_or(std::time(nullptr)) + store.ClockShift(), seed};
   std::string operation;
   try {
     const std::vector<std::string> segments = PathSegments(request.target);

@@ -19,5 +19,6 @@ void AddReads(Operations& operations);
 void AddAccountOperations(Operations& operations);
 void AddPlayOperations(Operations& operations);
 void AddItemOperations(Operations& operations);
+void AddChestOperations(Operations& operations);
 
 }  // namespace standin

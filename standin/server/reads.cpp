@@ -8,6 +8,7 @@
 #include "records/ranks.h"
 #include "records/shop.h"
 #include "records/tournaments.h"
+#include "rules/chests.h"
 #include "server/operations.h"
 
 namespace standin {
@@ -32,6 +33,7 @@ Operation Anyones(Json (*record)(const World&, const Account&)) {
 
 Json StartUp(Call& call) {
   Account& account = call.Player(call.Segment(0));
+  SettleBoughtChests(call.world, account);
   const Json bundle = Bundle(call.world, account);
   ++account.logins;
   // The game shows these once, and never says that it has.

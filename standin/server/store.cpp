@@ -13,16 +13,16 @@ STORED(OwnedMove, cards, copies)
 STORED(OwnedCard, id, level, cards)
 STORED(OwnedCharacter, id, level, cards, worn)
 STORED(ElixirStock, count, usedToday, resetTime)
-STORED(Chest, id, type, belt, rewards)
-STORED(TimedChest, lastTaken, rewards)
+STORED(Chest, id, type, belt, rewards, taken, opened, slot)
+STORED(TimedChest, lastTaken, rewards, taken, opened, emptied)
 STORED(Preset, character, moves)
 STORED(StoryState, rounds, progress, bestRun, locked, lockedAt)
 STORED(Badge, id, awarded, seen)
 STORED(SocialLink, id, name, gender, email)
 STORED(Account, id, name, country, platform, social, dice, belt, wins, losses, logins, blockLevel, balances, keyOnTimer,
        lastKey, medalsForChest, week, weekStartMedals, moves, characters, skins, elixirs, presets, activePreset, chests,
-       chestsWon, freeChest, medalChest, stories, doubleable, upgradeableChest, dailyRow, lastDailyClaim,
-       claimedAchievements, badges, gifts)
+       emptiedChests, chestsWon, freeChest, medalChest, stories, doubleable, upgradeableChest, dailyRow, lastDailyClaim,
+       owedChests, dailyChestAhead, claimedAchievements, badges, gifts)
 #undef STORED
 
 Store::Store(const std::string& file) : database(file) {
@@ -31,6 +31,7 @@ Store::Store(const std::string& file) : database(file) {
   database.Run(
       "CREATE TABLE IF NOT EXISTS receipts"
       " (player TEXT, operation TEXT, body TEXT, answer TEXT, time INTEGER, PRIMARY KEY (player, operation))");
+  database.Run("CREATE TABLE IF NOT EXISTS clock (shift INTEGER)");
   database.Run(
       "CREATE TABLE IF NOT EXISTS unanswered"
       " (player TEXT, operation TEXT, body TEXT, answer TEXT, time INTEGER, PRIMARY KEY (player, operation))");
@@ -69,6 +70,16 @@ std::optional<std::string> Store::FindReceipt(const std::string& operation, cons
 
 void Store::DropReceipt(const std::string& player, const std::string& operation) {
   database.Run("DELETE FROM receipts WHERE player = ? AND operation = ?", {player, operation});
+}
+
+Time Store::ClockShift() {
+  const std::optional<std::string> shift = database.Run("SELECT shift FROM clock");
+  return shift ? std::stoll(*shift) : 0;
+}
+
+void Store::SetClockShift(Time shift) {
+  database.Run("DELETE FROM clock");
+  database.Run("INSERT INTO clock VALUES (?)", {std::to_string(shift)});
 }
 
 void Store::KeepUnanswered(const std::string& player, const std::string& operation, const std::string& body,

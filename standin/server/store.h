@@ -25,6 +25,10 @@ class Store {
   std::optional<std::string> FindReceipt(const std::string& operation, const std::string& body, Time since);
   void DropReceipt(const std::string& player, const std::string& operation);
 
+  /// Seconds by which the clock has been moved on, for tests and development.
+  Time ClockShift();
+  void SetClockShift(Time shift);
+
   /// Keeps an answer that was committed after its sender had gone, for the copy that the game sends in its place.
   void KeepUnanswered(const std::string& player, const std::string& operation, const std::string& body,
                       const std::string& answer, Time now);

@@ -237,6 +237,17 @@ TEST_F(Content, EveryRecordKeepsItsInvariantsAndAllKindsAndMapsAreUsed) {
     }
     if (!record["rewardsSize"].IsNull()) {
       EXPECT_THAT(record["rewards"].AsArray(), SizeIs(record["rewardsSize"].AsInt()));
+      // The main page's queues take only the types that have a title, and nothing opens on a timer.
+      const std::string slot = record["slotId"].AsString();
+      if (slot.size() == 1 && slot < "4") {
+        EXPECT_THAT(record["type"].AsString(), testing::AnyOf("silver", "gold", "epic", "legendary"));
+      }
+      EXPECT_NE(record["active"], Json(true));
+    }
+    // The server decides these, so the game is never sent them.
+    if (record["type"].IsString()) {
+      EXPECT_THAT(record["type"].AsString(), testing::AllOf(testing::Ne("random"), testing::Ne("char_valute"),
+                                                            testing::Not(testing::StartsWith("char_skin_"))));
     }
     if (record["itemType"] == Json("ABILITY")) CheckMove(record);
     if (!record["lvl"].IsNull() && record["enchantment"].IsObject()) CheckUpgradable(record);
