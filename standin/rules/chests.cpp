@@ -32,9 +32,20 @@ Reward Take(const World& world, Account& account, const Rewards& rewards, std::v
   return prize;
 }
 
+bool IsReady(const World& world, const TimedChest& chest, const ChestType& type) {
+  return chest.lastTaken + type.duration <= world.now;
+}
+
+Reward Redraw(const World& world, Account& account, Rewards& rewards, const std::vector<bool>& taken,
+              const ChestType& type, int row) {
+  Require(row < std::ssize(rewards) && row < std::ssize(type.slots), fmt::format("That chest has no row {}", row));
+  Require(!IsTaken(taken, row), "That prize is taken already");
+  return rewards.at(row) = Draw(world.content, account.dice, type.slots.at(row), account.belt);
+}
+
 Reward TakeTimedPrize(const World& world, Account& account, TimedChest& chest, const ChestType& type, int row) {
   const bool isMedal = type.id == "medal";
-  if (chest.lastTaken + type.duration > world.now) {
+  if (!IsReady(world, chest, type)) {
     // Only a copy of a request of the claim that has just ended.
     Require(row < std::ssize(chest.emptied) && world.now - chest.lastTaken <= kResendSeconds,
             isMedal ? "Please wait for next medal chest." : "Please wait for the next free chest.");
@@ -114,6 +125,25 @@ Reward TakeFreeChestPrize(const World& world, Account& account, int row) {
 
 Reward TakeMedalChestPrize(const World& world, Account& account, int row) {
   return TakeTimedPrize(world, account, account.medalChest, world.content.ChestOf("medal"), row);
+}
+
+Reward RerollPrize(const World& world, Account& account, const std::string& chestId, int row) {
+  const Content& content = world.content;
+  if (chestId == kFreeChestId) {
+    const ChestType& type = content.ChestOf("gift");
+    Require(IsReady(world, account.freeChest, type), "Please wait for the next free chest.");
+    return Redraw(world, account, account.freeChest.rewards, account.freeChest.taken, type, row);
+  }
+  if (chestId == kMedalChestId) {
+    TimedChest& chest = account.medalChest;
+    const ChestType& type = content.ChestOf("medal");
+    Require(IsReady(world, chest, type), "Please wait for next medal chest.");
+    Require(chest.opened || account.medalsForChest >= kMedalsForMedalChest, "Collect more medals.");
+    return Redraw(world, account, chest.rewards, chest.taken, type, row);
+  }
+  Chest* chest = FindById(account.chests, chestId);
+  Require(chest != nullptr && chest->opened, "You have no open chest " + chestId);
+  return Redraw(world, account, chest->rewards, chest->taken, content.ChestOf(chest->type), row);
 }
 
 const Chest& FileBoughtChest(const World& world, Account& account, const ChestType& type) {

@@ -37,6 +37,10 @@ Reward TakeChestPrize(const World& world, Account& account, const std::string& q
 Reward TakeFreeChestPrize(const World& world, Account& account, int row);
 Reward TakeMedalChestPrize(const World& world, Account& account, int row);
 
+/// Draws a row of an open chest again, by the rule of its slot, before its prize is taken. The chest is named by its
+/// id, that of a free or a medal chest too.
+Reward RerollPrize(const World& world, Account& account, const std::string& chestId, int row);
+
 /// Files a chest in the queue of bought chests, open at once.
 const Chest& FileBoughtChest(const World& world, Account& account, const ChestType& type);
 /// A bought chest opens on its own screen, so one still in its queue was left half open: what it holds is credited

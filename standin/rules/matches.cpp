@@ -104,9 +104,11 @@ Rewards WinMatch(const World& world, Account& account, const Story& story) {
   // The game offers to double a whole run's particles at its end, and any other win's at once.
   if (!story.IsEndless() || state.progress == 0) account.doubleable.clear();
 
-  const Rewards rewards = story.IsEndless() ? WinEndless(world, account, story, state)
-                          : story.IsBoss()  ? WinBoss(world, story, state)
-                                            : WinProgress(world, account, story, state);
+  Rewards rewards = story.IsEndless() ? WinEndless(world, account, story, state)
+                    : story.IsBoss()  ? WinBoss(world, story, state)
+                                      : WinProgress(world, account, story, state);
+  // A lesson's chest is opened with a key, which the lesson pays when none is left.
+  if (!story.lesson.empty() && account.balances.at("key") == 0) rewards.push_back({"key", 1});
   ++account.wins;
   Grant(world, account, rewards);
   for (const Reward& reward : rewards) {

@@ -4,6 +4,7 @@
 #include "records/bundle.h"
 #include "records/fighters.h"
 #include "records/prizes.h"
+#include "rules/chests.h"
 #include "rules/elixirs.h"
 #include "rules/matches.h"
 #include "rules/rewards.h"
@@ -66,6 +67,10 @@ Json ActivateElixir(Call& call) {
   const std::string text = call.Text("parrams");
   const Elixir& elixir = PayForElixir(world, account, call.Text("elixirId"));
   if (elixir.type == "UPGRADE_CHEST") return ChestRecord(world.content, UpgradeChest(world, account, text));
+  if (elixir.type == "REROLL_ITEM") {
+    const std::vector<std::string> arguments = Arguments(text, 2);
+    return RewardRecord(world.content, RerollPrize(world, account, arguments[0], ParseCount(arguments[1])));
+  }
 
   if (elixir.type == "WIN_BONUS") {
     MultiplyWinnings(world, account, ParseParticles(text), elixir.bonus);

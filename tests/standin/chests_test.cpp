@@ -257,6 +257,28 @@ TEST_F(Chests, TheDailyTrackPaysADayAtATimeAndItsChestsOpenInTheQueueOfBoughtChe
   EXPECT_THAT(Claim("7"), IsRefusal("yellow belt"));
 }
 
+TEST_F(Chests, AnElixirDrawsARowAgainBeforeItsPrizeIsTaken) {
+  PlayAt("yellow");
+  Act("debug/addchest", {{"chestType", "silver"}});
+  const std::string chest = Queue(0).front()["id"].AsString();
+  const auto reroll = [&](const std::string& target) { return Drink("el_stock_21", target)["parram"]; };
+  EXPECT_THAT(Drink("el_stock_21", chest + "-2"), IsRefusal("no open chest"));
+  Unlock("0", true);
+  Take("0", 0);
+  EXPECT_THAT(Drink("el_stock_21", chest + "-0"), IsRefusal("taken already"));
+  EXPECT_THAT(Drink("el_stock_21", chest + "-4"), IsRefusal("no row 4"));
+
+  // The third row of a silver chest is a move.
+  const Json drawn = reroll(chest + "-2");
+  EXPECT_EQ(drawn["type"], Json("ability"));
+  EXPECT_EQ(Queue(0).front()["rewards"].At(2), drawn);
+  EXPECT_EQ(Take("0", 2)["parram"], drawn);
+  const Json free = reroll("1_free-1");
+  EXPECT_EQ(FreeChest()["rewards"].At(1), free);
+  EXPECT_EQ(WithId(Items(My("elixir")), "el_stock_21")["count"], Json(0));
+  EXPECT_THAT(Drink("el_diamond_21", "2_medal-0"), IsRefusal("Collect more medals."));
+}
+
 TEST_F(Chests, DefinitionsDescribeEveryTypeAtTenBelts) {
   const Json::Array definitions = server.Get("chestdeffinition/getall")["parram"].AsArray();
   EXPECT_THAT(Texts(definitions), testing::IsSupersetOf({"silver", "gold", "epic", "legendary", "gift", "medal"}));

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "rules/loot.h"
+#include "rules/matches.h"
 #include "rules/rewards.h"
 #include "rules/upgrades.h"
 
@@ -101,6 +102,14 @@ TEST_F(Rules, MedalsFillTheMedalChestOnlyAfterItsCooldown) {
   Win("medal", 3);
   EXPECT_EQ(account.Medals(), 5);
   EXPECT_EQ(account.medalsForChest, 2);
+}
+
+TEST_F(Rules, ALessonPaysTheKeyForItsChestWhenNoneIsLeft) {
+  const Story& lesson = FindStory(content, "white", "tutorial_white_1");
+  account.balances.at("key") = 0;
+  EXPECT_THAT(WinMatch(world, account, lesson), testing::Contains(Reward{"key", 1}));
+  EXPECT_EQ(account.balances.at("key"), 1);
+  EXPECT_EQ(account.chests.back().id, "silver_1");
 }
 
 TEST_F(Rules, EveryChestCanBeDrawnAndCreditedAtEveryBelt) {
