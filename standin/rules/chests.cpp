@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <map>
+#include <utility>
 
 #include "catalog/refusal.h"
 #include "rules/loot.h"
@@ -155,6 +156,9 @@ const Chest& FileBoughtChest(const World& world, Account& account, const ChestTy
 }
 
 void SettleBoughtChests(const World& world, Account& account) {
+  for (const std::string& type : std::exchange(account.owedChests, {})) {
+    FileBoughtChest(world, account, world.content.ChestOf(type));
+  }
   while (const Chest* first = FirstChest(world.content, account, kBoughtQueue)) {
     const Chest chest = *first;
     for (int row = 0; row < std::ssize(chest.rewards); ++row) {

@@ -43,8 +43,8 @@ Reward RerollPrize(const World& world, Account& account, const std::string& ches
 
 /// Files a chest in the queue of bought chests, open at once.
 const Chest& FileBoughtChest(const World& world, Account& account, const ChestType& type);
-/// A bought chest opens on its own screen, so one still in its queue was left half open: what it holds is credited
-/// and told as gifts.
+/// A bought chest opens on its own screen, so one still in its queue was left half open, and a chest still owed was
+/// never asked for: what they hold is credited and told as gifts.
 void SettleBoughtChests(const World& world, Account& account);
 
 }  // namespace standin

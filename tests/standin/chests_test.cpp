@@ -194,6 +194,8 @@ TEST_F(Chests, TheDailyTrackPaysADayAtATimeAndItsChestsOpenInTheQueueOfBoughtChe
   const std::string first = id;
   CreatePlayer("Secondcomer");
   const std::string second = id;
+  CreatePlayer("Thirdcomer");
+  const std::string third = id;
   id = first;
 
   const Json track = My("dailyreward");
@@ -219,8 +221,10 @@ TEST_F(Chests, TheDailyTrackPaysADayAtATimeAndItsChestsOpenInTheQueueOfBoughtChe
     if (day > 0) {
       EXPECT_NE(Claim(std::to_string(day))["parram"], Json(false));
     }
-    id = second;
-    EXPECT_NE(Claim(std::to_string(day))["parram"], Json(false));
+    for (const std::string& player : {second, third}) {
+      id = player;
+      EXPECT_NE(Claim(std::to_string(day))["parram"], Json(false));
+    }
   }
   server.Restart(standin::kSecondsPerDay);
 
@@ -251,6 +255,12 @@ TEST_F(Chests, TheDailyTrackPaysADayAtATimeAndItsChestsOpenInTheQueueOfBoughtChe
   EXPECT_THAT(Queue(4), testing::IsEmpty());
   EXPECT_EQ(Take("5", 1)["parram"], other["rewards"].At(1));
   EXPECT_EQ(Balance("rock"), rock + other["rewards"].At(1)["count"].AsInt());
+
+  // A chest that is claimed and never asked for comes with the next load.
+  id = third;
+  Claim("6");
+  EXPECT_THAT(Texts(Items(Bundle()["myGifts"])), SizeIs(4));
+  EXPECT_THAT(Redeem("gold"), IsRefusal("no Gold Chest"));
 
   server.Restart(standin::kSecondsPerDay);
   EXPECT_EQ(Items(My("dailyreward")).at(7)["canClaim"], Json(false));
