@@ -1,5 +1,7 @@
 #include "host/ui/hit_test.h"
 
+#include <cmath>
+
 #include "host/canvas_test.h"
 #include "host/ui/mask.h"
 
@@ -101,7 +103,7 @@ TEST_F(HitTestTest, PerspectiveAndMirroringAreSeenThrough) {
   EXPECT_NEAR(roundTrip.y, 80, 0.01);
 }
 
-TEST_F(HitTestTest, OtherPhonesShowTheReferenceWholeAndMoreAlongTheirLongerSide) {
+TEST_F(HitTestTest, OtherPhonesShowTheDesignWholeAndMoreAlongTheirLongerSide) {
   Node& page = AddBox(canvas, {}, screen::kDesignSize);
   Node& next = AddBox(canvas, {}, screen::kDesignSize);
   next.SetPosition({1120, 0, 0});
@@ -125,8 +127,17 @@ TEST_F(HitTestTest, OtherPhonesShowTheReferenceWholeAndMoreAlongTheirLongerSide)
 
   camera.SetReferenceSize({1440, 1920});
   screen::SetSize({540, 1200});
-  EXPECT_NEAR(ScreenRect(page).Size().x, 405, 0.01) << "the camera's reference fits the screen as the overlay's does";
-  EXPECT_NEAR(ScreenRect(cover).Size().x, 540, 0.01);
+  // Halfway, in proportion, between fitting the reference's width (0.375) and its height (0.625).
+  EXPECT_NEAR(ScreenRect(page).Size().x, 1080 * std::sqrt(0.375 * 0.625), 0.01)
+      << "the camera's reference fits the screen as the overlay's does";
+  EXPECT_NEAR(ScreenRect(cover).Size().x, 1440 * std::sqrt(0.375 * 0.625), 0.01);
+
+  // A tall phone's reference is wider than the design, but the design's width stays whole on it, not shrunk.
+  camera.SetReferenceSize({1280, 1920});
+  overlay.Require<Canvas>().SetReferenceResolution({1280, 1920});
+  screen::SetSize({390, 844});
+  EXPECT_NEAR(ScreenRect(page).Size().x, 390, 0.01);
+  EXPECT_NEAR(ScreenRect(cover).Size().x, 1440 * 390 / 1080.f, 0.01);
 }
 
 TEST_F(HitTestTest, AnAnchoredNodeMovesOutWithItsEdgeAndIsTouchedWhereItIsDrawn) {

@@ -42,8 +42,17 @@ class ScreenShapes : public TournamentTest, public testing::WithParamInterface<c
 TEST_P(ScreenShapes, TheMenusFillItWithTheirNightAndTheirBarsStandAtItsEdges) {
   StartAtMainMenu();
   Shot(std::string("shape_menus_") + GetParam());
-  EXPECT_THAT(Edges(game->Picture()), testing::Each(testing::Truly([](Color c) { return IsNear(c, kNight); })))
-      << "neither black bands nor a sliver of the next page";
+  const auto edges = Edges(game->Picture());
+  EXPECT_THAT(edges, testing::Each(testing::Truly([](Color c) {
+                return !IsNear(c, {0, 0, 0, 255});
+              })))
+      << "no black bands";
+  // A taller screen shows the page's whole width; a wider one the night beside it, and nothing of the next page.
+  const bool wider = host::screen::Aspect() > 9 / 16.f;
+  if (wider) {
+    EXPECT_THAT(edges, testing::Each(testing::Truly([](Color c) { return IsNear(c, kNight); })));
+  }
+  EXPECT_THAT(edges[0], testing::Truly([](Color c) { return IsNear(c, kNight); })) << "the sky fades to the night";
   EXPECT_LT(Margins("Currencies/diamondMedalBG").first, 0.03f);
   EXPECT_LT(Margins("Navbar/background").second, 0.01f);
 
@@ -51,7 +60,9 @@ TEST_P(ScreenShapes, TheMenusFillItWithTheirNightAndTheirBarsStandAtItsEdges) {
   game->Tap("ChooseShop/action");
   game->Seconds(1.5f);
   EXPECT_EQ(MCamera::Main()->GetPosition().x, kShopPageX);
-  EXPECT_THAT(Edges(game->Picture()), testing::Each(testing::Truly([](Color c) { return IsNear(c, kNight); })));
+  if (wider) {
+    EXPECT_THAT(Edges(game->Picture()), testing::Each(testing::Truly([](Color c) { return IsNear(c, kNight); })));
+  }
 }
 
 TEST_P(ScreenShapes, APopupsSheetAndTheStageCoverAllOfIt) {

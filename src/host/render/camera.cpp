@@ -41,7 +41,7 @@ bool Camera::IsInRange(Vec3 point) const {
 
 Vec2 Camera::Zoom() const {
   const float halfHeight = orthographic ? orthographicSize : std::tan(glm::radians(kFieldOfView / 2));
-  const float referenceHeight = referenceSize.y * screen::FitScale(referenceSize, screen::Size());
+  const float referenceHeight = referenceSize.y * screen::MatchScale(referenceSize, screen::Size());
   return referenceHeight / screen::Size() / halfHeight;
 }
 

@@ -30,8 +30,8 @@ class Camera final : public Component {
   Color Background() const { return background; }
   void SetBackground(Color value) { background = value; }
 
-  /// The shape of the part of the view that is always seen whole; the orthographic size, or the field of view, gives
-  /// its height. On a screen of another shape the camera shows more along the screen's longer side.
+  /// The shape of the view on a screen of that shape; the orthographic size, or the field of view, gives its height. On
+  /// a screen of another shape it is fitted as an overlay's reference is (`screen::MatchScale`).
   Vec2 ReferenceSize() const { return referenceSize; }
   void SetReferenceSize(Vec2 value);
   /// In the flat view, the world is drawn and touched only in an upright strip this wide about the camera, in world

@@ -1,6 +1,7 @@
 #include "host/render/screen.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/common.hpp>
 #include <stdexcept>
 
@@ -25,6 +26,10 @@ Vec2 ToClip(Vec2 point) { return point / size * 2.f - 1.f; }
 Vec2 FromClip(Vec2 point) { return (point + 1.f) / 2.f * size; }
 
 float FitScale(Vec2 shape, Vec2 area) { return std::min(area.x / shape.x, area.y / shape.y); }
+
+float MatchScale(Vec2 reference, Vec2 area) {
+  return std::min(std::sqrt(area.x / reference.x * (area.y / reference.y)), FitScale(kDesignSize, area));
+}
 
 Rect FitInside(Vec2 shape, Vec2 area) {
   const Vec2 fitted = glm::round(shape * FitScale(shape, area));

@@ -22,6 +22,11 @@ Vec2 FromClip(Vec2 point);
 /// How many times a shape must be enlarged to just fit in an area: the shape then fills the area along one side.
 float FitScale(Vec2 shape, Vec2 area);
 
+/// How many times a reference must be enlarged to be laid out on an area: halfway, in proportion, between fitting its
+/// width and fitting its height, so that a reference chosen for a shape keeps about what it frames in view there and
+/// fills the rest; but never so much that the design's own area is cut.
+float MatchScale(Vec2 reference, Vec2 area);
+
 /// The largest rectangle of a shape that fits in the middle of an area, in whole pixels.
 Rect FitInside(Vec2 shape, Vec2 area);
 

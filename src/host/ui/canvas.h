@@ -32,12 +32,11 @@ class Canvas final : public Component {
     sortingOrder = order;
   }
 
-  /// An overlay is scaled so that this many of its units just fit on the screen.
+  /// An overlay is scaled so that the screen holds about this many of its units: all of them on a screen of its shape.
   Vec2 ReferenceResolution() const { return referenceResolution; }
   void SetReferenceResolution(Vec2 value) { referenceResolution = value; }
-  /// How many of its units the screen holds when it is laid out on it: the reference resolution, and more along the
-  /// screen's longer side.
-  Vec2 SizeOnScreen() const { return screen::Size() / screen::FitScale(referenceResolution, screen::Size()); }
+  /// How many of its units the screen holds when it is laid out on it (`screen::MatchScale`).
+  Vec2 SizeOnScreen() const { return screen::Size() / screen::MatchScale(referenceResolution, screen::Size()); }
 
  private:
   RenderMode mode = RenderMode::World;
