@@ -109,8 +109,11 @@ TEST_P(ToTheTop, AMoveGoesToItsLastLevelAndFightsWithIt) {
   }
   EXPECT_EQ(copy->getEnchantment(), element);
   EXPECT_TRUE(IsPlaying(element == "fire" ? "fireAbility" : element == "water" ? "waterAbility" : "windAbility"));
-  // The fighter fights with the copy as it is now.
-  EXPECT_THAT(Me().getActiveAbilities(), testing::Contains("ab_11-0"));
+  // The fighter's next bout is fought with the copy as it is now.
+  const auto fought = std::ranges::find(Me().getAbilities(), copy);
+  ASSERT_NE(fought, Me().getAbilities().end());
+  EXPECT_EQ((*fought)->getLevel(), copy->getEnchantmentValue()->getMaxLvl());
+  EXPECT_EQ((*fought)->getParticleName(), element + "_Ability 12");
 
   game->Tap(kCard);
   game->Seconds(0.5f);
