@@ -9,7 +9,7 @@
 #include "framework/audio/audio_player.h"
 #include "host/audio/audio.h"
 #include "host/services/local_services.h"
-#include "items/commands/block_commands.h"
+#include "items/commands/middle_screen_commands.h"
 #include "items/model/ability.h"
 #include "items/model/enchantment.h"
 #include "items/model/my_abilities.h"
@@ -58,9 +58,23 @@ class Upgrades : public GameTest {
   static Ref<Ability> Copy(const std::string& id) { return MDomainCache::myAbilities->findAbility(id); }
   static Player& Me() { return *MDomainCache::player; }
 
-  /// As the Dojo's cards will open it.
+  /// Through the equipped move's card and its options.
   void OpenScreen(const std::string& copyId) {
-    PMSAbility::Open(screen, Copy(copyId), nullptr);
+    static constexpr const char* kDeckCards[] = {"abOne", "abTwo", "abThree", "abFour"};
+    const std::vector<std::string>& equipped = Me().getActiveAbilities();
+    const auto row = std::ranges::find(equipped, copyId) - equipped.begin();
+    ASSERT_LT(row, 4) << copyId << " is not equipped";
+    game->Tap(std::string("ActiveAbilities/") + kDeckCards[row]);
+    game->Seconds(0.5f);
+    game->Tap("options/INFO/button");
+    game->Seconds(0.5f);
+    screen = EVENT_MIDDLESCREEN_ABILITY_OPEN::pmsAbility;
+    ASSERT_TRUE(screen && screen->IsActive());
+    ASSERT_EQ(screen->getAbility(), Copy(copyId));
+  }
+
+  void OpenBlock() {
+    game->Tap("ActiveAbilities/block");
     game->Seconds(0.5f);
   }
 
@@ -175,8 +189,7 @@ TEST_F(Upgrades, AConversionPaysTheLevelsAgainAndADisenchantGivesAllBack) {
 
 TEST_F(Upgrades, TheBlockGoesToLevel13AndItsPopupFollowsAReload) {
   Start({{"rock", 60000}});
-  New<EVENT_BLOCK_INFO_SHOW>(New<Ability>(Me().getBlockLvl()), MDomainCache::player)->Execute();
-  game->Seconds(0.5f);
+  OpenBlock();
   Shot("block");
   while (!Me().isBlockMax()) {
     const int level = Me().getBlockLvl();
@@ -201,18 +214,14 @@ TEST_F(Upgrades, TheBlockGoesToLevel13AndItsPopupFollowsAReload) {
 
 TEST_F(Upgrades, TheBlockPopupShowsTheLevelOfItsLatestOpening) {
   Start({{"rock", 1000}});
-  const auto open = [&] {
-    New<EVENT_BLOCK_INFO_SHOW>(New<Ability>(Me().getBlockLvl()), MDomainCache::player)->Execute();
-    game->Seconds(0.5f);
-  };
-  open();
+  OpenBlock();
   const int level = Me().getBlockLvl();
   SStaticObjects::Instance().BlockInfo->Close();
   // Upgraded elsewhere, and reloaded.
   server.Post("ability/block/enchant", Json().Set("id", account.id));
   SStaticObjects::Instance().Reconnect->ReloadApp();
   UntilReloaded();
-  open();
+  OpenBlock();
   EXPECT_EQ(game->TextOf("PBlockInfo/frame/icon/level"), "Level " + std::to_string(level + 1));
   EXPECT_EQ(SStaticObjects::Instance().BlockInfo->getCost(), Me().getBlockCost());
 }
@@ -239,8 +248,7 @@ TEST_F(Upgrades, ARefusedUpgradeComesBackUnlockedAsTheServerHasIt) {
 
 TEST_F(Upgrades, ARefusedBlockUpgradeGivesThePopupBack) {
   Start({{"rock", 1000}});
-  New<EVENT_BLOCK_INFO_SHOW>(New<Ability>(Me().getBlockLvl()), MDomainCache::player)->Execute();
-  game->Seconds(0.5f);
+  OpenBlock();
   const int level = Me().getBlockLvl();
   AnswerWith("ability/block/enchant", Answered(R"({"name": "", "message": "Not now", "parram": false})"));
   game->Tap(kBlockUpgrade);

@@ -8,6 +8,7 @@
 #include "framework/command_kit.h"
 #include "framework/view_kit.h"
 #include "items/commands/ability_upgrade_commands.h"
+#include "items/commands/dojo_redraws.h"
 #include "items/model/ability.h"
 #include "items/model/ability_slot.h"
 #include "items/model/my_abilities.h"
@@ -75,7 +76,7 @@ Routine PIPELINE_ABILITY_CONVERT::iPipeline() {
   copy->setEnchantment(enchantment, cost);
   abilityConverter->Hide();
   Recalculate();
-  // TODO(customization): ActiveAbilities.Update() and PCBAbility UpdateItemInSetBar(belt index, pool index, row, copy)
+  dojo_redraws::AfterAbilityChange(copy, /*withRow=*/false);
   pmsAbility->SetSharedData(copy).Update().AnimateStatsFills(oldElement);
   New<SERVER_EVENT_ABILITY_CONVERT>(copy->getIdAbility(), std::to_string(copy->getAbRow()), enchantment)->Execute();
   pmsAbility->SetSharedData(copy).UpdateGem(copy->getLevel() - 1).HideGem();
@@ -99,7 +100,7 @@ void EVENT_ABILITY_DISENCHANT::ScriptedEvent() {
     WithCurrencyBar([&](PCurrencies& bar) { bar.Add(refund->getType(), refund->getCount(), true); });
   }
   Recalculate();
-  // TODO(customization): ActiveAbilities.Update() and PCBAbility UpdateItemInSetBar(belt index, pool index, row, copy)
+  dojo_redraws::AfterAbilityChange(copy, /*withRow=*/false);
   pmsAbility->SetSharedData(copy).Update().AnimateStatsFills(oldElement);
   const auto call = New<SERVER_EVENT_ABILITY_DISENCHANT>(copy->getIdAbility(), copy->getAbRow(), true);
   call->Execute();

@@ -14,6 +14,7 @@
 #include "framework/view_kit.h"
 #include "framework/widgets/popups/screen_message.h"
 #include "items/commands/ability_convert_commands.h"
+#include "items/commands/dojo_redraws.h"
 #include "items/model/ability.h"
 #include "items/model/my_abilities.h"
 #include "items/views/ability_card.h"
@@ -132,8 +133,7 @@ void EVENT_ABILITY_ENCHANT::ScriptedEvent() {
   if (SMainOverlay::IsBuilt()) SMainOverlay::Instance().Currencies->Take(enchantType, cost, true);
   copy->calculateOther();
   player.calculateActiveAbilities(owned);
-  // TODO(customization): ActiveAbilities.Update(), PCBAbility UpdateItemInSetBar and UpdateSet,
-  // UpdateEnchantableAbilities
+  dojo_redraws::AfterAbilityChange(copy, /*withRow=*/true);
   New<PIPELINE_ABILITY_ENCHANT>(pmsAbility, abilityCardEnchant, card, copy, enchantType)->Execute();
   // TODO(progression): EVENT_ABILITY_ENCHANT_ACHIEVEMENT(copy)
   New<SERVER_EVENT_ABILITY_ENCHANT>(enchantType, copy->getIdAbility(), copy->getAbRow(), true)->Execute();

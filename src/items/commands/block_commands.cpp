@@ -9,6 +9,7 @@
 #include "framework/hooks.h"
 #include "framework/view_kit.h"
 #include "framework/widgets/popups/screen_message.h"
+#include "items/commands/dojo_redraws.h"
 #include "items/model/ability.h"
 #include "items/views/block_info.h"
 #include "net/calls/ability_upgrade_calls.h"
@@ -30,13 +31,16 @@ PBlockInfo& BindToPlayer(PBlockInfo& blockInfo) {
 
 void EVENT_BLOCK_INFO_SHOW::ScriptedEvent() {
   Ref<PBlockInfo>& kept = SStaticObjects::Instance().BlockInfo;
+  // Bound at every opening, to the player as the cache holds him now: a reload or a win may have changed the level
+  // since the last opening, and replaced the player that the card was given.
+  const Player& current =
+      player->getPlayerId() == MDomainCache::player->getPlayerId() ? *MDomainCache::player : *player;
   if (kept) {
-    // Bound again at every opening: a reload or a win may have changed the level since the last one.
-    kept->SetSharedData(block, player->getBlockCost(), player->getBlockLvl()).Show();
+    kept->SetSharedData(block, current.getBlockCost(), current.getBlockLvl()).Show();
     kept->Animate().Update();
   } else {
     const Ref<MCanvas> canvas = MFactory::NULL_WORLD(nullptr)->OverrideSorting(kPopupOrder).AddRaycaster();
-    kept = New<PBlockInfo>(canvas)->SetSharedData(block, player->getBlockCost(), player->getBlockLvl()).Render();
+    kept = New<PBlockInfo>(canvas)->SetSharedData(block, current.getBlockCost(), current.getBlockLvl()).Render();
     kept->SetName("PBlockInfo").SetPosition(kPagePlace).Animate();
   }
   kept->UpdatePrice();
@@ -69,8 +73,7 @@ Routine EVENT_BLOCK_ENCHANT::iPipeline() {
   New<SERVER_EVENT_BLOCK_ENCHANT>()->Execute();
   co_await WaitSeconds(1.2f);
 
-  // TODO(customization): ActiveAbilities.UpdateBlock()
   BindToPlayer(*blockInfo).Update().StopUpgradeParticle().Unlock().UpdatePrice();
-  // TODO(customization): CustStats.Update()
+  dojo_redraws::AfterBlockChange();
   MAnalyticsEvents::Instance().A_BlockUpgrade(float(player.getBlockCost()), player.getBlockLvl());
 }

@@ -8,6 +8,8 @@
 #include "framework/audio/audio_player.h"
 #include "framework/view_kit.h"
 #include "framework/widgets/buttons/button_bloop.h"
+#include "items/commands/ability_equip_commands.h"
+#include "items/commands/middle_screen_commands.h"
 #include "items/model/ability.h"
 #include "items/model/my_abilities.h"
 #include "items/views/ability_card.h"
@@ -33,7 +35,14 @@ PMSAbility& PMSAbility::Open(Ref<PMSAbility>& kept, const Ref<Ability>& ability,
   return kept->SetPosition(kPagePlace);
 }
 
-PMSAbility& PMSAbility::SetSharedData(const Ref<BaseObject>& value) { return After(ability = value.To<Ability>()); }
+PMSAbility& PMSAbility::SetSharedData(const Ref<BaseObject>& value) {
+  ability = value.To<Ability>();
+  // A card of the deck may hold the copy as the player's record brought it; the screen shows the owned one.
+  if (MDomainCache::myAbilities) {
+    if (const Ref<Ability> owned = MDomainCache::myAbilities->findAbility(ability->getId())) ability = owned;
+  }
+  return *this;
+}
 
 PMSAbility& PMSAbility::BindContentBox(Ref<IMStackable> value) { return After(contentBox = std::move(value)); }
 
@@ -74,13 +83,15 @@ void PMSAbility::BindActions() {
   const Ref<MyAbilities>& owned = MDomainCache::myAbilities;
   const Ref<Ability> previous = owned->getPreviousAbility(ability);
   const Ref<Ability> next = owned->getNextAbility(ability);
-  previous ? leftArrow->Show() : leftArrow->Hide();
-  next ? rightArrow->Show() : rightArrow->Hide();
-  // TODO(customization): leftArrow and rightArrow run EVENT_ABILITY_NEXT(previous or next, this screen)
-  const bool equipped = MDomainCache::player->hasActiveAbility(ability);
-  equipped ? equip->Hide() : equip->Show();
-  // TODO(customization): equip runs EVENT_ABILITY_EQUIP_BEGIN(ability, -1, contentBox, this screen)
-  // TODO(customization): close runs EVENT_MIDDLESCREEN_ABILITY_HIDE(this screen)
+  const Ref<IMStackable> self(Ref<PMSAbility>(*this));
+  previous ? leftArrow->Show().AddScriptedEvent(New<EVENT_ABILITY_NEXT>(previous, self)) : leftArrow->Hide();
+  next ? rightArrow->Show().AddScriptedEvent(New<EVENT_ABILITY_NEXT>(next, self)) : rightArrow->Hide();
+  if (MDomainCache::player->hasActiveAbility(ability)) {
+    equip->Hide();
+  } else {
+    equip->Show().SetScriptedEvent(New<EVENT_ABILITY_EQUIP_BEGIN>(ability, -1, contentBox, self));
+  }
+  close->AddScriptedEvent(New<EVENT_MIDDLESCREEN_ABILITY_HIDE>(self));
 }
 
 PMSAbility& PMSAbility::Refresh() {
@@ -93,6 +104,8 @@ PMSAbility& PMSAbility::ShowAbility(const Ref<Ability>& other) {
   SetSharedData(other).Update().AnimationChange().AnimateAllStatsFills();
   return UpdateGem();
 }
+
+void PMSAbility::Push(const Ref<BaseObject>& sharedData) { SetSharedData(sharedData).Update().UpdateGem().Show(); }
 
 PMSAbility& PMSAbility::Leave() {
   StopElementSound();

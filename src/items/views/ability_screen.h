@@ -15,7 +15,7 @@ class PButtonBloop;
 class PCardStats;
 
 /// It lies over the customization page while it is shown, and plays the loop of its copy's element.
-class PMSAbility final : public AMPrefab<PMSAbility> {
+class PMSAbility final : public AMPrefab<PMSAbility>, public IMStackable {
  public:
   using AMPrefab::AMPrefab;
 
@@ -33,9 +33,13 @@ class PMSAbility final : public AMPrefab<PMSAbility> {
   /// Stops the element's loop and hides the screen.
   PMSAbility& Leave();
 
+  /// As a middle screen of the page: shows the copy, or leaves.
+  void Push(const Ref<BaseObject>& sharedData) override;
+  void Pop() override { Leave(); }
+  bool IsActive() const override { return IsInitialized() && AMPrefabBase::IsActive(); }
+
   const Ref<Ability>& getAbility() const { return ability; }
   const Ref<PAbilityCard>& Card() const { return abilityCard; }
-  bool IsShown() const { return IsInitialized() && IsActive(); }
 
   PMSAbility& AnimateOnOpen();
   PMSAbility& AnimationChange() { return AnimateOnOpen(); }
