@@ -11,6 +11,8 @@
 #include "host/services/local_services.h"
 #include "items/commands/middle_screen_commands.h"
 #include "items/model/ability.h"
+#include "items/model/character.h"
+#include "items/model/characters.h"
 #include "items/model/enchantment.h"
 #include "items/model/my_abilities.h"
 #include "items/views/ability_screen.h"
@@ -342,6 +344,42 @@ TEST_P(UnwatchedAdvert, EndsTheWaitWithNothingBoughtAndTheOfferFree) {
   game->Tap(kWatch);
   ExpectBoughtAndUpgradable();
   EXPECT_EQ(RequestsTo("shop/buyvalute"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MissingParticles, OfACharacterAreBoughtInEachOfItsElementsAndItsUpgradeIsShown) {
+  SignUp("yellow");
+  Grant(server.Get("player/getmy/" + account.id)["parram"]["idCharacter"].AsString(), 50);
+  Launch();
+  UntilMainMenu();
+  game->Tap("ChooseCust/action");
+  game->Seconds(1);
+  game->Tap("ActiveSkins/Character");
+  game->Seconds(0.5f);
+  game->Tap("options/INFO/button");
+  game->Seconds(0.5f);
+  const Ref<Character> character = Me().getCharacter();
+  const int cost = character->getEnchantCost();
+  ASSERT_FALSE(Me().hasParticles(cost, character->isFire(), character->isWater(), character->isWind()));
+  const int level = character->getLevel();
+
+  game->Tap("PItemInfo/Upgrade/middleRoot/button");
+  game->Seconds(0.5f);
+  Shot("missing_character");
+  game->Tap(kBuy);
+  game->UntilGone("PMissingParticles/bg");
+  EXPECT_TRUE(Me().hasParticles(cost, character->isFire(), character->isWater(), character->isWind()));
+  ExpectInStepWithServer();
+
+  game->Tap("PItemInfo/Upgrade/middleRoot/button");
+  game->Seconds(0.2f);
+  Shot("character_upgrade");
+  game->Seconds(1.2f);
+  EXPECT_EQ(MDomainCache::myCharacters->find(character->getId())->getLevel(), level + 1);
+  ExpectInStepWithServer();
 }
 
 }  // namespace

@@ -191,7 +191,6 @@ PMSAbility& PMSAbility::ForceHideAllGemGlow() { return After(abilityCard->ForceH
 float PMSAbility::GetGemAnimDuration() const { return abilityCard->GetGemAnimDuration(); }
 
 PMSAbility& PMSAbility::TutorialDisables() {
-  // TODO(tutorial): in the PARTICLES step, for a copy without element, loop the mask's hand at the large card; else
-  // HideMask
+  // TODO(tutorial): PARTICLES step, copy without element: loop the mask's hand at the large card; else HideMask
   return *this;
 }

@@ -186,8 +186,7 @@ PAbilityCardEnchant& PAbilityCardEnchant::SetupDisenchantBtn() {
 PAbilityCardEnchant& PAbilityCardEnchant::PMSTutCheck() { return After(pmsAbility->TutorialDisables()); }
 
 PAbilityCardEnchant& PAbilityCardEnchant::TutorialEnables() {
-  // TODO(tutorial): PARTICLES step, copy without element, only while a mask exists: HideMask, iSpawnHand at
-  // TutorialHandElement
+  // TODO(tutorial): PARTICLES step, no element, only while a mask exists: HideMask, iSpawnHand(TutorialHandElement)
   return *this;
 }
 
