@@ -113,6 +113,11 @@ Json AddChest(Call& call) { return Give(call, call.Sender(), {call.world.content
 
 Json AddMedal(Call& call) { return Give(call, call.Player(call.Text("id")), {"medal"}); }
 
+/// Any currency or item, so many of it: "id" names the player, "reward" the thing.
+Json AddReward(Call& call) {
+  return Give(call, call.Player(call.Text("id")), {call.Text("reward"), call.Count("count")});
+}
+
 }  // namespace
 
 void AddPlayOperations(Operations& operations) {
@@ -125,6 +130,7 @@ void AddPlayOperations(Operations& operations) {
       {"POST init/addbeltwithrewards", AddBeltWithRewards},
       {"POST debug/addchest", AddChest},
       {"POST debug/addmedal", AddMedal},
+      {"POST debug/addreward", AddReward},
   });
 }
 

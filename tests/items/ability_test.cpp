@@ -80,17 +80,22 @@ TEST(Ability, FillsItsStatBarWithItsLastUpgrade) {
   EXPECT_EQ(MakeAbility("ab_12")->getStatFill("earth"), 0);
 }
 
-TEST(Ability, IsCopiedWithItsEffectiveValues) {
-  const auto move = MakeAbility("ab_61", R"({"enchantment": "wind", "enchantmentAdd": 0.1})");
-  const double effective = double(0.9f) + 0.1;
-  ASSERT_EQ(move->getTimeScale(), effective);
+TEST(Ability, ACopyFightsWithTheValuesOfItsSourceAndAddsNoBonusTwice) {
+  for (const char* element : {"wind", "fire", "water"}) {
+    const auto move = MakeAbility("ab_61", fmt::format(R"({{"enchantment": "{}", "enchantmentAdd": 0.1,
+        "timeScale": 1, "blockBreak": 2, "dynamicDistance": 3}})",
+                                                       element));
+    const auto copy = New<Ability>(move, 2);
 
-  const auto copy = New<Ability>(move, 2);
-
-  EXPECT_EQ(copy->getId(), "ab_61-2");
-  EXPECT_EQ(copy->getTimeScale(), effective * double(0.9f) + 0.1);
-  EXPECT_TRUE(copy->Equals(move));
-  EXPECT_FALSE(copy->Equals(MakeAbility("ab_11")));
+    EXPECT_EQ(copy->getId(), "ab_61-2");
+    // The op strike's factor of 0.9 and the element's bonus, each once.
+    EXPECT_EQ(copy->getTimeScale(), move->getTimeScale()) << element;
+    EXPECT_EQ(copy->getBlockBreak(), move->getBlockBreak()) << element;
+    EXPECT_EQ(copy->getDynamicDistance(), move->getDynamicDistance()) << element;
+  }
+  EXPECT_EQ(New<Ability>(MakeAbility("ab_61", R"({"timeScale": 1})"), 0)->getTimeScale(), double(0.9f));
+  EXPECT_TRUE(New<Ability>(MakeAbility("ab_61"), 1)->Equals(MakeAbility("ab_61")));
+  EXPECT_FALSE(New<Ability>(MakeAbility("ab_61"), 1)->Equals(MakeAbility("ab_11")));
 }
 
 TEST(Ability, ScoresACombinationByTheMomentOfTheHit) {

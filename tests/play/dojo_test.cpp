@@ -127,6 +127,12 @@ TEST_F(Dojo, EveryBoxAndTheOptions) {
   game->Tap("options/INFO/button");
   game->Seconds(0.3f);
   EXPECT_FALSE(Options().IsActive());
+  // The move's own screen takes the page's place until its back button is tapped.
+  EXPECT_TRUE(game->Find("AbilityMiddleScreen/abilityCard"));
+  EXPECT_FALSE(game->Find("ActiveAbilities/abOne"));
+  Shot("dojo_move_screen");
+  game->Tap("AbilityMiddleScreen/close/back");
+  game->Seconds(0.5f);
 
   game->Tap("ActiveAbilities/abOne");
   game->Seconds(0.5f);

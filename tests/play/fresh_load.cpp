@@ -2,6 +2,9 @@
 #include "chests/model/my_chests.h"
 #include "domain/domain_cache.h"
 #include "domain/player/player.h"
+#include "items/model/ability.h"
+#include "items/model/ability_slot.h"
+#include "items/model/my_abilities.h"
 #include "play/game_test.h"
 #include "progression/model/belt_tournaments.h"
 #include "shop/model/elixir.h"
@@ -36,6 +39,24 @@ void ExpectSameTournaments(const Json& answer) {
   }
 }
 
+/// Each copy's element, level and what it put aside, each slot's cards, and what a bout would fight with.
+void ExpectSameAbilities(const MyAbilities& fresh) {
+  for (const Ref<AbilitySlot>& slot : fresh) {
+    const Ref<AbilitySlot> held = MDomainCache::myAbilities->find(slot->getId());
+    ASSERT_TRUE(held) << slot->getId();
+    EXPECT_EQ(held->getCards(), slot->getCards()) << slot->getId();
+    ASSERT_EQ(held->getAbRow(), slot->getAbRow()) << slot->getId();
+    for (const Ref<Ability>& copy : *slot) {
+      const Ref<Ability> mine = held->find(copy->getId());
+      copy->calculateOther();
+      ExpectSame(*mine, *copy, {"enchantment", "enchantmentLvl", "spark", "drop", "leaf", "rock"});
+      EXPECT_DOUBLE_EQ(mine->getTimeScale(), copy->getTimeScale()) << copy->getId();
+      EXPECT_DOUBLE_EQ(mine->getBlockBreak(), copy->getBlockBreak()) << copy->getId();
+      EXPECT_DOUBLE_EQ(mine->getDynamicDistance(), copy->getDynamicDistance()) << copy->getId();
+    }
+  }
+}
+
 }  // namespace
 
 void GameTest::ExpectInStepWithServer() {
@@ -44,8 +65,10 @@ void GameTest::ExpectInStepWithServer() {
     return server.Get(subject + "/getmy/" + MDomainCache::player->getPlayerId())["parram"];
   };
 
-  ExpectSame(*MDomainCache::player, *FromJson<Ref<Player>>(fetch("player")),
-             {"belt", "spark", "drop", "leaf", "rock", "diamond", "key", "medals", "medalsForMedalChest", "wins"});
+  ExpectSame(
+      *MDomainCache::player, *FromJson<Ref<Player>>(fetch("player")),
+      {"belt", "spark", "drop", "leaf", "rock", "diamond", "key", "medals", "medalsForMedalChest", "wins", "blockLvl"});
+  ExpectSameAbilities(*FromJson<Ref<MyAbilities>>(fetch("ability")));
   ExpectSameTournaments(fetch("tournament"));
   EXPECT_EQ(MDomainCache::myChests->ToJson().Dump(), FromJson<Ref<MyChests>>(fetch("chest"))->ToJson().Dump());
   const auto elixirs = FromJson<Ref<Elixirs>>(fetch("elixir"));

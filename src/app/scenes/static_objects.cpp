@@ -4,6 +4,7 @@
 #include "framework/view_kit.h"
 #include "framework/widgets/narrator/sensei.h"
 #include "framework/widgets/popups/screen_message.h"
+#include "items/views/block_info.h"
 #include "items/views/item_info.h"
 #include "social/identity/country_chooser.h"
 
@@ -48,7 +49,8 @@ void SStaticObjects::CreateCountryChooseNew() {
 
 void SStaticObjects::HideInfoBoxes() {
   if (ItemInfo) ItemInfo->Hide();
-  // TODO(items): the same for ElixirInfo and BlockInfo
+  // TODO(shop): the same for ElixirInfo
+  if (BlockInfo) BlockInfo->Hide();
 }
 
 void SStaticObjects::HideSensei() {

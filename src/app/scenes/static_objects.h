@@ -5,6 +5,7 @@
 
 #include "framework/views/scene.h"
 
+class PBlockInfo;
 class PCountryChooseNew;
 class PItemInfo;
 class PReconnect;
@@ -38,9 +39,10 @@ class SStaticObjects final : public AMScene<SStaticObjects> {
   Ref<PScreenMessage> ScreenMessage;
   Ref<PSenseiNew> SenseiBox;
   Ref<PCountryChooseNew> CountryChooseNew;
-  /// Made by the command that first opens it.
+  /// Each made by the command that first opens it.
   Ref<PItemInfo> ItemInfo;
-  // TODO(items): ElixirInfo and BlockInfo
+  // TODO(shop): PElixirInfoNew ElixirInfo, made by EVENT_ELIXIR_INFO_OPEN
+  Ref<PBlockInfo> BlockInfo;
 
  private:
   void Compose() override;

@@ -7,6 +7,7 @@
 #include "domain/items/item.h"
 #include "framework/views/collectable.h"
 #include "framework/widgets/popups/screen_message.h"
+#include "items/commands/middle_screen_commands.h"
 
 namespace {
 
@@ -14,11 +15,10 @@ constexpr float kScrolledWait = 0.3f;
 
 /// Binds the pop-up to the item and opens it on the card, with its caption and its two commands.
 void OpenOptions(PCBOptions& options, const IMCollectable& card, const Ref<Item>& item, Vec2 at,
-                 const std::string& caption, const Ref<IMStackable>& /*contentBox*/, bool /*fromCB*/, int /*abRow*/) {
+                 const std::string& caption, const Ref<IMStackable>& contentBox, bool /*fromCB*/, int /*abRow*/) {
   options.SetTopText(caption).SetSharedData(item).Show().SetPosition(at);
   options.ClickedOnPCBable().TrackIfPressed(true);
-  // TODO(customization): EVENT_MIDDLESCREEN_CHOOSE(item, contentBox) as the lower button's command
-  options.SetInfoEvent(nullptr);
+  options.SetInfoEvent(New<EVENT_MIDDLESCREEN_CHOOSE>(item, contentBox));
   // TODO(customization): EVENT_ITEM_USE(item, contentBox, fromCB, abRow) as the upper button's command
   options.SetUseEvent(nullptr);
   options.SetScale(card.GetWorldScale());

@@ -10,6 +10,7 @@
 #include "domain/domain_cache.h"
 #include "domain/player/player.h"
 #include "framework/entities/camera.h"
+#include "items/commands/block_commands.h"
 #include "items/model/ability.h"
 #include "items/views/ability_view.h"
 #include "items/views/cust_stats.h"
@@ -47,7 +48,7 @@ void PActiveAbilities::RenderPipeline() {
   pBlock = New<PAbility>(MFactory::NULL_WORLD(root)->AddRaycaster());
   pBlock->SetSharedData(block).Render().SetName("block").SetPosition(376, 12.5f).SetScale(kCardScale);
   pBlock->ShowAdditionalData(true).RenderAdditionalData();
-  // TODO(items): EVENT_BLOCK_INFO_SHOW(block, player) as the block card's command
+  pBlock->SetScriptedEvent(New<EVENT_BLOCK_INFO_SHOW>(block, _player));
 
   root->EnableAnimations().Animations().AddPreMadeAnimation("ability/abMakeOffer").PlayAutomatically(false);
 }

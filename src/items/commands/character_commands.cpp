@@ -6,6 +6,7 @@
 #include "domain/constants/translation_defaults.h"
 #include "domain/domain_cache.h"
 #include "domain/player/player.h"
+#include "items/commands/ability_upgrade_commands.h"
 #include "items/commands/item_messages.h"
 #include "items/commands/upgrade_payment.h"
 #include "items/model/characters.h"
@@ -16,7 +17,7 @@
 
 void EVENT_CHARACTER_ENCHANT::ScriptedEvent() {
   const Ref<Character> owned = MDomainCache::myCharacters->find(character->getId());
-  if (!upgrade_payment::TryToPay(*owned, itemInfo)) return;
+  if (!upgrade_payment::TryToPay(*owned, itemInfo, missingParticle)) return;
   owned->enchant();
   // TODO(customization): PCBChooser.PCBCharacter UpdateItemInSetCustom(belt index, pool index, 0, owned) and Update()
   const Ref<Player> player = MDomainCache::player;
@@ -25,7 +26,7 @@ void EVENT_CHARACTER_ENCHANT::ScriptedEvent() {
     // TODO(customization): ActiveSkins.SetSharedData(owned).UpdateCharacter()
   }
   // TODO(customization): ActiveSkins.UpdateStats()
-  // TODO(items): PIPELINE_ITEM_AFTER_UPGRADE(owned, itemInfo)
+  if (itemInfo) New<PIPELINE_ITEM_AFTER_UPGRADE>(owned, itemInfo)->Execute();
   New<SERVER_EVENT_CHARACTER_ENCHANT>(owned)->Execute();
 }
 

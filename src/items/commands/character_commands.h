@@ -6,12 +6,16 @@
 class Character;
 class IMStackable;
 class PItemInfo;
+class PMissingParticlesOffer;
 
 /// Pays in full in each of the character's elements. Refusals leave everything as it was.
 class EVENT_CHARACTER_ENCHANT final : public AMScriptableEvent {
  public:
   EVENT_CHARACTER_ENCHANT(Ref<Character> character, Ref<PItemInfo> itemInfo)
       : character(std::move(character)), itemInfo(std::move(itemInfo)) {}
+
+  /// Its offer of missing particles, built on first use under the item info.
+  static inline Ref<PMissingParticlesOffer> missingParticle;
 
  private:
   void ScriptedEvent() override;

@@ -15,6 +15,7 @@
 #include "items/model/character.h"
 #include "items/model/constants_skins.h"
 #include "items/model/skin.h"
+#include "items/views/ability_screen.h"
 #include "items/views/item_info.h"
 
 namespace {
@@ -56,21 +57,23 @@ void EVENT_MIDDLESCREEN_CHOOSE::ScriptedEvent() {
 void EVENT_MIDDLESCREEN_ABILITY_OPEN::ScriptedEvent() {
   ShowPage(false);
   // TODO(customization): PCBOptions.Hide()
-  // TODO(items): bind, Update, UpdateGem, Show, AnimateOnOpen, ForceHideAllGemGlow the kept PMSAbility, or build it
+  PMSAbility::Open(pmsAbility, ability, contentBox);
   MCamera::Main()->DisableSwipe(/*toZero=*/false);
 }
 
 void EVENT_MIDDLESCREEN_ABILITY_HIDE::ScriptedEvent() {
+  const Ref<PMSAbility> screen = pmsAbility.As<PMSAbility>();
+  if (screen) screen->StopElementSound();
   ShowPage(true);
   // TODO(tutorial): SStaticObjects.ShowMask when a tutorial step is stored and the player is white belt
-  // TODO(items): stop the element sound of pmsAbility and hide it
+  if (screen) screen->Leave();
   // TODO(customization): CustStats.Update()
   MCamera::Main()->EnableSwipe();
 }
 
 void EVENT_ABILITY_NEXT::ScriptedEvent() {
   MAudioPlayer::Play(CONSTANTS_SOUNDS::MENUCLICK);
-  // TODO(items): on pmsAbility StopSound, bind, Update, AnimationChange, AnimateAllStatsFills, UpdateGem
+  pmsAbility.To<PMSAbility>()->ShowAbility(ability);
 }
 
 void EVENT_ITEM_INFO_OPEN::ScriptedEvent() {

@@ -7,6 +7,7 @@ class Ability;
 class IMStackable;
 class Item;
 class ItemCard;
+class PMSAbility;
 
 /// The "info" of any card: the ability screen, the item info or the elixir info, by the kind of item.
 class EVENT_MIDDLESCREEN_CHOOSE final : public AMScriptableEvent {
@@ -26,6 +27,9 @@ class EVENT_MIDDLESCREEN_ABILITY_OPEN final : public AMScriptableEvent {
  public:
   EVENT_MIDDLESCREEN_ABILITY_OPEN(Ref<Ability> ability, Ref<IMStackable> contentBox)
       : ability(std::move(ability)), contentBox(std::move(contentBox)) {}
+
+  /// The one ability screen, built on first use.
+  static inline Ref<PMSAbility> pmsAbility;
 
  private:
   void ScriptedEvent() override;

@@ -9,6 +9,7 @@
 #include "domain/domain_cache.h"
 #include "domain/player/player.h"
 #include "framework/audio/audio_player.h"
+#include "items/commands/ability_upgrade_commands.h"
 #include "items/commands/item_messages.h"
 #include "items/commands/upgrade_payment.h"
 #include "items/model/characters.h"
@@ -41,11 +42,11 @@ void Exchange(const Ref<Character>& character, const Ref<Skin>& off, const Ref<S
 
 void EVENT_SKIN_ENCHANT::ScriptedEvent() {
   const Ref<Skin> owned = MDomainCache::mySkins->find(skin->getId());
-  if (!upgrade_payment::TryToPay(*owned, itemInfo)) return;
+  if (!upgrade_payment::TryToPay(*owned, itemInfo, missingParticle)) return;
   owned->enchant();
   // TODO(customization): ActiveSkins.UpdateSkinSlot(owned, calculate true)
   // TODO(customization): PCBSkin.UpdateItemInSet(belt, pool, set position, owned); ActiveSkins.UpdateStats()
-  // TODO(items): PIPELINE_ITEM_AFTER_UPGRADE(owned, itemInfo)
+  if (itemInfo) New<PIPELINE_ITEM_AFTER_UPGRADE>(owned, itemInfo)->Execute();
   New<SERVER_EVENT_SKIN_ENCHANT>(owned)->Execute();
   MAnalyticsEvents::Instance().A_SkinUpgraded(owned);
 }

@@ -5,12 +5,16 @@
 
 class IMStackable;
 class PItemInfo;
+class PMissingParticlesOffer;
 class Skin;
 
 /// Pays in full in each of the skin's elements. Refusals leave everything as it was.
 class EVENT_SKIN_ENCHANT final : public AMScriptableEvent {
  public:
   EVENT_SKIN_ENCHANT(Ref<Skin> skin, Ref<PItemInfo> itemInfo) : skin(std::move(skin)), itemInfo(std::move(itemInfo)) {}
+
+  /// Its offer of missing particles, built on first use under the item info.
+  static inline Ref<PMissingParticlesOffer> missingParticle;
 
  private:
   void ScriptedEvent() override;

@@ -5,9 +5,11 @@
 #include "domain/player/player.h"
 #include "items/commands/item_messages.h"
 #include "items/views/item_info.h"
+#include "shop/missing_particles/missing_particle_offer.h"
 #include "shop/views/currencies.h"
 
-bool upgrade_payment::TryToPay(const ItemCard& card, const Ref<PItemInfo>& itemInfo) {
+bool upgrade_payment::TryToPay(const ItemCard& card, const Ref<PItemInfo>& itemInfo,
+                               Ref<PMissingParticlesOffer>& missingParticle) {
   using namespace item_messages;
   if (card.isMaximumLevel()) {
     Say(kMaxLevel, 50, kUpgradeX, kUpgradeY);
@@ -22,7 +24,10 @@ bool upgrade_payment::TryToPay(const ItemCard& card, const Ref<PItemInfo>& itemI
   const int cost = card.getEnchantCost();
   const Ref<Player> player = MDomainCache::player;
   if (!player->hasParticles(cost, card.isFire(), card.isWater(), card.isWind())) {
-    // TODO(items): the missing-particles offer for the cost and the elements, priced on itemInfo, kept by the command
+    constexpr int kOfferOrder = 6;
+    if (!itemInfo) return false;
+    missing_particles::Offer(missingParticle, {itemInfo->Root(), kOfferOrder, {0, -154}}, cost, card.isFire(),
+                             card.isWater(), card.isWind(), itemInfo);
     return false;
   }
   player->takeMoney(cost, card.isFire(), card.isWater(), card.isWind());

@@ -38,9 +38,11 @@ Ability::Ability(const Ref<Ability>& ab, int abRow)
       icon(ab->icon),
       type(ab->type),
       velocity(ab->velocity),
-      timeScale(ab->getTimeScale()),
-      blockBreak(ab->getBlockBreak()),
-      dynamicDistance(ab->getDynamicDistance()),
+      // The raw values: the effective ones hold the element's bonus and the op strike's factor, which the copy's own
+      // getters apply once more.
+      timeScale(ab->timeScale),
+      blockBreak(ab->blockBreak),
+      dynamicDistance(ab->dynamicDistance),
       points(ab->getPoints(0)),
       enchantment(ab->enchantment),
       enchantmentLvl(ab->getLevel()),

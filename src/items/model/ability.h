@@ -22,7 +22,7 @@ class Ability final : public ItemPool {
   explicit Ability(int blockLvl);
   /// A card that shows something bought.
   explicit Ability(const Ref<Reward>& reward);
-  /// A new copy of a move. Its base values are the effective values of `ab`, bonuses included.
+  /// A new copy of a move, with the base values of `ab`: its element's bonus is added by the copy's own getters.
   Ability(const Ref<Ability>& ab, int abRow);
 
   /// The id of a move's copy: "ab_11-2".

@@ -4,7 +4,9 @@
 #include "framework/effects/particle.h"
 #include "framework/view_kit.h"
 #include "host/scene/node.h"
+#include "items/commands/ability_upgrade_commands.h"
 #include "items/model/ability.h"
+#include "items/views/ability_screen.h"
 #include "items/views/ench_particles.h"
 
 namespace {
@@ -60,6 +62,10 @@ void PAbilityCard::ShowGemOrButton() {
     enchParticles->ShowBg();
     gem->Hide();
   }
+}
+
+PAbilityCard& PAbilityCard::SetEnchantEvent(PMSAbility& pmsAbility) {
+  return After(card->AddScriptedEvent(New<EVENT_ABILITY_ENCHANT_OPEN>(pmsAbility, *this, ability)));
 }
 
 PAbilityCard& PAbilityCard::Lock() { return After(card->Disable()); }

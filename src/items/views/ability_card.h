@@ -10,6 +10,7 @@
 class MImage;
 class PAbility;
 class PAbilityEnchParticles;
+class PMSAbility;
 
 /// The move's icon, name and points, its gem, and its cards bar.
 class PAbilityCard final : public AMPrefab<PAbilityCard> {
@@ -19,7 +20,8 @@ class PAbilityCard final : public AMPrefab<PAbilityCard> {
   PAbilityCard& SetSharedData(Ref<Ability> value);
   /// Leaves the gem's element and level to `UpdateGem`.
   PAbilityCard& Update();
-  // TODO(items): SetEnchantEvent(pmsAbility) binds EVENT_ABILITY_ENCHANT_OPEN(pmsAbility, this, ability) to the frame
+  /// A tap on the frame opens the element panel for the screen.
+  PAbilityCard& SetEnchantEvent(PMSAbility& pmsAbility);
   /// These switch the frame's tap.
   PAbilityCard& Lock();
   PAbilityCard& Unlock();

@@ -103,6 +103,16 @@ PItemInfo& PItemInfo::AnimateStatsBars() { return After(details.stats->AnimateFi
 
 PItemInfo& PItemInfo::BlinkCardsBar() { return After(details.cardsBar->BlinkAmount()); }
 
+PItemInfo& PItemInfo::AnimateStats() { return After(details.stats->AnimateStats()); }
+
+PItemInfo& PItemInfo::AnimateCardsBar() { return After(details.cardsBar->AnimateBar()); }
+
+PItemInfo& PItemInfo::StopUpgradeShouldClick() { return After(upgrade->StopShouldClick()); }
+
+PItemInfo& PItemInfo::GreyUpgrade(bool grey) {
+  return After(grey ? upgrade->SetGrayescaleOn() : upgrade->SetGrayescaleOff());
+}
+
 PItemInfo& PItemInfo::PlayUpgradeParticle() {
   glow.For(*itemCard).Play();
   MAudioPlayer::Play(CONSTANTS_SOUNDS::HALO);

@@ -32,6 +32,10 @@ class PItemInfo final : public AMPrefab<PItemInfo>, public IMPriceOffer, public 
   PItemInfo& Animate();
   PItemInfo& AnimateStatsBars();
   PItemInfo& BlinkCardsBar();
+  PItemInfo& AnimateStats();
+  PItemInfo& AnimateCardsBar();
+  PItemInfo& StopUpgradeShouldClick();
+  PItemInfo& GreyUpgrade(bool grey);
   PItemInfo& PlayUpgradeParticle();
   PItemInfo& StopUpgradeParticle();
 
