@@ -3,6 +3,8 @@
 #include "app/scenes/main_overlay.h"
 #include "app/scenes/static_objects.h"
 #include "customization/customization_scene.h"
+#include "customization/views/card_options.h"
+#include "customization/views/cb_chooser.h"
 #include "domain/constants/constants_sounds.h"
 #include "domain/domain_cache.h"
 #include "domain/player/player.h"
@@ -15,6 +17,7 @@
 #include "items/model/character.h"
 #include "items/model/constants_skins.h"
 #include "items/model/skin.h"
+#include "items/views/cust_stats.h"
 #include "items/views/item_info.h"
 
 namespace {
@@ -55,7 +58,7 @@ void EVENT_MIDDLESCREEN_CHOOSE::ScriptedEvent() {
 
 void EVENT_MIDDLESCREEN_ABILITY_OPEN::ScriptedEvent() {
   ShowPage(false);
-  // TODO(customization): PCBOptions.Hide()
+  if (SCustomization::IsBuilt()) SCustomization::Instance().PCBOptions->Hide();
   // TODO(items): bind, Update, UpdateGem, Show, AnimateOnOpen, ForceHideAllGemGlow the kept PMSAbility, or build it
   MCamera::Main()->DisableSwipe(/*toZero=*/false);
 }
@@ -64,7 +67,7 @@ void EVENT_MIDDLESCREEN_ABILITY_HIDE::ScriptedEvent() {
   ShowPage(true);
   // TODO(tutorial): SStaticObjects.ShowMask when a tutorial step is stored and the player is white belt
   // TODO(items): stop the element sound of pmsAbility and hide it
-  // TODO(customization): CustStats.Update()
+  if (SCustomization::IsBuilt()) SCustomization::Instance().CustStats->Update();
   MCamera::Main()->EnableSwipe();
 }
 
@@ -75,7 +78,7 @@ void EVENT_ABILITY_NEXT::ScriptedEvent() {
 
 void EVENT_ITEM_INFO_OPEN::ScriptedEvent() {
   MAudioPlayer::Play(CONSTANTS_SOUNDS::MENUCLICK);
-  // TODO(customization): PCBOptions.TrackIfPressed(false)
+  if (SCustomization::IsBuilt()) SCustomization::Instance().PCBOptions->TrackIfPressed(false);
   const Ref<PItemInfo> itemInfo = ItemInfoFor(itemCard);
   itemInfo->AnimateStatsBars();
 
@@ -105,6 +108,6 @@ void EVENT_ITEM_INFO_OPEN::ScriptedEvent() {
   }
   if (itemCard->getIsNew()) {
     itemCard->setIsNew(false);
-    // TODO(customization): PCBChooser.UpdateNotifications(itemCard)
+    if (SCustomization::IsBuilt()) SCustomization::Instance().PCBChooser->UpdateNotifications(itemCard);
   }
 }

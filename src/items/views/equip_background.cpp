@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "customization/customization_scene.h"
+#include "customization/views/card_options.h"
 #include "framework/effects/animations.h"
 #include "framework/entities/camera.h"
 #include "framework/events/coroutine.h"
@@ -42,7 +44,9 @@ void PEquipBackground::RenderPipeline() {
   blocker = New<PBlocker>(MFactory::NULL_WORLD(root))->Render().SetName("Blocker").SetDarkness(0);
   blocker->SetScriptedEvent(New<EVENT_ABILITY_EQUIP_CANCEL>(*this, blocker));
   blocker->Hide();
-  // TODO(customization): PCBOptions.TrackIfPressed(true) of the scene's card options
+  if (SCustomization::HasInstance() && SCustomization::Instance().PCBOptions) {
+    SCustomization::Instance().PCBOptions->TrackIfPressed(true);
+  }
 }
 
 void PEquipBackground::Begin(const char* clip) {
