@@ -170,6 +170,8 @@ TEST_F(DojoEquip, SwapsAMoveAndPlacesAnotherWithUseThenSlot) {
   game->Seconds(0.6f);
   EXPECT_TRUE(Strip().IsChoosing());
   Shot("equip_choose_slot");
+  // The move to place springs up over the slots, also after an earlier flight left the card on one.
+  EXPECT_LT(game->CenterOf("EquipBG/swapCard/AbilityToSwap").y, game->CenterOf("ActiveAbilities/abThree").y - 150);
   game->Tap("ActiveAbilities/abThree");
   game->Seconds(kEquipSeconds);
   EXPECT_EQ(player->getActiveAbilities()[2], takenOut);

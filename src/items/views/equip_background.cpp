@@ -50,6 +50,8 @@ void PEquipBackground::RenderPipeline() {
 }
 
 void PEquipBackground::Begin(const char* clip) {
+  // The last flight left the card on a slot, and the opening clips key no place.
+  pAbility->SetPosition(0, 0);
   root->Animations().Play(clip);
   blocker->Show().Enable();
   pAbility->SetSharedData(ability).ShowAdditionalData(true);
