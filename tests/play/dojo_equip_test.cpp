@@ -2,6 +2,7 @@
 // balances are what a fresh load from the server gives.
 #include <algorithm>
 
+#include "chests/model/reward.h"
 #include "customization/customization_scene.h"
 #include "customization/model/presets.h"
 #include "customization/model/set_section.h"
@@ -14,6 +15,7 @@
 #include "customization/views/content_box/set_sections.h"
 #include "customization/views/content_box/set_tiles.h"
 #include "customization/views/gui_player.h"
+#include "domain/domain_access.h"
 #include "domain/domain_cache.h"
 #include "domain/player/player.h"
 #include "host/scene/node.h"
@@ -229,6 +231,34 @@ TEST_F(DojoEquip, ARefusedEquipPutsThePageBack) {
   game->Tap("ActiveAbilities/abOne");
   game->Seconds(0.5f);
   EXPECT_TRUE(Page().PCBOptions->IsActive());
+}
+
+TEST_F(DojoEquip, ARewardShowsOnThePageAtOnce) {
+  OpenDojo();
+  const Ref<PContentBox<Ability>>& swapBox = Strip().SwapBox();
+  const std::size_t sections = swapBox->SwapHolders().size();
+  const Ref<AbilitySlot> slot = MDomainCache::myAbilities->find("ab_11");
+  ASSERT_EQ(slot->size(), 2);
+
+  MDomainAccess::Instance().addRewards({New<Reward>("ab_11", Reward::kItem, "abilitybase", "", 1)});
+  const std::string copyId = slot->getAt(2)->getId();
+  EXPECT_EQ(copyId, "ab_11-2");
+  EXPECT_EQ(swapBox->SwapHolders().size(), sections + 1) << "the new copy can be swapped in";
+  EXPECT_TRUE(FirstIn<Ability>(swapBox, [&](const Ref<Ability>& copy) { return copy->getId() == copyId; }));
+  bool shown = false;
+  for (const auto& holder : Page().PCBChooser->PCBAbility()->BarHolders()) {
+    for (const auto& tile : holder->SetElements()) {
+      for (int row = 0; row < int(tile->GetSharedData()->size()); ++row) {
+        const Ref<PAbility> card = tile->GetItem(row).As<PAbility>();
+        shown |= card && card->GetSharedData()->getId() == copyId;
+      }
+    }
+  }
+  EXPECT_TRUE(shown) << "its cell in the catalogue";
+  ExpectPageShowsThePlayer();
+  // The page takes taps on the strip as before.
+  Use("ActiveAbilities/abOne");
+  EXPECT_TRUE(swapBox->IsActive());
 }
 
 }  // namespace
