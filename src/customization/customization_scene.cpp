@@ -2,12 +2,14 @@
 
 #include "app/navigation/menu_pages.h"
 #include "customization/commands/content_box_commands.h"
+#include "customization/model/presets.h"
 #include "customization/views/active_abilities.h"
 #include "customization/views/active_skins.h"
 #include "customization/views/card_options.h"
 #include "customization/views/cb_chooser.h"
 #include "customization/views/content_box/content_box.h"
 #include "customization/views/gui_player.h"
+#include "customization/views/presets/presets_bar.h"
 #include "customization/views/static_background.h"
 #include "domain/domain_cache.h"
 #include "domain/player/player.h"
@@ -67,7 +69,9 @@ void SCustomization::Compose() {
   ActiveAbilities = New<PActiveAbilities>(MFactory::NULL_WORLD(Deck)->OverrideSorting(kPanelsOrder));
   ActiveAbilities->SetSharedData(MDomainCache::player).Render().SetName("ActiveAbilities");
 
-  // TODO(customization): PPresetsNew bound to myPresets, as "Presets" at (-1565, 727), scale 0.5, animation resolved
+  PresetsNew = New<PPresetsNew>(MFactory::NULL_WORLD(root));
+  PresetsNew->SetSharedData(MDomainCache::myPresets).Render().SetName("Presets").SetPosition(-1565, 727).SetScale(0.5f);
+  PresetsNew->ResolveAnimation();
 
   YesNo = New<PYesNo>(MFactory::NULL_WORLD(nullptr)->OverrideSorting(kYesNoOrder).AddRaycaster());
   YesNo->Render().SetName("YES_NO_BOX").SetPosition(kCustomizationPageX, 0).SetNoEvent(nullptr).Hide();
@@ -116,5 +120,5 @@ void SCustomization::UpdateAfterReload() {
   scene.ActiveAbilities->SetSharedData(MDomainCache::player).ReleaseAfterReload().UpdateBlock();
   scene.ActiveSkins->Rebind();
   scene.PCBChooser->Update();
-  // TODO(customization): PresetsNew->SetSharedData(myPresets).Update(), the presets bar PPresetsNew
+  scene.PresetsNew->SetSharedData(MDomainCache::myPresets).Update().ResolveAnimation();
 }

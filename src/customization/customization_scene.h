@@ -14,6 +14,7 @@ class PCBChooser;
 class PCBOptions;
 class PCustStats;
 class PGUIPlayer;
+class PPresetsNew;
 class PYesNo;
 
 /// Composed once; every other screen reaches the dojo's views through it. The fighter, the card options and the
@@ -42,6 +43,7 @@ class SCustomization final : public AMScene<SCustomization> {
   Ref<::PCBChooser> PCBChooser;
   Ref<PActiveSkins> ActiveSkins;
   Ref<PActiveAbilities> ActiveAbilities;
+  Ref<PPresetsNew> PresetsNew;
   Ref<PYesNo> YesNo;
 
  private:

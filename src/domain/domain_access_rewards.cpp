@@ -1,8 +1,15 @@
-// Applying rewards to what the player owns.
-// TODO(customization): every redraw below must skip a scene that is not built, as after the first tutorial win
+// Applying rewards to what the player owns, and showing them at once on the dojo.
+#include <exception>
+
 #include "chests/model/cooldown_chests.h"
 #include "chests/model/reward.h"
+#include "customization/customization_scene.h"
 #include "customization/model/presets.h"
+#include "customization/views/active_abilities.h"
+#include "customization/views/active_skins.h"
+#include "customization/views/cb_chooser.h"
+#include "customization/views/content_box/content_box.h"
+#include "customization/views/presets/presets_bar.h"
 #include "domain/constants/constants_valute.h"
 #include "domain/domain_access.h"
 #include "domain/domain_cache.h"
@@ -27,6 +34,41 @@ std::nullptr_t Unknown(const Reward& reward) {
   return nullptr;
 }
 
+/// Redraws the dojo, if it is built: after the tutorial's first win it is not yet. A redraw that fails is logged and
+/// costs the player nothing, as the reward is already his.
+template <class Action>
+void Redraw(const char* what, const Action& action) {
+  if (!SCustomization::IsBuilt()) return;
+  try {
+    action(SCustomization::Instance());
+  } catch (const std::exception& error) {
+    host::LogError(std::string("Could not redraw ") + what + ": " + error.what());
+  }
+}
+
+/// The slot's set in the catalogue, its copies in the swap box, the equipped moves and the badge.
+void RedrawSlot(SCustomization& scene, const Ref<AbilitySlot>& slot) {
+  scene.PCBChooser->PCBAbility()->UpdateSet(slot->getBeltIndex(), slot->getPoolIndex(), slot->getAsSet());
+  scene.ActiveAbilities->UpdateSwapableAbility(MDomainCache::myAbilities->getIndexAtSwapableAbilities(slot), 0, 0,
+                                               MDomainCache::myAbilities->getAbilitiesAtSwapableAbilities(slot));
+  scene.ActiveAbilities->Update();
+  scene.PCBChooser->UpdateAbilityNotification();
+}
+
+/// A skin's swap box of its type; the worn piece's box alone if that fails.
+template <class Action>
+void RedrawSwapBox(const Ref<Skin>& skin, const Action& action) {
+  Redraw("a skin's swap box", [&](SCustomization& scene) {
+    try {
+      action(*scene.ActiveSkins);
+    } catch (const std::exception& error) {
+      host::LogError(std::string("Redrew the worn piece's box only: ") + error.what());
+      const Ref<Skin> worn = MDomainCache::player->getCharacter()->getEquipedSkin(skin->getType());
+      if (worn) scene.ActiveSkins->UpdateSkinCB(skin->getType(), worn, /*calculate=*/false);
+    }
+  });
+}
+
 void MarkAsNew(Item& item) { item.setIsNew(true).setNotSeen(true); }
 
 bool GivesNewCopy(const Reward& reward, const AbilitySlot& slot) {
@@ -35,8 +77,10 @@ bool GivesNewCopy(const Reward& reward, const AbilitySlot& slot) {
   return slot.shouldGiveNew(reward.getCount());
 }
 
-Ref<Ability> AddCopy(const Reward& reward, AbilitySlot& slot) {
-  const std::string copyId = Ability::CopyId(slot.getId(), slot.getAbRow());
+Ref<Ability> AddCopy(const Reward& reward, const Ref<AbilitySlot>& slotRef) {
+  AbilitySlot& slot = *slotRef;
+  const int row = slot.getAbRow();
+  const std::string copyId = Ability::CopyId(slot.getId(), row);
   const auto section = MDomainCache::allAbilities->findSectionOf(copyId);
   if (!section) return Unknown(reward);
 
@@ -46,7 +90,17 @@ Ref<Ability> AddCopy(const Reward& reward, AbilitySlot& slot) {
   MarkAsNew(*copy);
   slot.wonCards(reward.getCount());
   section->unlockedNew(copy);
-  // TODO(customization): redraw the copy's cell and set and the equipped abilities, add it to the swap box, badge
+  Redraw("a new move", [&](SCustomization& scene) {
+    const Ref<PContentBox<Ability>>& box = scene.PCBChooser->PCBAbility();
+    box->UpdateItemInSetBar(copy->getBeltIndex(), copy->getPoolIndex(), row, copy);
+    box->UpdateSet(slot.getBeltIndex(), slot.getPoolIndex(), slot.getAsSet());
+    scene.ActiveAbilities->Update();
+    scene.ActiveAbilities->AddSwapableAbility(MDomainAccess::Instance().makeSetSection(copy),
+                                              MDomainCache::myAbilities->getIndexAtSwapableOfNewAbility(slot.getId()));
+    scene.ActiveAbilities->UpdateSwapableAbility(MDomainCache::myAbilities->getIndexAtSwapableAbilities(slotRef), 0, 0,
+                                                 MDomainCache::myAbilities->getAbilitiesAtSwapableAbilities(slotRef));
+    scene.PCBChooser->UpdateAbilityNotification();
+  });
   return copy;
 }
 
@@ -73,7 +127,17 @@ Ref<Character> AddNewCharacter(const Reward& reward) {
   character->addSkins(MDomainCache::myBelts->getCollection());
   MDomainCache::myCharacters->add(character);
   MDomainCache::myPresets->gotNewCharacter(character, MDomainCache::myCharacters->size());
-  // TODO(customization): CheckForCharactersWhenNot3, redraw its set, add it to the swap box and rebind that
+  Redraw("a new character", [&](SCustomization& scene) {
+    scene.PresetsNew->CheckForCharactersWhenNot3(character);
+    if (const auto set =
+            MDomainCache::allCharacters->findSectionOf(character->getId())->findSetOf(character->getId())) {
+      scene.PCBChooser->PCBCharacter()->UpdateSetCustom(character->getBeltIndex(), character->getPoolIndex(), set);
+    }
+    scene.PCBChooser->SwapableCharacters()
+        ->AddSectionSwap(MDomainAccess::Instance().makeSetSection(character), /*renderAdditionalData=*/true,
+                         /*renderLocked=*/true, /*renderNew=*/true, /*renderBackground=*/false)
+        .SetCharacterEquipScriptedEvent();
+  });
   return character;
 }
 
@@ -82,7 +146,14 @@ Ref<Skin> AddNewSkin(const Reward& reward) {
   if (!skin) return nullptr;
 
   MDomainCache::mySkins->add(skin);
-  // TODO(customization): redraw its set and add it to its type's swap box; UpdateSkinCB if that fails
+  Redraw("a new skin's set", [&](SCustomization& scene) {
+    if (const auto set = MDomainCache::allSkins->findSectionOf(skin->getId())->findSetOf(skin->getId())) {
+      scene.PCBChooser->PCBSkin()->UpdateSet(skin->getBeltIndex(), skin->getPoolIndex(), set);
+    }
+  });
+  RedrawSwapBox(skin, [&](PActiveSkins& skins) {
+    skins.AddElement(skin->getType(), MDomainAccess::Instance().makeSetSection(skin));
+  });
   return skin;
 }
 
@@ -115,11 +186,11 @@ Ref<Item> MDomainAccess::addItem(const Ref<Reward>& reward) {
 Ref<Ability> MDomainAccess::addAbility(const Ref<Reward>& reward) {
   const Ref<AbilitySlot> slot = MDomainCache::myAbilities->find(reward->getId());
   if (!slot) return Unknown(*reward);
-  if (GivesNewCopy(*reward, *slot)) return AddCopy(*reward, *slot);
+  if (GivesNewCopy(*reward, *slot)) return AddCopy(*reward, slot);
 
   if (reward->isAbilityCard() || slot->size() == AbilitySlot::kMaxCopies) {
     slot->wonCards(reward->getCount());
-    // TODO(customization): redraw the slot's set, its copies in the swap box, the equipped abilities and the badge
+    Redraw("a move's cards", [&](SCustomization& scene) { RedrawSlot(scene, slot); });
     return slot->getFirst();
   }
   addRewards({New<Reward>(CONSTANTS_VALUTE::DIAMOND, kDiamondsForSurplusCopy)});
@@ -130,7 +201,10 @@ Ref<Character> MDomainAccess::addCharacter(const Ref<Reward>& reward) {
   Ref<Character> character = MDomainCache::myCharacters->find(reward->getId());
   if (character) {
     character->increaseCount(reward->getCount());
-    // TODO(customization): redraw its cell in the swap box of owned characters
+    Redraw("an owned character", [&](SCustomization& scene) {
+      scene.PCBChooser->SwapableCharacters()->UpdateItemInSetSwapable(MDomainCache::myCharacters->getIndexOf(character),
+                                                                      0, 0, character);
+    });
   } else {
     character = AddNewCharacter(*reward);
     if (!character) return nullptr;
@@ -138,9 +212,14 @@ Ref<Character> MDomainAccess::addCharacter(const Ref<Reward>& reward) {
 
   if (MDomainCache::player->getIdCharacter() == character->getId()) {
     MDomainCache::player->setCharacter(character);
-    // TODO(customization): redraw the character card of the equipped skins
+    Redraw("the character in use",
+           [&](SCustomization& scene) { scene.ActiveSkins->SetSharedData(character).UpdateCharacter(); });
   }
-  // TODO(customization): redraw its cell in the character content box, and the badge
+  Redraw("a character's card", [&](SCustomization& scene) {
+    scene.PCBChooser->PCBCharacter()->UpdateItemInSetCustom(character->getBeltIndex(), character->getPoolIndex(), 0,
+                                                            character);
+    scene.PCBChooser->UpdateCharactersNotification();
+  });
   return character;
 }
 
@@ -150,12 +229,19 @@ Ref<Skin> MDomainAccess::addSkin(const Ref<Reward>& reward) {
   Ref<Skin> skin = MDomainCache::mySkins->find(reward->getId());
   if (skin) {
     skin->increaseCount(reward->getCount());
-    // TODO(customization): redraw its cell in its type's swap box; UpdateSkinCB if that fails
+    RedrawSwapBox(skin, [&](PActiveSkins& skins) {
+      skins.UpdateItemInCB(skin, MDomainCache::mySkins->getIndexOf(skin->getType(), skin));
+    });
   } else {
     skin = AddNewSkin(*reward);
     if (!skin) return nullptr;
   }
-  // TODO(customization): redraw its cell in the skin content box, the slot that wears it, and the badge
+  Redraw("a skin's card", [&](SCustomization& scene) {
+    scene.PCBChooser->PCBSkin()->UpdateItemInSet(skin->getBeltIndex(), skin->getPoolIndex(), skin->getSetPosition(),
+                                                 skin);
+    scene.ActiveSkins->UpdateSkinSlot(skin, /*calcualte=*/false);
+    scene.PCBChooser->UpdateEquipmentNotification();
+  });
   return skin;
 }
 
@@ -170,7 +256,9 @@ Ref<Skin> MDomainAccess::addBelt(const Ref<Reward>& reward) {
   MDomainCache::myBelts->add(belt);
   MDomainCache::myCharacters->addSkinToAllCharacters(belt);
   MDomainCache::myPresets->gotNewBelt(belt->getBelt());
-  // TODO(customization): add it to the swap box of belts
+  Redraw("a new belt", [&](SCustomization& scene) {
+    scene.ActiveSkins->AddElement(belt->getType(), MDomainAccess::Instance().makeSetSection(belt));
+  });
   return belt;
 }
 
@@ -181,9 +269,9 @@ Ref<Elixir> MDomainAccess::addElixir(const Ref<Reward>& reward) {
   elixir->increaseCount(reward->getCount());
   if (const auto set = MDomainCache::allElixirs->findSet(elixir->getName())) {
     set->increaseCountOf(true, reward->getCount());
-    // TODO(customization): redraw the elixir content box
+    Redraw("the elixirs", [](SCustomization& scene) { scene.PCBChooser->UpdateElixirCB(); });
   }
-  // TODO(customization): update the elixir tab's badge
+  Redraw("the elixirs' badge", [](SCustomization& scene) { scene.PCBChooser->UpdateElixirsNotification(); });
   return elixir;
 }
 
@@ -204,7 +292,10 @@ void MDomainAccess::addParticles(const std::vector<Ref<Reward>>& rewards) {
 void MDomainAccess::valuteRefresh(bool shouldRefreshMedal) {
   if (MDomainCache::player->getMedals() == kFirstWinMedals) return;
 
-  // TODO(customization): redraw the equipped abilities and the block card
+  Redraw("the equipped moves", [](SCustomization& scene) {
+    scene.ActiveAbilities->Update();
+    scene.ActiveAbilities->UpdateBlock();
+  });
   if (!shouldRefreshMedal) return;
   MDomainCache::myMedalChests->refresh().sortByTimeLeft(false);
   // TODO(chests): bind the main menu's medal-chest slot, once that is built, to the first chest and redraw it

@@ -81,6 +81,25 @@ TEST_F(PresetsBar, AnEquipRepaintsTheButtonOfThePresetThatTheServerMarkedActive)
   EXPECT_EQ(MDomainCache::myPresets->getCurrentActive(), "");
 }
 
+TEST_F(PresetsBar, AfterAReloadTheButtonsSwitchToTheNewRecords) {
+  const Ref<PPresetsNew> bar = Bar();
+  // The reload brings new records; the second preset now holds the first character.
+  MDomainCache::myPresets = FromJson<Ref<Presets>>(Json::Parse(R"({"collection": [
+      {"id": "0", "active": true, "characterId": "ch_31", "abilities": ["ab_11-0", "ab_12-0", "ab_11-1", "ab_12-1"]},
+      {"id": "1", "characterId": "ch_31", "abilities": ["ab_11-1", "ab_12-1", "ab_11-0", "ab_12-0"]},
+      {"id": "2", "characterId": "ch_32", "abilities": ["ab_11-0", "ab_11-1", "ab_12-0", "ab_12-1"]}]})"));
+  bar->SetSharedData(MDomainCache::myPresets).Update().ResolveAnimation();
+  EXPECT_EQ(Icon(bar->Button(1)), "Char_Roskel");
+  EXPECT_EQ(Icon(bar->Button(2)), PPresetNew::kLockedIcon) << "still two characters";
+
+  Tap(bar->Button(1)->Button());
+  Frames();
+  EXPECT_EQ(MDomainCache::player->getActivePreset(), "1");
+  EXPECT_EQ(MDomainCache::player->getIdCharacter(), "ch_31");
+  EXPECT_THAT(Equipped(), ElementsAre("ab_11-1", "ab_12-1", "ab_11-0", "ab_12-0"));
+  EXPECT_TRUE(MDomainCache::myPresets->get(1)->isActive()) << "the new record, not the discarded one";
+}
+
 TEST_F(PresetsBar, APresetThatCannotBeUsedWholeIsLockedAndChangesNothing) {
   struct Case {
     const char* presets;

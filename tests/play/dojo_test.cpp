@@ -20,6 +20,7 @@
 #include "host/scene/node.h"
 #include "host/services/device.h"
 #include "host/ui/scroll_rect.h"
+#include "items/commands/middle_screen_commands.h"
 #include "items/model/ability.h"
 #include "items/model/character.h"
 #include "items/model/characters.h"
@@ -171,7 +172,7 @@ TEST_F(Dojo, AReloadBindsThePageToTheNewRecordsAndItsOptionsStillClose) {
 TEST_F(Dojo, AReloadDuringAChoiceGivesBackTheCardsAndTheSwiping) {
   OpenDojo();
   const Ref<Ability> offered = MDomainCache::player->getAbilities()[0];
-  Strip().MakeOffer().SetActiveAbilitiesChosenEvent(offered).Lock();
+  Strip().OpenEquip(offered).MakeOffer().SetActiveAbilitiesChosenEvent(offered).Lock();
   game->Seconds(0.5f);
   EXPECT_FALSE(Swipes());
   const auto& box = Page().PCBChooser->PCBSkin();

@@ -2,11 +2,13 @@
 
 #include <cmath>
 
+#include "customization/customization_scene.h"
 #include "customization/views/card_options.h"
 #include "domain/constants/translation_defaults.h"
 #include "domain/items/item.h"
 #include "framework/views/collectable.h"
 #include "framework/widgets/popups/screen_message.h"
+#include "items/commands/ability_equip_commands.h"
 #include "items/commands/middle_screen_commands.h"
 
 namespace {
@@ -15,12 +17,11 @@ constexpr float kScrolledWait = 0.3f;
 
 /// Binds the pop-up to the item and opens it on the card, with its caption and its two commands.
 void OpenOptions(PCBOptions& options, const IMCollectable& card, const Ref<Item>& item, Vec2 at,
-                 const std::string& caption, const Ref<IMStackable>& contentBox, bool /*fromCB*/, int /*abRow*/) {
+                 const std::string& caption, const Ref<IMStackable>& contentBox, bool fromCB, int abRow) {
   options.SetTopText(caption).SetSharedData(item).Show().SetPosition(at);
   options.ClickedOnPCBable().TrackIfPressed(true);
   options.SetInfoEvent(New<EVENT_MIDDLESCREEN_CHOOSE>(item, contentBox));
-  // TODO(customization): EVENT_ITEM_USE(item, contentBox, fromCB, abRow) as the upper button's command
-  options.SetUseEvent(nullptr);
+  options.SetUseEvent(New<EVENT_ITEM_USE>(item, contentBox, fromCB, abRow));
   options.SetScale(card.GetWorldScale());
   options.Update();
 }
@@ -61,6 +62,8 @@ void EVENT_CBELEMENT_BEGIN::ScriptedEvent() {
     New<EVENT_SHOW_MESSAGE>(TranslationDefaults::lblItemLocked, 0, 0)->Execute();
     return;
   }
+  if (!pcbOptions && SCustomization::HasInstance()) pcbOptions = SCustomization::Instance().PCBOptions;
+  if (!pcbOptions) return;
   const float p = collectable->GetWorldPosition().y;
   if (p > kHighestShown || p < kLowestShown) {
     New<PIPELINE_SCROLL_TO>(contentBox, p, item, pcbOptions, collectable)->Execute();

@@ -48,5 +48,6 @@ void EVENT_CONTENTBOX_OPEN::ScriptedEvent() {
 void EVENT_CONTENTBOX_CLOSE::ScriptedEvent() {
   if (!contentBox) return;
   contentBox->Pop();
-  SCustomization::Instance().PCBOptions->ClickedOnPCBable().TrackIfPressed(false);
+  // A box may be shown without the page.
+  if (SCustomization::IsBuilt()) SCustomization::Instance().PCBOptions->ClickedOnPCBable().TrackIfPressed(false);
 }

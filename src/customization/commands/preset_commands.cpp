@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <optional>
 
+#include "customization/customization_scene.h"
 #include "customization/model/presets.h"
 #include "customization/views/presets/preset_button.h"
+#include "customization/views/presets/presets_bar.h"
 #include "domain/domain_cache.h"
 #include "domain/player/player.h"
 #include "host/core/string_utils.h"
@@ -49,6 +51,6 @@ void EVENT_CHANGE_PRESET::ScriptedEvent() {
   if (pPreset) pPreset->SetSharedData(preset, character).Update();
   New<EVENT_SWAP_ALL_ABILITIES>(preset->getAbilities())->Execute();
   New<EVENT_CHARACTER_EQUIP>(character, nullptr, nullptr, /*fromFight=*/false, /*callServer=*/false)->Execute();
-  // TODO(customization): PresetsNew.ResolveAnimation() of the scene
+  if (SCustomization::IsBuilt()) SCustomization::Instance().PresetsNew->ResolveAnimation();
   New<SERVER_EVENT_CHANGE_PRESET>(id, true)->Execute();
 }

@@ -10,10 +10,12 @@
 #include "domain/domain_cache.h"
 #include "domain/player/player.h"
 #include "framework/entities/camera.h"
+#include "items/commands/ability_equip_commands.h"
 #include "items/commands/block_commands.h"
 #include "items/model/ability.h"
 #include "items/views/ability_view.h"
 #include "items/views/cust_stats.h"
+#include "items/views/equip_background.h"
 
 namespace {
 
@@ -22,13 +24,15 @@ constexpr float kCardY = 47;
 constexpr float kCardX[PActiveAbilities::kSlots] = {-432, -237, -40, 155};
 constexpr const char* kCardNames[PActiveAbilities::kSlots] = {"abOne", "abTwo", "abThree", "abFour"};
 constexpr const char* kOfferClip = "abMakeOffer";
+constexpr int kEquipOrder = 5;
 
 Ref<PCBOptions> Options() { return SCustomization::Instance().PCBOptions; }
 
 }  // namespace
 
 void PActiveAbilities::RenderPipeline() {
-  // TODO(customization): PEquipBackground, rendered at (0, 500) as "EquipBG" on a touchable canvas of order 5
+  equipBackground = New<PEquipBackground>(MFactory::NULL_WORLD(root)->AddRaycaster().OverrideSorting(kEquipOrder));
+  equipBackground->Render().SetPosition(0, 500).SetName("EquipBG");
 
   pcbAbilitiesToSwap = New<PContentBox<Ability>>(MFactory::NULL_WORLD(root)->OverrideSorting(2));
   pcbAbilitiesToSwap->Render().SetName("ContentBoxSwapable ab").SetPosition(-28, 721);
@@ -69,10 +73,8 @@ PActiveAbilities& PActiveAbilities::SetSharedData(Ref<Player> sharedData) {
 void PActiveAbilities::Update() {
   CheckState();
   _player = MDomainCache::player;
-  // A choice that was still open is over, and so is its pending switch of the swiping.
+  // A choice that was still open is over; the equip commands switch the swiping back on along with this.
   choosing = false;
-  swipeOff = false;  // the equip commands switch it back on along with this
-  MCoroutine::Instance().iStop(pendingSwipeOff);
   const auto& abilities = _player->getAbilities();
   for (int row = 0; row < kSlots; ++row) {
     PAbility& card = *pAbilities.at(row);
@@ -143,32 +145,24 @@ PActiveAbilities& PActiveAbilities::FocusContent() {
   return *this;
 }
 
-PActiveAbilities& PActiveAbilities::OpenEquip(const Ref<Ability>& /*ability*/) {
-  // TODO(customization): equipBackground->SetSharedData(ability).AnimateWithChoice()
+PActiveAbilities& PActiveAbilities::OpenEquip(const Ref<Ability>& ability) {
+  equipBackground->SetSharedData(ability).AnimateWithChoice();
   return *this;
 }
 
 PActiveAbilities& PActiveAbilities::HideEquip() {
-  // TODO(customization): equipBackground->Hide()
+  equipBackground->Hide();
   return *this;
 }
 
-PActiveAbilities& PActiveAbilities::SetActiveAbilitiesChosenEvent(const Ref<Ability>& /*ability*/) {
+PActiveAbilities& PActiveAbilities::SetActiveAbilitiesChosenEvent(const Ref<Ability>& ability) {
   for (int row = 0; row < kSlots; ++row) {
-    // TODO(customization): EVENT_ABILITY_CHOSEN(row, ability, swap box, equipBackground, fromActive true) on card row
+    pAbilities.at(row)->SetScriptedEvent(
+        New<EVENT_ABILITY_CHOSEN>(row, ability, pcbAbilitiesToSwap, equipBackground, /*fromActive=*/true));
   }
+  // The overlay's choice switches the swiping off 0.4 s later, and drops that switch when it is cancelled.
   choosing = true;
-  MCoroutine::Instance().iStop(pendingSwipeOff);
-  pendingSwipeOff = MCoroutine::Instance().iStart(iSwipeOffWhileChoosing());
   return *this;
-}
-
-Routine PActiveAbilities::iSwipeOffWhileChoosing() {
-  co_await WaitSeconds(kSwipeOffDelay);
-  // Cancelled meanwhile, the choice must not leave the pages, the bar and the back key switched off.
-  if (!choosing) co_return;
-  MCamera::Main()->DisableSwipe(/*toZero=*/false);
-  swipeOff = true;
 }
 
 PActiveAbilities& PActiveAbilities::MakeOffer() {
@@ -225,12 +219,14 @@ PActiveAbilities& PActiveAbilities::SetBlockPos(float x, float y) { return After
 PActiveAbilities& PActiveAbilities::SetBlockScale(float scale) { return After(pBlock->SetScale(scale)); }
 
 PActiveAbilities& PActiveAbilities::ReleaseAfterReload() {
-  const bool wasChoosing = choosing;
-  const bool owesSwipe = swipeOff;
+  const bool wasChoosing = choosing || equipBackground->IsChoosing();
+  // The overlay's choice or flight may have switched the swiping off.
+  const bool owesSwipe = wasChoosing || equipBackground->IsActive();
   Update();
   if (wasChoosing) StopOffer();
   DisableAbilitiesOrdering();
   Unlock();
+  if (equipBackground->IsChoosing()) equipBackground->DisableBlock();
   HideEquip();
   if (owesSwipe) MCamera::Main()->EnableSwipe();
   return *this;

@@ -23,7 +23,6 @@ class PActiveAbilities final : public AMPrefab<PActiveAbilities>, public IMUpdat
   static constexpr int kSlots = 4;
   /// The cards lie above the equip overlay while they are offered.
   static constexpr int kOfferedLayer = 6;
-  static constexpr float kSwipeOffDelay = 0.4f;
 
   PActiveAbilities& SetSharedData(Ref<Player> sharedData);
   /// The cards from the cache's player, in the normal tap mode, and the stats.
@@ -45,7 +44,7 @@ class PActiveAbilities final : public AMPrefab<PActiveAbilities>, public IMUpdat
   // Placing a move from the catalogue.
   PActiveAbilities& OpenEquip(const Ref<Ability>& ability);
   PActiveAbilities& HideEquip();
-  /// The cards take the move; 0.4 s later swiping goes off, if the choice is still open then.
+  /// The cards take the move; the overlay switches swiping off 0.4 s later, if the choice is still open then.
   PActiveAbilities& SetActiveAbilitiesChosenEvent(const Ref<Ability>& ability);
   PActiveAbilities& MakeOffer();
   PActiveAbilities& StopOffer();
@@ -76,7 +75,6 @@ class PActiveAbilities final : public AMPrefab<PActiveAbilities>, public IMUpdat
   void RenderPipeline() override;
   Ref<PAbility> Add(const Ref<Ability>& ability, int row);
   void SetNormalTap(int row);
-  Routine iSwipeOffWhileChoosing();
 
   std::vector<Ref<PAbility>> pAbilities;
   Ref<PEquipBackground> equipBackground;
@@ -86,9 +84,6 @@ class PActiveAbilities final : public AMPrefab<PActiveAbilities>, public IMUpdat
   Ref<Ability> block;
   bool showAdditionalData = true;
   bool choosing = false;
-  /// Whether this strip has switched swiping off, and owes switching it back.
-  bool swipeOff = false;
-  Routine pendingSwipeOff;
 };
 
 /// A single background picture; nothing places it.

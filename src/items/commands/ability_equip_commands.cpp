@@ -1,7 +1,13 @@
 #include "items/commands/ability_equip_commands.h"
 
 #include "app/analytics/analytics_events.h"
+#include "customization/commands/content_box_commands.h"
+#include "customization/customization_scene.h"
 #include "customization/model/presets.h"
+#include "customization/views/active_abilities.h"
+#include "customization/views/active_skins.h"
+#include "customization/views/cb_chooser.h"
+#include "customization/views/content_box/content_box.h"
 #include "domain/constants/constants_sounds.h"
 #include "domain/constants/translation_defaults.h"
 #include "domain/domain_cache.h"
@@ -25,11 +31,16 @@ constexpr int kEquippedSlots = 4;
 
 void EnableSwipe() { MCamera::Main()->EnableSwipe(); }
 
+SCustomization& Scene() { return SCustomization::Instance(); }
+
+/// The dojo's strip, when the page is built; the commands also run without it.
+PActiveAbilities* Strip() { return SCustomization::IsBuilt() ? &*Scene().ActiveAbilities : nullptr; }
+
 }  // namespace
 
 Ref<AMScriptableEvent> EVENT_ITEM_USE::SetNext() {
   item->setIsNew(false);
-  // TODO(customization): PCBChooser.UpdateNotifications(item)
+  if (SCustomization::IsBuilt()) Scene().PCBChooser->UpdateNotifications(item);
   if (item->isAbility()) {
     if (MDomainCache::myAbilities->countOfAll() == kEquippedSlots) {
       item_messages::Say(item_messages::kAllEquipped);
@@ -59,8 +70,9 @@ Ref<AMScriptableEvent> EVENT_ITEM_USE::UseSkin() {
     item_messages::Say(item_messages::kAllEquipped);
     return nullptr;
   }
-  // TODO(customization): EVENT_CONTENTBOX_OPEN of ActiveSkins.OpenContentBox(skin's type, skin)
-  return nullptr;
+  if (!SCustomization::IsBuilt()) return nullptr;
+  const Ref<IMStackable> box = Scene().ActiveSkins->OpenContentBox(skin->getType(), skin);
+  return box ? New<EVENT_CONTENTBOX_OPEN>(box, nullptr, "") : nullptr;
 }
 
 Ref<AMScriptableEvent> EVENT_ITEM_USE::UseCharacter() {
@@ -76,13 +88,13 @@ Ref<AMScriptableEvent> EVENT_ITEM_USE::UseCharacter() {
     item_messages::Say(item_messages::kAllEquipped);
     return nullptr;
   }
-  // TODO(customization): EVENT_CONTENTBOX_OPEN of PCBChooser.OpenSwapableCharacterContentBox()
-  return nullptr;
+  if (!SCustomization::IsBuilt()) return nullptr;
+  return New<EVENT_CONTENTBOX_OPEN>(Scene().PCBChooser->OpenSwapableCharacterContentBox(), nullptr, "");
 }
 
 void EVENT_ABILITY_EQUIP_BEGIN::ScriptedEvent() {
   if (row >= 0) {
-    // TODO(customization): ActiveAbilities.OpenAbilitiesForSwapingCB(row)
+    if (PActiveAbilities* strip = Strip()) strip->OpenAbilitiesForSwapingCB(row);
     return;
   }
   if (MDomainCache::player->hasActiveAbility(ability)) {
@@ -90,17 +102,17 @@ void EVENT_ABILITY_EQUIP_BEGIN::ScriptedEvent() {
     return;
   }
   New<EVENT_MIDDLESCREEN_ABILITY_HIDE>(middleScreen)->Execute();
-  // TODO(customization): ActiveAbilities.OpenEquip(ability), MakeOffer(), SetActiveAbilitiesChosenEvent(ability)
+  if (PActiveAbilities* strip = Strip()) strip->OpenEquip(ability).MakeOffer().SetActiveAbilitiesChosenEvent(ability);
 }
 
 Routine EVENT_ABILITY_CHOSEN::iPipeline() {
   if (!fromActive) {
-    // TODO(customization): EVENT_CONTENTBOX_CLOSE(contentBox)
+    New<EVENT_CONTENTBOX_CLOSE>(contentBox)->Execute();
     equipBackground->SetSharedData(abilityToEquip).AnimateAutoEquip();
   }
   equipBackground->DisableBlock();
   if (!Equip()) co_return;
-  // TODO(customization): ActiveAbilities.DisableAbilitiesOrdering(), StopOffer()
+  if (PActiveAbilities* strip = Strip()) strip->DisableAbilitiesOrdering().StopOffer();
   co_await iEquipAbility();
 }
 
@@ -108,7 +120,10 @@ bool EVENT_ABILITY_CHOSEN::Equip() {
   const Ref<Player> player = MDomainCache::player;
   if (player->hasActiveAbility(abilityToEquip)) {
     equipBackground->Hide();
-    // TODO(customization): ActiveAbilities.SetSharedData(player).Update(), DisableAbilitiesOrdering(), StopOffer()
+    if (PActiveAbilities* strip = Strip()) {
+      strip->SetSharedData(player).Update();
+      strip->DisableAbilitiesOrdering().StopOffer();
+    }
     // Shown where the player can see it, and with swiping back, which the choice may have switched off.
     item_messages::Say(TranslationDefaults::msgAbilityAlreadyEnchanted, 80);
     EnableSwipe();
@@ -128,10 +143,10 @@ Routine EVENT_ABILITY_CHOSEN::iEquipAbility() {
   // Also when a reload stops the flight.
   const ScopeExit release([overlay = equipBackground] {
     overlay->Hide();
-    // TODO(customization): ActiveAbilities.Unlock()
+    if (PActiveAbilities* strip = Strip()) strip->Unlock();
     EnableSwipe();
   });
-  // TODO(customization): ActiveAbilities.Lock()
+  if (PActiveAbilities* strip = Strip()) strip->Lock();
   if (fromActive) {
     equipBackground->SwapNormal(row);
   } else {
@@ -141,14 +156,17 @@ Routine EVENT_ABILITY_CHOSEN::iEquipAbility() {
   co_await WaitSeconds(kFlightWait);
 
   New<SERVER_EVENT_ABILITY_EQUIP>(abilityToEquip->getId(), row, true)->Execute();
-  // TODO(customization): ActiveAbilities.SetSharedData(player).Update()
+  if (PActiveAbilities* strip = Strip()) strip->SetSharedData(MDomainCache::player).Update();
   MAudioPlayer::Play(CONSTANTS_SOUNDS::ENCHANT);
 }
 
 void EVENT_ABILITY_EQUIP_CANCEL::ScriptedEvent() {
   equipBackground->Cancel();
   blocker->Hide();
-  // TODO(customization): ActiveAbilities.Update(), StopOffer(), DisableAbilitiesOrdering()
+  if (PActiveAbilities* strip = Strip()) {
+    strip->Update();
+    strip->StopOffer().DisableAbilitiesOrdering();
+  }
   EnableSwipe();
 }
 
@@ -162,5 +180,5 @@ void EVENT_SWAP_ALL_ABILITIES::ScriptedEvent() {
   for (int row = 0; row < int(copies.size()); ++row) player->swapAbility(copies[row], row);
   MDomainCache::myAbilities->calculateOther();
   player->calculateActiveAbilities(MDomainCache::myAbilities);
-  // TODO(customization): ActiveAbilities.Update()
+  if (PActiveAbilities* strip = Strip()) strip->Update();
 }

@@ -3,6 +3,8 @@
 #include "app/scenes/main_overlay.h"
 #include "app/scenes/static_objects.h"
 #include "customization/customization_scene.h"
+#include "customization/views/card_options.h"
+#include "customization/views/cb_chooser.h"
 #include "domain/constants/constants_sounds.h"
 #include "domain/domain_cache.h"
 #include "domain/player/player.h"
@@ -16,6 +18,7 @@
 #include "items/model/constants_skins.h"
 #include "items/model/skin.h"
 #include "items/views/ability_screen.h"
+#include "items/views/cust_stats.h"
 #include "items/views/item_info.h"
 
 namespace {
@@ -56,7 +59,7 @@ void EVENT_MIDDLESCREEN_CHOOSE::ScriptedEvent() {
 
 void EVENT_MIDDLESCREEN_ABILITY_OPEN::ScriptedEvent() {
   ShowPage(false);
-  // TODO(customization): PCBOptions.Hide()
+  if (SCustomization::IsBuilt()) SCustomization::Instance().PCBOptions->Hide();
   PMSAbility::Open(pmsAbility, ability, contentBox);
   MCamera::Main()->DisableSwipe(/*toZero=*/false);
 }
@@ -67,7 +70,7 @@ void EVENT_MIDDLESCREEN_ABILITY_HIDE::ScriptedEvent() {
   ShowPage(true);
   // TODO(tutorial): SStaticObjects.ShowMask when a tutorial step is stored and the player is white belt
   if (screen) screen->Leave();
-  // TODO(customization): CustStats.Update()
+  if (SCustomization::IsBuilt()) SCustomization::Instance().CustStats->Update();
   MCamera::Main()->EnableSwipe();
 }
 
@@ -78,7 +81,7 @@ void EVENT_ABILITY_NEXT::ScriptedEvent() {
 
 void EVENT_ITEM_INFO_OPEN::ScriptedEvent() {
   MAudioPlayer::Play(CONSTANTS_SOUNDS::MENUCLICK);
-  // TODO(customization): PCBOptions.TrackIfPressed(false)
+  if (SCustomization::IsBuilt()) SCustomization::Instance().PCBOptions->TrackIfPressed(false);
   const Ref<PItemInfo> itemInfo = ItemInfoFor(itemCard);
   itemInfo->AnimateStatsBars();
 
@@ -108,6 +111,6 @@ void EVENT_ITEM_INFO_OPEN::ScriptedEvent() {
   }
   if (itemCard->getIsNew()) {
     itemCard->setIsNew(false);
-    // TODO(customization): PCBChooser.UpdateNotifications(itemCard)
+    if (SCustomization::IsBuilt()) SCustomization::Instance().PCBChooser->UpdateNotifications(itemCard);
   }
 }

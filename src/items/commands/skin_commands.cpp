@@ -4,6 +4,13 @@
 #include <stdexcept>
 
 #include "app/analytics/analytics_events.h"
+#include "customization/commands/content_box_commands.h"
+#include "customization/customization_scene.h"
+#include "customization/views/active_abilities.h"
+#include "customization/views/active_skins.h"
+#include "customization/views/cb_chooser.h"
+#include "customization/views/content_box/content_box.h"
+#include "customization/views/gui_player.h"
 #include "domain/constants/constants_sounds.h"
 #include "domain/constants/translation_defaults.h"
 #include "domain/domain_cache.h"
@@ -44,8 +51,13 @@ void EVENT_SKIN_ENCHANT::ScriptedEvent() {
   const Ref<Skin> owned = MDomainCache::mySkins->find(skin->getId());
   if (!upgrade_payment::TryToPay(*owned, itemInfo, missingParticle)) return;
   owned->enchant();
-  // TODO(customization): ActiveSkins.UpdateSkinSlot(owned, calculate true)
-  // TODO(customization): PCBSkin.UpdateItemInSet(belt, pool, set position, owned); ActiveSkins.UpdateStats()
+  if (SCustomization::IsBuilt()) {
+    SCustomization& scene = SCustomization::Instance();
+    scene.ActiveSkins->UpdateSkinSlot(owned, /*calcualte=*/true);
+    scene.PCBChooser->PCBSkin()->UpdateItemInSet(owned->getBeltIndex(), owned->getPoolIndex(), owned->getSetPosition(),
+                                                 owned);
+    scene.ActiveSkins->UpdateStats();
+  }
   if (itemInfo) New<PIPELINE_ITEM_AFTER_UPGRADE>(owned, itemInfo)->Execute();
   New<SERVER_EVENT_SKIN_ENCHANT>(owned)->Execute();
   MAnalyticsEvents::Instance().A_SkinUpgraded(owned);
@@ -63,12 +75,17 @@ void EVENT_SKIN_BIND::ScriptedEvent() {
   MAudioPlayer::Play(CONSTANTS_SOUNDS::EQUIP);
   Exchange(character, off, on);
   player->setCharacter(character);
-  // TODO(customization): PCBChooser.UpdateEquipmentNotification(); ActiveSkins.UpdateSkinSlot(on, calculate true)
-  // TODO(customization): ActiveAbilities.SetSharedData(player).UpdateStats(); GUI_FIGHTER halo, reload, default place
+  if (SCustomization::IsBuilt()) {
+    SCustomization& scene = SCustomization::Instance();
+    scene.PCBChooser->UpdateEquipmentNotification();
+    scene.ActiveSkins->UpdateSkinSlot(on, /*calcualte=*/true);
+    scene.ActiveAbilities->SetSharedData(player).UpdateStats();
+    scene.GUI_FIGHTER->PlayHalo().SetSharedData(player).ReloadFighter().SetDefaultPosition();
+  }
 
   MAnalyticsEvents::Instance().A_SkinBind(skin, off->getId());
   if (showMessage) item_messages::SaySuccess(TranslationDefaults::msgSuccessfull);
   New<SERVER_EVENT_SKIN_BIND>(on->getId(), player->getIdCharacter(), off->getId(), true)->Execute();
-  // TODO(customization): EVENT_CONTENTBOX_CLOSE(contentBox)
+  if (contentBox) New<EVENT_CONTENTBOX_CLOSE>(contentBox)->Execute();
   if (itemInfo) itemInfo->Hide();
 }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "customization/customization_scene.h"
+#include "customization/views/card_options.h"
 #include "framework/effects/animations.h"
 #include "framework/entities/camera.h"
 #include "framework/events/coroutine.h"
@@ -42,10 +44,14 @@ void PEquipBackground::RenderPipeline() {
   blocker = New<PBlocker>(MFactory::NULL_WORLD(root))->Render().SetName("Blocker").SetDarkness(0);
   blocker->SetScriptedEvent(New<EVENT_ABILITY_EQUIP_CANCEL>(*this, blocker));
   blocker->Hide();
-  // TODO(customization): PCBOptions.TrackIfPressed(true) of the scene's card options
+  if (SCustomization::HasInstance() && SCustomization::Instance().PCBOptions) {
+    SCustomization::Instance().PCBOptions->TrackIfPressed(true);
+  }
 }
 
 void PEquipBackground::Begin(const char* clip) {
+  // The last flight left the card on a slot, and the opening clips key no place.
+  pAbility->SetPosition(0, 0);
   root->Animations().Play(clip);
   blocker->Show().Enable();
   pAbility->SetSharedData(ability).ShowAdditionalData(true);

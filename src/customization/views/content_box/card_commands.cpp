@@ -1,10 +1,20 @@
 #include "customization/views/content_box/card_commands.h"
 
+#include "customization/commands/card_tap_commands.h"
+#include "customization/commands/content_box_commands.h"
+#include "customization/customization_scene.h"
+#include "customization/views/card_options.h"
 #include "domain/items/item.h"
 #include "framework/command_kit.h"
 #include "framework/entities/factory.h"
 #include "framework/entities/scroll_content.h"
+#include "items/commands/ability_equip_commands.h"
+#include "items/commands/character_commands.h"
+#include "items/commands/middle_screen_commands.h"
+#include "items/model/ability.h"
+#include "items/model/character.h"
 #include "items/views/ability_view.h"
+#include "items/views/equip_background.h"
 #include "items/views/item_card_view.h"
 
 namespace content_box {
@@ -46,39 +56,33 @@ void ApplySwitches(const Ref<IMCollectable>& card, bool additionalData, bool loc
   card.To<IMUpdatable>()->Update();
 }
 
-Ref<AMScriptableEvent> ElementBegin(const Ref<IMCollectable>& /*card*/, const Ref<Item>& /*item*/,
+Ref<AMScriptableEvent> ElementBegin(const Ref<IMCollectable>& card, const Ref<Item>& item,
                                     const Ref<IMStackable>& box) {
-  [[maybe_unused]] const Ref<IMScrollable> scrollable =
-      box.To<IMScrollable>();  // a box that is no list is a mistake of its maker
-  // TODO(customization): EVENT_CBELEMENT_BEGIN(card, item, SCustomization's PCBOptions, scrollable)
-  return nullptr;
+  // A box that is no list is a mistake of its maker.
+  const Ref<IMScrollable> scrollable = box.To<IMScrollable>();
+  // The page builds its boxes after its options; a box built without the page finds them at the tap.
+  const Ref<PCBOptions> options = SCustomization::HasInstance() ? SCustomization::Instance().PCBOptions : nullptr;
+  return New<EVENT_CBELEMENT_BEGIN>(card, item, options, scrollable);
 }
 
-Ref<AMScriptableEvent> ItemInfo(const Ref<Item>& /*item*/, const Ref<IMStackable>& /*box*/) {
-  // TODO(customization): EVENT_MIDDLESCREEN_CHOOSE(item, box)
-  return nullptr;
+Ref<AMScriptableEvent> ItemInfo(const Ref<Item>& item, const Ref<IMStackable>& box) {
+  return New<EVENT_MIDDLESCREEN_CHOOSE>(item, box);
 }
 
-Ref<AMScriptableEvent> ItemUse(const Ref<Item>& /*item*/, const Ref<IMStackable>& /*box*/, int /*abRow*/) {
-  // TODO(customization): EVENT_ITEM_USE(item, box, fromCB true, abRow)
-  return nullptr;
+Ref<AMScriptableEvent> ItemUse(const Ref<Item>& item, const Ref<IMStackable>& box, int abRow) {
+  return New<EVENT_ITEM_USE>(item, box, /*fromCB=*/true, abRow);
 }
 
-Ref<AMScriptableEvent> CharacterEquip(const Ref<Character>& /*character*/, const Ref<IMStackable>& /*box*/) {
-  // TODO(customization): EVENT_CHARACTER_EQUIP(nullptr, character, box, nullptr, false, true)
-  return nullptr;
+Ref<AMScriptableEvent> CharacterEquip(const Ref<Character>& character, const Ref<IMStackable>& box) {
+  return New<EVENT_CHARACTER_EQUIP>(character, box, nullptr, /*fromFight=*/false, /*callServer=*/true);
 }
 
-Ref<AMScriptableEvent> AbilityChosen(int /*row*/, const Ref<Item>& /*ability*/, const Ref<IMStackable>& /*box*/,
-                                     const Ref<PEquipBackground>& /*equipBackground*/) {
-  // TODO(customization): EVENT_ABILITY_CHOSEN(row, ability, box, equipBackground, fromActive false)
-  return nullptr;
+Ref<AMScriptableEvent> AbilityChosen(int row, const Ref<Item>& ability, const Ref<IMStackable>& box,
+                                     const Ref<PEquipBackground>& equipBackground) {
+  return New<EVENT_ABILITY_CHOSEN>(row, ability.To<Ability>(), box, equipBackground, /*fromActive=*/false);
 }
 
-Ref<AMScriptableEvent> Close(const Ref<IMStackable>& /*box*/) {
-  // TODO(customization): EVENT_CONTENTBOX_CLOSE(box)
-  return nullptr;
-}
+Ref<AMScriptableEvent> Close(const Ref<IMStackable>& box) { return New<EVENT_CONTENTBOX_CLOSE>(box); }
 
 Ref<AMScriptableEvent> DefaultTap(const Ref<IMCollectable>& card, const Ref<Item>& item, const Ref<IMStackable>& box) {
   return item->isElixir() ? ItemInfo(item, nullptr) : ElementBegin(card, item, box);

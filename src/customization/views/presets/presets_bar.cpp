@@ -25,11 +25,22 @@ PPresetsNew& PPresetsNew::SetSharedData(Ref<Presets> newPresets) { return After(
 
 void PPresetsNew::RenderPipeline() {
   for (int i = 0; i < kButtons; ++i) {
-    const Ref<Preset> preset = presets->getAt(i);
     const Ref<MCanvas> canvas = MFactory::NULL_WORLD(root)->AddRaycaster();
-    pPresets[i] = New<PPresetNew>(canvas)->SetSharedData(preset, OwnedCharacterOf(preset)).Render();
+    pPresets[i] = New<PPresetNew>(canvas)->SetSharedData(presets->getAt(i), nullptr).Render();
     pPresets[i]->SetName(fmt::format("Preset{}", i)).SetPosition(kSpacing * float(i), 0);
-    if (!Usable(preset, i)) pPresets[i]->Lock();
+  }
+  Update();
+}
+
+PPresetsNew& PPresetsNew::Update() {
+  for (int i = 0; i < kButtons; ++i) {
+    const Ref<Preset> preset = presets->getAt(i);
+    pPresets[i]->SetSharedData(preset, OwnedCharacterOf(preset)).Update().Show();
+    if (Usable(preset, i)) {
+      pPresets[i]->Unlock();
+    } else {
+      pPresets[i]->Lock();
+    }
   }
   switch (MDomainCache::myCharacters->size()) {
     case 1:
@@ -46,6 +57,7 @@ void PPresetsNew::RenderPipeline() {
     default:
       break;
   }
+  return *this;
 }
 
 void PPresetsNew::ShowBound(int position) {

@@ -20,6 +20,8 @@ class PPresetsNew final : public AMPrefab<PPresetsNew> {
   using AMPrefab::AMPrefab;
 
   PPresetsNew& SetSharedData(Ref<Presets> newPresets);
+  /// Every button bound again to its preset and that preset's character, as after a reload.
+  PPresetsNew& Update();
   /// Puts the character on the button of the active preset.
   PPresetsNew& Update(Ref<Character> character);
   /// After a character has joined the owned ones.
