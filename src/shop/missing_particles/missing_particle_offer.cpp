@@ -125,6 +125,7 @@ PMissingParticlesOffer& PMissingParticlesOffer::SetSharedData(int newCost, bool 
   isWind = wind;
   missingPrice = MDomainCache::player->getMissingPrice(cost, isFire, isWater, isWind);
   diamondCost = CONSTANTS_VALUTE::getDiamondFromParticle(missingPrice);
+  valuteIcon = CONSTANTS_VALUTE::VALUTE_ICONS(isFire, isWater, isWind);
   adAvailable = ElixirAdFactory::getInstance().IsAdAvailable();
   return *this;
 }
@@ -139,7 +140,7 @@ PMissingParticlesOffer& PMissingParticlesOffer::SetScriptedEvent(const Ref<IMPri
   return After(watchAd->SetScriptedEvent(purchase(true)));
 }
 
-std::string PMissingParticlesOffer::Glyphs() const { return CONSTANTS_VALUTE::VALUTE_ICONS(isFire, isWater, isWind); }
+std::string PMissingParticlesOffer::Glyphs() const { return valuteIcon; }
 
 namespace missing_particles {
 namespace {

@@ -96,6 +96,8 @@ class PMissingParticlesOffer final : public APMissingParticlesPopup<PMissingPart
   bool isWater = false;
   bool isWind = false;
   std::array<int, 3> missingPrice{};
+  /// The glyphs of the flagged particles, in the order spark, drop, leaf.
+  std::string valuteIcon;
 };
 
 namespace missing_particles {
