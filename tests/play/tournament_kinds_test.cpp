@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "domain/domain_cache.h"
 #include "domain/player/player.h"
 #include "fight/engine/fighter/fighter_controller.h"
@@ -87,6 +89,15 @@ TEST_P(EndlessRun, GoesOnAfterAWinAndPaysWhenItIsLost) {
   const std::string fullClock = std::to_string(Find(GetParam().id)->getTimer());
   game->UntilTrue("the clock is full", [&] { return game->TextOf("header/Timer/value") == fullClock; });
   const double filled = host::time::Now();
+  // The routine of a point can end after its bout has; a bout that ends in a finishing strike may leave one so.
+  SFight::Instance().playerL->AfterCollision(SFight::Instance().playerR, 0, 0.1f);
+  // The next bout begins later than that, and its clock takes a second more to tick.
+  std::set<std::string> shown;
+  for (int quarter = 0; quarter < 8; ++quarter) {
+    game->Seconds(0.25f);
+    shown.insert(game->TextOf("header/Timer/value"));
+  }
+  EXPECT_THAT(shown, testing::ElementsAre(fullClock)) << "the last bout's clock runs on through the countdown";
   Fighter().UntilBoutBegins();
   EXPECT_GT(host::time::Now() - filled, 2.0);
   EXPECT_EQ(Find(GetParam().id)->getProgress(), 1);

@@ -92,7 +92,8 @@ void PPlayer::Recover(Opponent opponent) {
   } else {
     RecoverBackward(opponent->reveal.DangerZone ? -1100 : -500);
   }
-  uiElements->ResumeTimer();
+  // Departs from the point's rule: a point that outlasts its bout must not set the old clock going in the next one.
+  if (!properties.EndFightInput) uiElements->ResumeTimer();
   EnableVisualControls();
 }
 
