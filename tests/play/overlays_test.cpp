@@ -8,6 +8,7 @@
 #include "host/ui/canvas.h"
 #include "host/ui/hit_test.h"
 #include "play/game_test.h"
+#include "social/identity/country_commands.h"
 #include "social/offers/game_services_offer.h"
 
 namespace {
@@ -110,6 +111,11 @@ TEST_P(PopupsOverTheMenus, DarkenAndBlockAllOfTheScreenBarsIncluded) {
   EXPECT_THAT(Reached(), testing::Each(testing::Eq("blocker")));
   game->Tap(Vec2(1, 1));
   EXPECT_FALSE(game->Find("SocialOffer"));
+
+  // The country page covers the menus whole, beyond the design's screen too.
+  New<EVENT_COUNTRY_SELECT>()->Execute();
+  game->Seconds(0.5f);
+  EXPECT_THAT(Reached(), testing::Each(testing::AnyOf("night", "comic2", "back")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, PopupsOverTheMenus, testing::Values("540x960", "540x1170", "720x960"),
