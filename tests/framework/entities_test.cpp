@@ -108,7 +108,10 @@ TEST_F(Entities, ACanvasFadesInByTheFrameAndRefusesPartsThatItLacks) {
   root->AddCanvasGroup(0).FadeInCanvas();
   Frames(24);
   EXPECT_NEAR(root->GetCanvasGroup().Alpha(), 0.5f, 0.001);
-  Frames(26);
+  // Fifty steps of a fiftieth, the first at once: the last of them lands exactly on 1.
+  Frames(24);
+  EXPECT_LT(root->GetCanvasGroup().Alpha(), 1);
+  Frames(1);
   EXPECT_EQ(root->GetCanvasGroup().Alpha(), 1);
 }
 

@@ -40,13 +40,13 @@ void PActiveSkins::RenderPipeline() {
   setBonus.clear();
 
   pSwapableKimono = MakeBox("CBSwapableKimonos");
-  Fill(CONSTANTS_SKINS::KIMONO);
+  FillKimons();
   pSwapableGloves = MakeBox("CBSwapableGlovess");
-  Fill(CONSTANTS_SKINS::GLOVES);
+  FillGloves();
   pSwapableFeets = MakeBox("CBSwapableFeetss");
-  Fill(CONSTANTS_SKINS::FEET);
+  FillFeets();
   pSwapableBelts = MakeBox("CBSwapableBeltss");
-  Fill(CONSTANTS_SKINS::BELT);
+  FillBelts();
   for (const Ref<PContentBox<Skin>>& box : Boxes()) box->Hide();
 
   kimono = MakeCard("Kimono", -433, character->getKimono(), pSwapableKimono);
@@ -80,6 +80,14 @@ Ref<PSkin> PActiveSkins::MakeCard(const char* name, float x, const Ref<Skin>& sk
   return card;
 }
 
+void PActiveSkins::FillKimons() { Fill(CONSTANTS_SKINS::KIMONO); }
+
+void PActiveSkins::FillGloves() { Fill(CONSTANTS_SKINS::GLOVES); }
+
+void PActiveSkins::FillFeets() { Fill(CONSTANTS_SKINS::FEET); }
+
+void PActiveSkins::FillBelts() { Fill(CONSTANTS_SKINS::BELT); }
+
 void PActiveSkins::Fill(const std::string& type) {
   const bool isBelt = type == CONSTANTS_SKINS::BELT;
   const Ref<Skins> pieces = (isBelt ? MDomainCache::myBelts : MDomainCache::mySkins)->filterSkins(type);
@@ -105,9 +113,20 @@ void PActiveSkins::UpdateSkinSlot(const Ref<Skin>& skin, bool calcualte) {
   const Ref<Character> wearer = PlayersCharacter();
   if (!wearer->hasEquipedSkin(skin->getId())) return;
   if (calcualte) wearer->calculateActiveSkins();
-  const Ref<PSkin> card = CardOf(skin->getType());
-  if (card) UpdateSlot(card, skin, /*withBar=*/card != belt);
+  const std::string& type = skin->getType();
+  if (type == CONSTANTS_SKINS::KIMONO) UpdateKimonoSlot(skin);
+  if (type == CONSTANTS_SKINS::GLOVES) UpdateGlovesSlot(skin);
+  if (type == CONSTANTS_SKINS::FEET) UpdateFeetSlot(skin);
+  if (type == CONSTANTS_SKINS::BELT) UpdateBeltSlot(skin);
 }
+
+void PActiveSkins::UpdateKimonoSlot(const Ref<Skin>& skin) { UpdateSlot(kimono, skin, /*withBar=*/true); }
+
+void PActiveSkins::UpdateGlovesSlot(const Ref<Skin>& skin) { UpdateSlot(gloves, skin, /*withBar=*/true); }
+
+void PActiveSkins::UpdateFeetSlot(const Ref<Skin>& skin) { UpdateSlot(feet, skin, /*withBar=*/true); }
+
+void PActiveSkins::UpdateBeltSlot(const Ref<Skin>& skin) { UpdateSlot(belt, skin, /*withBar=*/false); }
 
 void PActiveSkins::UpdateSlot(const Ref<PSkin>& card, const Ref<Skin>& skin, bool withBar) {
   card->SetSharedData(skin);
@@ -157,19 +176,19 @@ bool PActiveSkins::IsSwapingFeet() const { return pSwapableFeets->IsActive(); }
 
 void PActiveSkins::FullUpdateCB() {
   for (const Ref<PContentBox<Skin>>& box : Boxes()) box->ClearSections();
-  Fill(CONSTANTS_SKINS::KIMONO);
-  Fill(CONSTANTS_SKINS::GLOVES);
-  Fill(CONSTANTS_SKINS::BELT);
-  Fill(CONSTANTS_SKINS::FEET);
+  FillKimons();
+  FillGloves();
+  FillBelts();
+  FillFeets();
 }
 
 PActiveSkins& PActiveSkins::Rebind() {
   character = PlayersCharacter();
   UpdateCharacter();
-  UpdateSlot(kimono, character->getKimono(), true);
-  UpdateSlot(gloves, character->getGloves(), true);
-  UpdateSlot(feet, character->getFeet(), true);
-  UpdateSlot(belt, character->getEquipedBelt(), false);
+  UpdateKimonoSlot(character->getKimono());
+  UpdateGlovesSlot(character->getGloves());
+  UpdateFeetSlot(character->getFeet());
+  UpdateBeltSlot(character->getEquipedBelt());
   return *this;
 }
 
@@ -218,12 +237,4 @@ Ref<PContentBox<Skin>> PActiveSkins::BoxOf(std::string_view type) const {
 
 const std::vector<Ref<PContentBox<Skin>>> PActiveSkins::Boxes() const {
   return {pSwapableKimono, pSwapableGloves, pSwapableFeets, pSwapableBelts};
-}
-
-Ref<PSkin> PActiveSkins::CardOf(std::string_view type) const {
-  if (type == CONSTANTS_SKINS::KIMONO) return kimono;
-  if (type == CONSTANTS_SKINS::GLOVES) return gloves;
-  if (type == CONSTANTS_SKINS::FEET) return feet;
-  if (type == CONSTANTS_SKINS::BELT) return belt;
-  return nullptr;
 }

@@ -70,10 +70,18 @@ class PActiveSkins final : public AMPrefab<PActiveSkins> {
   void RenderPipeline() override;
   Ref<PContentBox<Skin>> MakeBox(const char* name);
   Ref<PSkin> MakeCard(const char* name, float x, const Ref<Skin>& skin, const Ref<PContentBox<Skin>>& box);
+  // The fill routines of the four swap boxes: the worn piece first, then the owned ones; belts only owned.
+  void FillKimons();
+  void FillGloves();
+  void FillFeets();
+  void FillBelts();
   void Fill(const std::string& type);
+  // The slot updates; the belt has no cards bar.
+  void UpdateKimonoSlot(const Ref<Skin>& skin);
+  void UpdateGlovesSlot(const Ref<Skin>& skin);
+  void UpdateFeetSlot(const Ref<Skin>& skin);
+  void UpdateBeltSlot(const Ref<Skin>& skin);
   void UpdateSlot(const Ref<PSkin>& card, const Ref<Skin>& skin, bool withBar);
-  /// The card of a type; none for another type.
-  Ref<PSkin> CardOf(std::string_view type) const;
 
   Ref<PSkin> kimono;
   Ref<PSkin> gloves;

@@ -7,6 +7,8 @@
 namespace {
 
 constexpr float kFadeStep = 0.02f;
+/// Fifty additions of a fiftieth fall short of 1 by a rounding error, which would cost a fifty-first step.
+constexpr float kFadeRounding = 1e-4f;
 /// Less than a frame, but it stands still with the game's time.
 constexpr float kFadeStepSeconds = 0.0005f;
 
@@ -126,7 +128,8 @@ MCanvas& MCanvas::FadeInCanvas() {
 
 Routine MCanvas::iFadeIn() {
   while (canvasGroup && canvasGroup->Alpha() < 1) {
-    canvasGroup->SetAlpha(canvasGroup->Alpha() + kFadeStep);
+    const float next = canvasGroup->Alpha() + kFadeStep;
+    canvasGroup->SetAlpha(next >= 1 - kFadeRounding ? 1 : next);
     co_await WaitSeconds(kFadeStepSeconds);
   }
 }
