@@ -220,7 +220,12 @@ TEST_F(FirstFight, ALostBoutIsFoughtAgainWithAFullClock) {
   Picture("lost");
   EXPECT_EQ(game->TextOf(kClock), stoppedAt);
 
+  // The clock is full again before the countdown, not only once the bout has begun.
+  game->UntilTrue("the clock is set again", [&] { return game->TextOf(kClock) != stoppedAt; });
+  EXPECT_FALSE(LessonPlayer::BoutIsOn());
+  const std::string fullClock = game->TextOf(kClock);
   game->UntilTrue("the bout begins again", LessonPlayer::BoutIsOn);
+  EXPECT_EQ(game->TextOf(kClock), fullClock) << "the last bout's clock runs on through the countdown";
   EXPECT_EQ(Scores(), std::pair(0, 0));
   EXPECT_FALSE(pupil->NarratorSpeaks());
   Controller().DisablePlayersCollision();

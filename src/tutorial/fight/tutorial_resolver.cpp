@@ -34,6 +34,7 @@ Routine TutorialResolver::iTutorialPhaseFour() {
   TutorialController& controller = Controller();
   RevealProperties::BEFORE_TUTORIAL_FIGHT = false;
   controller.SetRealVel();
+  ShowFullClock();
   co_await WaitSeconds(0.8f);
   fightVFX->PlayStartCountdown(0);
   co_await WaitSeconds(CONSTANTS_FIGHT::COUNTDOWN_TIME);

@@ -101,7 +101,6 @@ Routine FightResolver::iStartWaitingReset() {
   co_await iAfterEnd(false);
 }
 
-// Beyond the bout's flow: until the next bout starts the clock, it would show the time at which the last one ended.
 void FightResolver::ShowFullClock() { fightUI->SetTimer(tournament->getTimer()); }
 
 void FightResolver::PlayCountdown() {

@@ -45,6 +45,9 @@ class FightResolver : public BoutController {
   AiHolder aiController;
   Ref<Tournament> tournament;
 
+  /// Beyond the bout's flow: until the next bout starts the clock, it would show the time at which the last one ended.
+  void ShowFullClock();
+
  private:
   void Update() override;
 
@@ -53,7 +56,6 @@ class FightResolver : public BoutController {
   Routine iStartWaitingAfterGolden();
   Routine iAfterEnd(bool hideAbilities);
   Routine iRestartPlayers(bool restartFight);
-  void ShowFullClock();
   void PlayCountdown();
   void PlayHalos();
   void SetFighterLayers(int layer);
