@@ -89,6 +89,18 @@ TEST_P(ScreenShapes, APopupsSheetAndTheStageCoverAllOfIt) {
   EXPECT_LT(Margins("MiniMap/bar").second, 0.05f);
 }
 
+TEST_P(ScreenShapes, TheVersusScreenCarriesItsHalvesToTheEdges) {
+  StartAtMainMenu();
+  TapFight("normal_yellow_1");
+  game->Seconds(2);
+  ASSERT_TRUE(game->Find("LoadingScreen"));
+  Shot(std::string("shape_versus_") + GetParam());
+  EXPECT_THAT(Edges(game->Picture()), testing::Each(testing::Truly([](Color c) {
+                return !IsNear(c, kNight) && !IsNear(c, {0, 0, 0, 255});
+              })))
+      << "the halves, beside the clip of the fighters";
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapes, testing::Values("390x844", "720x960"),
                          [](const auto& info) { return std::string("s") + info.param; });
 

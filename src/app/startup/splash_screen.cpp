@@ -20,10 +20,28 @@ Ref<MImage> MakeBlackBar(const Ref<MEntity>& parent, const char* name, float y) 
   return MFactory::CreateMImage(parent, nullptr, name, 0, y, 1)->SetColor(0, 0, 0, 255).SetSize(1183, 200);
 }
 
+/// The picture, in the design's units.
+constexpr float kPictureWidth = 1080;
+constexpr float kPictureHeight = 1920;
+
+/// What a taller or a wider screen shows beside the picture: its sky and its sides mirrored, without the title, and
+/// its ground below.
+void AddSurroundings(const Ref<MEntity>& parent) {
+  const Ref<host::Sprite> bare = MSpriteCache::Get("Splash_Screen_Beside");
+  for (const float side : {-1.f, 1.f}) {
+    MFactory::CreateMImage(parent, bare, "beside", side * kPictureWidth, 0, 1)->SetScale(-1, 1);
+  }
+  MFactory::CreateMImage(parent, bare, "sky", 0, kPictureHeight, 1)->SetScale(1, -1);
+  MFactory::CreateMImage(parent, nullptr, "ground", 0, -kPictureHeight, 1)
+      ->SetColor(25, 18, 48, 255)
+      .SetSize(3 * kPictureWidth, kPictureHeight);
+}
+
 }  // namespace
 
 void PSplashScreenNew::RenderPipeline() {
   background = MFactory::CreateMImage(root, MSpriteCache::Get("Splash_Screen_1"), "background", 0, 0, 1);
+  AddSurroundings(root);
   barBlack = MakeBar(root, "Loading_Empty", "BarBlack");
   barGold = MakeBar(root, "Loading_Fill", "BarGold")->SetFillMethod(FillMethod::Vertical).SetFillAmount(0);
   status = MFactory::CreateMText(root, "0%", "status", 322, -871, 90)->SetAlignment(Anchor::MiddleLeft);
@@ -31,7 +49,7 @@ void PSplashScreenNew::RenderPipeline() {
   SetTip("");
   blackBarTop = MakeBlackBar(root, "blacBarTop", 1060);
   blackBarBot = MakeBlackBar(root, "blacBarBot", -1060);
-  // They stay beyond the edges of any screen, so that a taller one shows the camera's night around the picture.
+  // They stay beyond the edges of any screen, so that a taller one shows the picture's sky and ground around it.
   blackBarTop->GetNode().GetOrAdd<host::EdgeAnchor>().SetEdge({0, 1});
   blackBarBot->GetNode().GetOrAdd<host::EdgeAnchor>().SetEdge({0, -1});
   canvasGroup = RootCanvas()->AddCanvasGroup(1);

@@ -17,6 +17,22 @@ constexpr const char* kPlayersClip = "loadingScreenShowPlayers";
 constexpr float kBackgroundScale = 1.92f;
 constexpr float kFighterScale = 0.45f;
 
+/// Where the clip cuts the halves, in their own units: the copies are mirrored about its edges.
+constexpr float kClipWidth = host::screen::kDesignSize.x / kBackgroundScale;
+constexpr float kClipHeight = host::screen::kDesignSize.y / kBackgroundScale;
+
+/// Mirrored copies of a half beside it and beyond its strip of cards (above it, or below it for the turned half), for
+/// the parts of a taller or a wider screen beside the design's. They lie on a layer of their own under the screen's, so
+/// that the clip of the fighters leaves them be and the halves cover what of them reaches into the design, and they
+/// follow the half wherever it moves.
+void AddBands(const Ref<MImage>& half, const char* sprite, float beyondStrip) {
+  const Ref<MCanvas> bands = MFactory::NULL_WORLD(half)->OverrideSorting(1).SetName("bands");
+  for (const float side : {-1.f, 1.f}) {
+    MFactory::CreateMImage(bands, MSpriteCache::Get(sprite), "beside", side * kClipWidth, 0, 1)->SetScale(-1, 1);
+  }
+  MFactory::CreateMImage(bands, MSpriteCache::Get(sprite), "beyond", 0, beyondStrip * kClipHeight, 1)->SetScale(1, -1);
+}
+
 void RefreshSide(const Ref<FighterBase>& fighter, PFighterUI& figure, PLoadingActiveAbilities& abilities,
                  PLoadingFighterInfo& info) {
   figure.SetSharedData(fighter).ReloadFighter();
@@ -33,7 +49,7 @@ void SLoadingScreen::BuildHidden() {
 
 SLoadingScreen& SLoadingScreen::SetupRoot() {
   const Ref<MCanvas> canvas = MFactory::NULL_OVERLAY(nullptr)->OverrideSorting(2).SetName(name);
-  // The fighters reach beyond the design's screen, and other shapes of screen would show them beside the game.
+  // The fighters reach beyond the design's screen, and other shapes of screen would show them beside the halves.
   canvas->GetRectTransform().SetSize(host::screen::kDesignSize);
   canvas->GetNode().Add<host::RectClip>();
   root = canvas;
@@ -56,6 +72,8 @@ void SLoadingScreen::Compose() {
 
   bgR = MFactory::CreateMImage(root, MSpriteCache::Get("Loading_Scene_Bg_Player_R"), "imageRed", 1132, 0,
                                kBackgroundScale);
+  AddBands(bgL, "Loading_Scene_Bg_Player_L", 1);
+  AddBands(bgR, "Loading_Scene_Bg_Player_R", -1);
   line = MFactory::CreateMImage(bgR, MSpriteCache::Get("Loading_Scene_Line"), "line", 0, 0, 2);
   vs = MFactory::CreateMImage(root, MSpriteCache::Get("Loading_Scene_VS"), "vs", 0, 0, 1.3f);
   playerR = New<PFighterUI>(MFactory::NULL_WORLD(root))->SetSharedData(player).Render();
