@@ -8,7 +8,7 @@
 namespace {
 
 /// What the menus show around their pages.
-constexpr Color kNight{0x1a, 0x17, 0x40, 255};
+constexpr Color kNight = MCamera::NIGHT;
 
 bool IsNear(Color a, Color b) {
   const auto near = [](int x, int y) { return std::abs(x - y) <= 6; };

@@ -1,5 +1,6 @@
 #include "app/settings/settings_resolution.h"
 
+#include "framework/entities/camera.h"
 #include "framework/entities/entity.h"
 #include "framework/entities/entity_cache.h"
 #include "host/scene/node.h"
@@ -7,10 +8,6 @@
 namespace {
 
 constexpr const char* kAspectCamera = "Aspect_Camera";
-
-/// The night that the menus' backdrop fades to at its sides and ends. Where a screen of another shape than the design's
-/// has room that nothing covers, it shows this; every screen's own backdrop is dark enough at its edges to stand on it.
-constexpr Color kNight{0x1a, 0x17, 0x40, 255};
 
 /// The screen's long side in tenths of its short one.
 int Elongation() {
@@ -60,7 +57,7 @@ SettingsResolution& SettingsResolution::SetOverlayCanvas(host::Canvas& canvas) {
 
 void SettingsResolution::Start() {
   camera = GetNode().Require<host::Camera>();
-  camera->SetBackground(kNight);
+  camera->SetBackground(MCamera::NIGHT);
   const Choice choice = Choose(Elongation());
   OVERLAY_CANVAS_X = choice.width.value_or(OVERLAY_CANVAS_X);
   if (choice.aspectCamera) AspectCamera::Create(*camera, OVERLAY_CANVAS_X);

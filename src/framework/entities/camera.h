@@ -30,6 +30,10 @@ class MCamera final : public MEntityOf<MCamera> {
   static constexpr Vec3 PERSP_DEFAULT_POS{0, -0.48f, -3342};
   static constexpr float ORTHO_FAR_CLIP = 1000;
   static constexpr float PERSP_FAR_CLIP = 10000;
+  /// The night that the menus' backdrop fades to at its sides and ends. Where a screen of another shape than the
+  /// design's has room that nothing covers, it shows this; every screen's own backdrop is dark enough at its edges to
+  /// stand on it.
+  static constexpr Color NIGHT{0x1a, 0x17, 0x40, 255};
 
   explicit MCamera(host::Node& existing);
 

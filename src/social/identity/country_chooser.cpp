@@ -1,17 +1,11 @@
 #include "social/identity/country_chooser.h"
 
+#include "framework/entities/camera.h"
 #include "host/scene/node.h"
 #include "social/identity/alphabet.h"
 #include "social/identity/country_commands.h"
 #include "social/identity/country_list.h"
 #include "social/model/country.h"
-
-namespace {
-
-/// What the menus show around their pages.
-constexpr Color kNight{0x1a, 0x17, 0x40, 255};
-
-}  // namespace
 
 void PCountryChooseNew::RenderPipeline() {
   BG = MFactory::CreateMImage(root, MSpriteCache::Get("Comic_Tutorial_2"), "comic2", 0, 0, 1);
@@ -39,7 +33,7 @@ PCountryChooseNew& PCountryChooseNew::SetupForSettings() {
   BG->BlockInput();
   // On another shape of screen than the design's, the menus' bars would show beside the page and take taps.
   const Ref<MImage> night = MFactory::CreateMImage(root, nullptr, "night", 0, 0, 1);
-  night->SetColor(kNight.r, kNight.g, kNight.b, kNight.a);
+  night->SetColor(MCamera::NIGHT.r, MCamera::NIGHT.g, MCamera::NIGHT.b, MCamera::NIGHT.a);
   night->FillScreen().BlockInput();
   night->GetNode().SetSiblingIndex(0);
 
