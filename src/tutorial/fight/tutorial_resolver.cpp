@@ -34,6 +34,7 @@ Routine TutorialResolver::iTutorialPhaseFour() {
   TutorialController& controller = Controller();
   RevealProperties::BEFORE_TUTORIAL_FIGHT = false;
   controller.SetRealVel();
+  // Beyond the first fight's script: a bout fought again would count down under the clock the lost one stopped at.
   ShowFullClock();
   co_await WaitSeconds(0.8f);
   fightVFX->PlayStartCountdown(0);
