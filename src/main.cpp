@@ -4,6 +4,7 @@
 
 #include "app/command_line.h"
 #include "app/game.h"
+#include "fight/test_fight/dev_scenes.h"
 #include "host/render/window.h"
 #include "host/scene/frame_time.h"
 
@@ -33,4 +34,13 @@ void Play(const LaunchOptions& options) {
 
 }  // namespace
 
-int main(int argc, char** argv) { return RunProgram(argc, argv, "Quillmar, a martial-arts fighting game.", {}, Play); }
+int main(int argc, char** argv) {
+  std::optional<std::string> scene;
+  return RunProgram(argc, argv, "Quillmar, a martial-arts fighting game.", {},
+                    [&](const LaunchOptions& options) {
+                      LaunchOptions withScene = options;
+                      withScene.openScene = scene;
+                      Play(withScene);
+                    },
+                    {{"--open", dev_scenes::kHelp, &scene}});
+}

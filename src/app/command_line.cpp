@@ -43,7 +43,7 @@ Vec2 ReadScreenSize(const std::string& text) {
 }
 
 int RunProgram(int argc, char** argv, const std::string& description, const std::vector<NumberOption>& ownOptions,
-               const std::function<void(const LaunchOptions&)>& program) {
+               const std::function<void(const LaunchOptions&)>& program, const std::vector<TextOption>& textOptions) {
   LaunchOptions options{.dataDir = DefaultDataDir()};
   std::optional<std::string> settingsFile;
   std::optional<std::string> size;
@@ -55,6 +55,7 @@ int RunProgram(int argc, char** argv, const std::string& description, const std:
       ->check(CLI::Range(1, 65535));
   app.add_option("--size", size, "The screen in pixels; 540x960 by default")->type_name("WxH");
   for (const NumberOption& option : ownOptions) app.add_option(option.name, *option.value, option.help);
+  for (const TextOption& option : textOptions) app.add_option(option.name, *option.value, option.help);
 
   try {
     app.parse(argc, argv);

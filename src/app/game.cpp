@@ -4,6 +4,7 @@
 #include "app/settings/settings_resolution.h"
 #include "app/startup/init.h"
 #include "domain/config.h"
+#include "fight/test_fight/dev_scenes.h"
 #include "framework/first_scene.h"
 #include "host/scene/node.h"
 #include "host/storage/settings_reader.h"
@@ -17,6 +18,8 @@ host::EngineOptions ApplyOptions(const LaunchOptions& options) {
   Config::Current().Read(settings);
   if (options.localPort) Config::Current().UseLocalServer(*options.localPort);
   settings.RefuseUnknownKeys();
+  if (options.openScene) dev_scenes::Check(*options.openScene);
+  MInit::requestedScene = options.openScene;
   host::screen::SetSize(options.screenSize);
   return engineOptions;
 }

@@ -16,4 +16,6 @@ struct LaunchOptions {
   /// Selects the local-machine server on this port, whatever the settings say.
   std::optional<int> localPort;
   Vec2 screenSize = host::screen::kDefaultSize;
+  /// A development scene to open once the menus are up; none by default.
+  std::optional<std::string> openScene;
 };

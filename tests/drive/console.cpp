@@ -69,6 +69,7 @@ void Console::Run(std::string_view command, const std::string& argument, Json& a
       {"latency", [&] { driver.Network().latency = ReadCount(argument); }},
       {"tree", [&] { answer.Set("nodes", driver.Tree()); }},
       {"shot", [&] { driver.Shot(argument); }},
+      {"open", [&] { driver.Open(argument); }},
   };
   const auto found = commands.find(command);
   if (found == commands.end()) throw std::runtime_error(fmt::format("There is no command \"{}\"", command));

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "fight/test_fight/dev_scenes.h"
 #include "host/core/clock.h"
 #include "host/core/random.h"
 #include "host/core/string_utils.h"
@@ -178,6 +179,11 @@ Json Driver::Tree() const {
 }
 
 void Driver::Shot(const std::string& file) { host::WritePng(Picture(), file); }
+
+void Driver::Open(std::string_view scene) {
+  dev_scenes::Open(scene);
+  Frames(1);
+}
 
 host::Pixels Driver::Picture() {
   if (!renderer) renderer = std::make_unique<host::OffscreenRenderer>();

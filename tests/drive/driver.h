@@ -62,6 +62,8 @@ class Driver {
   bool Shows(std::string_view words) const;
   Json Tree() const;
   void Shot(const std::string& file);
+  /// Opens a development scene, as the game's --open does; the menus must be up. Runs a frame.
+  void Open(std::string_view scene);
   /// What the real renderer draws, top row first.
   host::Pixels Picture();
 

@@ -12,7 +12,8 @@ int main(int argc, char** argv) {
                                              {"--now", "The time of the first frame, in seconds since 1970", &now}};
   const std::string description =
       "Plays Quillmar without a window. Commands, one to a line: frames N, until PATH, tap PATH, tap X Y,\n"
-      "press X Y, move X Y, release, type TEXT, key NAME, latency N, tree, shot FILE.";
+      "press X Y, move X Y, release, type TEXT, key NAME, latency N, tree, shot FILE,\n"
+      "open SCENE (test-fight, element-fight[:TOURNAMENT] or direct-fight[:TOURNAMENT], once the menus are up).";
 
   return RunProgram(argc, argv, description, ownOptions, [&](const LaunchOptions& launch) {
     Console console({launch, std::uint64_t(seed.value_or(1)), now});

@@ -15,6 +15,9 @@
 #include "domain/player_prefs.h"
 #include "fight/flow/versus_screen.h"
 #include "fight/presentation/fight_scene.h"
+#include "fight/test_fight/dev_scenes.h"
+#include "fight/test_fight/element_fight.h"
+#include "fight/test_fight/test_fight_scene.h"
 #include "framework/entities/camera.h"
 #include "host/input/input.h"
 #include "host/services/device.h"
@@ -89,10 +92,10 @@ void MInit::SetScenePointers() {
   STutorialFight::Create("TutorialFight");
 
   SFight::Create("Fight");
-  // TODO(fight): SFightTest "FightTest"
+  SFightTest::Create("FightTest");
 
   STutorialLoadingScreen::Create("TutorialLoadingScreen");
-  // TODO(fight): SFightChakra "FightChakra"
+  SFightChakra::Create("FightChakra");
 }
 
 Routine MInit::CheckInternet() {
@@ -168,4 +171,7 @@ Routine MInit::iGetDataFromServer() {
 Routine MInit::iLoadApp() {
   co_await WaitUntil([&] { return ServerLoaded; });
   New<EVENT_LOAD_APP>()->Execute();
+  if (!requestedScene) co_return;
+  co_await WaitUntil([] { return EVENT_LOAD_APP::APP_LOADED; });
+  dev_scenes::Open(*std::exchange(requestedScene, std::nullopt));
 }

@@ -1,6 +1,9 @@
 // The start-up behaviour.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "host/scene/behaviour.h"
 
 /// Prepares the process and then loads, behind the splash, until the menu builder or the first run takes over. Its
@@ -18,6 +21,9 @@ class MInit final : public host::Behaviour {
   void LoadApp() { StartRoutine(iLoadApp()); }
   /// Ends once the network can be reached; until then the splash says so.
   Routine CheckInternet();
+
+  /// A development scene to open once the menus are up, as `dev_scenes::Open` reads it.
+  static inline std::optional<std::string> requestedScene;
 
   /// Whether the player and the bundle are in the cache. It is false again during a reload.
   bool ServerLoaded = false;

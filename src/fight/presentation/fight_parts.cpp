@@ -58,8 +58,11 @@ void FightParts::ComposeFighters(const Ref<MEntity>& stage) {
   playerR->InitConflictResolver(playerL).AddCollisionControllers(playerL);
 }
 
+Ref<PFightUI> FightParts::CreateHud(const Ref<MCanvas>& canvas) { return New<PFightUI>(canvas); }
+
 void FightParts::ComposeHud(const Ref<MEntity>& stage) {
-  fightUI = New<PFightUI>(MFactory::NULL_OVERLAY(stage))->SetSharedData(player, tournament).Render().SetName("FightUI");
+  fightUI = CreateHud(MFactory::NULL_OVERLAY(stage));
+  fightUI->SetSharedData(player, tournament).Render().SetName("FightUI");
   fightUI->InitializeCamera(fightCamera->Controller()).BindToPlayerL(playerL).BindToPlayerR(playerR);
   playerL->SetFightUI(fightUI);
   playerR->SetFightUI(fightUI);

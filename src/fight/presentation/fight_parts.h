@@ -9,6 +9,7 @@ class MEntity;
 class MImage;
 class PAi;
 class PEdge;
+class MCanvas;
 class PFightMap;
 class PFightUI;
 class PFightVFX;
@@ -38,6 +39,9 @@ class FightParts {
   Ref<MMonoBehaviour<FightCamera>> fightCamera;
 
  protected:
+  virtual ~FightParts() = default;
+  /// The display, not yet rendered; a scene with a display of its own makes that instead.
+  virtual Ref<PFightUI> CreateHud(const Ref<MCanvas>& canvas);
   void Bind(Ref<Player> newPlayer, Ref<Ai> newAi, Ref<Tournament> newTournament);
   void ComposeMap(const Ref<MEntity>& stage);
   /// All of the above but the map.

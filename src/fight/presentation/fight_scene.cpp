@@ -104,14 +104,14 @@ SFight& SFight::Update() {
   return *this;
 }
 
-SFight& SFight::InitControllers() {
+SFight& SFight::InitControllers(bool startBout) {
   inputController->Controller().Initialize(playerL, playerR);
   playerLMovement->Controller().Initialize(playerL, playerR, edgeL);
   playerRMovement->Controller().Initialize(playerR, playerL, edgeR);
   pAI->SetAI(playerR);
   aiController->Controller().Initialize(pAI, playerL);
   fightResolver->Controller().Initialize(playerL, playerR, pAI, fightVFX, tournament, fightUI, additionFightUI,
-                                         aiController);
+                                         aiController, startBout);
   return *this;
 }
 

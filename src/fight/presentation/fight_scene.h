@@ -23,8 +23,8 @@ class SFight final : public AMScene<SFight>, public FightParts {
   SFight& SetSharedData(Ref<Player> newPlayer, Ref<Ai> newAi, Ref<Tournament> newTournament);
   /// Re-binds every part to the bound player, opponent and tournament.
   SFight& Update();
-  /// Sets the behaviours going, and with them the bout.
-  SFight& InitControllers();
+  /// Sets the behaviours going, and with them the bout unless something else is to start it.
+  SFight& InitControllers(bool startBout = true);
 
   using FightParts::PlayMusic;
   void StopMusic();

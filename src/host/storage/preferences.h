@@ -30,6 +30,9 @@ class Preferences final : public OneAtATime<Preferences> {
   /// Throws one line that names the folder when it cannot be made, or when it is read-only and the file unreadable.
   explicit Preferences(const std::string& folder);
 
+  /// Where the file is kept; empty when the store lives only in memory.
+  const std::string& Folder() const { return folder; }
+
   bool Has(std::string_view key) const { return !Find(key).IsNull(); }
   /// The fallback is for a missing key, and for one that holds the other kind of value.
   std::string GetString(std::string_view key, std::string_view fallback = "") const;

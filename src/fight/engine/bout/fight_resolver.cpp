@@ -27,12 +27,12 @@ bool HoldsPointsBack(PPlayer& attacker, const PPlayer& defender) {
 
 void FightResolver::Initialize(Ref<PPlayer> left, Ref<PPlayer> right, Ref<PAi> opponent, Ref<PFightVFX> effects,
                                Ref<Tournament> rules, Ref<PFightUI> hud, Ref<APAdditionalFightUI> panel,
-                               AiHolder aiHolder) {
+                               AiHolder aiHolder, bool startBout) {
   Initialize(left, right, hud, effects, rules, aiHolder);
   ai = std::move(opponent);
   additionalFightUI = std::move(panel);
   blockTutorial = tournament->isTutorialBlock();
-  StartFight();
+  if (startBout) StartFight();
   isInitialized = true;
 }
 

@@ -17,9 +17,10 @@ class FightResolver : public BoutController {
  public:
   using AiHolder = Ref<MMonoBehaviour<AIController>>;
 
-  /// Starts the bout.
+  /// Starts the bout, unless something else is to start it with `StartFight`.
   void Initialize(Ref<PPlayer> left, Ref<PPlayer> right, Ref<PAi> opponent, Ref<PFightVFX> effects,
-                  Ref<Tournament> rules, Ref<PFightUI> hud, Ref<APAdditionalFightUI> panel, AiHolder aiHolder);
+                  Ref<Tournament> rules, Ref<PFightUI> hud, Ref<APAdditionalFightUI> panel, AiHolder aiHolder,
+                  bool startBout = true);
   /// Starts nothing, for a resolver that runs a script of its own.
   void Initialize(Ref<PPlayer> left, Ref<PPlayer> right, Ref<PFightUI> hud, Ref<PFightVFX> effects,
                   Ref<Tournament> rules, AiHolder aiHolder);

@@ -24,8 +24,9 @@ class PRangeKnob;
 class PScore;
 class Tournament;
 
-/// Its root is an overlay canvas. Each fighter drives its own share through a `PlayerUIElements`.
-class PFightUI final : public AMPrefab<PFightUI> {
+/// Its root is an overlay canvas. Each fighter drives its own share through a `PlayerUIElements`. The test fight's
+/// display derives from it and adds its console.
+class PFightUI : public AMPrefab<PFightUI> {
  public:
   using AMPrefab::AMPrefab;
   using AMPrefab::Show;
@@ -112,8 +113,10 @@ class PFightUI final : public AMPrefab<PFightUI> {
   /// Only hides it, for the next time.
   void DestroyDistanceBox();
 
- private:
+ protected:
   void RenderPipeline() override;
+
+ private:
   void RenderTopBar();
   void RenderFighterMarks();
   void RenderBlackBars();

@@ -15,24 +15,28 @@ Ref<host::Sprite> LayerOf(const std::string& map, const char* layer) {
   return MSpriteCache::GetPreloaded(map + layer, /*queForUnload=*/true);
 }
 
+/// Without a tournament there is no map to read, and the layers wait for `Update`.
+Ref<host::Sprite> LayerOf(const Ref<Tournament>& tournament, const char* layer) {
+  return tournament ? LayerOf(tournament->getMap(), layer) : nullptr;
+}
+
 }  // namespace
 
 PFightMap& PFightMap::SetSharedData(Ref<Tournament> newTournament) { return After(tournament = newTournament); }
 
 void PFightMap::RenderPipeline() {
   using Layout = CONSTANTS_FIGHT;
-  const std::string& map = tournament->getMap();
-  const bool isArena = map == "arena";
+  const bool isArena = tournament && tournament->getMap() == "arena";
 
-  thirdPlan = HangBehind(root, "thirdPlan", "thirdPlan", LayerOf(map, kThirdPlan),
+  thirdPlan = HangBehind(root, "thirdPlan", "thirdPlan", LayerOf(tournament, kThirdPlan),
                          {Layout::THIRD_PLAN_X, Layout::THIRD_PLAN_Y, Layout::THIRD_PLAN_Z}, Layout::THIRD_PLAN_SCALE);
-  secoundPlan = HangBehind(root, "secondPlan", "secondPlan", LayerOf(map, kSecondPlan),
+  secoundPlan = HangBehind(root, "secondPlan", "secondPlan", LayerOf(tournament, kSecondPlan),
                            {Layout::SECOND_PLAN_X, Layout::SECOND_PLAN_Y, Layout::SECOND_PLAN_Z},
                            isArena ? Layout::SECOND_PLAN_SCALE_ARENA : Layout::SECOND_PLAN_SCALE);
-  firstPlan = HangBehind(root, "firstPlan", "firstPlan", LayerOf(map, kFirstPlan),
+  firstPlan = HangBehind(root, "firstPlan", "firstPlan", LayerOf(tournament, kFirstPlan),
                          {Layout::FIRST_PLAN_X, Layout::FIRST_PLAN_Y, Layout::FIRST_PLAN_Z},
                          isArena ? Layout::FIRST_PLAN_SCALE_ARENA : Layout::FIRST_PLAN_SCALE);
-  foregroundPlan = HangInFront(root, "foreground", "foreground", LayerOf(map, kForeground),
+  foregroundPlan = HangInFront(root, "foreground", "foreground", LayerOf(tournament, kForeground),
                                {Layout::FOREGROUND_PLAN_X, Layout::FOREGROUND_PLAN_Y, Layout::FOREGROUND_PLAN_Z},
                                Layout::FOREGROUND_PLAN_SCALE);
 }
