@@ -8,7 +8,7 @@
 namespace {
 
 constexpr const char* kShowClip = "tournamentInfoShow";
-constexpr const char* kBoxTitle = "Ask the developers how commands are written.";
+constexpr const char* kBoxTitle = "Ask developers for syntax!";
 
 }  // namespace
 
@@ -68,7 +68,7 @@ void PSettingsFight::RenderPipeline() {
   settingsBox = New<PSettingsFightBox>(boxCanvas)->Render().SetName("SettingsBox").Hide();
   const Ref<MCanvas> button = MFactory::NULL_WORLD(root)->AddRaycaster().OverrideSorting(1);
   button->SetName("settings");
-  icon = MFactory::CreateMButton(button, MSpriteCache::Get("Settings_Button"), "settings",
+  icon = MFactory::CreateMButton(button, MSpriteCache::Get("Button_Settings"), "settings",
                                  New<EVENT_SETTINGS_FIGHT_OPEN>(*this), -210, 485, 1);
   icon->MImage()->SetColor(0, 0, 0, 255);
 }

@@ -3,6 +3,7 @@
 #include "fight/presentation/fight_vfx.h"
 #include "fight/presentation/panels/boss_ui.h"
 #include "fight/presentation/panels/endless_ui.h"
+#include "fight/presentation/stage/fight_map.h"
 #include "fight/presentation/staged_fight_test.h"
 #include "framework/audio/audio_player.h"
 #include "framework/view_kit.h"
@@ -170,6 +171,22 @@ TEST_F(FightScene, TheTutorialCanBringBackADisplayThatItSlidAway) {
   Seconds(1);
   EXPECT_EQ(NodeAt(hud->Root()->GetNode(), "AbQue").Position().y, 824);
   EXPECT_EQ(TextOn(NodeAt(hud->Root()->GetNode(), "header/Timer/value")), "15");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FightScene, AStageWithoutATournamentHasEmptyLayersUntilItIsGivenOne) {
+  const Ref<MEntity> holder = MFactory::NULL_EMPTY(nullptr);
+  const Ref<PFightMap> stage = New<PFightMap>(holder)->SetSharedData(nullptr).Render();
+  host::Node& root = holder->GetNode();
+  for (const char* layer :
+       {"thirdPlan/thirdPlan", "secondPlan/secondPlan", "firstPlan/firstPlan", "foreground/foreground"}) {
+    EXPECT_FALSE(NodeAt(root, layer).Require<host::Image>().GetSprite()) << layer;
+  }
+  stage->SetSharedData(MakeTournament<TournamentNormal>("normal", "[]", "lake")).Update();
+  EXPECT_EQ(SpriteOn(NodeAt(root, "firstPlan/firstPlan")), "bg_first_plan");
 }
 
 }  // namespace
