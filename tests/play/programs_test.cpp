@@ -64,6 +64,15 @@ TEST_F(Programs, AnswerHelpAndRefuseMistakesWithOneLine) {
   }
 }
 
+TEST_F(Programs, TheGameOpensADevelopmentSceneOnlyOneThatItKnows) {
+  EXPECT_THAT(Run("quillmar --help").output, HasSubstr("--open"));
+  for (const char* request : {"boss-fight", "test-fight:boss_white", "direct-fight:"}) {
+    const Outcome refusal = Run(fmt::format("quillmar --open {}", request));
+    EXPECT_EQ(refusal.status, EXIT_FAILURE) << request;
+    EXPECT_THAT(refusal.errors, MatchesRegex("[^\n]*(scene|tournament)[^\n]*\n")) << request;
+  }
+}
+
 TEST_F(Programs, TheDriverAnswersEachLineAndRepeatsItsRun) {
   const StandinServer server;
   const auto drive = [&](std::string_view dataDir) {
@@ -133,7 +142,8 @@ TEST_F(DriverCommands, PlayFromTheTermsToAChosenName) {
 }
 
 TEST_F(DriverCommands, ThatCannotBeDoneSayWhyAndWhatIsLoggedIsReportedOnce) {
-  for (const char* line : {"", "jump", "frames", "frames -1", "latency soon", "press 1", "move a b", "tap nothing"}) {
+  for (const char* line : {"", "jump", "frames", "frames -1", "latency soon", "press 1", "move a b", "tap nothing",
+                           "open boss-fight", "open test-fight"}) {
     const Json answer = console.Answer(line);
     EXPECT_EQ(answer["ok"], Json(false)) << line;
     EXPECT_NE(answer["error"].StringOr(""), "") << line;
