@@ -147,12 +147,17 @@ TEST_F(TestFight, ComputerAgainstComputerPlaysUntilTheConsoleOpens) {
   EXPECT_EQ(points(), scored);
   EXPECT_TRUE(Stopped(Scene().playerL) && Stopped(Scene().playerR));
 
-  // As a player's, the left fighter loses his controller for the bout; the right one keeps his.
-  Succeeds("a,player");
-  CloseConsole();
-  game->Frames(2);
-  EXPECT_FALSE(Scene().aiControllerLeft);
-  EXPECT_TRUE(Scene().aiControllerRight);
+  // Each bout takes the mode that is stored when it starts: a controller that one bout removes, the next brings back.
+  const std::pair<const char*, std::pair<bool, bool>> modes[] = {
+      {"a,player", {false, true}}, {"a,ai", {true, true}}, {"a,off", {false, false}}, {"a,ai", {true, true}}};
+  for (const auto& [line, controlled] : modes) {
+    Succeeds(line);
+    CloseConsole();
+    game->Frames(2);
+    EXPECT_EQ(bool(Scene().aiControllerLeft), controlled.first) << line;
+    EXPECT_EQ(bool(Scene().aiControllerRight), controlled.second) << line;
+    OpenConsole();
+  }
 }
 
 TEST_F(TestFight, SnapshotsKeepAFighterWholeAndRefuseWhatTheyCannotTrust) {

@@ -33,6 +33,11 @@ void FightResolverTest::Initialize(Ref<PPlayer> left, Ref<PPlayer> right, Ref<PA
 
 void FightResolverTest::StartFight() { StartRoutine(iStartWaiting()); }
 
+void FightResolverTest::SetAiControllers(AiHolder controllerR, AiHolder controllerL) {
+  aiControllerR = std::move(controllerR);
+  aiControllerL = std::move(controllerL);
+}
+
 bool FightResolverTest::CheckEnd() const { return testUI->SettingsOpened(); }
 
 void FightResolverTest::Update() {

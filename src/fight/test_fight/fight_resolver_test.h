@@ -20,6 +20,8 @@ class FightResolverTest final : public BoutController {
   void Initialize(Ref<PPlayer> left, Ref<PPlayer> right, Ref<PAi> adapterR, Ref<PAi> adapterL, Ref<PFightVFX> effects,
                   Ref<PFightTestUI> hud, AiHolder controllerR, AiHolder controllerL);
   void StartFight();
+  /// Takes the controllers that the scene made in place of those that a bout removed.
+  void SetAiControllers(AiHolder controllerR, AiHolder controllerL);
   /// Whether the console is open, which holds the bout.
   bool CheckEnd() const;
   bool IsInitialized() const { return isInitialized; }

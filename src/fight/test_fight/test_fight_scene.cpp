@@ -99,6 +99,7 @@ SFightTest& SFightTest::Update() {
   playerR->UpdateConflictResolver(playerL).UpdateCollisionControllers(playerL);
   vfxL->Update();
   InitAiControllers();
+  fightResolverTest->Controller().SetAiControllers(aiControllerRight, aiControllerLeft);
   fightResolverTest->Controller().StartFight();
   return *this;
 }
