@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "app/scenes/main_menu.h"
 #include "domain/domain_cache.h"
 #include "domain/player/player.h"
 #include "domain/player_prefs.h"
@@ -246,6 +247,15 @@ TEST_F(TestFight, TheDirectStartExplainsABossBeforeTheCountdown) {
   EXPECT_FALSE(Own().getFirstTimeBoss());
   game->UntilTrue("the bout starts", [] { return SFight::Instance().playerL->CanCollide(); });
   Shot("direct_fight");
+}
+
+TEST_F(TestFight, TheGameOpensItOnceTheMenusAreUpWhenAskedAtLaunch) {
+  SignUp();
+  dataFolder.Write("preferences.json", preferences.Dump());
+  const LaunchOptions options{.dataDir = dataFolder.Path(), .localPort = server.Port(), .openScene = "test-fight"};
+  game.emplace(DriveOptions{.launch = options, .now = server.Now()});
+  game->UntilTrue("a test bout runs", [] { return SFightTest::IsBuilt() && Resolver().IsPlaying(); });
+  EXPECT_FALSE(SMainMenu::Instance().IsActive());
 }
 
 TEST_F(TestFight, NothingOfItIsBuiltWithoutBeingAskedFor) {
