@@ -1,5 +1,10 @@
-// The console's commands. A command is fields joined by commas: the side first, "l" for the player's fighter or "r"
-// for the opponent, then what to change, such as "l,ab_11,fire,2,0" or "r,hard".
+// The console's commands. A command is fields joined by commas, without blanks and in any case: the side first, "l"
+// for the player's fighter or "r" for the opponent, then what to change:
+//
+//   l,ch_12            a character          l,ab_11,fire,2,0   a move in slot 0, upgraded twice with fire ("no": none)
+//   r,sk_53,1          a skin, one level    r,hard             the computer's play: easy, hard or boss
+//   a,ai               who drives: ai (both), player (the left one is the player's) or off (neither)
+//   l,sns,NAME         saves a snapshot     l,snl,NAME         loads one
 #pragma once
 
 #include <optional>
