@@ -47,6 +47,8 @@ class TestFight : public GameTest {
   void OpenConsole() {
     game->Tap("settings/settings");
     game->Until("SettingsBox/frame");
+    // Until the box has popped up, its buttons are not where they will be.
+    game->Seconds(0.3f);
   }
 
   void CloseConsole() {
@@ -91,6 +93,11 @@ TEST_F(TestFight, TheConsoleChangesLoadoutsDifficultyAndControls) {
   OpenTestFight();
   Shot("test_fight");
 
+  // Closing the box leaves its empty line, which is no command.
+  OpenConsole();
+  game->Tap("SettingsBox/frame/X");
+  EXPECT_FALSE(game->Shows(kInvalid));
+  game->UntilTrue("the next bout runs", [] { return Resolver().IsPlaying(); });
   OpenConsole();
   // The bout stands still from the next frame on.
   EXPECT_FALSE(Resolver().IsPlaying());

@@ -74,6 +74,8 @@ Ref<AMScriptableEvent> EVENT_FIGHT_COMMAND::SetNext() {
   const auto invalid = [&](std::string reason) {
     return New<EVENT_FIGHT_COMMAND_INVALID>(std::move(reason), inputBox);
   };
+  // Leaving the line empty, as closing the box does, is no command at all.
+  if (lastInput.empty()) return nullptr;
   if (!lastInput.starts_with('l') && !lastInput.starts_with('r') && !lastInput.starts_with('a')) {
     return invalid("A command begins with \"l\", \"r\" or \"a\".");
   }
