@@ -2,6 +2,7 @@
 
 #include "app/navigation/menu_pages.h"
 #include "framework/view_kit.h"
+#include "shop/views/page/shop_page.h"
 
 SShop& SShop::SetupRoot() {
   root = MFactory::NULL_EMPTY(nullptr)->SetName(name);
@@ -9,11 +10,13 @@ SShop& SShop::SetupRoot() {
 }
 
 void SShop::Compose() {
-  // TODO(shop): build PShopNew here, and move the background into it
-  const Ref<MCanvas> page = MFactory::NULL_WORLD(root)->SetPosition(kShopPageX, 80);
-  MFactory::CreateMImage(page, MSpriteCache::Get("Main_BG"), "shopBG", 0, 0, 3.2f);
+  ShopNew = New<PShopNew>(MFactory::NULL_WORLD(root))->Render().SetName("ShopNew").SetPosition(kShopPageX, 80);
+}
+
+void SShop::AfterShow() {
+  if (ShopNew) ShopNew->ResolveShopChestAnimation();
 }
 
 void SShop::Update() {
-  // TODO(shop): FullShopUpdate of the page
+  if (ShopNew) ShopNew->FullShopUpdate();
 }

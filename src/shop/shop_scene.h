@@ -3,15 +3,19 @@
 
 #include "framework/views/scene.h"
 
+class PShopNew;
+
 class SShop final : public AMScene<SShop> {
  public:
   using AMScene::AMScene;
 
   SShop& SetupRoot() override;
+  /// The free chest draws attention again each time the page is shown.
+  void AfterShow() override;
   /// Binds the whole page to the cache again.
   void Update();
 
-  // TODO(shop): the page ShopNew, and AfterShow
+  Ref<PShopNew> ShopNew;
 
  private:
   void Compose() override;

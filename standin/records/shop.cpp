@@ -3,12 +3,11 @@
 #include <fmt/format.h>
 
 #include "records/prizes.h"
-#include "rules/loot.h"
+#include "rules/shop.h"
 
 namespace standin {
 namespace {
 
-constexpr int kItemsDuration = kSecondsPerDay / 2;
 /// The game knows real money by this spelling.
 constexpr std::string_view kRealMoney = "dolar";
 
@@ -35,24 +34,14 @@ Json Countdown(Time now, int duration) {
   return {{"swapable", true}, {"timeStarted", now - now % duration}, {"duration", duration}};
 }
 
-/// The free chest, four different cards and an elixir.
-Json DailyItems(const World& world, const Account& account) {
-  const Content& content = world.content;
-  Random dice = Random::For(world.now / kItemsDuration, account.id);
-  Json entries = Json::array({Entry(content, {"wood"}, Price(0, "diamond"), true)});
-  std::vector<std::string> onSale;
-  for (const char* kind : {"ability", "ability", "character", "skin"}) {
-    std::vector<const Card*> choices = WinnableCards(content, kind, account.belt);
-    std::erase_if(choices, [&](const Card* card) { return Contains(onSale, card->id); });
-    const Card& card = *dice.Pick(choices);
-    const RarityRules& rules = content.rarities.at(card.rarity);
-    const Json price = Price(rules.shopCards * rules.cardPrice, dice.Pick(kParticles));
-    entries.push_back(Entry(content, {card.id, rules.shopCards}, price, true));
-    onSale.push_back(card.id);
+Json DailyItemsRecord(const World& world, const Account& account) {
+  Json entries = Json::array();
+  for (const ShopItem& item : standin::DailyItems(world, account)) {
+    Json entry = Entry(world.content, item.reward, Price(item.price, item.currency), true);
+    entry["locked"] = IsSoldOut(world, account, item.reward.id);
+    entries.push_back(std::move(entry));
   }
-  const Elixir elixir = dice.Pick(content.elixirs);
-  entries.push_back(Entry(content, {elixir.id, 2}, Price(elixir.diamonds, "diamond"), true));
-  return With(Section("ITEMS", "items", entries), Countdown(world.now, kItemsDuration));
+  return With(Section("ITEMS", "items", entries), Countdown(world.now, kShopItemsDuration));
 }
 
 Json Chests(const Content& content) {
@@ -89,9 +78,9 @@ Json SpecialOffer(const World& world, const Pack& offer) {
 }  // namespace
 
 Json MyShop(const World& world, const Account& account) {
-  Json shop = {{"id", kBeltWords.at(account.belt)},   {"belt", kBeltWords.at(account.belt)},
-               {"items", DailyItems(world, account)}, {"chests", Chests(world.content)},
-               {"diamonds", Diamonds(world.content)}, {"particles", Particles(world.content)}};
+  Json shop = {{"id", kBeltWords.at(account.belt)},         {"belt", kBeltWords.at(account.belt)},
+               {"items", DailyItemsRecord(world, account)}, {"chests", Chests(world.content)},
+               {"diamonds", Diamonds(world.content)},       {"particles", Particles(world.content)}};
   for (const Pack& offer : world.content.offers) {
     if (offer.belt <= account.belt) shop["specialOffer"] = SpecialOffer(world, offer);
   }

@@ -152,6 +152,10 @@ struct Account {
   std::vector<std::string> owedChests;
   /// The daily chest handed out before the claim that gives it had arrived; that claim then only confirms.
   bool dailyChestAhead = false;
+  Time shopRound = 0;                          ///< The half day of the daily items that `shopBought` is about.
+  std::vector<std::string> shopBought;         ///< The daily items bought, and the free chest once taken.
+  std::map<std::string, Rewards> redeemCodes;  ///< The codes that this account may redeem, by code.
+  std::vector<std::string> redeemedCodes;
   std::map<std::string, Time> claimedAchievements;
   std::vector<Badge> badges;
   Rewards gifts;  ///< Already credited; kept until the player has been told.

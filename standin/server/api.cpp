@@ -52,6 +52,7 @@ const Operation& FindOperation(const std::string& name) {
     AddPlayOperations(all);
     AddItemOperations(all);
     AddChestOperations(all);
+    AddShopOperations(all);
     return all;
   }();
   Require(operations.contains(name), "Unknown operation: " + name);

@@ -20,5 +20,6 @@ void AddAccountOperations(Operations& operations);
 void AddPlayOperations(Operations& operations);
 void AddItemOperations(Operations& operations);
 void AddChestOperations(Operations& operations);
+void AddShopOperations(Operations& operations);
 
 }  // namespace standin

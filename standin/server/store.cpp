@@ -22,7 +22,8 @@ STORED(SocialLink, id, name, gender, email)
 STORED(Account, id, name, country, platform, social, dice, belt, wins, losses, logins, blockLevel, balances, keyOnTimer,
        lastKey, medalsForChest, week, weekStartMedals, moves, characters, skins, elixirs, presets, activePreset, chests,
        emptiedChests, chestsWon, freeChest, medalChest, stories, doubleable, upgradeableChest, dailyRow, lastDailyClaim,
-       owedChests, dailyChestAhead, claimedAchievements, badges, gifts)
+       owedChests, dailyChestAhead, shopRound, shopBought, redeemCodes, redeemedCodes, claimedAchievements, badges,
+       gifts)
 #undef STORED
 
 Store::Store(const std::string& file) : database(file) {

@@ -11,6 +11,7 @@
 #include "host/render/screen.h"
 #include "host/services/device.h"
 #include "host/ui/event_system.h"
+#include "shop/views/page/shop_reload.h"
 
 namespace {
 
@@ -47,11 +48,11 @@ bool PassesThreshold(const MSwipeNode& page, float drag) {
 }  // namespace
 
 void SwipeController::Initialize() {
-  // TODO(shop): EVENT_SHOP_WELCOME, first among the shop's commands
   scenes = {
       New<MSwipeNode>(kCustomizationPageX, kOutOfReach, kFollowThreshold, Commands{FocusTab(kCustomizationPageX)}),
       New<MSwipeNode>(kMainPageX, kFollowThreshold, kFollowThreshold, Commands{FocusTab(kMainPageX)}),
-      New<MSwipeNode>(kShopPageX, kShopFollowThreshold, kOutOfReach, Commands{FocusTab(kShopPageX)}),
+      New<MSwipeNode>(kShopPageX, kShopFollowThreshold, kOutOfReach,
+                      Commands{New<EVENT_SHOP_WELCOME>(), FocusTab(kShopPageX)}),
   };
   current = PageAt(kMainPageX);
   isInitialized = true;

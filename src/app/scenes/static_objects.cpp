@@ -6,6 +6,7 @@
 #include "framework/widgets/popups/screen_message.h"
 #include "items/views/block_info.h"
 #include "items/views/item_info.h"
+#include "shop/elixirs/elixir_card.h"
 #include "social/identity/country_chooser.h"
 
 namespace {
@@ -49,7 +50,7 @@ void SStaticObjects::CreateCountryChooseNew() {
 
 void SStaticObjects::HideInfoBoxes() {
   if (ItemInfo) ItemInfo->Hide();
-  // TODO(shop): the same for ElixirInfo
+  if (ElixirInfo) ElixirInfo->Hide();
   if (BlockInfo) BlockInfo->Hide();
 }
 

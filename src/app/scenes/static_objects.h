@@ -7,6 +7,7 @@
 
 class PBlockInfo;
 class PCountryChooseNew;
+class PElixirInfoNew;
 class PItemInfo;
 class PReconnect;
 class PScreenMessage;
@@ -41,7 +42,7 @@ class SStaticObjects final : public AMScene<SStaticObjects> {
   Ref<PCountryChooseNew> CountryChooseNew;
   /// Each made by the command that first opens it.
   Ref<PItemInfo> ItemInfo;
-  // TODO(shop): PElixirInfoNew ElixirInfo, made by EVENT_ELIXIR_INFO_OPEN
+  Ref<PElixirInfoNew> ElixirInfo;
   Ref<PBlockInfo> BlockInfo;
 
  private:

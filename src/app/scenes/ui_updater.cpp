@@ -6,13 +6,14 @@
 #include "domain/domain_cache.h"
 #include "progression/views/active_stories.h"
 #include "shop/shop_scene.h"
+#include "shop/views/page/shop_page.h"
 
 namespace {
 
 /// What ends every refresh after a fight.
 void UpdateCountdownsAndOverlay() {
   if (SMainMenu::IsBuilt()) SMainMenu::Instance().UpdateCooldownChests();
-  // TODO(shop): update the timers of the shop page, if it is built
+  if (SShop::IsBuilt()) SShop::Instance().ShopNew->UpdateTimers();
   if (SMainOverlay::IsBuilt()) SMainOverlay::Instance().Update();
 }
 

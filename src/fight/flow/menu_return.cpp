@@ -14,6 +14,7 @@
 #include "host/input/input.h"
 #include "progression/model/belt_tournaments.h"
 #include "shop/shop_scene.h"
+#include "shop/views/page/shop_page.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ void ShowMenus() {
 void ReturnToMenus(const Ref<APEndScreen>& endScreen, void (*refreshSet)()) {
   LeaveStage(endScreen);
   ShowMenus();
-  // TODO(shop): ResetScroll of the shop page
+  SShop::Instance().ShopNew->ResetScroll();
   refreshSet();
   MSpriteCache::Dispose();
   MAudioCache::Dispose();

@@ -20,6 +20,8 @@
 #include "items/views/ability_screen.h"
 #include "items/views/cust_stats.h"
 #include "items/views/item_info.h"
+#include "shop/elixirs/elixir_card.h"
+#include "shop/model/elixir.h"
 
 namespace {
 
@@ -53,7 +55,7 @@ void EVENT_MIDDLESCREEN_CHOOSE::ScriptedEvent() {
   } else if (item->isSkin() || item->isCharacter()) {
     New<EVENT_ITEM_INFO_OPEN>(item.To<ItemCard>(), contentBox)->Execute();
   } else if (item->isElixir()) {
-    // TODO(shop): EVENT_ELIXIR_INFO_OPEN(elixir, contentBox)
+    New<EVENT_ELIXIR_INFO_OPEN>(item.To<Elixir>(), contentBox)->Execute();
   }
 }
 

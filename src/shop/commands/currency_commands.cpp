@@ -6,7 +6,10 @@
 #include "framework/entities/camera.h"
 #include "framework/widgets/popups/screen_message.h"
 #include "items/model/my_abilities.h"
+#include "shop/model/constants_swipe.h"
+#include "shop/shop_scene.h"
 #include "shop/views/currency_effects.h"
+#include "shop/views/page/shop_page.h"
 
 Routine PIPELINE_CURRENCY_BURST::iPipeline() {
   if (currencySpawner) {
@@ -35,5 +38,5 @@ void EVENT_CURRENCIES_INFO::ScriptedEvent() {
 void EVENT_DIAMOND_SHOP::ScriptedEvent() {
   if (MCamera::Main()->GetPosition().x == kShopPageX || MDomainCache::player->isWhiteBelt()) return;
   event_navbar_change->Execute();
-  // TODO(shop): ForceScroll the shop page to CONSTANTS_SWIPE::TO_DIAMOND
+  SShop::Instance().ShopNew->ForceScroll(CONSTANTS_SWIPE::TO_DIAMOND());
 }

@@ -116,6 +116,4 @@ void Offer(Ref<PMissingParticleOffer>& kept, const Placement& placement, int cos
 void Offer(Ref<PMissingParticlesOffer>& kept, const Placement& placement, int cost, bool fire, bool water, bool wind,
            const Ref<IMPriceOffer>& priceOffer);
 
-// TODO(shop): the daily item's purchase opens the one-particle offer for its price, with its card as the price offer
-
 }  // namespace missing_particles

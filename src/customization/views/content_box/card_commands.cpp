@@ -16,6 +16,7 @@
 #include "items/views/ability_view.h"
 #include "items/views/equip_background.h"
 #include "items/views/item_card_view.h"
+#include "shop/elixirs/elixir_card.h"
 
 namespace content_box {
 
@@ -43,10 +44,7 @@ Ref<MSVContent> StackOn(const Ref<MEntity>& root) {
 Ref<IMCollectable> MakeCard(const Ref<MEntity>& root, const Ref<Item>& item) {
   if (item->isAbility()) return Made<PAbility>(root, item);
   if (item->isSkin()) return Made<PSkin>(root, item);
-  if (item->isElixir()) {
-    // TODO(shop): the elixir's card, PElixir
-    return nullptr;
-  }
+  if (item->isElixir()) return Made<PElixir>(root, item);
   if (item->isCharacter()) return Made<PCharacter>(root, item);
   throw std::invalid_argument("No card shows an item of this kind: " + item->getId());
 }
