@@ -1,25 +1,269 @@
-// The shop played through taps alone: its page, its purchases and its redeem codes.
+// The shop played through taps alone: its page, its purchases, its chest previews and its redeem codes.
 #include <gmock/gmock.h>
 
+#include "chests/model/reward.h"
+#include "domain/constants/valute.h"
 #include "domain/domain_cache.h"
 #include "domain/player/player.h"
+#include "framework/entities/camera.h"
+#include "framework/entities/scroll_content.h"
+#include "framework/entities/scroll_view.h"
+#include "host/render/screen.h"
+#include "host/scene/node.h"
+#include "host/services/local_services.h"
 #include "play/game_test.h"
+#include "shop/model/shop.h"
+#include "shop/model/promo_code.h"
+#include "shop/shop_scene.h"
+#include "shop/views/page/shop_page.h"
 
 namespace {
 
+constexpr const char* kItemBuy = "ShopOfferCard/frame/buy/middleRoot/button";
+constexpr const char* kBundleBuy = "ShopOfferParticle/frame/buy/middleRoot/button";
+constexpr const char* kChestBuy = "ShopOfferChest/frame/ScaledCanvas/Buy/middleRoot/button";
+constexpr const char* kShowItems = "ShopOfferChest/frame/ScaledCanvas/ShowItems/middleRoot/button";
+constexpr const char* kCodeInput = "Redeem/input";
+constexpr const char* kValidCode = "QUILL2026MARCODE";
+
 class ShopScenario : public GameTest {
  protected:
-  void OpenShop(const std::string& belt) {
-    StartAtMainMenu(belt);
+  void Grant(const std::string& reward, int count) {
+    server.Post("debug/addreward", Json().Set("id", account.id).Set("reward", reward).Set("count", count));
+  }
+
+  /// On the shop page, with plenty to spend.
+  void OpenShop(const std::string& belt, bool rich = true) {
+    SignUp(belt);
+    if (rich) {
+      for (const char* particle : {"spark", "drop", "leaf"}) Grant(particle, 20000);
+      Grant("diamond", 20000);
+    }
+    Launch();
+    UntilMainMenu();
     game->Tap("ChooseShop/action");
     game->Seconds(1.5f);
   }
+
+  static PShopNew& Page() { return *SShop::Instance().ShopNew; }
+  static const Shop& TheShop() { return *MDomainCache::shop; }
+  static Player& Me() { return *MDomainCache::player; }
+
+  /// Drags the list until the node stands in the middle half of the screen.
+  void ScrollTo(const std::string& path) {
+    const float height = host::screen::Size().y;
+    for (int drag = 0; drag < 40; ++drag) {
+      const float y = game->CenterOf(game->Get(path)).y;
+      if (y > height * 0.2f && y < height * 0.8f) return;
+      const float step = std::clamp(height * 0.45f - y, -height * 0.3f, height * 0.3f);
+      // Held still before the release, so that the list does not glide on.
+      const Vec2 from{host::screen::Size().x * 0.1f, height * 0.5f};
+      game->Press(from);
+      game->Frames();
+      for (int i = 1; i <= 12; ++i) {
+        game->Move(from + Vec2(0, step * float(i) / 12));
+        game->Frames();
+      }
+      game->Frames(20);
+      game->Release();
+      game->Seconds(0.5f);
+    }
+    FAIL() << "could not scroll to " << path;
+  }
+
+  /// The path of the card of a daily item.
+  static std::string ItemCard(int entry) {
+    return "ShopItems/contBig/node/" + TheShop().getItems()->getRewards().at(entry)->getReward()->getDisplayTitle();
+  }
+
+  /// The first daily item after the free chest whose price is, or is not, in diamonds.
+  static int ItemPricedIn(bool diamonds) {
+    const auto& items = TheShop().getItems()->getRewards();
+    for (int i = 1; i < std::ssize(items); ++i) {
+      if (items[i]->getPrice()->isDiamond() == diamonds) return i;
+    }
+    return -1;
+  }
+
+  void TypeCode(const std::string& code) {
+    ScrollTo(kCodeInput);
+    game->Tap(kCodeInput);
+    game->Type(code);
+    game->Key("return");
+    game->Seconds(1);
+  }
+
+  int Balance(const std::string& currency) const {
+    return server.Get("player/getmy/" + account.id)["parram"][currency].AsInt();
+  }
 };
 
-TEST_F(ShopScenario, ShowsItsWholePage) {
+TEST_F(ShopScenario, ScrollsThroughEverySectionWithTheSpecialOfferAndTheCountdowns) {
   OpenShop("orange");
-  Shot("shop_top");
-  if (std::getenv("QUILLMAR_TREE")) std::cout << game->Tree().Dump() << "\n";
+  EXPECT_FALSE(Page().SpecialOfferHidden());
+  const std::string countdown = game->TextOf("ShopItems/bg1/titleBg/subtitle/Timer/time");
+  EXPECT_FALSE(countdown.empty());
+  EXPECT_EQ(game->TextOf("shopSpecialOffer/bgWood/titleBg/subtitle/Timer/time"), countdown);
+  Shot("shop_offer");
+  for (const char* section : {"ShopItems/contBig", "ShopChests/contMedium", "ShopDiamonds/contBig",
+                              "ShopParticles/contMedium", kCodeInput}) {
+    ScrollTo(section);
+    Shot(std::string("shop_") + std::string(section).substr(0, std::string(section).find('/')));
+  }
+  // A tap on a coin of the bar leads back to the packs.
+  Page().ResetScroll();
+  game->Frames();
+  game->Tap("ChooseMainMenu/action");
+  game->Seconds(1.5f);
+  game->Tap("Currencies/diamondMedalBG");
+  game->Seconds(2);
+  EXPECT_EQ(MCamera::Main()->GetPosition().x, 1168);
+  EXPECT_FLOAT_EQ(Page().ScrollPosition(), 3145);
+  Shot("shop_diamonds_by_bar");
+}
+
+TEST_F(ShopScenario, AWhiteBeltSeesTheLockerAndStillLeavesByTheBar) {
+  OpenShop("white", /*rich=*/false);
+  EXPECT_TRUE(Page().HasLocker());
+  EXPECT_TRUE(Page().SpecialOfferHidden());
+  Shot("shop_locked");
+  game->Tap("ChooseMainMenu/action");
+  game->Seconds(1.5f);
+  EXPECT_EQ(MCamera::Main()->GetPosition().x, 0);
+}
+
+TEST_F(ShopScenario, BuysADailyItemInParticlesAndOneInDiamonds) {
+  OpenShop("orange");
+  for (const bool diamonds : {false, true}) {
+    const int entry = ItemPricedIn(diamonds);
+    ASSERT_GT(entry, 0);
+    const Ref<ShopReward> item = TheShop().getItems()->getRewards()[entry];
+    const std::string currency = item->getPrice()->getValute();
+    const int before = Me().getParticlesByType(currency);
+    ScrollTo(ItemCard(entry));
+    game->Tap(ItemCard(entry));
+    game->Seconds(0.5f);
+    Shot(diamonds ? "item_offer_diamonds" : "item_offer_particles");
+    game->Tap(kItemBuy);
+    game->Seconds(0.3f);
+    game->Tap("ShopOfferCard/blocker/blocker");
+    EXPECT_TRUE(game->Find("ShopOfferCard/frame")) << "a tap beside the popup closes it while the purchase holds it";
+    game->Seconds(2);
+    EXPECT_EQ(before - Me().getParticlesByType(currency), int(item->getPrice()->getCost()));
+    EXPECT_EQ(game->TextOf(ItemCard(entry) + "/price"), "Purchased");
+    EXPECT_FALSE(game->Find("ShopOfferCard/frame"));
+    ExpectInStepWithServer();
+    // A bought item only shakes its price.
+    game->Tap(ItemCard(entry));
+    game->Seconds(0.5f);
+    EXPECT_FALSE(game->Find("ShopOfferCard/frame"));
+  }
+}
+
+TEST_F(ShopScenario, BuysABundleTwiceFromOneOpenPopup) {
+  OpenShop("orange");
+  ScrollTo("ShopParticles/contMedium");
+  const int sparks = Me().getSpark();
+  game->Tap("ShopParticles/contMedium/node/60");
+  game->Seconds(0.5f);
+  Shot("bundle_offer");
+  for (int bought = 1; bought <= 2; ++bought) {
+    game->Tap(kBundleBuy);
+    game->Seconds(1);
+    EXPECT_EQ(Me().getSpark() - sparks, 200 * bought);
+  }
+  EXPECT_TRUE(game->Find("ShopOfferParticle/frame"));
+  ExpectInStepWithServer();
+}
+
+TEST_F(ShopScenario, BuysAChestAndTakesTheFreeOneThenForAnAdvert) {
+  OpenShop("orange");
+  ScrollTo("ShopChests/contMedium");
+  const int diamonds = Me().getDiamond();
+  game->Tap("ShopChests/contMedium/node/Samurai Chest");
+  game->Seconds(0.5f);
+  Shot("chest_offer");
+  game->Tap(kChestBuy);
+  game->Seconds(1.5f);
+  EXPECT_LT(Me().getDiamond(), diamonds);
+  EXPECT_EQ(Me().getDiamond(), Balance("diamond"));
+  EXPECT_EQ(RequestsTo("chest/buy"), 1);
+
+  ScrollTo(ItemCard(0));
+  game->Tap(ItemCard(0));
+  game->Seconds(1.5f);
+  EXPECT_EQ(RequestsTo("chest/buy"), 2);
+  EXPECT_EQ(game->TextOf(ItemCard(0) + "/price"), "Watch ad");
+  game->Services().outcomes.adverts = host::AdvertResult::Skipped;
+  game->Tap(ItemCard(0));
+  game->Seconds(1.5f);
+  EXPECT_EQ(RequestsTo("chest/buy"), 2) << "a skipped advert grants nothing";
+  game->Services().outcomes.adverts = host::AdvertResult::Finished;
+  game->Tap(ItemCard(0));
+  game->Seconds(1.5f);
+  EXPECT_EQ(RequestsTo("chest/buy"), 3);
+}
+
+TEST_F(ShopScenario, PreviewsWhatEachChestMayHold) {
+  OpenShop("red");
+  for (const auto& entry : TheShop().getChests()->getRewards()) {
+    const std::string title = entry->getReward()->getDisplayTitle();
+    ScrollTo("ShopChests/contMedium");
+    game->Tap("ShopChests/contMedium/node/" + title);
+    game->Seconds(0.5f);
+    game->Tap(kShowItems);
+    game->Seconds(1);
+    ASSERT_TRUE(game->Find("LegendartyContentPreview/close"));
+    Shot("preview_" + entry->getReward()->getType());
+    game->Tap("LegendartyContentPreview/close");
+    game->Seconds(0.5f);
+    EXPECT_TRUE(game->Find("ShopNew"));
+    game->Tap("ShopOfferChest/frame/ScaledCanvas/close");
+    game->Seconds(0.5f);
+  }
+}
+
+TEST_F(ShopScenario, RedeemsAValidCodeRefusesOthersAndLocksAfterThreeFailures) {
+  SignUp("orange");
+  server.Post("debug/redeemcode",
+              Json().Set("playerId", account.id).Set("code", kValidCode).Set("rewards", "diamond:250,spark:400"));
+  Launch();
+  UntilMainMenu();
+  game->Tap("ChooseShop/action");
+  game->Seconds(1.5f);
+  const int diamonds = Me().getDiamond();
+  TypeCode(kValidCode);
+  EXPECT_EQ(Me().getDiamond() - diamonds, 250);
+  ExpectInStepWithServer();
+
+  TypeCode(kValidCode);  // tried before in this run
+  TypeCode("ABCDEFGHIJKLMNOP");  // unknown to the server
+  EXPECT_EQ(RequestsTo("shop/redeemcode"), 2);
+  TypeCode("SHORT");
+  EXPECT_TRUE(PromoCode::exceededLimit());
+  TypeCode("ZZZZZZZZZZZZZZZZ");
+  EXPECT_EQ(RequestsTo("shop/redeemcode"), 2) << "nothing is sent once the tries are spent";
+  EXPECT_EQ(game->TextOf("Redeem/input/text"), "Limit exceeded!");
+  Shot("redeem_locked");
+}
+
+TEST_F(ShopScenario, ARefusedPurchaseComesBackAsTheServerHasIt) {
+  OpenShop("orange");
+  const int entry = ItemPricedIn(false);
+  ASSERT_GT(entry, 0);
+  AnswerWith("buywithparticles", Answered(R"({"name": "", "message": "Not now", "parram": false})"));
+  ScrollTo(ItemCard(entry));
+  game->Tap(ItemCard(entry));
+  game->Seconds(0.5f);
+  game->Tap(kItemBuy);
+  UntilReloaded();
+  game->Network().intercept = nullptr;
+  game->Seconds(1);
+  ExpectInStepWithServer();
+  EXPECT_NE(game->TextOf(ItemCard(entry) + "/price"), "Purchased");
+  game->Tap(ItemCard(entry));
+  game->Seconds(0.5f);
+  EXPECT_TRUE(game->Find(kItemBuy)) << "the popup opens again";
 }
 
 }  // namespace

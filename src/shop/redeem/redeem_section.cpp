@@ -8,6 +8,7 @@
 namespace {
 
 constexpr const char* kUnchecked = "X_Mark";
+constexpr float kBoardHeight = 640;
 
 }  // namespace
 
@@ -15,9 +16,10 @@ void PShopRedeemCode::RenderPipeline() {
   msvContent = MFactory::CreateMSVContent(root, "End", Layout::VERTICAL, /*destroyFitter=*/true, 0, 0);
   msvContent->OverrideSorting(3);
   backgroundCont = MFactory::CreateMImage(msvContent, nullptr, "contBig", 0, 0, 1);
-  backgroundCont->RemoveMaterial().AddLayoutElement(false).SetLayoutElementMinSize(540, 280);
+  // The board is drawn at twice its size, and the room it takes must hold all of it, or it covers the bundles above.
+  backgroundCont->RemoveMaterial().AddLayoutElement(false).SetLayoutElementMinSize(540, kBoardHeight);
   backgroundCont->DisableImage();
-  codeBg = MFactory::CreateMImage(backgroundCont, MSpriteCache::Get("Shop_Section_Code"), "codeBg", 0, 100, 2);
+  codeBg = MFactory::CreateMImage(backgroundCont, MSpriteCache::Get("Shop_Section_Code"), "codeBg", 0, 0, 2);
   codeBg->RemoveMaterial().AddLayoutElement(true);
   const Ref<MCanvas> holder = MFactory::NULL_WORLD(backgroundCont)->ToCenter().AddRaycaster();
   redeem = New<PRedeem>(holder)->SetSharedData(New<PromoCode>("0")).Render().SetName("Redeem").SetPosition(0, -8);

@@ -62,7 +62,8 @@ void PShopNew::RenderPipeline() {
 
   root->EnableAnimations().Animations().AddPreMadeAnimation("shop/shopBuySpecialOffer").PlayAutomatically(false);
   if (MDomainCache::player->isWhiteBelt()) {
-    const Ref<MCanvas> cover = MFactory::NULL_WORLD(root)->OverrideSorting(2).AddRaycaster();
+    // Above the list, but not above the bars: a cover of its own order would also take the navigation bar's taps.
+    const Ref<MCanvas> cover = MFactory::NULL_WORLD(root)->AddRaycaster();
     shopLocker = New<PShopLocker>(cover)->Render().SetName("ShopLocker");
   }
   if (!OfferOpen()) SpecialOfferHide();
@@ -141,7 +142,9 @@ PShopNew& PShopNew::TryToRefreshSPAfterChest() {
 }
 
 void PShopLocker::RenderPipeline() {
-  blocker = New<PBlocker>(MFactory::NULL_WORLD(root))->Render().SetName("Blocker");
+  // The page's own size: a blocker over the whole screen would also stop the taps on the other two pages.
+  blocker = MFactory::CreateMImage(root, nullptr, "Blocker", 0, 0, 1);
+  blocker->SetSize(1150, 3000).SetColor(0, 0, 0, 150).BlockInput();
   kunai = MFactory::CreateMImage(root, MSpriteCache::Get("Shop_Section_Chests_Title"), "kunai", 0, -162, 2);
   medals = MFactory::CreateMText(kunai, "Reach 7# to Unlock!", "medals", 6, -60, 32);
 }

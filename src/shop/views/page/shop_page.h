@@ -69,7 +69,7 @@ class PShopLocker final : public AMPrefab<PShopLocker> {
  private:
   void RenderPipeline() override;
 
-  Ref<AMPrefabBase> blocker;
+  Ref<MImage> blocker;
   Ref<MImage> kunai;
   Ref<MText> medals;
 };

@@ -184,9 +184,6 @@ void PShopOfferItem::RenderPipeline() {
   RenderFamily(kStone, {0, -120}, kItemFrameScale, {0, -237});
   frame->EnableAnimations().Animations().AddPreMadeAnimation("shop/cardsFlyToBar").PlayAutomatically(false);
   title = MFactory::CreateMText(frame, "", "title", 0, 258, 50);
-  cardsBar = New<PCardsBarNew>(MFactory::NULL_WORLD(frame))->Render().SetName("CardBar").SetPosition(0, 193);
-  cardsBar->SetScale(0.47f);
-  stats = New<PCardStats>(MFactory::NULL_WORLD(frame))->Render().SetName("stats").SetPosition(149, 4);
   iconsHolder = MFactory::NULL_WORLD(frame);
   iconsHolder->SetName("iconsHolder").SetPosition(kIconsHolderPlace.x, kIconsHolderPlace.y);
   for (int i = 0; i < std::ssize(icons); ++i) {
@@ -200,16 +197,27 @@ void PShopOfferItem::RenderPipeline() {
 
 void PShopOfferItem::DrawItem() {
   title->SetText(reward->getDisplayTitle()).SetFontSize(reward->GetFontSizeByLength());
-  // Without a catalogue item there is nothing to count or to measure.
-  if (item && !item->cantUpgradeFurther()) {
-    cardsBar->SetSharedData(item).Update().Show();
-  } else {
-    cardsBar->Hide();
+  // Both need an item to be built; they come with the first offer that has one.
+  if (item && !cardsBar) {
+    cardsBar = New<PCardsBarNew>(MFactory::NULL_WORLD(frame))->SetSharedData(item).Render().SetName("CardBar");
+    cardsBar->SetPosition(0, 193).SetScale(0.47f);
+    stats = New<PCardStats>(MFactory::NULL_WORLD(frame))->SetSharedData(item).Render().SetName("stats");
+    stats->SetPosition(149, 4);
   }
-  if (item) {
-    stats->SetSharedData(item).Update().Show();
-  } else {
-    stats->Hide();
+  // Without a catalogue item there is nothing to count or to measure.
+  if (cardsBar) {
+    if (item && !item->cantUpgradeFurther()) {
+      cardsBar->SetSharedData(item).Update().Show();
+    } else {
+      cardsBar->Hide();
+    }
+  }
+  if (stats) {
+    if (item) {
+      stats->SetSharedData(item).Update().Show();
+    } else {
+      stats->Hide();
+    }
   }
   for (const Ref<MImage>& icon : icons) icon->SetSprite(MSpriteCache::Get(reward->getIcon()));
   SetIconsAlpha();
@@ -238,12 +246,12 @@ PShopOfferItem& PShopOfferItem::SetBuyEvent(Ref<PShopItemNew> shopItem) {
 PShopOfferItem& PShopOfferItem::AnimateCards() { return After(frame->Animations().Play(kCardsFlyClip)); }
 
 PShopOfferItem& PShopOfferItem::AnimateStatFills() {
-  if (item) stats->AnimateFills();
+  if (item && stats) stats->AnimateFills();
   return *this;
 }
 
 PShopOfferItem& PShopOfferItem::UpdateCardsBar() {
-  if (item) cardsBar->SetSharedData(item).Update();
+  if (item && cardsBar) cardsBar->SetSharedData(item).Update();
   return *this;
 }
 
