@@ -12,8 +12,8 @@
 #include "host/scene/node.h"
 #include "host/services/local_services.h"
 #include "play/game_test.h"
-#include "shop/model/shop.h"
 #include "shop/model/promo_code.h"
+#include "shop/model/shop.h"
 #include "shop/shop_scene.h"
 #include "shop/views/page/shop_page.h"
 
@@ -105,8 +105,8 @@ TEST_F(ShopScenario, ScrollsThroughEverySectionWithTheSpecialOfferAndTheCountdow
   EXPECT_FALSE(countdown.empty());
   EXPECT_EQ(game->TextOf("shopSpecialOffer/bgWood/titleBg/subtitle/Timer/time"), countdown);
   Shot("shop_offer");
-  for (const char* section : {"ShopItems/contBig", "ShopChests/contMedium", "ShopDiamonds/contBig",
-                              "ShopParticles/contMedium", kCodeInput}) {
+  for (const char* section :
+       {"ShopItems/contBig", "ShopChests/contMedium", "ShopDiamonds/contBig", "ShopParticles/contMedium", kCodeInput}) {
     ScrollTo(section);
     Shot(std::string("shop_") + std::string(section).substr(0, std::string(section).find('/')));
   }
@@ -236,7 +236,7 @@ TEST_F(ShopScenario, RedeemsAValidCodeRefusesOthersAndLocksAfterThreeFailures) {
   EXPECT_EQ(Me().getDiamond() - diamonds, 250);
   ExpectInStepWithServer();
 
-  TypeCode(kValidCode);  // tried before in this run
+  TypeCode(kValidCode);          // tried before in this run
   TypeCode("ABCDEFGHIJKLMNOP");  // unknown to the server
   EXPECT_EQ(RequestsTo("shop/redeemcode"), 2);
   TypeCode("SHORT");

@@ -32,6 +32,8 @@ constexpr Color kWhiteIcon{255, 255, 255, 255};
 constexpr Vec2 kIconsHolderPlace{-308.5f, 37};
 constexpr Vec2 kCountPlace{76, -183};
 constexpr float kItemFrameScale = 1.1f;
+constexpr float kChestArtScale = 0.74f;
+constexpr float kChestArtDrop = -43;
 
 Vec2 IconPlace(int i) { return {26.0f * i, -31.0f * i}; }
 
@@ -110,7 +112,8 @@ void PShopOfferChestNew::RenderPipeline() {
   frame->BlockInput();
   scaledCanvas = MFactory::NULL_WORLD(frame)->AddRaycaster();
   scaledCanvas->SetName("ScaledCanvas").SetScale(0.5f);
-  const Ref<MEntity> chestRoot = MFactory::NULL_EMPTY(root);
+  // The places below are those of a smaller chest than ours, which would cover the title; its holder makes up for it.
+  const Ref<MEntity> chestRoot = MFactory::NULL_EMPTY(root)->SetScale(kChestArtScale).SetPosition(0, kChestArtDrop);
   chestBig = New<PChest>(chestRoot)->SetSharedData(chest).Render().SetLayer(7).SetName("ChestBigRoot");
   chestBig->SetPosition(3, 367).SetScale(3.7f);
   title = MFactory::CreateMText(scaledCanvas, "", "title", 0, 792, 61);
