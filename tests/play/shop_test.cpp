@@ -105,6 +105,18 @@ TEST_F(ShopScenario, ScrollsThroughEverySectionWithTheSpecialOfferAndTheCountdow
   EXPECT_FALSE(countdown.empty());
   EXPECT_EQ(game->TextOf("shopSpecialOffer/bgWood/titleBg/subtitle/Timer/time"), countdown);
   Shot("shop_offer");
+  // The offer's fighter card opens its information; a currency of the offer opens nothing.
+  const auto& rewards = TheShop().getSpecialOffer()->getRewards();
+  game->Tap("Content/" + rewards.front()->getIcon());
+  game->Seconds(1);
+  EXPECT_TRUE(game->Find("ItemInfo"));
+  Shot("shop_offer_item_info");
+  game->Tap(Vec2(host::screen::Size().x / 2, host::screen::Size().y * 0.05f));
+  game->Seconds(0.5f);
+  EXPECT_FALSE(game->Find("ItemInfo"));
+  game->Tap("Content/" + rewards.back()->getIcon());
+  game->Seconds(1);
+  EXPECT_FALSE(game->Find("ItemInfo"));
   for (const char* section :
        {"ShopItems/contBig", "ShopChests/contMedium", "ShopDiamonds/contBig", "ShopParticles/contMedium", kCodeInput}) {
     ScrollTo(section);
@@ -264,6 +276,30 @@ TEST_F(ShopScenario, ARefusedPurchaseComesBackAsTheServerHasIt) {
   game->Tap(ItemCard(entry));
   game->Seconds(0.5f);
   EXPECT_TRUE(game->Find(kItemBuy)) << "the popup opens again";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShopScenario, TheDojosElixirBoxShowsEachElixirAndItsInformation) {
+  SignUp("orange");
+  Grant("el_stock_11", 3);
+  Launch();
+  UntilMainMenu();
+  game->Tap("ChooseCust/action");
+  game->Seconds(1.5f);
+  game->Tap("ContentBoxes/elixirCB");
+  game->Seconds(1);
+  Shot("dojo_elixirs");
+  game->Tap("elixir");
+  game->Seconds(1);
+  ASSERT_TRUE(game->Find("PElixirInfo/bg/skinName"));
+  EXPECT_FALSE(game->TextOf("PElixirInfo/bg/skinName").empty());
+  Shot("elixir_info");
+  game->Tap(Vec2(host::screen::Size().x / 2, host::screen::Size().y * 0.1f));  // beside the popup
+  game->Seconds(0.5f);
+  EXPECT_FALSE(game->Find("PElixirInfo/bg"));
 }
 
 }  // namespace

@@ -113,7 +113,8 @@ void PShopOfferChestNew::RenderPipeline() {
   scaledCanvas = MFactory::NULL_WORLD(frame)->AddRaycaster();
   scaledCanvas->SetName("ScaledCanvas").SetScale(0.5f);
   // The places below are those of a smaller chest than ours, which would cover the title; its holder makes up for it.
-  const Ref<MEntity> chestRoot = MFactory::NULL_EMPTY(root)->SetScale(kChestArtScale).SetPosition(0, kChestArtDrop);
+  const Ref<MEntity> holder = MFactory::NULL_EMPTY(root)->SetScale(kChestArtScale).SetPosition(0, kChestArtDrop);
+  const Ref<MEntity> chestRoot = MFactory::NULL_EMPTY(holder);
   chestBig = New<PChest>(chestRoot)->SetSharedData(chest).Render().SetLayer(7).SetName("ChestBigRoot");
   chestBig->SetPosition(3, 367).SetScale(3.7f);
   title = MFactory::CreateMText(scaledCanvas, "", "title", 0, 792, 61);
