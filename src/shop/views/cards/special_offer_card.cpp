@@ -13,6 +13,7 @@
 #include "shop/commands/offer_show_commands.h"
 #include "shop/model/shop_sections.h"
 #include "shop/views/dummy_special_offer.h"
+#include "shop/views/page/shop_sections.h"
 
 namespace {
 
@@ -42,13 +43,7 @@ void PShopSpecialOfferNew::RenderPipeline() {
   titleBg = MFactory::CreateMImage(bgWood, MSpriteCache::Get("Shop_Section_Items_Title"), "titleBg", 0, 185, 1);
   title = MFactory::CreateMText(titleBg, "Special Offer", "title", 0, 16.5f, 34);
   subtitle = MFactory::CreateMText(titleBg, "New offer will appear in:", "subtitle", -47.5f, -16, 17);
-  timer = New<PTimer>(MFactory::NULL_WORLD(subtitle)->ToCenter())
-              ->Render()
-              .SetTimerSize(17)
-              .SetFont(FontID::YELLOW)
-              .SetTextAlignment(Anchor::MiddleLeft)
-              .SetName("Timer")
-              .SetPosition(507, 0);
+  timer = PShopItemsNew::MakeCountdown(subtitle);
   timer->SetTime(time);
   offerName = MFactory::CreateMText(offerBg, shopSectionSpecialOffer->getTitle(), "offerName", 76, 92, 32);
   offerDesc = MFactory::CreateMText(offerBg, shopSectionSpecialOffer->getDesc(), "offerDesc", 76, 61, 13);

@@ -80,14 +80,15 @@ void PShopItemsNew::RenderPipeline() {
   titleBg = Decoration(bg1, "Shop_Section_Items_Title", "titleBg", 0, 185, 1);
   title = MFactory::CreateMText(titleBg, "Daily Offers", "title", 0, 16.5f, 34);
   subtitle = MFactory::CreateMText(titleBg, "New items will appear in:", "subtitle", -47.5f, -16, 17);
-  timer = New<PTimer>(MFactory::NULL_WORLD(subtitle)->ToCenter())
-              ->Render()
-              .SetTimerSize(17)
-              .SetFont(FontID::YELLOW)
-              .SetTextAlignment(Anchor::MiddleLeft)
-              .SetName("Timer")
-              .SetPosition(507, 0);
+  timer = PShopItemsNew::MakeCountdown(subtitle);
   UpdateTimer();
+}
+
+Ref<PTimer> PShopItemsNew::MakeCountdown(const Ref<MText>& subtitle) {
+  const Ref<PTimer> countdown = New<PTimer>(MFactory::NULL_WORLD(subtitle)->ToCenter());
+  countdown->Render().SetTimerSize(17).SetFont(FontID::YELLOW).SetTextAlignment(Anchor::MiddleLeft);
+  countdown->SetName("Timer").SetPosition(507, 0);
+  return countdown;
 }
 
 Ref<PShopItemNew> PShopItemsNew::MakeItem(const Ref<ShopReward>& entry) {

@@ -48,6 +48,9 @@ class PShopItemsNew final : public AMPrefab<PShopItemsNew> {
   /// The free chest draws attention while there is an advert to watch or a free take.
   PShopItemsNew& ResolveShopChestAnimation();
 
+  /// The yellow countdown beside a section's subtitle; the special offer has one too.
+  static Ref<PTimer> MakeCountdown(const Ref<MText>& subtitle);
+
   const Ref<PShopFreeChest>& FreeChest() const { return freeChest; }
   const std::vector<Ref<PShopItemNew>>& Items() const { return items; }
   const Ref<PTimer>& Timer() const { return timer; }
