@@ -66,6 +66,12 @@ void PShopSpecialOfferNew::RenderPipeline() {
 
 void PShopSpecialOfferNew::DrawIcon(int i) {
   const Ref<Reward>& reward = rewards.at(i);
+  // A reward without an icon has nothing to show in its slot.
+  if (reward->getIcon().empty()) {
+    if (icons[i]) icons[i]->Hide();
+    if (counts[i]) counts[i]->Disable();
+    return;
+  }
   const Ref<host::Sprite> sprite = MSpriteCache::Get(reward->getIcon());
   if (icons[i]) {
     icons[i]->MImage()->SetSprite(sprite);

@@ -91,6 +91,10 @@ PShopNew& PShopNew::UpdateChests() {
 
 PShopNew& PShopNew::UpdateSpecialOffer() {
   shopSpecialOffer->SetSharedData(MDomainCache::shop->getSpecialOffer(), ItemsTimeLeft()).Update();
+  return ResolveSpecialOffer();
+}
+
+PShopNew& PShopNew::ResolveSpecialOffer() {
   // Played again on a hidden offer, the clip would take another piece out of the list.
   if (!OfferOpen() && !specialOfferHidden) return SpecialOfferHide();
   if (OfferOpen() && specialOfferHidden) return SpecialOfferShow();

@@ -24,6 +24,8 @@ class PShopNew final : public AMPrefab<PShopNew> {
   PShopNew& UpdateChests();
   /// Hides an absent or bought offer, and shows any other.
   PShopNew& UpdateSpecialOffer();
+  /// Hides an absent or bought offer and shows any other, without redrawing it.
+  PShopNew& ResolveSpecialOffer();
   PShopNew& UpdateTimers();
   PShopNew& ResolveShopChestAnimation();
   /// Everything but the packs and bundles, which keep what they were built with; the white belt's cover goes.

@@ -5,6 +5,7 @@
 #include "shop/model/shop.h"
 #include "shop/shop_scene.h"
 #include "shop/views/cards/special_offer_card.h"
+#include "shop/views/page/shop_page.h"
 #include "shop/views/page/shop_sections.h"
 
 Routine PIPELINE_SHOP_ITEMS_REFRESH::iPipeline() {
@@ -15,6 +16,8 @@ Routine PIPELINE_SHOP_ITEMS_REFRESH::iPipeline() {
   const int timeLeft = shop.getItems()->getTimeLeft();
   specialOffer->SetSharedData(shop.getSpecialOffer(), timeLeft).Update().StartTimer();
   shopItems->SetSharedData(shop.getItems()).Update().StartTimer(specialOffer);
+  // A new shop may bring no offer, or a bought one, which the page must not show.
+  if (SShop::IsBuilt() && SShop::Instance().ShopNew) SShop::Instance().ShopNew->ResolveSpecialOffer();
 }
 
 namespace {
