@@ -41,9 +41,11 @@ class ShopRules : public testing::Test {
     });
   }
 
-  Json Post(const std::string& operation, Json body) {
+  /// `isAwaited` says, at each asking, whether the sender still waits for the answer.
+  Json Post(
+      const std::string& operation, Json body, std::function<bool()> isAwaited = [] { return true; }) {
     if (!id.empty()) body["playerId"] = id;
-    return Json::parse(api->Answer({"POST", kBase + operation, body.dump(), [] { return true; }}));
+    return Json::parse(api->Answer({"POST", kBase + operation, body.dump(), std::move(isAwaited)}));
   }
   Json My(const std::string& what) {
     return Json::parse(api->Answer({"GET", kBase + what + "/getmy/" + id, "", [] { return true; }}))["parram"];
@@ -118,6 +120,22 @@ TEST_F(ShopRules, GivesTheFreeChestThenFilesEachBoughtChestOpen) {
   EXPECT_FALSE(bought["rewards"].empty());
   EXPECT_EQ(diamonds - Balance("diamond"), section[0]["price"]["price"].get<int>());
   EXPECT_THAT(Post("chest/buy", {{"id", "silver"}}), Refused("does not sell"));
+}
+
+TEST_F(ShopRules, APurchaseWhoseAnswerWasLostIsChargedOnce) {
+  const Json section = My("shop")["chests"]["rewards"];
+  const Json body = {{"id", section[0]["reward"]["type"]}};
+  const int diamonds = Balance("diamond");
+  int asked = 0;
+  Post("chest/buy", body, [&] { return asked++ == 0; });  // the game stopped waiting as the purchase went through
+  const Json copy = Post("chest/buy", body);
+  EXPECT_EQ(copy["parram"]["type"], body["id"]);
+  EXPECT_EQ(diamonds - Balance("diamond"), section[0]["price"]["price"].get<int>());
+  const int sparks = Balance("spark");
+  asked = 0;
+  Post("shop/buyparticlebundle", {{"belt", "orange"}, {"index", 0}}, [&] { return asked++ == 0; });
+  Post("shop/buyparticlebundle", {{"belt", "orange"}, {"index", 0}});
+  EXPECT_EQ(Balance("spark") - sparks, 200);
 }
 
 TEST_F(ShopRules, SellsBundlesOnlyAtThePlayersBelt) {
