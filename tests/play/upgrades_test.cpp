@@ -287,9 +287,9 @@ class MissingParticles : public Upgrades {
   }
 
   /// After the offer has closed, the upgrade can be made with another tap.
-  void ExpectBoughtAndUpgradable() {
+  void ExpectBoughtAndUpgradable(int sparks = 100) {
     game->UntilGone("PMissingParticles/bg");
-    EXPECT_EQ(Me().getSpark(), 100);
+    EXPECT_EQ(Me().getSpark(), sparks);
     game->Tap(kUpgrade);
     game->Seconds(kUpgradeShow);
     EXPECT_EQ(Copy("ab_11-0")->getLevel(), 1);
@@ -298,8 +298,8 @@ class MissingParticles : public Upgrades {
 };
 
 TEST_F(MissingParticles, AreBoughtOnceForDiamondsHoweverOftenTheButtonIsTapped) {
-  // 16 sparks for 2 diamonds, which the server credits as 8 each.
-  StartShort(16);
+  // 13 sparks short cost 2 diamonds, which buy 16, as the server credits them.
+  StartShort(13);
   Shot("missing");
   const int diamonds = Me().getDiamond();
   game->Network().latency = 30;
@@ -310,17 +310,17 @@ TEST_F(MissingParticles, AreBoughtOnceForDiamondsHoweverOftenTheButtonIsTapped) 
   Shot("missing_wait");
   game->Network().latency = 0;
   EXPECT_EQ(Me().getDiamond(), diamonds - 2);
-  ExpectBoughtAndUpgradable();
+  ExpectBoughtAndUpgradable(103);
   EXPECT_EQ(RequestsTo("shop/buyvalute"), 1);
 }
 
 TEST_F(MissingParticles, AreBoughtForAnAdvert) {
-  StartShort(24);
+  StartShort(21);
   const int diamonds = Me().getDiamond();
   ASSERT_TRUE(game->Find(kWatch));
   game->Tap(kWatch);
   game->Tap(kBuy);
-  ExpectBoughtAndUpgradable();
+  ExpectBoughtAndUpgradable(103);
   EXPECT_EQ(Me().getDiamond(), diamonds);
 }
 

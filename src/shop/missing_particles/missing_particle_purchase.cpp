@@ -40,7 +40,9 @@ bool PayDiamonds(int diamondCost) {
 Routine PIPELINE_BUY_MISSING_PARTICLE::iPipeline() {
   // Nothing but the three particles can be bought here, whatever the opener asked for.
   if (!PMissingParticleOffer::Sells(valute)) co_return;
-  const int amount = MDomainCache::player->getMissingPrice(cost, valute);
+  // The diamonds buy eight particles each, at least the shortfall: credit what the server credits, not the shortfall
+  // alone, or this copy would stay up to seven short of the server's until the next load.
+  const int amount = CONSTANTS_VALUTE::getParticleFromDiamond(diamondCost);
   // The popup takes no second tap while this one is paid for, and gets its taps back however the purchase ends.
   missingParticleOffer->Lock();
   const Ref<PMissingParticleOffer> popup = missingParticleOffer;
