@@ -18,7 +18,9 @@
 #include "domain/domain_access.h"
 #include "domain/domain_cache.h"
 #include "domain/player/player.h"
+#include "framework/entities/scroll_view.h"
 #include "host/scene/node.h"
+#include "host/ui/hit_test.h"
 #include "items/model/ability.h"
 #include "items/model/character.h"
 #include "items/model/characters.h"
@@ -172,8 +174,12 @@ TEST_F(DojoEquip, SwapsAMoveAndPlacesAnotherWithUseThenSlot) {
   game->Seconds(0.6f);
   EXPECT_TRUE(Strip().IsChoosing());
   Shot("equip_choose_slot");
-  // The move to place springs up over the slots, also after an earlier flight left the card on one.
-  EXPECT_LT(game->CenterOf("EquipBG/swapCard/AbilityToSwap").y, game->CenterOf("ActiveAbilities/abThree").y - 150);
+  // The move to place springs up over the slots, also after an earlier flight left the card on one, and below the
+  // list, which stays open: it lies on none of the cards of either.
+  const Rect flying = host::ScreenRect(game->Get("EquipBG/swapCard/AbilityToSwap"));
+  EXPECT_GT(flying.min.y, host::ScreenRect(game->Get("ActiveAbilities/abThree")).max.y);
+  ASSERT_TRUE(catalogue->IsActive());
+  EXPECT_LT(flying.max.y, host::ScreenRect(catalogue->ScrollView()->GetNode()).min.y);
   game->Tap("ActiveAbilities/abThree");
   game->Seconds(kEquipSeconds);
   EXPECT_EQ(player->getActiveAbilities()[2], takenOut);
