@@ -1,5 +1,6 @@
 #include "play/dojo_tour.h"
 
+#include <algorithm>
 #include <string>
 
 #include "drive/driver.h"
@@ -10,6 +11,12 @@ namespace {
 constexpr const char* kTabs[] = {"abilityCB", "equipmentCB", "characterCB", "elixirCB"};
 
 /// Taps the node if it is shown; gives whether it was.
+/// The share of each wait that the walk takes, and the least it waits: a list, a pop-up or a screen is in by then.
+float pace = 1;
+constexpr float kShortestWait = 0.3f;
+
+void Wait(Driver& game, float seconds) { game.Seconds(std::max(seconds * pace, kShortestWait)); }
+
 bool TapIfShown(Driver& game, const std::string& path) {
   if (!game.Find(path)) return false;
   game.Tap(path);
@@ -27,9 +34,9 @@ Vec2 At(float x, float y) {
 /// Scrolls an open list down and back.
 void Scroll(Driver& game) {
   game.Drag(At(0, 200), At(0, 650), 12);
-  game.Seconds(0.6f);
+  Wait(game, 0.6f);
   game.Drag(At(0, 600), At(0, 150), 12);
-  game.Seconds(0.6f);
+  Wait(game, 0.6f);
 }
 
 /// Counts what is open now.
@@ -42,27 +49,28 @@ void Look(Driver& game, DojoTourSeen& seen) {
 /// The options of a card, then one of their buttons.
 void Choose(Driver& game, DojoTourSeen& seen, const std::string& card, const char* button) {
   if (!TapIfShown(game, card)) return;
-  game.Seconds(0.5f);
+  Wait(game, 0.5f);
   if (!TapIfShown(game, std::string("options/") + button + "/button")) return;
   ++seen.options;
-  game.Seconds(1);
+  Wait(game, 1);
   Look(game, seen);
 }
 
 /// Closes whatever is open: a list, the move's screen or an item's panel.
 void CloseWhatIsOpen(Driver& game) {
   if (TapIfShown(game, "closeBG/close") || TapIfShown(game, "AbilityMiddleScreen/close/back")) {
-    game.Seconds(0.8f);
+    Wait(game, 0.8f);
   } else if (game.Find("PItemInfo/bg") || game.Find("PBlockInfo/frame")) {
     // Beside the panel.
     game.Tap(At(0, 880));
-    game.Seconds(0.8f);
+    Wait(game, 0.8f);
   }
 }
 
 }  // namespace
 
-DojoTourSeen TourTheDojo(Driver& game, const std::function<void(int step)>& beforeStep) {
+DojoTourSeen TourTheDojo(Driver& game, const std::function<void(int step)>& beforeStep, float share) {
+  pace = share;
   DojoTourSeen seen;
   int step = 0;
   const auto next = [&] {
@@ -72,19 +80,19 @@ DojoTourSeen TourTheDojo(Driver& game, const std::function<void(int step)>& befo
 
   next();
   TapIfShown(game, "ChooseCust/action");
-  game.Seconds(1.5f);
+  Wait(game, 1.5f);
   for (const char* tab : kTabs) {
     next();
     if (!TapIfShown(game, std::string("ContentBoxes/") + tab)) continue;
-    game.Seconds(0.8f);
+    Wait(game, 0.8f);
     Look(game, seen);
     Scroll(game);
     // A card of the list, whose options lead to its own screen.
     game.Tap(At(-300, 570));
-    game.Seconds(0.6f);
+    Wait(game, 0.6f);
     if (TapIfShown(game, "options/INFO/button")) {
       ++seen.options;
-      game.Seconds(1);
+      Wait(game, 1);
       Look(game, seen);
     }
     CloseWhatIsOpen(game);
@@ -96,7 +104,7 @@ DojoTourSeen TourTheDojo(Driver& game, const std::function<void(int step)>& befo
   Scroll(game);
   next();
   game.Tap(At(-300, 540));
-  game.Seconds(3);
+  Wait(game, 3);
   CloseWhatIsOpen(game);
   next();
   Choose(game, seen, "ActiveAbilities/abTwo", "INFO");
@@ -109,11 +117,13 @@ DojoTourSeen TourTheDojo(Driver& game, const std::function<void(int step)>& befo
   CloseWhatIsOpen(game);
   next();
   if (TapIfShown(game, "ActiveAbilities/block")) {
-    game.Seconds(0.8f);
+    Wait(game, 0.8f);
     Look(game, seen);
   }
   CloseWhatIsOpen(game);
   next();
+  // Whatever a hurried walk left open, and the main menu's page, which takes a moment to slide in.
+  CloseWhatIsOpen(game);
   TapIfShown(game, "ChooseMainMenu/action");
   game.Seconds(1.5f);
   return seen;

@@ -18,8 +18,9 @@ struct DojoTourSeen {
 
 /// Goes from the main menu to the dojo and back. A step whose button is not there, as when a reload covers the page,
 /// is passed over, so that a failing server only shortens the walk. `beforeStep`, if given, is called with the number
-/// of each step before it is taken.
-DojoTourSeen TourTheDojo(Driver& game, const std::function<void(int step)>& beforeStep = nullptr);
+/// of each step before it is taken. With a `pace` below 1 it waits that share of each wait, and may then pass over
+/// what has not opened yet.
+DojoTourSeen TourTheDojo(Driver& game, const std::function<void(int step)>& beforeStep = nullptr, float pace = 1);
 
 /// How many steps the walk has.
 inline constexpr int kDojoTourSteps = 12;

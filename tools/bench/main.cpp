@@ -31,6 +31,7 @@ namespace {
 constexpr double kStartUpFloorSeconds = 3.6;
 constexpr const char* kTournament = "normal_yellow_1";
 constexpr float kMenuSeconds = 5;
+constexpr float kDojoPace = 0.2f;
 /// Long enough for the win screen's whole reveal, and for its offer to run out.
 constexpr float kEndScreenSeconds = 15;
 
@@ -100,8 +101,9 @@ void Measure(LaunchOptions options) {
 
   game.Seconds(kMenuSeconds);
   const FrameTimes menu = meter.Take();
-  // Every list, options pop-up and screen of the dojo, an equip among them, and back.
-  TourTheDojo(game);
+  // Every list, options pop-up and screen of the dojo, an equip among them, and back; in a hurry, as each frame is
+  // drawn.
+  TourTheDojo(game, nullptr, kDojoPace);
   const FrameTimes dojo = meter.Take();
   game.Tap(MDomainCache::myTournaments->find(kTournament)->getName() + "/storyAction");
   game.Seconds(1);
