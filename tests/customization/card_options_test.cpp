@@ -2,6 +2,7 @@
 #include "customization/commands/card_tap_commands.h"
 #include "customization/customization_scene.h"
 #include "domain/domain_cache.h"
+#include "framework/entities/camera.h"
 #include "framework/views/collectable.h"
 #include "framework/widgets/buttons/button_text.h"
 #include "items/model/my_abilities.h"
@@ -71,6 +72,8 @@ class CardOptions : public WidgetTest {
 };
 
 TEST_F(CardOptions, OpenOnAPanelCardAndLiftOnlyTheSkinsRow) {
+  // The camera on the dojo's page, whose left edge is at -1660.
+  MCamera::Main()->SetPosition(-1120, 0);
   PanelTap(Vec2(-1521, -720))->Execute();
   EXPECT_TRUE(options->IsActive());
   EXPECT_EQ(options->Root()->GetPosition(), Vec2(-1521, -584));
@@ -80,6 +83,12 @@ TEST_F(CardOptions, OpenOnAPanelCardAndLiftOnlyTheSkinsRow) {
 
   PanelTap(Vec2(-1300, -719))->Execute();
   EXPECT_EQ(options->Root()->GetPosition(), Vec2(-1300, -719));
+
+  // A card by an edge of the page: the options, 512 wide at the card's scale, keep 10 from that edge.
+  PanelTap(Vec2(-1600, 0))->Execute();
+  EXPECT_FLOAT_EQ(options->Root()->GetPosition().x, -1660 + 256 * 0.43f + 10);
+  PanelTap(Vec2(-600, 0))->Execute();
+  EXPECT_FLOAT_EQ(options->Root()->GetPosition().x, -580 - 256 * 0.43f - 10);
 }
 
 TEST_F(CardOptions, APressElsewhereClosesThemAlsoAfterTheSharedRunnerWasStopped) {

@@ -393,7 +393,8 @@ TEST_F(ContentBox, PlainSectionsSkipEmptyListsAndTakeTapsOnTheirCards) {
   std::vector<Ref<Skin>> pieces;
   for (int i = 0; i < 5; ++i) pieces.push_back(Piece(i));
   const auto catalogue = New<SimpleSections<Skin>>();
-  catalogue->add(New<SimpleSection<Skin>>("first", pieces));
+  // One row of three, so that the next section's cards lie in the window.
+  catalogue->add(New<SimpleSection<Skin>>("first", std::vector<Ref<Skin>>(pieces.begin(), pieces.begin() + 3)));
   catalogue->add(New<SimpleSection<Skin>>("empty", std::vector<Ref<Skin>>{}));
   catalogue->add(New<SimpleSection<Skin>>("third", std::vector<Ref<Skin>>{Piece(6)}));
   const auto box = MakeBox<Skin>();
@@ -451,7 +452,8 @@ TEST_F(ContentBox, DrawsEveryKindOfList) {
     const host::Pixels picture = renderer.Capture();
     if (const char* folder = std::getenv("QUILLMAR_SHOTS")) host::WritePng(picture, std::string(folder) + "/" + name);
     const Rect list = host::ScreenRect(box->ScrollView()->GetNode());
-    const Color rim = picture.At(int(list.Center().x), int(list.max.y) + 20);
+    // The picture's rows run downwards, the rectangle's y upwards.
+    const Color rim = picture.At(int(list.Center().x), picture.height - int(list.max.y) - 10);
     EXPECT_GT(int(rim.r) + rim.g + rim.b, 90) << name << ": the panel's rim is drawn above the list";
     box->Pop();
     Seconds(0.5f);

@@ -103,6 +103,11 @@ TEST_F(CardUpgrades, GlovesThatAnotherCharacterWearsLeaveHimInHisDefault) {
   ASSERT_EQ(sent.size(), 1);
   EXPECT_THAT(sent[0].path, EndsWith("skin/equip"));
   EXPECT_EQ(sent[0].body, R"({"playerId":"p1","idOn":"sk_31","idOff":"sk_41"})");
+
+  // Put on again, the gloves are also the ones taken off: they stay worn and bound.
+  New<EVENT_SKIN_BIND>(gloves, nullptr, nullptr, /*showMessage=*/false)->Execute();
+  EXPECT_EQ(Owned(0)->getGloves()->getId(), "sk_31");
+  EXPECT_TRUE(gloves->isBindedToChar(Owned(0)));
 }
 
 TEST_F(CardUpgrades, AWearerWhoIsNotOwnedIsLeftAloneAndAMissingSkinChangesNothing) {

@@ -15,15 +15,24 @@
 #include "customization/views/content_box/set_sections.h"
 #include "customization/views/content_box/set_tiles.h"
 #include "customization/views/gui_player.h"
+#include "customization/views/presets/preset_button.h"
+#include "customization/views/presets/presets_bar.h"
 #include "domain/domain_access.h"
 #include "domain/domain_cache.h"
 #include "domain/player/player.h"
+#include "framework/entities/scroll_view.h"
+#include "framework/widgets/buttons/button_text.h"
 #include "host/scene/node.h"
+#include "host/services/device.h"
+#include "host/skeleton/skeleton_player.h"
+#include "host/ui/hit_test.h"
+#include "host/ui/label.h"
 #include "items/model/ability.h"
 #include "items/model/character.h"
 #include "items/model/characters.h"
 #include "items/model/my_abilities.h"
 #include "items/model/skin.h"
+#include "items/model/skins.h"
 #include "items/views/ability_view.h"
 #include "items/views/item_card_view.h"
 #include "play/game_test.h"
@@ -42,6 +51,51 @@ class DojoEquip : public GameTest {
     StartAtMainMenu();
     game->Tap("ChooseCust/action");
     game->Seconds(1.5f);
+  }
+
+  /// A yellow belt who has won these from the server first.
+  void OpenDojoWith(const std::vector<std::pair<std::string, int>>& rewards) {
+    SignUp("yellow");
+    for (const auto& [reward, count] : rewards) {
+      server.Post("debug/addreward", Json().Set("id", account.id).Set("reward", reward).Set("count", count));
+    }
+    Launch();
+    UntilMainMenu();
+    game->Tap("ChooseCust/action");
+    game->Seconds(1.5f);
+  }
+
+  /// What the stats panel writes.
+  std::string Stats() const { return TextsUnder(game->Get("CustStats")); }
+
+  static std::string TextsUnder(const host::Node& node) {
+    std::string texts;
+    if (const auto* label = node.Get<host::Label>(); label && node.IsActiveInHierarchy()) texts += label->Text() + "|";
+    for (const Ref<host::Node>& child : node.Children()) texts += TextsUnder(*child);
+    return texts;
+  }
+
+  /// Whether the fighter on the page shows pictures of that equip name, as each worn piece and the character do.
+  bool PreviewShows(const std::string& equipName) const {
+    const std::string name = MDomainCache::player->getCharacter()->getName();
+    const host::SkeletonPlayer* player = game->Get("GUI_PLAYER/GUIPlayer/" + name).Get<host::SkeletonPlayer>();
+    if (!player) return false;
+    const host::Skeleton& skeleton = player->GetSkeleton();
+    const std::string folder = "fighter/" + equipName + "/";
+    return std::ranges::any_of(skeleton.DrawOrder(), [&](int slot) {
+      const host::Attachment* attachment = skeleton.AttachmentOf(slot);
+      return attachment && attachment->image.starts_with(folder);
+    });
+  }
+
+  /// The preview shows the player's character and everything it wears.
+  void ExpectPreviewOfThePlayer() const {
+    const Ref<Character> character = MDomainCache::player->getCharacter();
+    for (const std::string& equipName :
+         {character->getEquipName(), character->getKimono()->getEquipName(), character->getGloves()->getEquipName(),
+          character->getFeet()->getEquipName()}) {
+      EXPECT_TRUE(PreviewShows(equipName)) << equipName;
+    }
   }
 
   /// Taps a card wherever it lies on the screen.
@@ -94,10 +148,27 @@ class DojoEquip : public GameTest {
     }
     const Json characters = Fetch("character");
     for (const Json& character : characters["collection"].Elements()) {
-      if (character["id"].AsString() != player->getIdCharacter()) continue;
-      EXPECT_EQ(Sorted(player->getCharacter()->getActiveSkins()), Sorted(Strings(character["activeSkins"])));
+      const std::string id = character["id"].AsString();
+      const Ref<Character> held = MDomainCache::myCharacters->find(id);
+      ASSERT_TRUE(held) << id;
+      EXPECT_EQ(Sorted(held->getActiveSkins()), Sorted(Strings(character["activeSkins"]))) << id;
+      EXPECT_EQ(held->getLevel(), character["lvl"].AsInt()) << id;
+      EXPECT_EQ(held->getCurrentCards(), character["currentCards"].AsInt()) << id;
+      if (id == player->getIdCharacter()) {
+        EXPECT_EQ(Sorted(player->getCharacter()->getActiveSkins()), Sorted(Strings(character["activeSkins"])));
+      }
+    }
+    const Json skins = Fetch("skin");
+    for (const Json& skin : skins["collection"].Elements()) {
+      const std::string id = skin["id"].AsString();
+      const Ref<Skin> held = MDomainCache::mySkins->find(id);
+      ASSERT_TRUE(held) << id;
+      EXPECT_EQ(held->getLevel(), skin["lvl"].AsInt()) << id;
+      EXPECT_EQ(held->getCurrentCards(), skin["currentCards"].AsInt()) << id;
+      EXPECT_EQ(held->getBindedTo(), skin["bindedTo"].AsString()) << id;
     }
     ExpectPageShowsThePlayer();
+    ExpectPreviewOfThePlayer();
   }
 
   static void ExpectPageShowsThePlayer() {
@@ -172,8 +243,12 @@ TEST_F(DojoEquip, SwapsAMoveAndPlacesAnotherWithUseThenSlot) {
   game->Seconds(0.6f);
   EXPECT_TRUE(Strip().IsChoosing());
   Shot("equip_choose_slot");
-  // The move to place springs up over the slots, also after an earlier flight left the card on one.
-  EXPECT_LT(game->CenterOf("EquipBG/swapCard/AbilityToSwap").y, game->CenterOf("ActiveAbilities/abThree").y - 150);
+  // The move to place springs up over the slots, also after an earlier flight left the card on one, and below the
+  // list, which stays open: it lies on none of the cards of either.
+  const Rect flying = host::ScreenRect(game->Get("EquipBG/swapCard/AbilityToSwap"));
+  EXPECT_GT(flying.min.y, host::ScreenRect(game->Get("ActiveAbilities/abThree")).max.y);
+  ASSERT_TRUE(catalogue->IsActive());
+  EXPECT_LT(flying.max.y, host::ScreenRect(catalogue->ScrollView()->GetNode()).min.y);
   game->Tap("ActiveAbilities/abThree");
   game->Seconds(kEquipSeconds);
   EXPECT_EQ(player->getActiveAbilities()[2], takenOut);
@@ -259,6 +334,170 @@ TEST_F(DojoEquip, ARewardShowsOnThePageAtOnce) {
   // The page takes taps on the strip as before.
   Use("ActiveAbilities/abOne");
   EXPECT_TRUE(swapBox->IsActive());
+}
+
+/// Two more characters and the ember set of the white belt, whose gi has cards to spare, and particles for upgrades.
+const std::vector<std::pair<std::string, int>> kWardrobe = {{"ch_33", 1},    {"ch_31", 1},   {"ch_32", 4},
+                                                            {"sk_31", 1},    {"sk_32", 1},   {"sk_33", 3},
+                                                            {"spark", 2000}, {"drop", 2000}, {"leaf", 2000}};
+
+TEST_F(DojoEquip, ChangesTheCharacterAndEachPieceAndThePageShowsEveryChange) {
+  OpenDojoWith(kWardrobe);
+  ExpectLoadoutAsServerHasIt();
+
+  // Another character, from the swap box of the character card.
+  const std::string first = MDomainCache::player->getIdCharacter();
+  Use("ActiveSkins/Character");
+  const Ref<PContentBox<Character>>& characters = Page().PCBChooser->SwapableCharacters();
+  ASSERT_TRUE(characters->IsActive());
+  Shot("loadout_characters");
+  const Ref<IMCollectable> other =
+      FirstIn<Character>(characters, [&](const Ref<Character>& character) { return character->getId() != first; });
+  ASSERT_TRUE(other);
+  const std::string otherId = other.As<PCharacter>()->GetSharedData()->getId();
+  TapCard<PCharacter>(other);
+  game->Seconds(1);
+  EXPECT_EQ(MDomainCache::player->getIdCharacter(), otherId);
+  EXPECT_FALSE(characters->IsActive());
+  EXPECT_EQ(RequestsTo("character/equip"), 1);
+  ExpectLoadoutAsServerHasIt();
+
+  // Each piece of the ember set in turn, from the swap box of its card.
+  for (const auto& [card, type] : std::vector<std::pair<std::string, std::string>>{
+           {"ActiveSkins/Kimono", "kimono"}, {"ActiveSkins/Gloves", "gloves"}, {"ActiveSkins/Feet", "feet"}}) {
+    const std::string stats = Stats();
+    Use(card);
+    const Ref<PContentBox<Skin>> box = Page().ActiveSkins->BoxOf(type);
+    ASSERT_TRUE(box->IsActive()) << type;
+    Shot("loadout_" + type);
+    const Ref<Character> wearer = MDomainCache::player->getCharacter();
+    const Ref<IMCollectable> piece =
+        FirstIn<Skin>(box, [&](const Ref<Skin>& skin) { return !wearer->hasEquipedSkin(skin->getId()); });
+    ASSERT_TRUE(piece) << type;
+    const Ref<Skin> skin = piece.As<PSkin>()->GetSharedData().To<Skin>();
+    TapCard<PSkin>(piece);
+    game->Seconds(1);
+    EXPECT_FALSE(box->IsActive()) << type;
+    EXPECT_TRUE(MDomainCache::player->getCharacter()->hasEquipedSkin(skin->getId())) << skin->getId();
+    EXPECT_EQ(skin->getBindedTo(), otherId);
+    EXPECT_TRUE(PreviewShows(skin->getEquipName())) << skin->getEquipName();
+    EXPECT_NE(Stats(), stats) << "an ember piece adds fire: " << type;
+    ExpectLoadoutAsServerHasIt();
+  }
+  EXPECT_EQ(RequestsTo("skin/equip"), 3);
+
+  // Back to the first character, who still wears his own pieces; the ember set stays bound to the other.
+  Use("ActiveSkins/Character");
+  TapCard<PCharacter>(
+      FirstIn<Character>(characters, [&](const Ref<Character>& character) { return character->getId() == first; }));
+  game->Seconds(1);
+  EXPECT_EQ(MDomainCache::player->getIdCharacter(), first);
+  EXPECT_FALSE(PreviewShows(MDomainCache::mySkins->find("sk_33")->getEquipName()));
+  ExpectLoadoutAsServerHasIt();
+}
+
+TEST_F(DojoEquip, SwitchesEachPresetAndBack) {
+  OpenDojoWith(kWardrobe);
+  // The second and third characters came with the presets of their numbers, and each preset has moves of its own.
+  ASSERT_TRUE(game->Find("Presets/Preset2/button"));
+  const std::string first = MDomainCache::player->getIdCharacter();
+  // Preset 0 keeps the first four moves; preset 1 gets another by swap, to see the strip follow the switches.
+  for (const char* preset : {"Preset1", "Preset2", "Preset0"}) {
+    game->Tap(std::string("Presets/") + preset + "/button");
+    game->Seconds(1.5f);
+    Shot(std::string("loadout_") + preset);
+    const std::string id(1, preset[6]);
+    EXPECT_EQ(MDomainCache::player->getActivePreset(), id);
+    const Ref<Preset> active = MDomainCache::myPresets->getByPresetId(id);
+    EXPECT_EQ(MDomainCache::player->getIdCharacter(), active->getCharacter()) << preset;
+    EXPECT_EQ(MDomainCache::player->getActiveAbilities(), active->getAbilities()) << preset;
+    EXPECT_EQ(Page().PresetsNew->Button(std::stoi(id))->Root()->GetNode().Scale().x, 1) << preset;
+    ExpectLoadoutAsServerHasIt();
+    if (id == "1") {
+      // A swap in this preset stays with it.
+      Use("ActiveAbilities/abFour");
+      const Ref<IMCollectable> spare = FirstIn<Ability>(
+          Strip().SwapBox(), [&](const Ref<Ability>& copy) { return !MDomainCache::player->hasActiveAbility(copy); });
+      ASSERT_TRUE(spare);
+      TapCard<PAbility>(spare);
+      game->Seconds(kEquipSeconds);
+      EXPECT_EQ(active->getAbilities(), MDomainCache::player->getActiveAbilities());
+      ExpectLoadoutAsServerHasIt();
+    }
+  }
+  EXPECT_EQ(MDomainCache::player->getIdCharacter(), first);
+  EXPECT_NE(MDomainCache::myPresets->getByPresetId("0")->getAbilities(),
+            MDomainCache::myPresets->getByPresetId("1")->getAbilities());
+  EXPECT_EQ(RequestsTo("preset/use"), 3);
+}
+
+TEST_F(DojoEquip, UpgradesTheCharacterAndAPieceFromTheirOptions) {
+  OpenDojoWith(kWardrobe);
+  // The ember gi on, as its upgrade is offered on the worn card.
+  Use("ActiveSkins/Kimono");
+  TapCard<PSkin>(FirstIn<Skin>(Page().ActiveSkins->BoxOf("kimono"),
+                               [](const Ref<Skin>& skin) { return skin->getId() == "sk_33"; }));
+  game->Seconds(1);
+  ExpectLoadoutAsServerHasIt();
+
+  for (const char* card : {"ActiveSkins/Character", "ActiveSkins/Kimono"}) {
+    const Ref<ItemCard> item = std::string(card) == "ActiveSkins/Character"
+                                   ? Ref<ItemCard>(MDomainCache::player->getCharacter())
+                                   : Ref<ItemCard>(MDomainCache::mySkins->find("sk_33"));
+    const int level = item->getLevel();
+    const std::string stats = Stats();
+    game->Tap(card);
+    game->Seconds(0.5f);
+    EXPECT_EQ(Page().PCBOptions->Info()->Text()->GetText(), "UPGRADE") << card;
+    game->Tap("options/INFO/button");
+    game->Seconds(0.5f);
+    Shot(std::string("loadout_upgrade_") + (item->isCharacter() ? "character" : "kimono"));
+    game->Tap("PItemInfo/Upgrade/middleRoot/button");
+    game->Seconds(1.5f);
+    EXPECT_EQ(item->getLevel(), level + 1) << card;
+    EXPECT_NE(Stats(), stats) << card;
+    ExpectLoadoutAsServerHasIt();
+    // Beside the panel.
+    game->Tap(host::screen::Size() * Vec2(0.5f, 0.1f));
+    game->Seconds(0.5f);
+    EXPECT_FALSE(game->Find("PItemInfo/bg")) << card;
+  }
+  EXPECT_EQ(RequestsTo("character/enchant"), 1);
+  EXPECT_EQ(RequestsTo("skin/enchant"), 1);
+}
+
+TEST_F(DojoEquip, ARefusedPieceOrCharacterPutsThePageBack) {
+  OpenDojoWith(kWardrobe);
+  const std::string character = MDomainCache::player->getIdCharacter();
+  const std::vector<std::string> worn = MDomainCache::player->getCharacter()->getActiveSkins();
+  AnswerWith("/equip", Answered(R"({"message": "Not now", "parram": false})"));
+  // The piece or the character changes at the tap; the refusal then brings the server's records back.
+  const auto untilReloaded = [&](const Ref<Player>& before) {
+    game->UntilTrue("the reload", [&] { return MDomainCache::player != before && game->Network().IsIdle(); });
+    game->Seconds(1.5f);
+  };
+
+  Use("ActiveSkins/Gloves");
+  Ref<Player> before = MDomainCache::player;
+  TapCard<PSkin>(FirstIn<Skin>(Page().ActiveSkins->BoxOf("gloves"),
+                               [](const Ref<Skin>& skin) { return skin->getId() == "sk_31"; }));
+  EXPECT_TRUE(before->getCharacter()->hasEquipedSkin("sk_31")) << "shown at once";
+  untilReloaded(before);
+  Shot("loadout_refused_gloves");
+  EXPECT_EQ(MDomainCache::player->getCharacter()->getActiveSkins(), worn);
+  ExpectLoadoutAsServerHasIt();
+
+  Use("ActiveSkins/Character");
+  before = MDomainCache::player;
+  TapCard<PCharacter>(FirstIn<Character>(Page().PCBChooser->SwapableCharacters(),
+                                         [&](const Ref<Character>& other) { return other->getId() != character; }));
+  EXPECT_NE(before->getIdCharacter(), character) << "shown at once";
+  untilReloaded(before);
+  EXPECT_EQ(MDomainCache::player->getIdCharacter(), character);
+  ExpectLoadoutAsServerHasIt();
+  // The page takes taps again.
+  Use("ActiveSkins/Kimono");
+  EXPECT_TRUE(Page().ActiveSkins->BoxOf("kimono")->IsActive());
 }
 
 }  // namespace

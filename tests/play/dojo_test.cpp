@@ -26,6 +26,7 @@
 #include "items/model/characters.h"
 #include "items/views/ability_view.h"
 #include "items/views/item_card_view.h"
+#include "play/dojo_tour.h"
 #include "play/game_test.h"
 
 namespace {
@@ -218,6 +219,24 @@ TEST_F(Dojo, TheFighterGoesBackToItsPlaceAndToThePlayer) {
   EXPECT_FALSE(game->Find("GUI_PLAYER/GUIPlayer"));
   Page().Show();
   EXPECT_TRUE(game->Find("GUI_PLAYER/GUIPlayer"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Dojo, AWalkByTapsReachesEveryListAndScreenAndLeavesTheGameInStep) {
+  StartAtMainMenu();
+  const DojoTourSeen seen = TourTheDojo(*game, [&](int step) { Shot("tour_" + std::to_string(step)); });
+  // The four tabs' lists, the strip's and the kimono's swap boxes.
+  EXPECT_EQ(seen.lists, 6);
+  // A card of each catalogue but the elixirs', whose cards open their screen at once, and four cards of the deck.
+  EXPECT_GE(seen.options, 6);
+  // The screens of those cards, of the block and of the two cards of the deck behind "INFO".
+  EXPECT_GE(seen.screens, 5);
+  EXPECT_EQ(RequestsTo("ability/equip"), 1) << "the walk swaps a move";
+  EXPECT_EQ(MCamera::Main()->GetPosition().x, 0) << "back on the main menu";
+  ExpectInStepWithServer();
 }
 
 }  // namespace

@@ -65,9 +65,9 @@ void GameTest::ExpectInStepWithServer() {
     return server.Get(subject + "/getmy/" + MDomainCache::player->getPlayerId())["parram"];
   };
 
-  ExpectSame(
-      *MDomainCache::player, *FromJson<Ref<Player>>(fetch("player")),
-      {"belt", "spark", "drop", "leaf", "rock", "diamond", "key", "medals", "medalsForMedalChest", "wins", "blockLvl"});
+  ExpectSame(*MDomainCache::player, *FromJson<Ref<Player>>(fetch("player")),
+             {"belt", "spark", "drop", "leaf", "rock", "diamond", "key", "medals", "medalsForMedalChest", "wins",
+              "blockLvl", "idCharacter", "activeAbilities", "activePresetId"});
   ExpectSameAbilities(*FromJson<Ref<MyAbilities>>(fetch("ability")));
   ExpectSameTournaments(fetch("tournament"));
   EXPECT_EQ(MDomainCache::myChests->ToJson().Dump(), FromJson<Ref<MyChests>>(fetch("chest"))->ToJson().Dump());

@@ -35,8 +35,8 @@ class GameTest : public testing::Test {
   /// How many requests since the launch had these words in their address, resends included.
   int RequestsTo(std::string_view operation);
 
-  /// Lets the requests under way finish. Then the client's belt, balances, medals, chests, elixirs and tournaments must
-  /// be what a fresh load would give.
+  /// Lets the requests under way finish. Then the client's belt, balances, medals, loadout, chests, elixirs and
+  /// tournaments must be what a fresh load would give.
   void ExpectInStepWithServer();
 
   /// Writes NAME.png, but only when QUILLMAR_SHOTS names a folder. QUILLMAR_SIZE, such as 540x1170, sets the screen.

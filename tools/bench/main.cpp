@@ -1,4 +1,4 @@
-// The benchmark: plays the real game from its launch through two bouts, and prints one JSON object.
+// The benchmark: plays the real game from its launch through the dojo and two bouts, and prints one JSON object.
 
 #include <fmt/format.h>
 #include <sys/resource.h>
@@ -21,6 +21,7 @@
 #include "host/scene/frame_time.h"
 #include "host/storage/files.h"
 #include "play/bout_player.h"
+#include "play/dojo_tour.h"
 #include "progression/model/belt_tournaments.h"
 #include "support/standin_server.h"
 
@@ -30,6 +31,7 @@ namespace {
 constexpr double kStartUpFloorSeconds = 3.6;
 constexpr const char* kTournament = "normal_yellow_1";
 constexpr float kMenuSeconds = 5;
+constexpr float kDojoPace = 0.2f;
 /// Long enough for the win screen's whole reveal, and for its offer to run out.
 constexpr float kEndScreenSeconds = 15;
 
@@ -98,9 +100,14 @@ void Measure(LaunchOptions options) {
   const FrameTimes splash = meter.Take();
 
   game.Seconds(kMenuSeconds);
+  const FrameTimes menu = meter.Take();
+  // Every list, options pop-up and screen of the dojo, an equip among them, and back; in a hurry, as each frame is
+  // drawn.
+  TourTheDojo(game, nullptr, kDojoPace);
+  const FrameTimes dojo = meter.Take();
   game.Tap(MDomainCache::myTournaments->find(kTournament)->getName() + "/storyAction");
   game.Seconds(1);
-  const FrameTimes menu = meter.Take();
+  meter.Take();
 
   game.Tap("fightBtn");
   PassVersusScreen(game);
@@ -116,13 +123,14 @@ void Measure(LaunchOptions options) {
   const double headlessSpeed = HeadlessSpeed(game);
 
   const auto worseP99 = [&](std::vector<double> FrameTimes::*kind) {
-    return std::max(Percentile(menu.*kind, 0.99), Percentile(bout.*kind, 0.99));
+    return std::max({Percentile(menu.*kind, 0.99), Percentile(dojo.*kind, 0.99), Percentile(bout.*kind, 0.99)});
   };
-  const double worstFrame =
-      std::max({Percentile(menu.whole, 1), Percentile(bout.whole, 1), Percentile(endScreen.whole, 1)});
-  const double worstMainThread =
-      std::max({Percentile(menu.mainThread, 1), Percentile(bout.mainThread, 1), Percentile(endScreen.mainThread, 1)});
+  const double worstFrame = std::max({Percentile(menu.whole, 1), Percentile(dojo.whole, 1), Percentile(bout.whole, 1),
+                                      Percentile(endScreen.whole, 1)});
+  const double worstMainThread = std::max({Percentile(menu.mainThread, 1), Percentile(dojo.mainThread, 1),
+                                           Percentile(bout.mainThread, 1), Percentile(endScreen.mainThread, 1)});
   const Json worstPhases = Json::Object{{"menu", std::string(menu.WorstFramePhase())},
+                                        {"dojo", std::string(dojo.WorstFramePhase())},
                                         {"bout", std::string(bout.WorstFramePhase())},
                                         {"end_screen", std::string(endScreen.WorstFramePhase())}};
   const Json figures =

@@ -1,11 +1,13 @@
 #include "customization/commands/card_tap_commands.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "customization/customization_scene.h"
 #include "customization/views/card_options.h"
 #include "domain/constants/translation_defaults.h"
 #include "domain/items/item.h"
+#include "framework/entities/camera.h"
 #include "framework/views/collectable.h"
 #include "framework/widgets/popups/screen_message.h"
 #include "items/commands/ability_equip_commands.h"
@@ -14,11 +16,26 @@
 namespace {
 
 constexpr float kScrolledWait = 0.3f;
+/// Half the page that the camera shows, which every screen shape shows whole, and the room kept at its sides.
+constexpr float kPageHalfWidth = 540;
+constexpr float kSideRoom = 10;
+/// Half the width of the options' icon at scale 1.
+constexpr float kOptionsHalfWidth = 256;
+
+/// Options centred on a card by a side of the page would reach past it: they are pushed in just far enough.
+Vec2 OnThePage(Vec2 at, float scale) {
+  const Ref<MCamera>& camera = MCamera::Main();
+  if (!camera) return at;
+  const float page = camera->GetPosition().x;
+  const float half = kOptionsHalfWidth * scale + kSideRoom;
+  return {std::clamp(at.x, page - kPageHalfWidth + half, page + kPageHalfWidth - half), at.y};
+}
 
 /// Binds the pop-up to the item and opens it on the card, with its caption and its two commands.
 void OpenOptions(PCBOptions& options, const IMCollectable& card, const Ref<Item>& item, Vec2 at,
                  const std::string& caption, const Ref<IMStackable>& contentBox, bool fromCB, int abRow) {
-  options.SetTopText(caption).SetSharedData(item).Show().SetPosition(at);
+  // Placed on the card, but kept inside the page where the card lies by its side.
+  options.SetTopText(caption).SetSharedData(item).Show().SetPosition(OnThePage(at, card.GetWorldScale()));
   options.ClickedOnPCBable().TrackIfPressed(true);
   options.SetInfoEvent(New<EVENT_MIDDLESCREEN_CHOOSE>(item, contentBox));
   options.SetUseEvent(New<EVENT_ITEM_USE>(item, contentBox, fromCB, abRow));

@@ -39,7 +39,7 @@ void Exchange(const Ref<Character>& character, const Ref<Skin>& off, const Ref<S
   if (!on->isNotBinded() && !on->isBindedToChar(character)) {
     if (const Ref<Character> wearer = MDomainCache::myCharacters->find(on->getBindedTo())) wearer->equipDefault(on);
   }
-  // In this order, as a skin that is put on again is also the one taken off.
+  // Unbound before the bind rather than after: a skin put on again is also the one taken off, and would stay unbound.
   if (!CONSTANTS_SKINS::isDefault(off->getId())) off->resetBind();
   on->bindTo(character->getId(), character->getIcon());
   character->swapSkin(off->getId(), on->getId(), on).calculateOther();

@@ -47,6 +47,10 @@ PMSAbility& PMSAbility::SetSharedData(const Ref<BaseObject>& value) {
 PMSAbility& PMSAbility::BindContentBox(Ref<IMStackable> value) { return After(contentBox = std::move(value)); }
 
 void PMSAbility::RenderPipeline() {
+  // The screen takes the page's place: on a taller screen a plain fill of the rays' outer shade also covers the bars
+  // above and below the design.
+  backdrop = MFactory::CreateMImage(root, nullptr, "backdrop", 0, 0, 1);
+  backdrop->FillScreen();
   background = MFactory::CreateMImage(root, MSpriteCache::Get("Shop_Item_Gray"), "background", 20, -53, 4.6f);
   DrawBackground();
   abilityCard = New<PAbilityCard>(MFactory::NULL_WORLD(root)->AddRaycaster())->SetSharedData(ability).Render();
@@ -76,7 +80,13 @@ PMSAbility& PMSAbility::Update() {
   return PlayElementSound();
 }
 
-void PMSAbility::DrawBackground() { background->SetColor(ability->getMSBackgroundColor()); }
+void PMSAbility::DrawBackground() {
+  // The shade of the rays' sprite at its edge.
+  constexpr float kEdgeShade = 0.52f;
+  const Color color = ability->getMSBackgroundColor();
+  background->SetColor(color);
+  backdrop->SetColor(int(color.r * kEdgeShade), int(color.g * kEdgeShade), int(color.b * kEdgeShade), 255);
+}
 
 /// The arrows lead to the copies before and after this one; "Use" is there only for a copy that is not equipped.
 void PMSAbility::BindActions() {

@@ -84,6 +84,10 @@ class PMSAbility final : public AMPrefab<PMSAbility>, public IMStackable {
   void BindActions();
 
   Ref<MImage> background;
+
+  /// Behind the background, over all of the screen.
+
+  Ref<MImage> backdrop;
   Ref<PAbilityCard> abilityCard;
   Ref<PCardStats> stats;
   Ref<Ability> ability;

@@ -19,6 +19,8 @@ constexpr int kCardOrder = 6;
 constexpr const char* kBegin = "abSwapBegin";
 constexpr const char* kBeginFromActive = "abSwapBeginFromActive";
 constexpr int kRows = 4;
+/// Where the card waits to be placed: over the tab bar, so that it lies neither on an open list nor on the slots.
+constexpr float kWaitY = -215;
 
 }  // namespace
 
@@ -51,7 +53,7 @@ void PEquipBackground::RenderPipeline() {
 
 void PEquipBackground::Begin(const char* clip) {
   // The last flight left the card on a slot, and the opening clips key no place.
-  pAbility->SetPosition(0, 0);
+  pAbility->SetPosition(0, kWaitY);
   root->Animations().Play(clip);
   blocker->Show().Enable();
   pAbility->SetSharedData(ability).ShowAdditionalData(true);

@@ -1,4 +1,5 @@
-// The client or the server is killed at a random moment, and nothing that the server confirmed is lost.
+// The client or the server is killed at a random moment, also in the dojo, and nothing that the server confirmed is
+// lost.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include "host/scene/behaviour.h"
 #include "host/scene/node.h"
 #include "host/storage/files.h"
+#include "play/dojo_tour.h"
 #include "play/newcomer.h"
 #include "play/runs/monkey.h"
 #include "play/runs/run_size.h"
@@ -105,7 +107,11 @@ TEST_P(KillRun, OfTheServer) {
 
   Monkey monkey(*game, GetParam());
   monkey.PlayFor(dice.Below(20));
-  server.Kill();
+  // The server goes down somewhere in a walk through the dojo, which swaps a move on its way.
+  const int killedAt = dice.Below(kDojoTourSteps);
+  TourTheDojo(*game, [&](int step) {
+    if (step == killedAt) server.Kill();
+  });
   monkey.PlayFor(1 + dice.Below(40));
   server.Restart();
 

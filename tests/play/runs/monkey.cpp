@@ -22,6 +22,12 @@ constexpr const char* kTexts[] = {"Kestrel", "x", " ", "<b>", "Žž/../?%", "a n
 constexpr const char* kWaysOut[] = {"ExitYesNo/RootAnimation/frame/No", "EndScreen/MainMenu", "AllProgress/close"};
 constexpr int kPauseFrames[] = {0, 0, 1, 3, 10, 20, 45};
 constexpr int kWayHomeSeconds = 600;
+constexpr const char* kDojoButton = "ChooseCust/action";
+constexpr const char* kDojoTabs[] = {"abilityCB", "equipmentCB", "characterCB", "elixirCB"};
+constexpr const char* kDojoCards[] = {"ActiveAbilities/abOne", "ActiveAbilities/abThree", "ActiveAbilities/block",
+                                      "ActiveSkins/Kimono",    "ActiveSkins/Feet",        "ActiveSkins/Character",
+                                      "ActiveSkins/Belt",      "Presets/Preset1/button"};
+constexpr const char* kOptionsButtons[] = {"options/USE/button", "options/INFO/button"};
 
 /// Gives a test of whether that time has passed.
 auto After(int seconds) {
@@ -57,6 +63,39 @@ void CollectTargets(const host::Node& node, std::vector<const host::Node*>& targ
 
 void Monkey::PlayFor(int seconds) {
   for (const auto isOver = After(seconds); !isOver(); game.Frames(dice.OneOf(kPauseFrames))) Act();
+}
+
+void Monkey::PlayInTheDojo(int seconds) {
+  for (const auto isOver = After(seconds); !isOver(); game.Frames(dice.OneOf(kPauseFrames))) {
+    NoteTheDojo();
+    const host::Node* const deck = game.Find(kDojoCards[0]);
+    if (!deck || !IsOnScreen(*deck)) {
+      if (!TryTap(kDojoButton)) StepHomewards();
+      continue;
+    }
+    const int roll = dice.Below(100);
+    if (roll < 15) {
+      TryTap(std::string("ContentBoxes/") + dice.OneOf(kDojoTabs));
+    } else if (roll < 30) {
+      TryTap(dice.OneOf(kDojoCards));
+    } else if (roll < 40) {
+      TryTap(dice.OneOf(kOptionsButtons));
+    } else if (roll < 50) {
+      // Up or down the lists, which lie in the upper half.
+      const Vec2 size = host::screen::Size();
+      const Vec2 from{float(dice.Below(int(size.x))), size.y * (0.15f + 0.3f * dice.Below(2))};
+      game.Drag(from, {from.x, size.y * 0.3f}, 1 + dice.Below(20));
+    } else {
+      Act();
+    }
+  }
+}
+
+void Monkey::NoteTheDojo() {
+  dojoSeen.list |= game.Find("closeBG/close") != nullptr;
+  dojoSeen.options |= game.Find(kOptionsButtons[0]) != nullptr;
+  dojoSeen.screen |=
+      game.Find("AbilityMiddleScreen/close/back") || game.Find("PItemInfo/bg") || game.Find("PBlockInfo/frame");
 }
 
 bool Monkey::FindsTheWayToAFight() {

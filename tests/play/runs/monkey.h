@@ -15,6 +15,18 @@ class Monkey {
   Monkey(Driver& game, int seed) : game(game), dice(seed) {}
 
   void PlayFor(int seconds);
+  /// The same, but on the dojo's page: he goes back to it whenever he has left it, and picks its tabs, cards, lists
+  /// and options more often than the rest.
+  void PlayInTheDojo(int seconds);
+
+  /// What of the dojo he has had open.
+  struct DojoSeen {
+    bool list = false;
+    bool options = false;
+    /// A screen or panel behind the options.
+    bool screen = false;
+  };
+  const DojoSeen& SeenInTheDojo() const { return dojoSeen; }
   /// Comes to his senses: finishes or leaves whatever is on the screen, and taps the main menu's FIGHT. Gives whether
   /// that led to the versus screen within some minutes.
   bool FindsTheWayToAFight();
@@ -25,6 +37,7 @@ class Monkey {
   void Fight(BoutPlayer::Aim aim);
   void StepHomewards();
   void TapSomething();
+  void NoteTheDojo();
   /// Taps the node if it is shown and nothing covers it.
   bool TryTap(std::string_view path);
   Vec2 AnyPoint();
@@ -32,4 +45,5 @@ class Monkey {
   Driver& game;
   Dice dice;
   bool wantsToWin = true;
+  DojoSeen dojoSeen;
 };

@@ -27,9 +27,18 @@ class MonkeyRun : public TournamentTest, public testing::WithParamInterface<int>
 
 TEST_P(MonkeyRun, LeavesAGameThatCanStillBePlayed) {
   Monkey monkey(*game, GetParam());
+  const int seconds = RunSize("QUILLMAR_MONKEY_SECONDS", 120);
+  const bool hasMenus = kBelts[GetParam() % std::size(kBelts)] != nullptr;
   {
     const BadNetwork trouble(game->Network(), GetParam());
-    monkey.PlayFor(RunSize("QUILLMAR_MONKEY_SECONDS", 120));
+    // A third of the time on the dojo's page, where the menus are from the start.
+    if (hasMenus) monkey.PlayInTheDojo(seconds / 3);
+    monkey.PlayFor(hasMenus ? seconds - seconds / 3 : seconds);
+  }
+  if (hasMenus) {
+    EXPECT_TRUE(monkey.SeenInTheDojo().list);
+    EXPECT_TRUE(monkey.SeenInTheDojo().options);
+    EXPECT_TRUE(monkey.SeenInTheDojo().screen);
   }
 
   ASSERT_TRUE(monkey.FindsTheWayToAFight());

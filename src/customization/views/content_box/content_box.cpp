@@ -32,6 +32,14 @@ constexpr int kOpenSwipeResistance = 15;
 constexpr float kSpacerHeight = 50;
 /// The order that lifts a child of the list above its neighbours.
 constexpr int kFocusOrder = 15;
+/// The list's window. The tab bar and the deck's top edge would lie over the lower 175 of a window 975 high, so it is
+/// that much shorter and raised by half of it: its top and close button stay where they were, and nothing covers it.
+constexpr float kViewWidth = 1076;
+constexpr float kViewHeight = 800;
+constexpr float kViewLift = (975 - kViewHeight) / 2;
+/// The frame drawn around the window, at twice its size: it rises 55.5 above the window and ends 35 below it.
+constexpr float kFrameHeight = 890;
+constexpr float kFrameY = kViewHeight / 2 + 55.5f - kFrameHeight / 2;
 
 /// A position in one of the box's lists; anything else is a caller's mistake.
 template <class Holder>
@@ -70,8 +78,10 @@ template <class T>
 void PContentBox<T>::RenderPipeline() {
   const Ref<IMStackable> self = Ref<PContentBox>(*this);
   scrollView = MFactory::CreateMScrollView(this->root, MSpriteCache::Get("Customization_Popup"), "ContentBox",
-                                           Layout::VERTICAL, 0, 0, 1);
-  scrollView->SetSize(1076, 975).SetContianerSize(540, 552).SetContainerTransform(-4, -9, 2);
+                                           Layout::VERTICAL, 0, kViewLift, 1);
+  scrollView->SetSize(kViewWidth, kViewHeight)
+      .SetContianerSize(540, kFrameHeight / 2)
+      .SetContainerTransform(-4, kFrameY, 2);
   scrollView->Content()->SetVerticalLayoutParams(Anchor::MiddleCenter, 10);
   scrollView->EnableScrollPCBHider();
 
@@ -86,7 +96,7 @@ void PContentBox<T>::RenderPipeline() {
   backgroundClose = MFactory::CreateMButton(closeLayer, nullptr, "bgClose", content_box::Close(self), 0, 0, 1);
   backgroundClose->SetSize(1500, 2200).MImage()->SetAlpha(0);
 
-  closeBG = MFactory::CreateMImage(scrollView, MSpriteCache::Get("X_Wood_Bg"), "closeBG", 460, 463, 1);
+  closeBG = MFactory::CreateMImage(scrollView, MSpriteCache::Get("X_Wood_Bg"), "closeBG", 460, 463 - kViewLift, 1);
   close = MFactory::CreateMButton(closeBG, MSpriteCache::Get("X_Wood"), "close", content_box::Close(self), 12, 20, 1);
   close->EnableBloopAndTrackHolding("cardOnSelect");
 

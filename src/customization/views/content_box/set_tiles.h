@@ -45,6 +45,7 @@ class ACBSetTile : public AmCollectableHolderPrefab<Self>,
   void ShowSection() override { OnToggleOn(); }
   void HideSection() override { OnToggleOff(); }
   bool ShouldSkip() const override { return false; }
+  // Whether the frame is off: its on flag as such, which no caller reads yet, would answer the opposite of the name.
   bool IsHidden() const override { return !IsOn(); }
 
   const Ref<SetType>& GetSharedData() const { return collection; }
