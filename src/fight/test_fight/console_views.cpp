@@ -4,6 +4,8 @@
 #include "fight/test_fight/test_fight_scene.h"
 #include "framework/entities/input_box.h"
 #include "framework/view_kit.h"
+#include "host/scene/node.h"
+#include "host/ui/canvas.h"
 
 namespace {
 
@@ -36,6 +38,7 @@ PFightCommand& PFightCommand::FocusInputBox() { return After(mInputBox->ForceFoc
 
 void PSettingsFightBox::RenderPipeline() {
   RootCanvas()->AddRaycaster();
+  // A stone panel like the game's other boxes, not a bare rectangle.
   frame = MFactory::CreateMImage(root, MSpriteCache::Get("Popup_Stone_Big_1"), "frame", 0, 0, 1)->BlockInput();
   tittle = MFactory::CreateMText(frame, kBoxTitle, "title", 0, 100, 60)->SetFont(FontID::YELLOW);
   fightCommand = New<PFightCommand>(MFactory::NULL_WORLD(frame))->Render();
@@ -68,6 +71,8 @@ void PSettingsFight::RenderPipeline() {
   settingsBox = New<PSettingsFightBox>(boxCanvas)->Render().SetName("SettingsBox").Hide();
   const Ref<MCanvas> button = MFactory::NULL_WORLD(root)->AddRaycaster().OverrideSorting(1);
   button->SetName("settings");
+  // It belongs beside the move queue, which keeps to the top of a taller screen.
+  button->GetNode().GetOrAdd<host::EdgeAnchor>().SetEdge({0, 1});
   icon = MFactory::CreateMButton(button, MSpriteCache::Get("Button_Settings"), "settings",
                                  New<EVENT_SETTINGS_FIGHT_OPEN>(*this), -210, 485, 1);
   icon->MImage()->SetColor(0, 0, 0, 255);

@@ -74,7 +74,7 @@ Ref<AMScriptableEvent> EVENT_FIGHT_COMMAND::SetNext() {
   const auto invalid = [&](std::string reason) {
     return New<EVENT_FIGHT_COMMAND_INVALID>(std::move(reason), inputBox);
   };
-  // Leaving the line empty, as closing the box does, is no command at all.
+  // Leaving the line empty, as closing the box does, is no command at all, and so not an invalid one.
   if (lastInput.empty()) return nullptr;
   if (!lastInput.starts_with('l') && !lastInput.starts_with('r') && !lastInput.starts_with('a')) {
     return invalid("A command begins with \"l\", \"r\" or \"a\".");

@@ -68,7 +68,7 @@ Routine FightResolverTest::iStartWaiting() {
 
 void FightResolverTest::ApplyConsoleSettings() {
   const MPlayerPrefs& prefs = MPlayerPrefs::Instance();
-  // A controller that an earlier bout removed is gone until the scene makes it again.
+  // A controller that an earlier bout removed is gone until the scene makes it again, as it does for each bout.
   if (aiControllerL) aiControllerL->Controller().ReviveSelf();
   if (aiControllerR) aiControllerR->Controller().ReviveSelf();
   if (aiControllerL) aiControllerL->Controller().CheckTestDifficulty(prefs.GetTestDifficultyLeft());

@@ -16,6 +16,7 @@ constexpr std::size_t kMaxBytes = 4 << 20;
 constexpr const char* kVersionKey = "snapshotVersion";
 constexpr const char* kKindKey = "snapshotOf";
 
+// In the data folder, not the working directory, so that snapshots stay beside the game's other files.
 std::string FolderPath() {
   const std::string& data = host::Preferences::Current().Folder();
   if (data.empty()) throw ConsoleError("Snapshots need a data folder.");
@@ -30,7 +31,7 @@ std::string PathOf(std::string_view name) {
   if (name.empty() || leaves || name.find('\0') != name.npos) {
     throw ConsoleError("A snapshot's name must not be empty, nor hold \"/\", \"\\\" or \"..\".");
   }
-  return fmt::format("{}/{}", FolderPath(), name);
+  return FolderPath() + std::string(name);
 }
 
 void Save(std::string_view name, std::string_view kind, Json record) {

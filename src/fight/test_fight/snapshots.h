@@ -8,8 +8,8 @@
 
 namespace snapshots {
 
-/// Under the data folder. All snapshots live here, and nowhere else.
-constexpr const char* kFolder = "GameplaySnapshots";
+/// Under the data folder, not the working one. All snapshots live here, and nowhere else.
+constexpr const char* kFolder = "GameplaySnapshots/";
 /// Written into each file; one of another version is refused.
 constexpr int kVersion = 1;
 /// What a file holds: the player's record or an opponent's.

@@ -60,6 +60,7 @@ void SFightTest::Compose() {
 }
 
 void SFightTest::InitAiControllers() {
+  // A controller that a mode removed is made again, or a mode typed later would be reported done and change nothing.
   if (!aiControllerRight) aiControllerRight = New<MMonoBehaviour<AIController>>("AIControllerRight", root);
   if (!aiControllerLeft) aiControllerLeft = New<MMonoBehaviour<AIController>>("AIControllerLeft", root);
   pAI->SetSharedData(ai).SetAI(playerR);
@@ -85,7 +86,8 @@ SFightTest& SFightTest::InitControllers() {
 }
 
 SFightTest& SFightTest::Update() {
-  // The console may have loaded another record into the cache.
+  // Closing the console lands here: without a re-bind and a new bout the changes would go unseen and the bout stay
+  // stopped. The console may also have loaded another record into the cache.
   Bind(MDomainCache::player, MDomainCache::currentAi, tournament);
   fightResolverTest->Controller().StopAllRoutines();
   for (const auto& controller : {aiControllerLeft, aiControllerRight}) {
@@ -132,7 +134,7 @@ Routine EVENT_LOAD_FIGHT_TEST::iLoad() {
   HideMenus();
   SFightTest& scene = SFightTest::Instance();
   if (scene.IsInitialized()) {
-    // A second opening plays on the stage that the first one built.
+    // A second opening plays on the stage that the first one built, rather than on a second one beside it.
     scene.Show();
     scene.SetSharedData(MDomainCache::player, MDomainCache::currentAi, tournament).Update();
   } else {

@@ -55,6 +55,7 @@ PFightUI& PFightUI::MoveInNaratorDistance() {
   return After(infoBoxDistance->MoveInNaratorLeft());
 }
 
+// This and the four below do nothing while there is no box, which it may well not have yet.
 PFightUI& PFightUI::ChangeInfoBoxParent(const Ref<MEntity>& parent) {
   if (infoBox) infoBox->OverrideRoot(parent);
   return *this;
