@@ -17,6 +17,11 @@
 
 namespace {
 
+Routine iStopMusic(std::string music) {
+  co_await WaitSeconds(0.8f);
+  MAudioPlayer::Stop(music);
+}
+
 Ref<PPlayerVFX> CreateFighterEffects() {
   return New<PPlayerVFX>(MFactory::NULL_WORLD(nullptr)->OverrideSorting(1))->Render();
 }
@@ -77,3 +82,5 @@ void FightParts::ComposeFighterEffects() {
 }
 
 void FightParts::PlayMusic() { MAudioPlayer::Play(tournament->getMusic(), true, 0.5f); }
+
+void FightParts::DisableAudio() { MCoroutine::Instance().Init(iStopMusic(tournament->getMusic())); }

@@ -51,6 +51,8 @@ class FightParts {
   void ComposeFightersAndHud(const Ref<MEntity>& stage);
   void ComposeFighterEffects();
   void PlayMusic();
+  /// Stops the music a moment later.
+  void DisableAudio();
 
   Ref<Player> player;
   Ref<Ai> ai;

@@ -42,11 +42,6 @@ Ref<APAdditionalFightUI> CreatePanelOfKind(const Ref<MEntity>& hud, const Ref<To
   return nullptr;
 }
 
-Routine iStopMusic(std::string music) {
-  co_await WaitSeconds(0.8f);
-  MAudioPlayer::Stop(music);
-}
-
 }  // namespace
 
 SFight& SFight::SetupRoot() {
@@ -134,8 +129,6 @@ void SFight::Cleanup() {
   RevealProperties::SOMEONE_OVERPOWERED = false;
   for (const Ref<PPlayerVFX>& effects : {vfxL, vfxR}) effects->DestroyNew();
 }
-
-void SFight::DisableAudio() { MCoroutine::Instance().Init(iStopMusic(tournament->getMusic())); }
 
 void SFight::ChangeBackground() {
   if (current == int(kBackgrounds.size())) current = 0;

@@ -28,8 +28,7 @@ class SFight final : public AMScene<SFight>, public FightParts {
 
   using FightParts::PlayMusic;
   void StopMusic();
-  /// Stops the music a moment later.
-  void DisableAudio();
+  using FightParts::DisableAudio;
   /// Shows the next of all the stages, or the one at that index.
   void ChangeBackground();
   void ChangeBackground(int index);

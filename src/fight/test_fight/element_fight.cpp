@@ -28,14 +28,6 @@
 
 namespace {
 
-/// The clock without a tournament.
-constexpr int kDefaultTimer = 15;
-
-Routine iStopMusic(std::string music) {
-  co_await WaitSeconds(0.8f);
-  MAudioPlayer::Stop(music);
-}
-
 void TurnCameraToStage() {
   MCamera::Main()->ToPerspectiveFULL();
   FightCamera::ENABLED = true;
@@ -108,15 +100,13 @@ SFightChakra& SFightChakra::Update() {
   pAI->SetSharedData(ai);
   fightMap->SetSharedData(tournament).Update();
   fightUI->SetSharedData(player, tournament).UpdateAbilityQue().ResetScores().UpdateNextAbility(player, ai);
-  fightUI->UpdateControls().SetTimer(tournament ? fightUI->MatchTime() : kDefaultTimer);
+  fightUI->UpdateControls().SetTimer(fightUI->MatchTime());
   playerL->UpdateConflictResolver(playerR).UpdateCollisionControllers(playerR);
   playerR->UpdateConflictResolver(playerL).UpdateCollisionControllers(playerL);
   PlayMusic();
   vfxL->Update();
   return *this;
 }
-
-void SFightChakra::DisableAudio() { MCoroutine::Instance().Init(iStopMusic(tournament->getMusic())); }
 
 Routine PIPELINE_LOAD_FIGHT_EVENT_CHAKRA::iPipeline() {
   MCamera::Main()->DisableSwipe(/*toZero=*/false);

@@ -24,8 +24,7 @@ class SFightChakra final : public AMScene<SFightChakra>, public FightParts {
   SFightChakra& Update();
   /// Does nothing.
   SFightChakra& InitControllers() { return *this; }
-  /// Stops the music a moment later.
-  void DisableAudio();
+  using FightParts::DisableAudio;
 
   Ref<MMonoBehaviour<InputController>> inputController;
   Ref<MMonoBehaviour<MovementController>> playerLMovement;
