@@ -13,6 +13,7 @@
 #include "fight/test_fight/element_fight.h"
 #include "fight/test_fight/test_fight_scene.h"
 #include "framework/command_kit.h"
+#include "framework/entities/camera.h"
 #include "framework/entities/mono_behaviour.h"
 #include "progression/model/belt_tournaments.h"
 #include "progression/model/tournament.h"
@@ -52,6 +53,8 @@ Routine iDirectFight(Ref<Tournament> tournament) {
   const auto opponent = New<SERVER_EVENT_GET_AI>(tournament);
   opponent->Execute();
   if (!co_await opponent->Finished()) co_return;
+  // As the usual loading does, so that taps on the stage do not slide the menus' pages under it.
+  MCamera::Main()->DisableSwipe(/*toZero=*/false);
   HideMenus();
   New<EVENT_START_FIGHT>(tournament)->Execute();
   SFight& fight = SFight::Instance();
