@@ -94,7 +94,8 @@ PSettingsFight& PSettingsFight::ExecuteEvent() {
 PSettingsFight& PSettingsFight::SetLastCommand() { return After(settingsBox->SetLastCommand()); }
 
 void PFightTestUI::RenderPipeline() {
-  // The test bout drives the usual display's controls, clock and countdown, so the console comes on top of it.
+  // The test bout drives the usual display's controls, clock and countdown, which must therefore exist: the console
+  // comes on top of that display rather than in its place.
   PFightUI::RenderPipeline();
   const Ref<MCanvas> settings = MFactory::NULL_WORLD(root)->OverrideSorting(1);
   settings->SetName("Settings");
