@@ -53,6 +53,7 @@ void Config::Read(host::SettingsReader& settings) {
   settings.Read("addressService", addressService);
   settings.Read("androidAdsId", gpsAdsId);
   settings.Read("iosAdsId", iosAdsId);
+  settings.Read("achievementBendingTheElements", achievementBendingTheElements);
 
   settings.Read("devPlayerId", editorPlayerId);
   settings.Read("devUserName", editorUserName);

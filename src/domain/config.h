@@ -68,6 +68,8 @@ struct Config {
   std::string addressService;
   std::string gpsAdsId = "quillmar-android";
   std::string iosAdsId = "quillmar-ios";
+  /// The game services' id of the achievement for a first element upgrade.
+  std::string achievementBendingTheElements = "achievement_bending_the_elements";
 
   // Who plays on a desktop. Without an id, the stored identity stays.
   std::string editorPlayerId;

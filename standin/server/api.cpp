@@ -53,6 +53,7 @@ const Operation& FindOperation(const std::string& name) {
     AddItemOperations(all);
     AddChestOperations(all);
     AddShopOperations(all);
+    AddSocialOperations(all);
     return all;
   }();
   Require(operations.contains(name), "Unknown operation: " + name);

@@ -21,5 +21,6 @@ void AddPlayOperations(Operations& operations);
 void AddItemOperations(Operations& operations);
 void AddChestOperations(Operations& operations);
 void AddShopOperations(Operations& operations);
+void AddSocialOperations(Operations& operations);
 
 }  // namespace standin

@@ -2,6 +2,8 @@
 
 #include "app/exit/exit_mono.h"
 #include "chests/model/cooldown_chests.h"
+#include "customization/views/gui_player.h"
+#include "domain/player/player.h"
 #include "domain/domain_cache.h"
 #include "framework/entities/camera.h"
 #include "framework/entities/mono_behaviour.h"
@@ -9,6 +11,7 @@
 #include "host/render/camera.h"
 #include "progression/views/active_stories.h"
 #include "social/profiles/player_info_new.h"
+#include "social/rankings/rankings_popup.h"
 
 namespace {
 
@@ -38,7 +41,9 @@ void SMainMenu::Compose() {
   PlayerInfo = New<PPlayerInfoNew>(MFactory::NULL_WORLD(root)->AddRaycaster());
   PlayerInfo->SetSharedData(MDomainCache::player, MDomainCache::myDailyRewards).Render().SetName("PlayerInfo");
 
-  // TODO(social): Rankings
+  Rankings = New<PRankings>(MFactory::NULL_WORLD(root)->AddRaycaster())->Render().SetName("Rankings");
+  PLAYER_PROFILE_FIGHTER = New<PGUIPlayer>(MFactory::NULL_EMPTY(nullptr));
+  PLAYER_PROFILE_FIGHTER->SetSharedData(MDomainCache::player).Render().SetName("PROFILE_PLAYER").Hide();
   // TODO(chests): the offer of the daily rewards
 }
 

@@ -7,7 +7,9 @@
 class ExitMono;
 class MImage;
 class PActiveStories;
+class PGUIPlayer;
 class PPlayerInfoNew;
+class PRankings;
 
 /// Built once, from the domain cache; afterwards it is only shown, hidden and refreshed.
 class SMainMenu final : public AMScene<SMainMenu> {
@@ -23,11 +25,13 @@ class SMainMenu final : public AMScene<SMainMenu> {
   void UpdateCooldownChests();
 
   // TODO(chests): ActiveChests, FreeChestSlot, MedalChestSlot, KeysBar, dailyRewardsOffer and CheckForDailyRewards
-  // TODO(social): Rankings and PLAYER_PROFILE_FIGHTER
   // TODO(settings): the settings button, Settings
 
   Ref<PActiveStories> ActiveStories;
   Ref<PPlayerInfoNew> PlayerInfo;
+  Ref<PRankings> Rankings;
+  /// The fighter of the own profile page, hidden until that opens.
+  Ref<PGUIPlayer> PLAYER_PROFILE_FIGHTER;
   host::Handle<ExitMono> Exit;
 
  private:

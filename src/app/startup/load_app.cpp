@@ -14,6 +14,7 @@
 #include "fight/flow/versus_screen.h"
 #include "framework/entities/camera.h"
 #include "shop/shop_scene.h"
+#include "social/notices/load_notices.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ void EVENT_LOAD_APP::Reveal() {
   APP_LOADED = true;
   New<EVENT_HACK_EXIT>()->Execute();
 
-  // TODO(notices): show the on-load notices of unseen medals and gifts
+  load_notices::ShowAll();
   MCamera::Main()->EnableSwipe();
   ResumeTutorial();
   if (MDomainCache::player->isWhiteBelt()) MCamera::Main()->DisableShopSwipe();

@@ -24,6 +24,7 @@
 #include "net/calls/ability_upgrade_calls.h"
 #include "shop/missing_particles/missing_particle_offer.h"
 #include "shop/views/currencies.h"
+#include "social/achievements/achievement_commands.h"
 
 namespace {
 
@@ -135,7 +136,7 @@ void EVENT_ABILITY_ENCHANT::ScriptedEvent() {
   player.calculateActiveAbilities(owned);
   dojo_redraws::AfterAbilityChange(copy, /*withRow=*/true);
   New<PIPELINE_ABILITY_ENCHANT>(pmsAbility, abilityCardEnchant, card, copy, enchantType)->Execute();
-  // TODO(progression): EVENT_ABILITY_ENCHANT_ACHIEVEMENT(copy)
+  New<EVENT_ABILITY_ENCHANT_ACHIEVEMENT>(copy)->Execute();
   New<SERVER_EVENT_ABILITY_ENCHANT>(enchantType, copy->getIdAbility(), copy->getAbRow(), true)->Execute();
   // TODO(tutorial): hide the mask's hand while the mask exists and is active
 }

@@ -6,6 +6,7 @@
 #include "framework/entities/mask.h"
 #include "framework/widgets/bubbles/bubble_commands.h"
 #include "items/model/character.h"
+#include "social/profiles/player_profile.h"
 
 namespace {
 
@@ -32,8 +33,9 @@ PPlayerInfoNew& PPlayerInfoNew::SetSharedData(Ref<Player> newPlayer, Ref<Rewards
 }
 
 void PPlayerInfoNew::RenderPipeline() {
-  // TODO(social): a tap runs EVENT_PLAYER_PROFILE_SHOW, which must read the cached player at each opening
-  bg = MFactory::CreateMButton(root, MSpriteCache::Get("Player_Info_Bg"), "bg", nullptr, -51, 760, 1);
+  // Made without records, the command reads the cache at each tap: a reload replaces them.
+  const auto showProfile = New<EVENT_PLAYER_PROFILE_SHOW>();
+  bg = MFactory::CreateMButton(root, MSpriteCache::Get("Player_Info_Bg"), "bg", showProfile, -51, 760, 1);
   bg->EnableBloopAndTrackHolding("cardOnSelect");
 
   name = MFactory::CreateMText(bg, player->getPreviewName(), "name", 176, 21, 33)->SetAlignment(Anchor::MiddleLeft);

@@ -1,0 +1,77 @@
+#include "social/notices/load_notices.h"
+
+#include "chests/model/reward.h"
+#include "domain/domain_cache.h"
+#include "framework/entities/canvas.h"
+#include "framework/entities/factory.h"
+#include "social/model/medal.h"
+
+namespace {
+
+/// Above the popups of the menus, below the splash.
+constexpr int kPlaceOfNotices = 10;
+
+/// The top-level canvas on which a notice opens its screen.
+Ref<MCanvas> NoticeCanvas(int sortingLayer) {
+  const Ref<MCanvas> canvas = MFactory::NULL_WORLD(nullptr)->AddRaycaster();
+  canvas->OverrideSorting(sortingLayer);
+  return canvas;
+}
+
+}  // namespace
+
+bool EVENT_NOT_SEEN_MEDALS::ShouldBeCreated() {
+  return MDomainCache::myMedals && !MDomainCache::myMedals->getUnseen().empty();
+}
+
+std::vector<Ref<Reward>> EVENT_NOT_SEEN_MEDALS::Content() {
+  std::vector<Ref<Reward>> rewards;
+  for (const Ref<Medal>& medal : MDomainCache::myMedals->getUnseen()) {
+    rewards.push_back(New<Reward>(medal->getId(), "valute", "medal", medal->getIcon(), 1));
+  }
+  return rewards;
+}
+
+void EVENT_NOT_SEEN_MEDALS::ScriptedEvent() {
+  const std::vector<Ref<Reward>> rewards = Content();
+  const Ref<MCanvas> canvas = NoticeCanvas(GetSortingLayer());
+  // TODO(chests): PMSItemsBought on `canvas` bound to `rewards`, SetInMainMenu(true), opened by
+  // EVENT_MIDDLESCREEN_OPEN(view, none, false), and then Created(view)
+  canvas->Destroy();
+}
+
+bool EVENT_NOT_SEEN_GIFTS::ShouldBeCreated() { return MDomainCache::myGifts && !MDomainCache::myGifts->isEmpty(); }
+
+std::vector<Ref<Reward>> EVENT_NOT_SEEN_GIFTS::Content() {
+  const auto& gifts = MDomainCache::myGifts->getCollection();
+  return {gifts.begin(), gifts.end()};
+}
+
+void EVENT_NOT_SEEN_GIFTS::ScriptedEvent() {
+  const std::vector<Ref<Reward>> rewards = Content();
+  const Ref<MCanvas> canvas = NoticeCanvas(GetSortingLayer());
+  // TODO(chests): PMSItemsBought on `canvas` bound to `rewards`, SetInMainMenu(true), opened by
+  // EVENT_MIDDLESCREEN_OPEN(view, none, false), and then Created(view)
+  canvas->Destroy();
+}
+
+void load_notices::ShowAll() {
+  const std::vector<Ref<AmOnLoadEvent>> notices{New<EVENT_NOT_SEEN_MEDALS>(), New<EVENT_NOT_SEEN_GIFTS>()};
+  int sortingLayer = static_cast<int>(notices.size()) + kPlaceOfNotices;
+  int lastDue = 0;
+  for (int i = 0; i < std::ssize(notices); ++i) {
+    if (notices[i]->ShouldBeCreated()) lastDue = i;
+  }
+  for (const Ref<AmOnLoadEvent>& notice : notices) {
+    if (!notice->ShouldBeCreated()) continue;
+    notice->SetSortingLayer(sortingLayer).Execute();
+    if (notice->IsCreated()) --sortingLayer;
+  }
+  for (int i = 0; i < std::ssize(notices); ++i) {
+    if (i == lastDue) {
+      notices[i]->LoadPrefabCloseMiddleScreen();
+    } else {
+      notices[i]->LoadPrefabDestroy();
+    }
+  }
+}

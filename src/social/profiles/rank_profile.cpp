@@ -1,0 +1,158 @@
+#include "social/profiles/rank_profile.h"
+
+#include "app/scenes/main_menu.h"
+#include "customization/views/battle_deck.h"
+#include "customization/views/fighter_ui.h"
+#include "domain/domain_cache.h"
+#include "domain/player/player.h"
+#include "framework/widgets/popups/blocker.h"
+#include "framework/widgets/popups/popup_commands.h"
+#include "framework/widgets/popups/screen_message.h"
+#include "net/calls/profile_calls.h"
+#include "social/model/medal.h"
+#include "social/profiles/profile_achievements.h"
+#include "social/profiles/profile_middle_screen.h"
+#include "social/profiles/profile_stat.h"
+#include "social/rankings/rankings_popup.h"
+
+namespace {
+
+constexpr const char* kUnknown = "N/A";
+constexpr int kLockedAlpha = 120;
+
+Ref<PPlayerProfileStat> StatTile(const Ref<MEntity>& parent, const std::string& name, float x, float y) {
+  const Ref<MCanvas> canvas = MFactory::NULL_WORLD(parent)->SetName(name);
+  canvas->SetPosition(x, y);
+  return New<PPlayerProfileStat>(canvas);
+}
+
+}  // namespace
+
+PPlayerRankProfile& PPlayerRankProfile::SetSharedData(Ref<Player> shown, Ref<Medals> shownMedals) {
+  player = std::move(shown);
+  medals = std::move(shownMedals);
+  return *this;
+}
+
+void PPlayerRankProfile::RenderPipeline() {
+  blocker = New<PBlocker>(MFactory::NULL_WORLD(root))->Render().SetName("blocker");
+  bg = MFactory::CreateMImage(root, MSpriteCache::Get("Rankings_BG"), "bg", 0, -30, 1.88f)->BlockInput();
+  scaledCanvas = MFactory::NULL_WORLD(bg)->AddRaycaster().SetName("scaledCanvas");
+  scaledCanvas->SetScale(0.5f);
+
+  name = MFactory::CreateMText(scaledCanvas, "Getting Player Data...", "name", 0, 788, 60);
+  medalBg = MFactory::CreateMImage(scaledCanvas, MSpriteCache::Get("Profile_Medal_BG"), "medalBg", 24, 677, 1);
+  medalCount = MFactory::CreateMText(medalBg, kUnknown, "medalCount", -37, 3, 40);
+  close = MFactory::CreateMButton(scaledCanvas, MSpriteCache::Get("Rankings_Back"), "back", nullptr, -478, 780, 1);
+  close->EnableBloopAndTrackHolding("cardOnSelect");
+
+  fighterUI = New<PFighterUI>(MFactory::NULL_WORLD(scaledCanvas))->SetSharedData(player).Render().SetName("Fighter");
+  fighterUI->SetPosition(-247, -36).SetScale(0.214f).ReloadFighter();
+  fighterUI->SetBlack();
+
+  achievements =
+      MFactory::CreateMButton(scaledCanvas, MSpriteCache::Get("Profile_Achievements"), "achievements", nullptr, 242, 494, 1);
+  achievements->EnableBloopAndTrackHolding("cardOnSelect");
+  achievementsTxt = MFactory::CreateMText(achievements, "Achievements", "achiTxt", -27, 3, 30);
+  if (medals) achievements->AddScriptedEvent(New<EVENT_SHOW_PLAYER_ACHIEVEMENTS>(*this, medals));
+  achievements->TurnOff(kLockedAlpha);
+
+  belt = StatTile(scaledCanvas, "StatBelt", 118, 316);
+  rank = StatTile(scaledCanvas, "StatRank", 376, 316);
+  gamesWon = StatTile(scaledCanvas, "StatGamesWon", 118, 158);
+  gamesTotal = StatTile(scaledCanvas, "StatGamesTotal", 376, 158);
+  rankInCountry = StatTile(scaledCanvas, "StatRankInCountry", 118, 2);
+  countryRank = StatTile(scaledCanvas, "StatRankCountry", 376, 2);
+  SetPlaceholderStats();
+  for (const auto& tile : {belt, rank, gamesWon, gamesTotal, rankInCountry, countryRank}) tile->Render();
+
+  battleDeck = New<PBattleDeck>(MFactory::NULL_WORLD(scaledCanvas))->SetSharedData(player).Render().SetName("BattleDeck");
+  battleDeck->SetPosition(0, -458).SetScale(2);
+  battleDeck->SetQuestionMarks();
+}
+
+void PPlayerRankProfile::SetPlaceholderStats() {
+  belt->SetSharedData("Belt", kUnknown, 32);
+  rank->SetSharedData("Rank", kUnknown, 32);
+  gamesWon->SetSharedData("Games Won", kUnknown, 32);
+  gamesTotal->SetSharedData("Games Total", kUnknown, 32);
+  rankInCountry->SetSharedData("Rank in N/A", kUnknown, 28);
+  countryRank->SetSharedData("N/A Rank", kUnknown, 28);
+}
+
+PPlayerRankProfile& PPlayerRankProfile::ResetToDefaults() {
+  name->SetText("Getting player data...");
+  medalCount->SetText(kUnknown);
+  achievements->TurnOff(kLockedAlpha);
+  fighterUI->SetBlack();
+  SetPlaceholderStats();
+  for (const auto& tile : {belt, rank, gamesWon, gamesTotal, rankInCountry, countryRank}) tile->Update();
+  return After(battleDeck->SetQuestionMarks());
+}
+
+PPlayerRankProfile& PPlayerRankProfile::Update() {
+  name->SetText(player->getName());
+  medalCount->SetText(player->getMedals());
+  achievements->AddScriptedEvent(New<EVENT_SHOW_PLAYER_ACHIEVEMENTS>(*this, medals));
+  achievements->TurnOn();
+  fighterUI->SetSharedData(player).ReloadFighter().SetNormalColor();
+  belt->SetSharedData("Belt", player->getBelt(), 32);
+  rank->SetSharedData("Rank", player->getMyRank(), 32);
+  gamesWon->SetSharedData("Games Won", player->getWins(), 32);
+  gamesTotal->SetSharedData("Games Total", player->getTotalGames(), 32);
+  rankInCountry->SetSharedData("Rank in Country", player->getMyRankInCountry(), 28);
+  countryRank->SetSharedData("Country Rank", player->getMyCountryRank(), 28);
+  for (const auto& tile : {belt, rank, gamesWon, gamesTotal, rankInCountry, countryRank}) tile->Update();
+  return After(battleDeck->SetSharedData(player).Update());
+}
+
+PPlayerRankProfile& PPlayerRankProfile::SetHideEvent(Ref<IMStaticPopup> toShow) {
+  const auto returnTo = New<EVENT_STATIC_POPUP_CLOSE>(std::move(toShow), *this);
+  close->AddScriptedEvent(returnTo);
+  return After(blocker->SetScriptedEvent(returnTo));
+}
+
+Routine PIPELINE_VIEW_PROFILE::iPipeline() {
+  const int view = ++views;
+  popup->Close();
+  // TODO(tutorial): hide the tutorial mask
+  if (playerProfile) {
+    playerProfile->SetSharedData(MDomainCache::player, nullptr).Show();
+  } else {
+    const Ref<MCanvas> canvas = MFactory::NULL_WORLD(SMainMenu::Instance().Rankings->Root())->AddRaycaster();
+    canvas->OverrideSorting(3);
+    playerProfile = New<PPlayerRankProfile>(canvas)->SetSharedData(MDomainCache::player, nullptr).Render();
+    playerProfile->SetName("PlayerProfile");
+  }
+  if (lastID != playerId) playerProfile->ResetToDefaults();
+
+  if (playerId != MDomainCache::player->getId()) {
+    const auto call = New<SERVER_EVENT_VIEW_PROFILE>(playerId, server);
+    call->Execute();
+    co_await WaitUntil([&] { return call->CallFinished(); });
+    // Another profile has been opened meanwhile: this answer belongs to none that is shown.
+    if (view != views) co_return;
+    player = call->GetPlayer();
+    medals = call->GetMedals();
+    if (!player || !medals) {
+      playerProfile->Close();
+      popup->Open();
+      New<EVENT_SHOW_MESSAGE>("Profile Unavailable.", 0, 581)->Execute();
+      co_return;
+    }
+  } else {
+    player = MDomainCache::player;
+    medals = MDomainCache::myMedals;
+  }
+  playerProfile->SetSharedData(player, medals).Update().SetHideEvent(popup);
+  lastID = playerId;
+}
+
+void EVENT_CHECK_VIEW_PROFILE::ScriptedEvent() {
+  if (playerId == MDomainCache::player->getId()) {
+    New<EVENT_SOCIAL_OPEN_PROFILE>()->Execute();
+    return;
+  }
+  // A last-week row of another player only asks for the profile; the rankings popup shows other players.
+  New<SERVER_EVENT_VIEW_PROFILE>(playerId, server)->Execute();
+}

@@ -1,0 +1,71 @@
+// The rows of a ranking, as the rankings popup and the full previous list show them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "framework/view_kit.h"
+#include "social/model/rank.h"
+
+class MScrollView;
+
+/// One entry. A player's row opens that player's profile; a country's row does nothing.
+class PRankingsTab final : public AMPrefab<PRankingsTab> {
+ public:
+  using AMPrefab::AMPrefab;
+
+  PRankingsTab& SetSharedData(Ref<Rank> shown, int place, RanksCategory shownCategory);
+  PRankingsTab& Update();
+  /// The popup that is hidden while the profile shows, and opened again after.
+  PRankingsTab& SetScriptedEvent(Ref<IMStaticPopup> popup);
+  PRankingsTab& ShowTab();
+  PRankingsTab& HIdeTab();
+
+  bool IsMeOrMyCountry() const { return meOrMyCountry; }
+
+ private:
+  void RenderPipeline() override;
+
+  Ref<MButton> bg;
+  Ref<MImage> placingImg;
+  Ref<MText> placingNumber;
+  Ref<MImage> flag;
+  Ref<MText> name;
+  Ref<MText> belt;
+  Ref<MImage> beltImg;
+  Ref<MText> medalCount;
+  Ref<Rank> rank;
+  RanksCategory category = RanksCategory::PLAYERS;
+  std::string subtitle;
+  Color subtitleColor;
+  bool meOrMyCountry = false;
+  std::string placingImgTxt;
+  std::string placingNumTxt;
+};
+
+/// Rows are built as a longer list needs them, and hidden, never destroyed, when a shorter one is shown.
+class PRankingsTabs final : public AMPrefab<PRankingsTabs> {
+ public:
+  using AMPrefab::AMPrefab;
+
+  static constexpr float kWidth = 992;
+
+  PRankingsTabs& SetShareData(Ref<Ranks> shown, RanksCategory shownCategory);
+  PRankingsTabs& Populate(const Ref<IMStaticPopup>& popup);
+  PRankingsTabs& Update(const Ref<IMStaticPopup>& popup);
+  PRankingsTabs& ResetScrollPos();
+  PRankingsTabs& SetScrollSize(float height);
+
+  int BuiltRows() const { return static_cast<int>(rankingsTabs.size()); }
+  const std::vector<Ref<PRankingsTab>>& Rows() const { return rankingsTabs; }
+
+ private:
+  void RenderPipeline() override;
+  void AddRow(int index, const Ref<IMStaticPopup>& popup);
+
+  Ref<MScrollView> rankingsScrollView;
+  /// Grows with the longest list shown.
+  std::vector<Ref<PRankingsTab>> rankingsTabs;
+  Ref<Ranks> ranks;
+  RanksCategory category = RanksCategory::PLAYERS;
+};

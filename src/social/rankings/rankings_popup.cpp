@@ -1,0 +1,153 @@
+#include "social/rankings/rankings_popup.h"
+
+#include "domain/domain_access.h"
+#include "domain/domain_cache.h"
+#include "domain/player/player.h"
+#include "framework/debug.h"
+#include "framework/widgets/popups/blocker.h"
+#include "framework/widgets/popups/popup_commands.h"
+#include "framework/widgets/popups/screen_message.h"
+#include "net/network_manager.h"
+#include "net/servers/server_connection.h"
+#include "social/rankings/previous_tops.h"
+#include "social/rankings/rankings_chooser.h"
+#include "social/rankings/rankings_list.h"
+
+namespace {
+
+constexpr float kListTopHeight = 625;
+constexpr float kListTopY = -228;
+constexpr float kListFullHeight = 1212;
+constexpr float kListFullY = -81;
+
+void PlaceMe(Ranks& ranks, RanksCategory category, RanksType type, const char* trace) {
+  const bool pending = ranks.shouldSort;
+  ranks.placeMe(*MDomainCache::player, category, type, NetworkManager::Instance().Server()->getId());
+  if (pending && !ranks.shouldSort) MDebug::Log(trace);
+}
+
+int PeriodMedals(RanksCategory category, RanksType type) {
+  if (category == RanksCategory::COUNTRIES) return -1;
+  const Player& me = *MDomainCache::player;
+  return type == RanksType::WEEKLY ? me.getMyThisWeekMedals() : me.getMyThisSeasonMedals();
+}
+
+}  // namespace
+
+void PRankings::RenderPipeline() {
+  const auto show = New<EVENT_RANKINGS_SHOW>(*this, RanksCategory::PLAYERS, RanksType::WEEKLY);
+  rankings = MFactory::CreateMButton(root, MSpriteCache::Get("Rank_Button"), "rankBtn", show, 400, 762, 1);
+  rankings->EnableBloopAndTrackHolding("cardOnSelect");
+  name = MFactory::CreateMText(rankings, "Ranks", "name", -28, 4.5f, 38);
+}
+
+PRankingsPopup& PRankingsPopup::SetSharedData(Ref<Ranks> current, Ref<Ranks> previous, RanksCategory shownCategory,
+                                              RanksType shownType) {
+  startingRanks = std::move(current);
+  lastWeek = std::move(previous);
+  category = shownCategory;
+  type = shownType;
+  return *this;
+}
+
+void PRankingsPopup::RenderPipeline() {
+  const auto closeThis = New<EVENT_POPUP_CLOSE>(*this);
+  blocker = New<PBlocker>(MFactory::NULL_WORLD(root))->Render().SetName("blocker").SetScriptedEvent(closeThis);
+  bg = MFactory::CreateMImage(root, MSpriteCache::Get("Rankings_BG"), "bg", 0, -30, 1.88f)->BlockInput();
+  title = MFactory::CreateMText(bg, "RANKINGS", "title", 0, 394, 30);
+  close = MFactory::CreateMButton(bg, MSpriteCache::Get("Rankings_Close"), "close", closeThis, 239, 390, 1);
+  close->EnableBloopAndTrackHolding("cardOnSelect").SetSize(42, 42);
+
+  // A missing previous list is shown as an empty one with an empty title, so that a tap on the box reads no title of
+  // a list that is not there.
+  const Ref<Ranks> previous = lastWeek ? lastWeek : New<Ranks>("", Ranks::List{});
+  topPrevious = New<PRankingsTop3Previous>(MFactory::NULL_WORLD(bg)->AddRaycaster());
+  topPrevious->SetSharedData(previous, category, type).Render().SetName("TopPrevious");
+  topPrevious->SetShowMoreEvent(*this);
+
+  rankingsTabs = New<PRankingsTabs>(MFactory::NULL_WORLD(bg)->AddRaycaster());
+  rankingsTabs->SetShareData(startingRanks, category).Render().SetName("RankingsTabs");
+  rankingsTabs->SetPosition(0, kListTopY).SetScale(0.5f);
+  rankingsTabs->Populate(*this);
+
+  rankingsChooser = New<PRankingsChooser>(MFactory::NULL_WORLD(bg)->AddRaycaster());
+  rankingsChooser->Render().SetName("RankingsChooser").SetPosition(0, 166.4f).SetScale(0.5f);
+  rankingsChooser->SetSharedData(category, type).SetScriptedEvents(*this, rankingsTabs, topPrevious);
+
+  root->EnableAnimations().Animations().AddPreMadeAnimation("itemInfo/itemInfoShow").PlayAutomatically(false);
+}
+
+PRankingsPopup& PRankingsPopup::Update() {
+  rankingsTabs->SetShareData(startingRanks, category).Update(*this).ResetScrollPos();
+  rankingsChooser->SetSharedData(category, type).SetScriptedEvents(*this, rankingsTabs, topPrevious);
+  rankingsChooser->Update(*this, rankingsTabs, topPrevious);
+  rankings_layout::PlacePreviousTop(*this, rankingsTabs, topPrevious, category, type);
+  return *this;
+}
+
+PRankingsPopup& PRankingsPopup::Animate() { return After(root->Animations().Play("itemInfoShow")); }
+
+PRankingsPopup& PRankingsPopup::Open() { return Show(); }
+
+PRankingsPopup& PRankingsPopup::Close() {
+  Hide();
+  // TODO(tutorial): show the tutorial mask again
+  return *this;
+}
+
+void rankings_layout::PlacePreviousTop(const Ref<PRankingsPopup>& popup, const Ref<PRankingsTabs>& rankingsTabs,
+                                       const Ref<PRankingsTop3Previous>& top3Previous, RanksCategory category,
+                                       RanksType type) {
+  const Ref<Ranks> previous = MDomainAccess::Instance().GetRanksPrevious(category, type);
+  if (!previous || previous->isEmpty()) {
+    top3Previous->Hide();
+    rankingsTabs->SetScrollSize(kListFullHeight).SetPosition(0, kListFullY);
+    return;
+  }
+  top3Previous->SetSharedData(previous, category, type).Show().Update().SetShowMoreEvent(popup);
+  rankingsTabs->SetScrollSize(kListTopHeight).SetPosition(0, kListTopY);
+}
+
+void EVENT_RANKINGS_SHOW::ScriptedEvent() {
+  Ranks::RESET_SELECTED();
+  const Ref<Ranks> current = MDomainAccess::Instance().GetRanks(category, type);
+  const Ref<Ranks> previous = MDomainAccess::Instance().GetRanksPrevious(category, type);
+  if (!current || current->isEmpty()) {
+    New<EVENT_SHOW_MESSAGE>("Ranks are not available yet.", 100, 100)->Execute();
+    return;
+  }
+  PlaceMe(*current, category, type, "Sortiram rankove u show");
+
+  if (rankingsPopup) {
+    rankingsPopup->SetSharedData(current, previous, category, type).Update().Show().Animate();
+  } else {
+    const Ref<MCanvas> canvas = MFactory::NULL_WORLD(rankings->Root())->AddRaycaster();
+    canvas->OverrideSorting(2);
+    rankingsPopup = New<PRankingsPopup>(canvas)->SetSharedData(current, previous, category, type).Render();
+    rankingsPopup->SetName("RankingsPopup").Animate();
+  }
+  // TODO(tutorial): hide the tutorial mask
+}
+
+void EVENT_RANKINGS_CATEGORY_REFRESH::ScriptedEvent() {
+  inputs.rankingsTabs->ResetScrollPos();
+  if (Ranks::SELECTED_CATEGORY == inputs.category) return;
+  New<EVENT_RANKINGS_TABS_REFRESH>(inputs)->Execute();
+  Ranks::SELECTED_CATEGORY = inputs.category;
+}
+
+void EVENT_RANKINGS_TABS_REFRESH::ScriptedEvent() {
+  const Ref<Ranks> current = MDomainAccess::Instance().GetRanks(inputs.category, inputs.type);
+  const int medals = PeriodMedals(inputs.category, inputs.type);
+  const bool me = current && current->containsMe(medals);
+  if (inputs.type == Ranks::SELECTED_TYPE && inputs.category == Ranks::SELECTED_CATEGORY && !me) return;
+
+  inputs.rankingsChooser->SetSharedData(inputs.category, inputs.type)
+      .Update(inputs.popup, inputs.rankingsTabs, inputs.top3Previous);
+  if (current) PlaceMe(*current, inputs.category, inputs.type, "Sortiram rankove u tabs refresh");
+  inputs.rankingsTabs->SetShareData(current, inputs.category).Update(inputs.popup);
+  rankings_layout::PlacePreviousTop(inputs.popup, inputs.rankingsTabs, inputs.top3Previous, inputs.category,
+                                    inputs.type);
+  Ranks::SELECTED_TYPE = inputs.type;
+  Ranks::SELECTED_CATEGORY = inputs.category;
+}

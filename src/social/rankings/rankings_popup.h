@@ -1,0 +1,107 @@
+// The "Ranks" button of the main page and the rankings popup that it opens.
+#pragma once
+
+#include "framework/view_kit.h"
+#include "social/model/rank.h"
+
+class PBlocker;
+class PRankingsChooser;
+class PRankingsTabs;
+class PRankingsTop3Previous;
+
+class PRankings final : public AMPrefab<PRankings> {
+ public:
+  using AMPrefab::AMPrefab;
+
+ private:
+  void RenderPipeline() override;
+
+  Ref<MButton> rankings;
+  Ref<MText> name;
+};
+
+/// Built once and shown again with fresh lists.
+class PRankingsPopup final : public AMPrefab<PRankingsPopup>, public IMStaticPopup {
+ public:
+  using AMPrefab::AMPrefab;
+
+  PRankingsPopup& SetSharedData(Ref<Ranks> current, Ref<Ranks> previous, RanksCategory shownCategory,
+                                RanksType shownType);
+  PRankingsPopup& Update();
+  PRankingsPopup& Animate();
+  PRankingsPopup& Open() override;
+  PRankingsPopup& Close() override;
+
+  const Ref<PRankingsTabs>& Tabs() const { return rankingsTabs; }
+  const Ref<PRankingsTop3Previous>& TopPrevious() const { return topPrevious; }
+
+ private:
+  void RenderPipeline() override;
+
+  Ref<PBlocker> blocker;
+  Ref<MImage> bg;
+  Ref<MText> title;
+  Ref<MButton> close;
+  Ref<PRankingsChooser> rankingsChooser;
+  Ref<PRankingsTabs> rankingsTabs;
+  Ref<PRankingsTop3Previous> topPrevious;
+  Ref<Ranks> startingRanks;
+  Ref<Ranks> lastWeek;
+  RanksCategory category = RanksCategory::PLAYERS;
+  RanksType type = RanksType::WEEKLY;
+};
+
+class EVENT_RANKINGS_SHOW final : public AMScriptableEvent {
+ public:
+  EVENT_RANKINGS_SHOW(Ref<PRankings> rankings, RanksCategory category, RanksType type)
+      : rankings(std::move(rankings)), category(category), type(type) {}
+
+  static inline Ref<PRankingsPopup> rankingsPopup;
+
+ private:
+  void ScriptedEvent() override;
+
+  Ref<PRankings> rankings;
+  RanksCategory category;
+  RanksType type;
+};
+
+/// The inputs of both refresh commands.
+struct RankingsRefresh {
+  Ref<PRankingsPopup> popup;
+  Ref<PRankingsChooser> rankingsChooser;
+  Ref<PRankingsTabs> rankingsTabs;
+  Ref<PRankingsTop3Previous> top3Previous;
+  RanksCategory category;
+  RanksType type;
+};
+
+/// A category tab: scrolls to the top, and switches only to another category.
+class EVENT_RANKINGS_CATEGORY_REFRESH final : public AMScriptableEvent {
+ public:
+  explicit EVENT_RANKINGS_CATEGORY_REFRESH(RankingsRefresh inputs) : inputs(std::move(inputs)) {}
+
+ private:
+  void ScriptedEvent() override;
+
+  RankingsRefresh inputs;
+};
+
+/// A period, or a category from its tab.
+class EVENT_RANKINGS_TABS_REFRESH final : public AMScriptableEvent {
+ public:
+  explicit EVENT_RANKINGS_TABS_REFRESH(RankingsRefresh inputs) : inputs(std::move(inputs)) {}
+
+ private:
+  void ScriptedEvent() override;
+
+  RankingsRefresh inputs;
+};
+
+namespace rankings_layout {
+
+/// Shows the previous tops above the list, or gives the list their room when there are none.
+void PlacePreviousTop(const Ref<PRankingsPopup>& popup, const Ref<PRankingsTabs>& rankingsTabs,
+                      const Ref<PRankingsTop3Previous>& top3Previous, RanksCategory category, RanksType type);
+
+}  // namespace rankings_layout
