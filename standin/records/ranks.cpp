@@ -94,6 +94,10 @@ std::optional<Account> RivalAccount(const World& world, const std::string& id) {
     account.balances.at("medal") = rival.medals;
     account.wins = rival.medals + rival.week;
     account.losses = account.wins / 3;
+    // A rival has the medals of the belts it has passed, seen long ago.
+    for (const Honour& honour : world.content.honours) {
+      if (honour.belt <= account.belt) account.badges.push_back({honour.id, world.now - 30 * kSecondsPerDay, true});
+    }
     return account;
   }
   return std::nullopt;

@@ -1,4 +1,4 @@
-// The operations of the profiles: claiming an achievement's reward.
+// The operations of the profiles: claiming an achievement's reward, and awarding a medal for tests.
 
 #include "catalog/refusal.h"
 #include "records/prizes.h"
@@ -17,8 +17,9 @@ Json ClaimAchievement(Call& call) {
   Require(achievement != nullptr, "There is no achievement " + id);
   Require(!account.claimedAchievements.contains(id), "That achievement is claimed already");
   // Those that the player has earned are the ones that the list hands out.
+  const Json list = MyAchievements(call.world, account);
   bool earned = false;
-  for (const Json& entry : MyAchievements(call.world, account)["collection"]) earned |= entry["id"] == id;
+  for (const Json& entry : list["collection"]) earned |= entry["id"] == id;
   Require(earned, "That achievement is not earned yet");
 
   account.claimedAchievements[id] = call.world.now;
@@ -26,11 +27,25 @@ Json ClaimAchievement(Call& call) {
   return RewardRecord(call.world.content, achievement->reward);
 }
 
+/// Awards a medal and its gift at once, as reaching its belt would: "id" names the player, "badge" the medal.
+Json AddBadge(Call& call) {
+  Account& account = call.Player(call.Text("id"));
+  const std::string id = call.Text("badge");
+  const Honour* honour = FindById(call.world.content.honours, id);
+  Require(honour != nullptr, "There is no medal " + id);
+  Require(FindById(account.badges, id) == nullptr, "That medal is awarded already");
+  account.badges.push_back({id, call.world.now});
+  account.gifts.push_back(honour->gift);
+  Grant(call.world, account, honour->gift);
+  return true;
+}
+
 }  // namespace
 
 void AddSocialOperations(Operations& operations) {
   operations.insert({
       {"POST achievement/use", ClaimAchievement},
+      {"POST debug/addbadge", AddBadge},
   });
 }
 

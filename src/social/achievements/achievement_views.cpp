@@ -1,7 +1,6 @@
 #include "social/achievements/achievement_views.h"
 
 #include "chests/model/reward.h"
-#include "domain/constants/sprite_names.h"
 #include "domain/domain_cache.h"
 #include "framework/entities/scroll_content.h"
 #include "framework/widgets/buttons/button_text.h"
@@ -22,8 +21,10 @@ void PAchievement::RenderPipeline() {
   progress = MFactory::CreateMText(background, achievement->getProgress(), "progress", -91, -64, 45);
   progress->SetAlignment(Anchor::MiddleLeft);
 
-  claim = New<PButtonText>(MFactory::NULL_WORLD(background))->Render().SetName("Claim");
-  claim->SetImage(MSpriteCache::Get(sprite_names::DEFAULT_SPRITE)).SetButtonPosition(383, 37);
+  claim = New<PButtonText>(MFactory::NULL_WORLD(background));
+  claim->Render().SetName("Claim").SetPosition(383, 37);
+  // A button of its own, where a blank sprite would leave the label floating.
+  claim->SetImage(MSpriteCache::Get("Claim_Button"));
   claim->SetText("claim", FontID::ETCHED, 65).SetTextPosition(-1, 0);
   SetClaim();
 
@@ -33,6 +34,8 @@ void PAchievement::RenderPipeline() {
   rewardIcon = MFactory::CreateMImage(background, MSpriteCache::Get(reward->getIcon()), "rewardIcon", 436, -46, 0.2f);
   rewardIcon->RemoveMaterial();
 }
+
+host::Node& PAchievement::ClaimNode() const { return claim->Root()->GetNode(); }
 
 bool PAchievement::CanClaim() const { return !achievement->isClaimed() && achievement->isCompleted(); }
 
@@ -58,8 +61,8 @@ void PAchievemenstInProgress::RenderPipeline() {
 }
 
 PAchievemenstInProgress& PAchievemenstInProgress::Add(const Ref<KAchievement>& shown) {
-  const auto row = New<PAchievement>(MFactory::NULL_WORLD(content)->AddRaycaster());
-  achievements.push_back(row->SetSharedData(shown).Render().SetName("achievement" + std::to_string(achievements.size())));
+  // The row's button is itself an element of the list's layout.
+  achievements.push_back(New<PAchievement>(content)->SetSharedData(shown).Render());
   return *this;
 }
 

@@ -17,6 +17,7 @@ class PAchievement final : public AMPrefab<PAchievement> {
   PAchievement& Update();
 
   bool CanClaim() const;
+  host::Node& ClaimNode() const;
 
  private:
   void RenderPipeline() override;

@@ -69,10 +69,8 @@ void PProfileAchievements::RenderPipeline() {
 }
 
 void PProfileAchievements::AddRow(const Ref<Medal>& shown) {
-  achievements.push_back(New<PProfileAchievement>(MFactory::NULL_WORLD(achiScrollView->Content()))
-                             ->SetSharedData(shown)
-                             .Render()
-                             .SetName("achievement" + std::to_string(achievements.size())));
+  // The row's picture is itself an element of the list's layout.
+  achievements.push_back(New<PProfileAchievement>(achiScrollView->Content())->SetSharedData(shown).Render());
 }
 
 // The rows grow with the list, where a fixed table would run out.

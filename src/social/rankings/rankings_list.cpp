@@ -93,9 +93,9 @@ PRankingsTabs& PRankingsTabs::Populate(const Ref<IMStaticPopup>& popup) {
 }
 
 void PRankingsTabs::AddRow(int index, const Ref<IMStaticPopup>& popup) {
-  const auto row = New<PRankingsTab>(MFactory::NULL_WORLD(rankingsScrollView->Content())->AddRaycaster());
+  // The row's button is itself an element of the list's layout.
+  const auto row = New<PRankingsTab>(rankingsScrollView->Content());
   row->SetSharedData(ranks->get(index), index + 1, category).Render().SetScriptedEvent(popup);
-  row->SetName("rank" + std::to_string(index));
   rankingsTabs.push_back(row);
 }
 

@@ -22,6 +22,8 @@ class PRankingsTab final : public AMPrefab<PRankingsTab> {
   PRankingsTab& HIdeTab();
 
   bool IsMeOrMyCountry() const { return meOrMyCountry; }
+  const Ref<MButton>& Button() const { return bg; }
+  const Ref<Rank>& Entry() const { return rank; }
 
  private:
   void RenderPipeline() override;

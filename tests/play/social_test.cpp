@@ -1,0 +1,274 @@
+// The profiles, the medals, the achievements and the rankings, played by taps against the stand-in server.
+#include <gmock/gmock.h>
+
+#include "app/reconnect/reconnect.h"
+#include "app/scenes/static_objects.h"
+#include "chests/model/reward.h"
+#include "domain/domain_access.h"
+#include "domain/domain_cache.h"
+#include "domain/player/player.h"
+#include "host/scene/node.h"
+#include "play/game_test.h"
+#include "progression/model/achievement.h"
+#include "social/achievements/achievement_views.h"
+#include "social/model/medal.h"
+#include "social/notices/load_notices.h"
+#include "social/profiles/profile_middle_screen.h"
+#include "social/rankings/rankings_list.h"
+#include "social/rankings/rankings_popup.h"
+#include "social/window/social_window.h"
+#include "support/records/reading.h"
+
+namespace {
+
+constexpr const char* kRankProfileName = "PlayerProfile/bg/scaledCanvas/name";
+constexpr const char* kRankProfileBack = "PlayerProfile/bg/scaledCanvas/back";
+constexpr const char* kOwnProfileName = "PlayerInfo/PlayerProfile/bg/scaledCanvas/name";
+
+class Social : public GameTest {
+ protected:
+  void OpenRankings() {
+    game->Tap("Rankings/rankBtn");
+    game->Seconds(0.6f);
+  }
+
+  void Choose(const std::string& button) {
+    game->Tap("RankingsChooser/" + button);
+    game->Seconds(0.3f);
+  }
+
+  static PRankingsTabs& Tabs() { return *EVENT_RANKINGS_SHOW::rankingsPopup->Tabs(); }
+
+  /// The rows on screen, from the top: each entry's name.
+  std::vector<std::string> ShownNames() const {
+    std::vector<std::string> names;
+    for (const Ref<PRankingsTab>& row : Tabs().Rows()) {
+      if (row->Button()->IsActive()) names.push_back(row->Entry()->getName());
+    }
+    return names;
+  }
+
+  static std::vector<std::string> NamesOf(const Ref<Ranks>& ranks) {
+    std::vector<std::string> names;
+    for (const Ref<Rank>& rank : *ranks) names.push_back(rank->getName());
+    return names;
+  }
+
+  void TapRow(int index) {
+    game->Tap(game->CenterOf(Tabs().Rows().at(index)->Button()->GetNode()));
+    game->Frames(2);
+  }
+
+  /// Runs until the other player's profile has its data.
+  void UntilProfileFilled(const std::string& name) {
+    game->UntilTrue("the profile of " + name, [&] { return game->TextOf(kRankProfileName) == name; }, 10);
+    game->Seconds(0.3f);
+  }
+};
+
+TEST_F(Social, RankingsOfEveryCategoryAndPeriodAndThePreviousTops) {
+  StartAtMainMenu("green");
+  OpenRankings();
+  Shot("rankings_players_weekly");
+  MDomainAccess& access = MDomainAccess::Instance();
+  EXPECT_EQ(ShownNames(), NamesOf(access.GetRanks(RanksCategory::PLAYERS, RanksType::WEEKLY)));
+  EXPECT_EQ(game->TextOf("RankingsChooser/sectionTabInCountry/inCountryTxt"), "In Serbia");
+
+  const std::tuple<const char*, RanksCategory, RanksType, const char*> steps[] = {
+      {"sectionTabInCountry", RanksCategory::IN_COUNTRY, RanksType::WEEKLY, "rankings_in_country_weekly"},
+      {"allTime", RanksCategory::IN_COUNTRY, RanksType::ALL_TIME, "rankings_in_country_all_time"},
+      {"sectionTabCountries", RanksCategory::COUNTRIES, RanksType::ALL_TIME, "rankings_countries"},
+      {"sectionTabPlayers", RanksCategory::PLAYERS, RanksType::WEEKLY, nullptr},
+      {"allTime", RanksCategory::PLAYERS, RanksType::ALL_TIME, "rankings_players_all_time"},
+  };
+  for (const auto& [button, category, type, shot] : steps) {
+    Choose(button);
+    if (shot) Shot(shot);
+    EXPECT_EQ(ShownNames(), NamesOf(access.GetRanks(category, type))) << button;
+    EXPECT_EQ(Ranks::SELECTED_CATEGORY, category) << button;
+    EXPECT_EQ(Ranks::SELECTED_TYPE, type) << button;
+    const bool countries = category == RanksCategory::COUNTRIES;
+    EXPECT_EQ(game->Find("RankingsChooser/weekly") == nullptr, countries) << "only countries have no weekly list";
+    EXPECT_EQ(Tabs().Rows().front()->Button()->GetButton().IsEnabled(), !countries) << button;
+    // The box of the previous tops shows where there is such a list.
+    const Ref<Ranks> previous = access.GetRanksPrevious(category, type);
+    EXPECT_EQ(game->Find("TopPrevious/topPrevious") != nullptr, previous && !previous->isEmpty()) << button;
+  }
+
+  // Last season's players, in full, and back to the same choice.
+  game->Tap("TopPrevious/topPrevious");
+  game->Seconds(0.5f);
+  Shot("previous_top_season");
+  const Ref<Ranks> lastSeason = access.GetRanksPrevious(RanksCategory::PLAYERS, RanksType::ALL_TIME);
+  EXPECT_EQ(game->TextOf("TopPrevious/bg/scaledCanvas/title"), lastSeason->getName());
+  EXPECT_EQ(game->Find("scaledCanvas/rewards"), nullptr) << "only last week's players won rewards";
+  game->Tap("TopPrevious/bg/scaledCanvas/close");
+  game->Seconds(0.5f);
+  EXPECT_TRUE(EVENT_RANKINGS_SHOW::rankingsPopup->IsActive());
+  EXPECT_EQ(Ranks::SELECTED_TYPE, RanksType::ALL_TIME);
+
+  Choose("weekly");
+  game->Tap("TopPrevious/topPrevious");
+  game->Seconds(0.5f);
+  Shot("previous_top_week");
+  EXPECT_TRUE(game->Find("scaledCanvas/rewards"));
+  game->Tap("TopPrevious/bg/scaledCanvas/close");
+  game->Seconds(0.3f);
+  ExpectInStepWithServer();
+}
+
+TEST_F(Social, AnotherPlayersProfileAndItsMedalsAndTheOwnRow) {
+  StartAtMainMenu("green");
+  OpenRankings();
+  const Ref<Rank> first = Tabs().Rows().front()->Entry();
+  game->Network().latency = 30;
+  TapRow(0);
+  game->Network().latency = 0;
+  Shot("other_profile_loading");
+  EXPECT_EQ(game->TextOf(kRankProfileName), "Getting player data...");
+  UntilProfileFilled(first->getName());
+  Shot("other_profile");
+  EXPECT_FALSE(EVENT_RANKINGS_SHOW::rankingsPopup->IsActive());
+  const Json medals = server.Get("medal/getglobaly/" + first->getId())["parram"]["collection"];
+  ASSERT_GT(medals.Elements().size(), 0) << "a rival has medals to show";
+
+  game->Tap("PlayerProfile/bg/scaledCanvas/achievements");
+  game->Seconds(0.5f);
+  Shot("other_achievements");
+  EXPECT_EQ(game->TextOf("title/count"), "Total: " + std::to_string(medals.Elements().size()));
+  EXPECT_EQ(game->TextOf("PlayerMedals/bg/scaledCanvas/scrollView/viewport/content/bg/title"),
+            medals.Elements().front()["name"].AsString());
+  game->Tap("PlayerMedals/bg/scaledCanvas/back");
+  game->Seconds(0.5f);
+  EXPECT_EQ(game->TextOf(kRankProfileName), first->getName()) << "back leads to the player's profile";
+  game->Tap(kRankProfileBack);
+  game->Seconds(0.5f);
+  EXPECT_TRUE(EVENT_RANKINGS_SHOW::rankingsPopup->IsActive());
+
+  // The own row needs no request.
+  const int asked = RequestsTo("getglobaly");
+  int own = 0;
+  while (Tabs().Rows().at(own)->Entry()->getId() != account.id) ++own;
+  TapRow(own);
+  game->Seconds(0.5f);
+  EXPECT_EQ(RequestsTo("getglobaly"), asked);
+  EXPECT_EQ(game->TextOf(kRankProfileName), MDomainCache::player->getName());
+  game->Tap(kRankProfileBack);
+  ExpectInStepWithServer();
+}
+
+TEST_F(Social, AProfileAnsweredLateIsNotShownOverTheOneOpenedSince) {
+  StartAtMainMenu("green");
+  OpenRankings();
+  TapRow(0);
+  UntilProfileFilled(Tabs().Rows().at(0)->Entry()->getName());
+  game->Tap(kRankProfileBack);
+  game->Seconds(0.3f);
+
+  // The second player's answers are held back; meanwhile the third is opened, and answered at once.
+  game->Network().latency = 90;
+  TapRow(1);
+  game->Network().latency = 0;
+  game->Tap(kRankProfileBack);
+  game->Seconds(0.3f);
+  const std::string third = Tabs().Rows().at(3)->Entry()->getName();
+  TapRow(3);
+  UntilProfileFilled(third);
+  game->Seconds(3);
+  EXPECT_EQ(game->TextOf(kRankProfileName), third);
+}
+
+TEST_F(Social, OwnProfileReadsTheCacheAtEachOpening) {
+  StartAtMainMenu("green");
+  game->Tap("PlayerInfo/bg");
+  game->Seconds(0.6f);
+  Shot("own_profile");
+  EXPECT_EQ(game->TextOf(kOwnProfileName), account.name);
+  game->Tap("PlayerProfile/bg/scaledCanvas/close");
+
+  // A reload replaces the records that the card and the Achievements button were first given.
+  server.Post("debug/addbadge", Json::Object{{"id", account.id}, {"badge", "honour_regional"}});
+  SStaticObjects::Instance().Reconnect->ReloadApp();
+  UntilReloaded();
+  ASSERT_EQ(MDomainCache::myMedals->size(), 1);
+  game->Tap("PlayerInfo/bg");
+  game->Seconds(0.6f);
+  EXPECT_EQ(game->TextOf("PlayerProfile/bg/scaledCanvas/StatGamesWon/bg/value"),
+            std::to_string(MDomainCache::player->getWins()));
+  game->Tap("PlayerProfile/bg/scaledCanvas/achievements");
+  game->Seconds(0.5f);
+  Shot("own_achievements");
+  EXPECT_EQ(game->TextOf("title/count"), "Total: 1");
+  game->Tap("PlayerMedals/bg/scaledCanvas/back");
+  game->Seconds(0.5f);
+  EXPECT_TRUE(game->Find("PlayerInfo/PlayerProfile/bg")) << "back leads to the own profile";
+  ExpectInStepWithServer();
+}
+
+TEST_F(Social, TheOwnProfilePageShowsTheMedalsAndAMedalOpens) {
+  SignUp("green");
+  server.Post("debug/addbadge", Json::Object{{"id", account.id}, {"badge", "honour_regional"}});
+  server.Post("debug/addbadge", Json::Object{{"id", account.id}, {"badge", "honour_world"}});
+  Launch();
+  UntilMainMenu();
+  New<EVENT_SOCIAL_OPEN_PROFILE>()->Execute();
+  game->Seconds(0.5f);
+  Shot("own_profile_page");
+  EXPECT_FALSE(game->Find("PlayerInfo/bg")) << "the page takes the menus' place";
+  game->Tap("Medals/content/medal");
+  game->Seconds(0.4f);
+  Shot("medal_popup");
+  EXPECT_EQ(game->TextOf("background/title"), MDomainCache::myMedals->get(0)->getName());
+  game->Tap("background/X");
+  game->Seconds(0.3f);
+  EXPECT_FALSE(game->Find("background/title"));
+  game->Tap("PlayerProfileMiddleScreen/close");
+  game->Seconds(0.5f);
+  EXPECT_TRUE(game->Find("PlayerInfo/bg"));
+  ExpectInStepWithServer();
+}
+
+TEST_F(Social, AnAchievementPaysOnceHoweverOftenItIsTapped) {
+  StartAtMainMenu("green");
+  const Ref<KAchievement> earned = MDomainCache::myAchievements->find("achievement_first_steps");
+  ASSERT_TRUE(earned && !earned->isClaimed());
+  const int diamonds = MDomainCache::player->getDiamond();
+
+  // No screen holds the achievements yet, so the test puts their window on the page.
+  const Ref<MCanvas> canvas = MFactory::NULL_WORLD(nullptr)->AddRaycaster();
+  canvas->OverrideSorting(5);
+  const auto window = New<PSocialAchievements>(canvas);
+  window->Render().SetName("Achievements");
+  window->Populate().MoveUp();
+  game->Seconds(0.5f);
+  Shot("achievements_window");
+  int row = 0;
+  while (MDomainCache::myAchievements->get(row) != earned) ++row;
+  const Ref<PAchievement> shown = window->List()->Rows().at(row);
+  ASSERT_TRUE(shown->CanClaim());
+  for (int tap = 0; tap < 2; ++tap) game->Tap(game->CenterOf(shown->ClaimNode()));
+  game->Seconds(0.5f);
+  Shot("achievement_claimed");
+  EXPECT_TRUE(earned->isClaimed());
+  EXPECT_FALSE(shown->CanClaim());
+  EXPECT_EQ(MDomainCache::player->getDiamond(), diamonds + earned->getReward()->getCount());
+  EXPECT_EQ(RequestsTo("achievement/use"), 1);
+  ExpectInStepWithServer();
+}
+
+TEST_F(Social, ANewMedalAndAGiftWaitForTheLoad) {
+  SignUp("green");
+  server.Post("debug/addbadge", Json::Object{{"id", account.id}, {"badge", "honour_regional"}});
+  Launch();
+  UntilMainMenu();
+  EXPECT_EQ(EVENT_NOT_SEEN_MEDALS::Content().size(), 1u);
+  ASSERT_EQ(EVENT_NOT_SEEN_GIFTS::Content().size(), 1u);
+  EXPECT_EQ(EVENT_NOT_SEEN_GIFTS::Content().front()->getType(), "diamond");
+  ExpectInStepWithServer();
+
+  // The server tells of them once.
+  EXPECT_THAT(server.Get("gift/getmy/" + account.id)["parram"]["collection"].Elements(), testing::IsEmpty());
+  EXPECT_TRUE(server.Get("medal/getmy/" + account.id)["parram"]["collection"].Elements().front()["seen"].AsBool());
+}
+
+}  // namespace
