@@ -234,8 +234,11 @@ TEST_F(Social, AnAchievementPaysOnceHoweverOftenItIsTapped) {
   ASSERT_TRUE(earned && !earned->isClaimed());
   const int diamonds = MDomainCache::player->getDiamond();
 
-  // No screen holds the achievements yet, so the test puts their window on the page.
-  const Ref<MCanvas> canvas = MFactory::NULL_WORLD(nullptr)->AddRaycaster();
+  // No screen holds the achievements yet, so the test puts their window on the page, from where it rises as it would
+  // in the row of social buttons.
+  const Ref<MEntity> page = MFactory::NULL_EMPTY(nullptr);
+  page->SetPosition(0, 693);
+  const Ref<MCanvas> canvas = MFactory::NULL_WORLD(page)->AddRaycaster();
   canvas->OverrideSorting(5);
   const auto window = New<PSocialAchievements>(canvas);
   window->Render().SetName("Achievements");

@@ -32,7 +32,8 @@ void PMedalPopup::RenderPipeline() {
   week = MFactory::CreateMText(background, weekText, "week", 225, 0, 60)->SetAlignment(Anchor::MiddleLeft);
   date = MFactory::CreateMText(background, medal->getDate(), "date", 22, -108, 60)->SetAlignment(Anchor::MiddleRight);
   date->SetFont(FontID::GREEN);
-  close = MFactory::CreateMButton(background, MSpriteCache::Get("Close"), "X", closeThis, 394, 120, -0.4f);
+  // In the corner, clear of a long title.
+  close = MFactory::CreateMButton(background, MSpriteCache::Get("Close"), "X", closeThis, 440, 150, -0.4f);
 }
 
 PMedalPopup& PMedalPopup::Close() {

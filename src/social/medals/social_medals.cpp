@@ -5,6 +5,15 @@
 #include "social/medals/medal_popup.h"
 #include "social/model/medal.h"
 
+namespace {
+
+constexpr float kCell = 120;
+constexpr float kRowGap = 10;
+constexpr int kColumns = 3;
+constexpr int kRows = PSocialMedals::kPerPage / kColumns;
+
+}  // namespace
+
 PSocialMedals& PSocialMedals::SetSharedData(Ref<Player> owner, Ref<Medals> shown) {
   player = std::move(owner);
   playerMedals = std::move(shown);
@@ -17,8 +26,11 @@ void PSocialMedals::RenderPipeline() {
   for (int page = 0; page < ReturnMaxPage(); ++page) {
     if (!contents.empty()) contents.back()->Disable();
     const Ref<MSVContent> grid = MFactory::CreateMSVContent(root, "content", Layout::GRID, true, 80, 450);
-    grid->SetGridLayoutParams(120, 120, 0, 10, Anchor::UpperLeft).SetGridColumnCount(3);
+    grid->SetGridLayoutParams(kCell, kCell, 0, kRowGap, Anchor::UpperLeft).SetGridColumnCount(kColumns);
     grid->SetGridLayoutStartCorner(GridCorner::UpperLeft).OverrideSorting(4);
+    // The page hangs from its upper left corner, and holds five rows.
+    grid->GetRectTransform().SetPivot({0, 1});
+    grid->GetRectTransform().SetSize({kColumns * kCell, kRows * (kCell + kRowGap)});
     contents.push_back(grid);
     currentPage = page;
   }
@@ -37,6 +49,8 @@ void PSocialMedals::RenderPipeline() {
 
 Ref<MButton> PSocialMedals::AddMedalButton(const Ref<MSVContent>& page, Ref<Medal> medal) {
   const auto button = MFactory::CreateMButton(page, MSpriteCache::Get(medal->getIcon()), "medal", nullptr, 0, 0, 1);
+  // A cell of the grid decides the medal's size, whatever its picture's.
+  button->SetSize(kCell, kCell);
   button->AddScriptedEvent(New<EVENT_POPUP_MEDAL_OPEN>(std::move(medal), button));
   return button;
 }

@@ -17,9 +17,11 @@
 
 namespace {
 
-constexpr float kFighterX = -27;
-constexpr float kFighterY = -166;
-constexpr float kFighterSkeletonScale = 26;
+// Left of the medal pages, which the design's x of -27 would put on the fighter's arm.
+constexpr float kFighterX = -250;
+constexpr float kFighterY = -200;
+/// Smaller than the design's 26, to leave the plate above the fighter's head.
+constexpr float kFighterSkeletonScale = 21;
 /// The medal pages open on their last page, so only the way back is open at first.
 constexpr int kDisabledArrowAlpha = 130;
 
@@ -39,15 +41,17 @@ void PMSPlayerProfile::Push(Ref<Player> shown, Ref<::Medals> shownMedals) {
 }
 
 void PMSPlayerProfile::RenderPipeline() {
-  background = MFactory::CreateMImage(root, MSpriteCache::Get("Main_BG"), "background", 0, 174, 1)->BlockInput();
+  // The picture is drawn at a third of its size, as on the main page.
+  background = MFactory::CreateMImage(root, MSpriteCache::Get("Main_BG"), "background", 0, 174, 3)->BlockInput();
   holder = MFactory::CreateMImage(root, MSpriteCache::Get("Customization_Deck"), "holder", 32, -550, 1);
 
   guiPlayer->SetSharedData(player).ReloadFighter();
   guiPlayer->SetScale(kFighterSkeletonScale).SetPosition(kFighterX, kFighterY).Show();
 
   activeAbilities = New<PActiveAbilities>(MFactory::NULL_WORLD(root)->AddRaycaster());
-  activeAbilities->SetSharedData(player).Render().SetName("ActiveAbilities").SetPosition(34, -574);
-  activeAbilities->ShowAdditionalData(false).Disable().SetBlockPos(370, 41);
+  activeAbilities->SetSharedData(player).ShowAdditionalData(false);
+  activeAbilities->Render().SetName("ActiveAbilities").SetPosition(34, -574);
+  activeAbilities->Disable().SetBlockPos(370, 41);
 
   activeSkins = New<PActiveSkins>(MFactory::NULL_WORLD(root)->AddRaycaster());
   activeSkins->SetSharedData(MDomainCache::player->getCharacter()).Render().SetName("ActiveSkins").SetPosition(33, -558);
@@ -57,7 +61,8 @@ void PMSPlayerProfile::RenderPipeline() {
   CustStats = New<PCustStats>(statsCanvas)->Render().SetName("CustStats").SetPosition(-1120, 0);
 
   playerInfoExpand = New<PPlayerInfoExpand>(MFactory::NULL_WORLD(root)->AddRaycaster());
-  playerInfoExpand->SetSharedData(player).Render().SetName("PlayerInfo").SetPosition(0, 1082).SetScale(2.13f);
+  // Lowered, and smaller than the design's 2.13, so that the whole plate shows below the currencies.
+  playerInfoExpand->SetSharedData(player).Render().SetName("PlayerInfo").SetPosition(0, 680).SetScale(1.2f);
   playerInfoExpand->DisableAction();
 
   socialMedals = New<PSocialMedals>(MFactory::NULL_WORLD(root)->AddRaycaster());
@@ -74,7 +79,8 @@ void PMSPlayerProfile::RenderPipeline() {
   }
 
   const auto closeThis = New<EVENT_MIDDLESCREEN_PLAYER_PROFILE_CLOSE>(*this);
-  close = MFactory::CreateMButton(root, MSpriteCache::Get("Back"), "close", closeThis, -465, -916, 0.6f);
+  // At the top left, where the design's place at the foot would cover a label of the skins.
+  close = MFactory::CreateMButton(root, MSpriteCache::Get("Back"), "close", closeThis, -465, 770, 0.6f);
   close->EnableBloopAndTrackHolding("cardOnSelect");
 }
 
