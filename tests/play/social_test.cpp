@@ -7,6 +7,7 @@
 #include "domain/domain_access.h"
 #include "domain/domain_cache.h"
 #include "domain/player/player.h"
+#include "framework/widgets/popups/middle_screen_commands.h"
 #include "host/scene/node.h"
 #include "play/game_test.h"
 #include "progression/model/achievement.h"
@@ -14,8 +15,10 @@
 #include "social/model/medal.h"
 #include "social/notices/load_notices.h"
 #include "social/profiles/profile_middle_screen.h"
+#include "social/rankings/last_week.h"
 #include "social/rankings/rankings_list.h"
 #include "social/rankings/rankings_popup.h"
+#include "social/window/social_friends.h"
 #include "social/window/social_window.h"
 #include "support/records/reading.h"
 
@@ -61,7 +64,8 @@ class Social : public GameTest {
 
   /// Runs until the other player's profile has its data.
   void UntilProfileFilled(const std::string& name) {
-    game->UntilTrue("the profile of " + name, [&] { return game->TextOf(kRankProfileName) == name; }, 10);
+    game->UntilTrue(
+        "the profile of " + name, [&] { return game->TextOf(kRankProfileName) == name; }, 10);
     game->Seconds(0.3f);
   }
 };
@@ -237,7 +241,7 @@ TEST_F(Social, AnAchievementPaysOnceHoweverOftenItIsTapped) {
   // No screen holds the achievements yet, so the test puts their window on the page, from where it rises as it would
   // in the row of social buttons.
   const Ref<MEntity> page = MFactory::NULL_EMPTY(nullptr);
-  page->SetPosition(0, 693);
+  page->SetPosition(0, 780);
   const Ref<MCanvas> canvas = MFactory::NULL_WORLD(page)->AddRaycaster();
   canvas->OverrideSorting(5);
   const auto window = New<PSocialAchievements>(canvas);
@@ -272,6 +276,75 @@ TEST_F(Social, ANewMedalAndAGiftWaitForTheLoad) {
   // The server tells of them once.
   EXPECT_THAT(server.Get("gift/getmy/" + account.id)["parram"]["collection"].Elements(), testing::IsEmpty());
   EXPECT_TRUE(server.Get("medal/getmy/" + account.id)["parram"]["collection"].Elements().front()["seen"].AsBool());
+}
+
+}  // namespace
+
+namespace {
+
+/// The views that no screen opens yet, each put on the main page to be looked at.
+class SocialGallery : public GameTest {
+ protected:
+  void SetUp() override { StartAtMainMenu("green"); }
+
+  static Ref<MCanvas> OnTop(float y = 0) {
+    const Ref<MEntity> holder = MFactory::NULL_EMPTY(nullptr);
+    holder->SetPosition(0, y);
+    const Ref<MCanvas> canvas = MFactory::NULL_WORLD(holder)->AddRaycaster();
+    canvas->OverrideSorting(6);
+    return canvas;
+  }
+};
+
+TEST_F(SocialGallery, TheRankWindowsRiseOneAtATime) {
+  const auto triggers = New<PSocialTriggers>(OnTop(-230));
+  triggers->Render().SetName("Triggers");
+  game->Seconds(0.3f);
+  game->Tap("Triggers/topPlayers");
+  game->Seconds(0.5f);
+  Shot("social_players_window");
+  EXPECT_TRUE(game->Find("PlayersRank/window"));
+  game->Tap("Triggers/countries");
+  game->Seconds(0.5f);
+  Shot("social_countries_window");
+  EXPECT_FALSE(game->Find("PlayersRank/window"));
+  EXPECT_TRUE(game->Find("CountriesRank/window"));
+  game->Tap("Triggers/countries");
+  game->Seconds(0.5f);
+  EXPECT_FALSE(game->Find("CountriesRank/window"));
+  EXPECT_FALSE(EVENT_SOCIAL_WINDOW_SHOW::currentWindow);
+}
+
+TEST_F(SocialGallery, FriendsOptionsAndTheConnectBox) {
+  const auto friends = New<PSocialFriends>(OnTop(780));
+  friends->Render().SetName("Friends");
+  friends->Populate().MoveUp();
+  game->Seconds(0.5f);
+  Shot("social_friends_window");
+  EXPECT_EQ(friends->Pending()->Rows().size(), 6u);
+  friends->MoveDown();
+  game->Seconds(0.5f);
+
+  New<PSocialOptions>(OnTop(300))->Render().SetName("Options");
+  New<PSocialConnectBox>(OnTop(-300))->Render().SetName("ConnectBox");
+  game->Seconds(0.3f);
+  Shot("social_options_and_connect");
+  game->Tap("ConnectBox/frame/X");
+  game->Seconds(1);
+  EXPECT_FALSE(game->Find("ConnectBox/frame"));
+}
+
+TEST_F(SocialGallery, LastWeeksRewardedPlayers) {
+  const auto screen = New<PMSRankingsShow>(OnTop());
+  screen->SetSharedData(MDomainCache::lastWeekRanks, "LAST WEEK TOP PLAYERS").SetInMainMenu(true);
+  New<EVENT_MIDDLESCREEN_OPEN>(screen, nullptr, false)->Execute();
+  game->Seconds(1);
+  Shot("last_week_players");
+  EXPECT_EQ(game->TextOf("ItemBoughtMiddleScreen/title"), "Congratulations!");
+  game->Tap("Back/BUTTON_ACTION/button");
+  game->Seconds(0.5f);
+  EXPECT_FALSE(game->Find("ItemBoughtMiddleScreen/title"));
+  EXPECT_TRUE(game->Find("PlayerInfo/bg"));
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 #include "chests/model/reward.h"
 #include "domain/domain_cache.h"
 #include "domain/player/player.h"
+#include "framework/entities/scroll_content.h"
+#include "host/scene/scene.h"
+#include "host/ui/label.h"
 #include "items/model/ability.h"
 #include "progression/model/achievement.h"
 #include "social/achievements/achievement_commands.h"
@@ -18,9 +21,6 @@
 #include "social/profiles/profile_achievements.h"
 #include "social/rankings/rankings_list.h"
 #include "social/rankings/social_rank.h"
-#include "framework/entities/scroll_content.h"
-#include "host/scene/scene.h"
-#include "host/ui/label.h"
 #include "support/catalogue_view_test.h"
 #include "support/records/cards.h"
 #include "support/records/reading.h"
@@ -30,7 +30,8 @@ namespace {
 Ref<Medals> SomeMedals(int count, const std::string& name = "Medal") {
   Medals::List list;
   for (int i = 0; i < count; ++i) {
-    list.push_back(New<Medal>(fmt::format("{} {}", name, i), "2026/12/01", i + 1, "Social_Rank_4", fmt::format("m{}", i)));
+    list.push_back(
+        New<Medal>(fmt::format("{} {}", name, i), "2026/12/01", i + 1, "Social_Rank_4", fmt::format("m{}", i)));
   }
   return New<Medals>(std::move(list));
 }
@@ -133,8 +134,8 @@ class MedalList : public WidgetTest {
   }
 
   static int ShownRows() {
-    const host::Node& content =
-        *EVENT_SHOW_PLAYER_ACHIEVEMENTS::profileAchievements->Root()->GetNode().Find("bg/scaledCanvas/scrollView/viewport/content");
+    const host::Node& content = *EVENT_SHOW_PLAYER_ACHIEVEMENTS::profileAchievements->Root()->GetNode().Find(
+        "bg/scaledCanvas/scrollView/viewport/content");
     int shown = 0;
     for (const Ref<host::Node>& row : content.Children()) shown += row->IsActive();
     return shown;
@@ -163,7 +164,8 @@ TEST_F(MedalList, LongTitlesAreSmallerAndARowKeepsItsSize) {
   const std::string name32(30, 'x');
   Open(SomeMedals(1, name31));
   const auto title = [] {
-    return EVENT_SHOW_PLAYER_ACHIEVEMENTS::profileAchievements->Root()->GetNode().Find("bg/scaledCanvas/scrollView/viewport/content/bg/title");
+    return EVENT_SHOW_PLAYER_ACHIEVEMENTS::profileAchievements->Root()->GetNode().Find(
+        "bg/scaledCanvas/scrollView/viewport/content/bg/title");
   };
   EXPECT_EQ(title()->Require<host::Label>().FontSize(), 50);
   Open(SomeMedals(1, name32));
@@ -180,7 +182,8 @@ class RankRows : public CatalogueViewTest {
   }
 
   static int Shown(const PRankingsTabs& list) {
-    return int(std::ranges::count_if(list.Rows(), [](const Ref<PRankingsTab>& row) { return row->Button()->IsActive(); }));
+    return int(
+        std::ranges::count_if(list.Rows(), [](const Ref<PRankingsTab>& row) { return row->Button()->IsActive(); }));
   }
 };
 
@@ -209,8 +212,9 @@ TEST_F(RankRows, TheOwnRowAndCountryStandOutAndCountriesCannotBeTapped) {
   players->DestroyNew();
   Frames();
 
-  const auto countries = New<Ranks>("Countries", Ranks::List{New<Rank>(me.getCountryName(), 90, "Serbia", "", 1, "", "c1"),
-                                                              New<Rank>("Japan", 80, "Japan", "", 7, "", "c2")});
+  const auto countries =
+      New<Ranks>("Countries", Ranks::List{New<Rank>(me.getCountryName(), 90, "Serbia", "", 1, "", "c1"),
+                                          New<Rank>("Japan", 80, "Japan", "", 7, "", "c2")});
   const auto list = List(countries, RanksCategory::COUNTRIES);
   EXPECT_EQ(list->Rows()[0]->Button()->MImage()->GetSpriteName(), "Rankings_Tab_Me");
   EXPECT_FALSE(list->Rows()[0]->Button()->GetButton().IsEnabled());

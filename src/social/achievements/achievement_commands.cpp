@@ -1,8 +1,8 @@
 #include "social/achievements/achievement_commands.h"
 
+#include <set>
 #include "app/scenes/main_overlay.h"
 #include "chests/model/reward.h"
-#include <set>
 
 #include "domain/config.h"
 #include "domain/domain_access.h"
@@ -19,7 +19,7 @@ namespace {
 
 /// The currencies that the bar at the top counts.
 bool ShownOnTheBar(const std::string& type) {
-  static const std::set<std::string, std::less<>> kShown{"spark", "fire", "drop", "water", "leaf",
+  static const std::set<std::string, std::less<>> kShown{"spark", "fire", "drop",  "water",  "leaf",
                                                          "wind",  "rock", "earth", "diamond"};
   return kShown.contains(type);
 }

@@ -39,8 +39,7 @@ void PSocialMedals::RenderPipeline() {
     AddMedalButton(contents.front(), New<Medal>("BETA TESTER", "2017/12/12", 1, "Social_Rank_Beta", "0"));
   }
   if (player->wasHallOfFame()) {
-    AddMedalButton(contents.front(),
-                   New<Medal>("BETA TESTER", "2017/12/12", 1, "Social_Rank_Beta_Hall_Of_Fame", "0"));
+    AddMedalButton(contents.front(), New<Medal>("BETA TESTER", "2017/12/12", 1, "Social_Rank_Beta_Hall_Of_Fame", "0"));
   }
   for (int i = 0; i < playerMedals->size(); ++i) {
     medals.push_back(AddMedalButton(contents.at(i / kPerPage), playerMedals->get(i)));

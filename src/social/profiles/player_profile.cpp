@@ -34,7 +34,8 @@ void PPlayerProfileNew::RenderPipeline() {
   name = MFactory::CreateMText(scaledCanvas, player->getName(), "name", -94, 794, 60)->SetAlignment(Anchor::MiddleLeft);
 
   medalBgWeek = MFactory::CreateMImage(scaledCanvas, MSpriteCache::Get("Profile_Medal_BG"), "medalBg", 287, 664, 1);
-  medalNameWeek = MFactory::CreateMText(medalBgWeek, "This Week", "title", 275, 64, 32)->SetAlignment(Anchor::MiddleLeft);
+  medalNameWeek =
+      MFactory::CreateMText(medalBgWeek, "This Week", "title", 275, 64, 32)->SetAlignment(Anchor::MiddleLeft);
   medalNameWeek->SetColor(profile_look::kTitleColor, 255);
   medalCountWeek = MFactory::CreateMText(medalBgWeek, "", "medalCount", -37, 3, 40);
   medalBgSeason = MFactory::CreateMImage(scaledCanvas, MSpriteCache::Get("Profile_Medal_BG"), "medalBg", 6, 664, 1);
@@ -51,8 +52,8 @@ void PPlayerProfileNew::RenderPipeline() {
   fighterUI = New<PFighterUI>(MFactory::NULL_WORLD(scaledCanvas))->SetSharedData(player).Render().SetName("Fighter");
   fighterUI->SetPosition(-247, -36).SetScale(0.214f).ReloadFighter();
 
-  achievements =
-      MFactory::CreateMButton(scaledCanvas, MSpriteCache::Get("Profile_Achievements"), "achievements", nullptr, 242, 494, 1);
+  achievements = MFactory::CreateMButton(scaledCanvas, MSpriteCache::Get("Profile_Achievements"), "achievements",
+                                         nullptr, 242, 494, 1);
   achievements->EnableBloopAndTrackHolding("cardOnSelect");
   achievementsTxt = MFactory::CreateMText(achievements, "Achievements", "achiTxt", -27, 3, 30);
   BindAchievements();
@@ -66,7 +67,8 @@ void PPlayerProfileNew::RenderPipeline() {
   BindStats();
   for (const auto& tile : {belt, rank, gamesWon, gamesTotal, rankInCountry, countryRank}) tile->Render();
 
-  battleDeck = New<PBattleDeck>(MFactory::NULL_WORLD(scaledCanvas))->SetSharedData(player).Render().SetName("BattleDeck");
+  battleDeck =
+      New<PBattleDeck>(MFactory::NULL_WORLD(scaledCanvas))->SetSharedData(player).Render().SetName("BattleDeck");
   battleDeck->SetPosition(0, -458).SetScale(2);
 
   medalCountWeek->SetText(player->getMyThisWeekMedals());

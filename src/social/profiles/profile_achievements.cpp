@@ -46,7 +46,9 @@ PProfileAchievement& PProfileAchievement::HideAchievement() {
   return *this;
 }
 
-PProfileAchievements& PProfileAchievements::SetSharedData(Ref<Medals> shown) { return After(medals = std::move(shown)); }
+PProfileAchievements& PProfileAchievements::SetSharedData(Ref<Medals> shown) {
+  return After(medals = std::move(shown));
+}
 
 void PProfileAchievements::RenderPipeline() {
   blocker = New<PBlocker>(MFactory::NULL_WORLD(root))->Render().SetName("blocker");

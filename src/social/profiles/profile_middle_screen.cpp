@@ -54,7 +54,10 @@ void PMSPlayerProfile::RenderPipeline() {
   activeAbilities->Disable().SetBlockPos(370, 41);
 
   activeSkins = New<PActiveSkins>(MFactory::NULL_WORLD(root)->AddRaycaster());
-  activeSkins->SetSharedData(MDomainCache::player->getCharacter()).Render().SetName("ActiveSkins").SetPosition(33, -558);
+  activeSkins->SetSharedData(MDomainCache::player->getCharacter())
+      .Render()
+      .SetName("ActiveSkins")
+      .SetPosition(33, -558);
 
   const Ref<MCanvas> statsCanvas = MFactory::NULL_WORLD(root);
   statsCanvas->OverrideSorting(1);

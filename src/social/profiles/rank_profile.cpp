@@ -50,8 +50,8 @@ void PPlayerRankProfile::RenderPipeline() {
   fighterUI->SetPosition(-247, -36).SetScale(0.214f).ReloadFighter();
   fighterUI->SetBlack();
 
-  achievements =
-      MFactory::CreateMButton(scaledCanvas, MSpriteCache::Get("Profile_Achievements"), "achievements", nullptr, 242, 494, 1);
+  achievements = MFactory::CreateMButton(scaledCanvas, MSpriteCache::Get("Profile_Achievements"), "achievements",
+                                         nullptr, 242, 494, 1);
   achievements->EnableBloopAndTrackHolding("cardOnSelect");
   achievementsTxt = MFactory::CreateMText(achievements, "Achievements", "achiTxt", -27, 3, 30);
   if (medals) achievements->AddScriptedEvent(New<EVENT_SHOW_PLAYER_ACHIEVEMENTS>(*this, medals));
@@ -66,7 +66,8 @@ void PPlayerRankProfile::RenderPipeline() {
   SetPlaceholderStats();
   for (const auto& tile : {belt, rank, gamesWon, gamesTotal, rankInCountry, countryRank}) tile->Render();
 
-  battleDeck = New<PBattleDeck>(MFactory::NULL_WORLD(scaledCanvas))->SetSharedData(player).Render().SetName("BattleDeck");
+  battleDeck =
+      New<PBattleDeck>(MFactory::NULL_WORLD(scaledCanvas))->SetSharedData(player).Render().SetName("BattleDeck");
   battleDeck->SetPosition(0, -458).SetScale(2);
   battleDeck->SetQuestionMarks();
 }

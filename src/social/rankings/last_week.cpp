@@ -33,10 +33,13 @@ void PMSRankingsShow::RenderPipeline() {
   background =
       MFactory::CreateMImage(root, MSpriteCache::Get("Main_BG"), "background", 0, 0, kBackgroundScale)->BlockInput();
   title = MFactory::CreateMText(root, TranslationDefaults::lblCongratulations, "title", 0, 665, 130);
-  title->SetFont(FontID::YELLOW);
+  // Both headings run across the page on one line each.
+  title->SetFont(FontID::YELLOW).SetSize(1040, 200);
   std::string heading = TranslationDefaults::lblLastWeekRewardedPlayers;
-  if (isInCountry) heading += std::string(" ") + TranslationDefaults::lblIn + " " + MDomainCache::player->getCountryName();
+  if (isInCountry)
+    heading += std::string(" ") + TranslationDefaults::lblIn + " " + MDomainCache::player->getCountryName();
   subtitle = MFactory::CreateMText(root, heading, "subtitle", 0, 515, 70);
+  subtitle->SetSize(1040, 120);
 
   const auto rows = New<PSocialRankTab>(MFactory::NULL_WORLD(root)->AddRaycaster());
   rows->SetSharedData(ranks, true, false, nullptr, nullptr).Render().SetPosition(0, 395);

@@ -11,7 +11,10 @@ class PCommonButton;
 class PSocialRankTab;
 class Ranks;
 
-class PMSRankingsShow final : public AMPrefab<PMSRankingsShow>, public IMStackable, public IMOnLoadPrefab, public IMPopup {
+class PMSRankingsShow final : public AMPrefab<PMSRankingsShow>,
+                              public IMStackable,
+                              public IMOnLoadPrefab,
+                              public IMPopup {
  public:
   using AMPrefab::AMPrefab;
 

@@ -78,8 +78,9 @@ void PRankingsTopPrevious::RenderPipeline() {
   rewardBtns.clear();
   for (int place = 1; place <= kRewardedPlaces; ++place) {
     const Vec2 at = Ranks::getRewardTransform(place);
-    const auto badge = MFactory::CreateMImage(scaledCanvas, MSpriteCache::Get("Rankings_Rewards_" + std::to_string(place)),
-                                              "reward" + std::to_string(place - 1), at.x, at.y, 1);
+    const auto badge =
+        MFactory::CreateMImage(scaledCanvas, MSpriteCache::Get("Rankings_Rewards_" + std::to_string(place)),
+                               "reward" + std::to_string(place - 1), at.x, at.y, 1);
     rewardBtns.push_back(badge);
   }
   rankingsTabs = New<PRankingsTabs>(MFactory::NULL_WORLD(scaledCanvas)->AddRaycaster());
@@ -100,7 +101,7 @@ void PRankingsTopPrevious::Layout() {
     rankingsTabs->SetScrollSize(1368);
   }
   for (const Ref<MEntity>& part : {Ref<MEntity>(rewards), Ref<MEntity>(rewardBtns[0]), Ref<MEntity>(rewardBtns[1]),
-                                  Ref<MEntity>(rewardBtns[2]), Ref<MEntity>(rewardBtns[3])}) {
+                                   Ref<MEntity>(rewardBtns[2]), Ref<MEntity>(rewardBtns[3])}) {
     if (rewarded) {
       part->Enable();
     } else {
@@ -128,7 +129,8 @@ void EVENT_SHOW_TOP_PREVIOUS::ScriptedEvent() {
   } else {
     const Ref<MCanvas> canvas = MFactory::NULL_WORLD(SMainMenu::Instance().Rankings->Root())->AddRaycaster();
     canvas->OverrideSorting(3);
-    topPrevious = New<PRankingsTopPrevious>(canvas)->SetSharedData(ranks, category, type).Render().SetName("TopPrevious");
+    topPrevious =
+        New<PRankingsTopPrevious>(canvas)->SetSharedData(ranks, category, type).Render().SetName("TopPrevious");
   }
   topPrevious->SetCloseEvent(popup);
   // TODO(tutorial): hide the tutorial mask

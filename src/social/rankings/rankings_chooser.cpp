@@ -28,8 +28,8 @@ void PRankingsChooser::RenderPipeline() {
   players = Toggle("Rankings_Section_Tab", "sectionTabPlayers", -314, 318.5f);
   playersTxt = MFactory::CreateMText(players, "Players", "playersTxt", 0, 4.5f, 50);
   inCountry = Toggle("Rankings_Section_Tab", "sectionTabInCountry", 0, 318.5f);
-  inCountryTxt = MFactory::CreateMText(inCountry, "In " + MDomainCache::player->getCountryName(), "inCountryTxt", 0,
-                                       4.5f, 50);
+  inCountryTxt =
+      MFactory::CreateMText(inCountry, "In " + MDomainCache::player->getCountryName(), "inCountryTxt", 0, 4.5f, 50);
   inCountryTxt->SetLimit(kCountryLabelLimit);
   countries = Toggle("Rankings_Section_Tab", "sectionTabCountries", 314, 318.5f);
   countriesTxt = MFactory::CreateMText(countries, "Countries", "countriesTxt", 0, 4.5f, 50);
@@ -65,8 +65,8 @@ PRankingsChooser& PRankingsChooser::SetScriptedEvents(const Ref<PRankingsPopup>&
 
 PRankingsChooser& PRankingsChooser::Update(const Ref<PRankingsPopup>& popup, const Ref<PRankingsTabs>& rankingsTabs,
                                            const Ref<PRankingsTop3Previous>& top3Previous) {
-  weekly->AddScriptedEvent(
-      New<EVENT_RANKINGS_TABS_REFRESH>(RankingsRefresh{popup, *this, rankingsTabs, top3Previous, category, RanksType::WEEKLY}));
+  weekly->AddScriptedEvent(New<EVENT_RANKINGS_TABS_REFRESH>(
+      RankingsRefresh{popup, *this, rankingsTabs, top3Previous, category, RanksType::WEEKLY}));
   allTime->AddScriptedEvent(New<EVENT_RANKINGS_TABS_REFRESH>(
       RankingsRefresh{popup, *this, rankingsTabs, top3Previous, category, RanksType::ALL_TIME}));
 

@@ -38,7 +38,8 @@ void PRankingsTab::RenderPipeline() {
   bg = MFactory::CreateMButton(root, MSpriteCache::Get("Rankings_Tab"), "bg", nullptr, 0, 0, 1);
   bg->EnableBloopAndTrackHolding("cardOnSelect");
   bg->MImage()->AddLayoutElement(false).SetLayoutElementMinHeight(132);
-  placingImg = MFactory::CreateMImage(bg, MSpriteCache::Get(sprite_names::DEFAULT_SPRITE), "placingImg", -430, -2, 0.44f);
+  placingImg =
+      MFactory::CreateMImage(bg, MSpriteCache::Get(sprite_names::DEFAULT_SPRITE), "placingImg", -430, -2, 0.44f);
   placingNumber = MFactory::CreateMText(placingImg, "", "placingNumb", 3, 20, 110);
   flag = MFactory::CreateMImage(bg, MSpriteCache::Get(sprite_names::DEFAULT_SPRITE), "flagFrame", -293, -2, 1);
   name = MFactory::CreateMText(bg, "", "name", 191, 25, 45)->SetAlignment(Anchor::MiddleLeft);

@@ -18,7 +18,8 @@ Ref<PButtonText> TextButton(const Ref<MEntity>& parent, const std::string& name,
                             int fontSize) {
   const Ref<PButtonText> button = New<PButtonText>(MFactory::NULL_WORLD(parent));
   button->Render().SetName(name);
-  button->SetImage(MSpriteCache::Get("Cards_Button")).SetButtonPosition(x, 0);
+  // The card button at the size of a small row button.
+  button->SetImage(MSpriteCache::Get("Cards_Button"), 206, 80).SetPosition(x, 0);
   button->SetText(text, FontID::ETCHED, fontSize);
   return button;
 }
@@ -83,7 +84,8 @@ PSocialStatus& PSocialStatus::HideOnlineStatus() {
 }
 
 void PSocialFriend::RenderPipeline() {
-  background = MFactory::CreateMButton(root, MSpriteCache::Get("Container_Small"), "background", nullptr, 0, 0, 0.7474f);
+  background =
+      MFactory::CreateMButton(root, MSpriteCache::Get("Container_Small"), "background", nullptr, 0, 0, 0.7474f);
   background->MImage()->AddLayoutElement(false).SetLayoutElementMinSize(1000, 96);
   flag = MFactory::CreateMImage(background, MSpriteCache::Get("flags/Serbia"), "flag", -434, -2, 1.5f);
   name = MFactory::CreateMText(background, kSampleName, "name", 24, -4, 70)->SetAlignment(Anchor::MiddleLeft);
@@ -124,9 +126,10 @@ template class APSocialFriendsSection<PSocialFriendsOffline>;
 
 void PSocialOptions::RenderPipeline() {
   background = MFactory::CreateMImage(root, MSpriteCache::Get("Social_Options"), "socialOptions", 0, 0, 1);
-  viewProfile = TextButton(root, "ViewProfile", -220, TranslationDefaults::lblViewProfile, 45);
-  sendMessage = TextButton(root, "SendMessage", 0, "Send Message", 45);
-  challenge = TextButton(root, "Challenge", 220, "Challenge", 45);
+  // Smaller than the design's 45, so that the labels fit the small buttons.
+  viewProfile = TextButton(root, "ViewProfile", -220, TranslationDefaults::lblViewProfile, 32);
+  sendMessage = TextButton(root, "SendMessage", 0, "Send Message", 32);
+  challenge = TextButton(root, "Challenge", 220, "Challenge", 32);
   close = MFactory::CreateMButton(root, MSpriteCache::Get("Social_Options_Close"), "close", nullptr, 368, 3.6f, 1.4f);
 }
 
@@ -135,12 +138,15 @@ void PSocialConnectBox::RenderPipeline() {
   frame = MFactory::CreateMImage(root, MSpriteCache::Get("Text_Box_Small"), "frame", 0, 0, 1)->BlockInput();
   const std::string text =
       std::string(TranslationDefaults::lblConnectTo) + GameServicesName() + TranslationDefaults::lblToBeAbleToPlay;
-  content = MFactory::CreateMText(frame, text, "content", 0, -10, 70);
+  content = MFactory::CreateMText(frame, text, "content", 0, 10, 56);
+  // Across the frame, above the button that hangs from its lower edge.
+  content->SetSize(860, 240);
   invite = New<PCommonButton>(MFactory::NULL_WORLD(frame))->Render().SetName("connect").SetPosition(0, -180);
   invite->SetText(TranslationDefaults::lblConnect).SetFontSize(70);
   // TODO(settings): the connect button runs EVENT_SOCIAL_SERVICE_CONNECT(this, loadedApp = false)
-  close = MFactory::CreateMButton(frame, MSpriteCache::Get("Close"), "X", New<EVENT_SOCIAL_OFFER_CANCEL>(*this), 394,
-                                  120, -0.4f);
+  // In the corner, clear of the text.
+  close = MFactory::CreateMButton(frame, MSpriteCache::Get("Close"), "X", New<EVENT_SOCIAL_OFFER_CANCEL>(*this), 440,
+                                  150, -0.4f);
 }
 
 PSocialConnectBox& PSocialConnectBox::ExecuteClose() { return After(close->ForceExecute()); }

@@ -19,6 +19,8 @@ namespace {
 /// How hard the page resists a swipe while a window is up, and otherwise.
 constexpr int kResistanceWhileUp = 15;
 constexpr int kResistance = 1;
+/// Below the row of buttons, which would otherwise cover the windows' titles.
+constexpr float kWindowY = -780;
 
 }  // namespace
 
@@ -113,7 +115,7 @@ PSocialFriends& PSocialFriends::Populate() {
 }
 
 Ref<APSocialWindow> PSocialTriggers::AddWindow(Ref<APSocialWindow> window, const std::string& name) {
-  window->Render().SetName(name).SetPosition(0, -693);
+  window->Render().SetName(name).SetPosition(0, kWindowY);
   window->Populate();
   const auto* ranked = dynamic_cast<const APSocialRankWindow*>(&*window);
   if (ranked) window->SetTitle(ranked->ListName());
@@ -139,7 +141,8 @@ void PSocialTriggers::RenderPipeline() {
   playersRankWindow = AddWindow(New<PSocialRankPlayers>(WindowCanvas(root)), "PlayersRank");
 
   countries = AddTrigger("countries", "Social_Button_Countries", -433, -67, 1, countryRankWindow);
-  countriesWeekly = AddTrigger("countriesWeekly", "Social_Button_Countries_Weekly", -233, -41, 1, countryRankWeeklyWindow);
+  countriesWeekly =
+      AddTrigger("countriesWeekly", "Social_Button_Countries_Weekly", -233, -41, 1, countryRankWeeklyWindow);
   playersWeekly = AddTrigger("playersWeekly", "Social_Button_Players_Weekly", 0, -34, 1.03f, playersRankWeeklyWindow);
   myCountry = AddTrigger("topInCountry", "Social_Button_InCountry", 233, -41, 1, myCountryRankWindow);
   players = AddTrigger("topPlayers", "Social_Button_Players", 433, -67, 1, playersRankWindow);
