@@ -12,16 +12,6 @@
 #include "social/profiles/profile_achievements.h"
 #include "social/profiles/profile_stat.h"
 
-namespace {
-
-Ref<PPlayerProfileStat> StatTile(const Ref<MEntity>& parent, const std::string& name, float x, float y) {
-  const Ref<MCanvas> canvas = MFactory::NULL_WORLD(parent)->SetName(name);
-  canvas->SetPosition(x, y);
-  return New<PPlayerProfileStat>(canvas);
-}
-
-}  // namespace
-
 PPlayerProfileNew& PPlayerProfileNew::SetSharedData(Ref<Player> shown) { return After(player = std::move(shown)); }
 
 void PPlayerProfileNew::RenderPipeline() {
@@ -58,14 +48,9 @@ void PPlayerProfileNew::RenderPipeline() {
   achievementsTxt = MFactory::CreateMText(achievements, "Achievements", "achiTxt", -27, 3, 30);
   BindAchievements();
 
-  belt = StatTile(scaledCanvas, "StatBelt", 118, 316);
-  rank = StatTile(scaledCanvas, "StatRank", 376, 316);
-  gamesWon = StatTile(scaledCanvas, "StatGamesWon", 118, 158);
-  gamesTotal = StatTile(scaledCanvas, "StatGamesTotal", 376, 158);
-  rankInCountry = StatTile(scaledCanvas, "StatRankInCountry", 118, 2);
-  countryRank = StatTile(scaledCanvas, "StatRankCountry", 376, 2);
-  BindStats();
-  for (const auto& tile : {belt, rank, gamesWon, gamesTotal, rankInCountry, countryRank}) tile->Render();
+  stats.Build(scaledCanvas);
+  stats.Bind(*player);
+  stats.Render();
 
   battleDeck =
       New<PBattleDeck>(MFactory::NULL_WORLD(scaledCanvas))->SetSharedData(player).Render().SetName("BattleDeck");
@@ -74,15 +59,6 @@ void PPlayerProfileNew::RenderPipeline() {
   medalCountWeek->SetText(player->getMyThisWeekMedals());
   medalCountSeason->SetText(player->getMyThisSeasonMedals());
   root->EnableAnimations().Animations().AddPreMadeAnimation("itemInfo/itemInfoShow").PlayAutomatically(false);
-}
-
-void PPlayerProfileNew::BindStats() {
-  belt->SetSharedData("Belt", player->getBelt(), 32);
-  rank->SetSharedData("Rank", player->getMyRank(), 32);
-  gamesWon->SetSharedData("Games Won", player->getWins(), 32);
-  gamesTotal->SetSharedData("Games Total", player->getTotalGames(), 32);
-  rankInCountry->SetSharedData("Rank in Country", player->getMyRankInCountry(), 28);
-  countryRank->SetSharedData("Country Rank", player->getMyCountryRank(), 28);
 }
 
 // Bound again at each redraw: the medals that it was first given are gone after a reload.
@@ -95,8 +71,8 @@ PPlayerProfileNew& PPlayerProfileNew::Update() {
   medalCountWeek->SetText(player->getMyThisWeekMedals());
   medalCountSeason->SetText(player->getMyThisSeasonMedals());
   fighterUI->SetSharedData(player).ReloadFighter();
-  BindStats();
-  for (const auto& tile : {belt, rank, gamesWon, gamesTotal, rankInCountry, countryRank}) tile->Update();
+  stats.Bind(*player);
+  stats.Update();
   battleDeck->SetSharedData(player).Update();
   BindAchievements();
   return *this;

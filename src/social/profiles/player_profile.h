@@ -2,11 +2,11 @@
 #pragma once
 
 #include "framework/view_kit.h"
+#include "social/profiles/profile_stat.h"
 
 class PBattleDeck;
 class PBlocker;
 class PFighterUI;
-class PPlayerProfileStat;
 class Player;
 class RewardsDaily;
 
@@ -32,7 +32,6 @@ class PPlayerProfileNew final : public AMPrefab<PPlayerProfileNew>, public IMSta
  private:
   void RenderPipeline() override;
   void BindAchievements();
-  void BindStats();
 
   Ref<PBlocker> blocker;
   Ref<MImage> bg;
@@ -49,12 +48,7 @@ class PPlayerProfileNew final : public AMPrefab<PPlayerProfileNew>, public IMSta
   Ref<PFighterUI> fighterUI;
   Ref<MButton> achievements;
   Ref<MText> achievementsTxt;
-  Ref<PPlayerProfileStat> belt;
-  Ref<PPlayerProfileStat> rank;
-  Ref<PPlayerProfileStat> gamesWon;
-  Ref<PPlayerProfileStat> gamesTotal;
-  Ref<PPlayerProfileStat> rankInCountry;
-  Ref<PPlayerProfileStat> countryRank;
+  ProfileStatTiles stats;
   Ref<PBattleDeck> battleDeck;
   Ref<Player> player;
 };

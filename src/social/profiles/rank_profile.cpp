@@ -20,12 +20,6 @@ namespace {
 constexpr const char* kUnknown = "N/A";
 constexpr int kLockedAlpha = 120;
 
-Ref<PPlayerProfileStat> StatTile(const Ref<MEntity>& parent, const std::string& name, float x, float y) {
-  const Ref<MCanvas> canvas = MFactory::NULL_WORLD(parent)->SetName(name);
-  canvas->SetPosition(x, y);
-  return New<PPlayerProfileStat>(canvas);
-}
-
 }  // namespace
 
 PPlayerRankProfile& PPlayerRankProfile::SetSharedData(Ref<Player> shown, Ref<Medals> shownMedals) {
@@ -57,14 +51,9 @@ void PPlayerRankProfile::RenderPipeline() {
   if (medals) achievements->AddScriptedEvent(New<EVENT_SHOW_PLAYER_ACHIEVEMENTS>(*this, medals));
   achievements->TurnOff(kLockedAlpha);
 
-  belt = StatTile(scaledCanvas, "StatBelt", 118, 316);
-  rank = StatTile(scaledCanvas, "StatRank", 376, 316);
-  gamesWon = StatTile(scaledCanvas, "StatGamesWon", 118, 158);
-  gamesTotal = StatTile(scaledCanvas, "StatGamesTotal", 376, 158);
-  rankInCountry = StatTile(scaledCanvas, "StatRankInCountry", 118, 2);
-  countryRank = StatTile(scaledCanvas, "StatRankCountry", 376, 2);
-  SetPlaceholderStats();
-  for (const auto& tile : {belt, rank, gamesWon, gamesTotal, rankInCountry, countryRank}) tile->Render();
+  stats.Build(scaledCanvas);
+  stats.BindPlaceholders();
+  stats.Render();
 
   battleDeck =
       New<PBattleDeck>(MFactory::NULL_WORLD(scaledCanvas))->SetSharedData(player).Render().SetName("BattleDeck");
@@ -72,22 +61,13 @@ void PPlayerRankProfile::RenderPipeline() {
   battleDeck->SetQuestionMarks();
 }
 
-void PPlayerRankProfile::SetPlaceholderStats() {
-  belt->SetSharedData("Belt", kUnknown, 32);
-  rank->SetSharedData("Rank", kUnknown, 32);
-  gamesWon->SetSharedData("Games Won", kUnknown, 32);
-  gamesTotal->SetSharedData("Games Total", kUnknown, 32);
-  rankInCountry->SetSharedData("Rank in N/A", kUnknown, 28);
-  countryRank->SetSharedData("N/A Rank", kUnknown, 28);
-}
-
 PPlayerRankProfile& PPlayerRankProfile::ResetToDefaults() {
   name->SetText("Getting player data...");
   medalCount->SetText(kUnknown);
   achievements->TurnOff(kLockedAlpha);
   fighterUI->SetBlack();
-  SetPlaceholderStats();
-  for (const auto& tile : {belt, rank, gamesWon, gamesTotal, rankInCountry, countryRank}) tile->Update();
+  stats.BindPlaceholders();
+  stats.Update();
   return After(battleDeck->SetQuestionMarks());
 }
 
@@ -97,13 +77,8 @@ PPlayerRankProfile& PPlayerRankProfile::Update() {
   achievements->AddScriptedEvent(New<EVENT_SHOW_PLAYER_ACHIEVEMENTS>(*this, medals));
   achievements->TurnOn();
   fighterUI->SetSharedData(player).ReloadFighter().SetNormalColor();
-  belt->SetSharedData("Belt", player->getBelt(), 32);
-  rank->SetSharedData("Rank", player->getMyRank(), 32);
-  gamesWon->SetSharedData("Games Won", player->getWins(), 32);
-  gamesTotal->SetSharedData("Games Total", player->getTotalGames(), 32);
-  rankInCountry->SetSharedData("Rank in Country", player->getMyRankInCountry(), 28);
-  countryRank->SetSharedData("Country Rank", player->getMyCountryRank(), 28);
-  for (const auto& tile : {belt, rank, gamesWon, gamesTotal, rankInCountry, countryRank}) tile->Update();
+  stats.Bind(*player);
+  stats.Update();
   return After(battleDeck->SetSharedData(player).Update());
 }
 

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "framework/view_kit.h"
+#include "social/profiles/profile_stat.h"
 
 class Medals;
 class PBattleDeck;
 class PBlocker;
 class PFighterUI;
 class PLoadingCircles;
-class PPlayerProfileStat;
 class Player;
 
 /// Laid out as the own profile. It shows placeholders until the player's record arrives.
@@ -28,7 +28,6 @@ class PPlayerRankProfile final : public AMPrefab<PPlayerRankProfile>, public IMS
 
  private:
   void RenderPipeline() override;
-  void SetPlaceholderStats();
 
   Ref<PBlocker> blocker;
   Ref<MImage> bg;
@@ -42,12 +41,7 @@ class PPlayerRankProfile final : public AMPrefab<PPlayerRankProfile>, public IMS
   Ref<PFighterUI> fighterUI;
   Ref<MButton> achievements;
   Ref<MText> achievementsTxt;
-  Ref<PPlayerProfileStat> belt;
-  Ref<PPlayerProfileStat> rank;
-  Ref<PPlayerProfileStat> gamesWon;
-  Ref<PPlayerProfileStat> gamesTotal;
-  Ref<PPlayerProfileStat> rankInCountry;
-  Ref<PPlayerProfileStat> countryRank;
+  ProfileStatTiles stats;
   Ref<PBattleDeck> battleDeck;
   Ref<Player> player;
   Ref<Medals> medals;
