@@ -16,6 +16,7 @@
 #include "social/notices/load_notices.h"
 #include "social/profiles/profile_middle_screen.h"
 #include "social/rankings/last_week.h"
+#include "social/rankings/previous_tops.h"
 #include "social/rankings/rankings_list.h"
 #include "social/rankings/rankings_popup.h"
 #include "social/window/social_friends.h"
@@ -119,6 +120,20 @@ TEST_F(Social, RankingsOfEveryCategoryAndPeriodAndThePreviousTops) {
   game->Tap("TopPrevious/bg/scaledCanvas/close");
   game->Seconds(0.3f);
   ExpectInStepWithServer();
+}
+
+TEST_F(Social, WithoutAPreviousListTheBoxOpensAnEmptyOne) {
+  StartAtMainMenu("green");
+  MDomainCache::lastWeekRanks = nullptr;
+  OpenRankings();
+  EXPECT_EQ(game->TextOf("TopPrevious/topPrevious/playerOne"), "N/A");
+  game->Tap("TopPrevious/topPrevious");
+  game->Seconds(0.5f);
+  EXPECT_EQ(game->TextOf("TopPrevious/bg/scaledCanvas/title"), "");
+  EXPECT_TRUE(EVENT_SHOW_TOP_PREVIOUS::topPrevious->Tabs()->Rows().empty());
+  game->Tap("TopPrevious/bg/scaledCanvas/close");
+  game->Seconds(0.3f);
+  EXPECT_TRUE(EVENT_RANKINGS_SHOW::rankingsPopup->IsActive());
 }
 
 TEST_F(Social, AnotherPlayersProfileAndItsMedalsAndTheOwnRow) {
@@ -261,6 +276,10 @@ TEST_F(Social, AnAchievementPaysOnceHoweverOftenItIsTapped) {
   EXPECT_EQ(MDomainCache::player->getDiamond(), diamonds + earned->getReward()->getCount());
   EXPECT_EQ(RequestsTo("achievement/use"), 1);
   ExpectInStepWithServer();
+
+  // The same claim sent again, as a resend would be, pays nothing more.
+  server.Post("achievement/use", Json::Object{{"playerId", account.id}, {"itemId", "achievement_first_steps"}});
+  EXPECT_EQ(server.Get("player/getmy/" + account.id)["parram"]["diamond"].AsInt(), diamonds + 2);
 }
 
 TEST_F(Social, ANewMedalAndAGiftWaitForTheLoad) {

@@ -53,6 +53,7 @@ class PRankingsTopPrevious final : public AMPrefab<PRankingsTopPrevious>, public
   PRankingsTopPrevious& SetCloseEvent(Ref<IMStaticPopup> toShow);
   PRankingsTopPrevious& Open() override { return Show(); }
   PRankingsTopPrevious& Close() override { return Hide(); }
+  const Ref<PRankingsTabs>& Tabs() const { return rankingsTabs; }
 
  private:
   void RenderPipeline() override;
