@@ -1,6 +1,7 @@
 #include "social/achievements/achievement_views.h"
 
 #include "chests/model/reward.h"
+#include "domain/constants/translation_defaults.h"
 #include "domain/domain_cache.h"
 #include "framework/entities/scroll_content.h"
 #include "framework/widgets/buttons/button_text.h"
@@ -26,7 +27,7 @@ void PAchievement::RenderPipeline() {
   claim->Render().SetName("Claim").SetPosition(383, 37);
   // A button of its own, where a blank sprite would leave the label floating.
   claim->SetImage(MSpriteCache::Get("Claim_Button"));
-  claim->SetText("claim", FontID::ETCHED, 65).SetTextPosition(-1, 0);
+  claim->SetText(TranslationDefaults::lblClaim, FontID::ETCHED, 65).SetTextPosition(-1, 0);
   SetClaim();
 
   const Ref<Reward> reward = achievement->getReward();

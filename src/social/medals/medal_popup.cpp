@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdlib>
 
+#include "domain/constants/translation_defaults.h"
 #include "framework/widgets/popups/blocker.h"
 #include "framework/widgets/popups/popup_commands.h"
 #include "social/medals/social_medals.h"
@@ -28,7 +29,7 @@ void PMedalPopup::RenderPipeline() {
   medalImage = MFactory::CreateMImage(background, MSpriteCache::Get(medal->getIcon()), "medalImage", -318, 0, 1);
   title = MFactory::CreateMText(background, medal->getName(), "title", 225, 95, 70)->SetAlignment(Anchor::MiddleLeft);
   title->SetFont(FontID::YELLOW);
-  const std::string weekText = "Week " + std::to_string(medal->getWeek());
+  const std::string weekText = TranslationDefaults::lblWeek + std::to_string(medal->getWeek());
   week = MFactory::CreateMText(background, weekText, "week", 225, 0, 60)->SetAlignment(Anchor::MiddleLeft);
   date = MFactory::CreateMText(background, medal->getDate(), "date", 22, -108, 60)->SetAlignment(Anchor::MiddleRight);
   date->SetFont(FontID::GREEN);

@@ -115,7 +115,6 @@ PPlayerProfileNew& PPlayerProfileNew::OverrideDeckCardsInfoRoot(const Ref<MEntit
 
 void EVENT_PLAYER_PROFILE_SHOW::ScriptedEvent() {
   const Ref<Player> shown = player ? player : MDomainCache::player;
-  const Ref<RewardsDaily> rewards = dailyRewards ? dailyRewards : MDomainCache::myDailyRewards;
   if (playerProfile) {
     playerProfile->SetSharedData(shown).Update().Show().Animate();
   } else {
@@ -123,8 +122,7 @@ void EVENT_PLAYER_PROFILE_SHOW::ScriptedEvent() {
     canvas->OverrideSorting(2);
     playerProfile = New<PPlayerProfileNew>(canvas)->SetSharedData(shown).Render().SetName("PlayerProfile").Animate();
   }
-  // TODO(chests): the daily-rewards button (PDailyRewardsBtn) under the popup, bound to `rewards` at each opening,
-  // jumping while one can be claimed and hidden on the white belt
-  (void)rewards;
+  // TODO(chests): the daily-rewards button (PDailyRewardsBtn) under the popup, bound at each opening to
+  // `dailyRewards` or else the cache's, jumping while one can be claimed and hidden on the white belt
   // TODO(tutorial): hide the tutorial mask
 }

@@ -1,6 +1,7 @@
 #include "social/profiles/profile_achievements.h"
 
 #include "domain/constants/sprite_names.h"
+#include "domain/constants/translation_defaults.h"
 #include "framework/entities/scroll_view.h"
 #include "framework/widgets/popups/blocker.h"
 #include "framework/widgets/popups/popup_commands.h"
@@ -9,7 +10,7 @@
 
 namespace {
 
-std::string WeekText(const Medal& medal) { return "Week " + std::to_string(medal.getWeek()); }
+std::string WeekText(const Medal& medal) { return TranslationDefaults::lblWeek + std::to_string(medal.getWeek()); }
 
 std::string TotalText(const Medals& medals) { return "Total: " + std::to_string(medals.size()); }
 

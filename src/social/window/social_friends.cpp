@@ -41,10 +41,11 @@ std::string GameServicesName() {
 
 void PSocialStatus::RenderPipeline() {
   dot = MFactory::CreateMImage(root, MSpriteCache::Get("Dot_Green"), "dot", 278, 0, 1.5f);
-  onlineStatus = MFactory::CreateMText(root, TranslationDefaults::lblOnline, "onlineStatusText", 707, 4.2f, 70);
+  // Smaller than the design's 70 and 60, so that the status and the small buttons' labels fit the row.
+  onlineStatus = MFactory::CreateMText(root, TranslationDefaults::lblOnline, "onlineStatusText", 707, 4.2f, 56);
   onlineStatus->SetAlignment(Anchor::MiddleLeft).SetFont(FontID::GREEN);
-  accept = TextButton(root, "Accept", 157, TranslationDefaults::lblAccept, 60);
-  decline = TextButton(root, "Decline", 380, TranslationDefaults::lblDecline, 60);
+  accept = TextButton(root, "Accept", 157, TranslationDefaults::lblAccept, 44);
+  decline = TextButton(root, "Decline", 380, TranslationDefaults::lblDecline, 44);
 }
 
 PSocialStatus& PSocialStatus::SetIsOnline() {
