@@ -15,8 +15,9 @@ PAchievement& PAchievement::SetSharedData(const Ref<BaseObject>& shown) {
 void PAchievement::RenderPipeline() {
   background = MFactory::CreateMButton(root, MSpriteCache::Get("Container_Big"), "background", nullptr, 0, 0, 0.7474f);
   background->MImage()->AddLayoutElement(false).SetLayoutElementMinSize(1000, 184).RemoveMaterial();
-  name =
-      MFactory::CreateMText(background, achievement->getName(), "name", -84, 48, 65)->SetAlignment(Anchor::MiddleLeft);
+  // A little higher than the design's 48, where the name would touch the status beneath it.
+  name = MFactory::CreateMText(background, achievement->getName(), "name", -84, 60, 65);
+  name->SetAlignment(Anchor::MiddleLeft);
   name->SetFont(FontID::YELLOW);
   status = MFactory::CreateMText(background, achievement->getStatus(), "status", -83, 0, 50);
   status->SetAlignment(Anchor::MiddleLeft).SetFont(achievement->getFont());
