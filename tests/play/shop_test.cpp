@@ -246,15 +246,23 @@ TEST_F(ShopScenario, RedeemsAValidCodeRefusesOthersAndLocksAfterThreeFailures) {
   const int diamonds = Me().getDiamond();
   TypeCode(kValidCode);
   EXPECT_EQ(Me().getDiamond() - diamonds, 250);
+  game->Seconds(1);
+  EXPECT_EQ(game->TextOf("Diamond/amount"), std::to_string(diamonds + 250)) << "the bar is told of the diamonds";
   ExpectInStepWithServer();
 
   TypeCode(kValidCode);          // tried before in this run
   TypeCode("ABCDEFGHIJKLMNOP");  // unknown to the server
   EXPECT_EQ(RequestsTo("shop/redeemcode"), 2);
-  TypeCode("SHORT");
+  // A request that never gets an answer has no message of the server's to show, and still costs a try.
+  AnswerWith("shop/redeemcode", {.status = 500});
+  TypeCode("QRSTUVWXYZ123456");
+  game->Seconds(6);
+  EXPECT_TRUE(game->Shows("ERROR AT GETTING MESSAGE"));
+  game->Network().intercept = nullptr;
+  const int requests = RequestsTo("shop/redeemcode");
   EXPECT_TRUE(PromoCode::exceededLimit());
   TypeCode("ZZZZZZZZZZZZZZZZ");
-  EXPECT_EQ(RequestsTo("shop/redeemcode"), 2) << "nothing is sent once the tries are spent";
+  EXPECT_EQ(RequestsTo("shop/redeemcode"), requests) << "nothing is sent once the tries are spent";
   EXPECT_EQ(game->TextOf("Redeem/input/text"), "Limit exceeded!");
   Shot("redeem_locked");
 }
