@@ -93,6 +93,8 @@ class ShopScenario : public GameTest {
     game->Seconds(1);
   }
 
+  void BuyItemAnswered(const host::HttpResponse& answer);
+
   int Balance(const std::string& currency) const {
     return server.Get("player/getmy/" + account.id)["parram"][currency].AsInt();
   }
@@ -267,11 +269,13 @@ TEST_F(ShopScenario, RedeemsAValidCodeRefusesOthersAndLocksAfterThreeFailures) {
   Shot("redeem_locked");
 }
 
-TEST_F(ShopScenario, ARefusedPurchaseComesBackAsTheServerHasIt) {
+/// A daily item in particles that the server answers so: the page and balances must come back as the server has them,
+/// and the item's card and popup must take taps again.
+void ShopScenario::BuyItemAnswered(const host::HttpResponse& answer) {
   OpenShop("orange");
   const int entry = ItemPricedIn(false);
   ASSERT_GT(entry, 0);
-  AnswerWith("buywithparticles", Answered(R"({"name": "", "message": "Not now", "parram": false})"));
+  AnswerWith("buywithparticles", answer);
   ScrollTo(ItemCard(entry));
   game->Tap(ItemCard(entry));
   game->Seconds(0.5f);
@@ -284,7 +288,17 @@ TEST_F(ShopScenario, ARefusedPurchaseComesBackAsTheServerHasIt) {
   game->Tap(ItemCard(entry));
   game->Seconds(0.5f);
   EXPECT_TRUE(game->Find(kItemBuy)) << "the popup opens again";
+  game->Tap(Vec2(host::screen::Size().x / 2, host::screen::Size().y * 0.2f));  // beside the popup
+  game->Seconds(0.5f);
+  EXPECT_FALSE(game->Find(kItemBuy)) << "the popup closes again";
 }
+
+TEST_F(ShopScenario, ARefusedPurchaseComesBackAsTheServerHasIt) {
+  BuyItemAnswered(Answered(R"({"name": "", "message": "Not now", "parram": false})"));
+}
+
+// The reload stops the purchase while it waits, before it could release what it locked.
+TEST_F(ShopScenario, APurchaseWithoutAnAnswerComesBackAsTheServerHasIt) { BuyItemAnswered({.status = 500}); }
 
 }  // namespace
 
