@@ -16,6 +16,7 @@
 #include "shop/model/shop.h"
 #include "shop/shop_scene.h"
 #include "shop/views/page/shop_page.h"
+#include "shop/views/page/shop_reload.h"
 
 namespace {
 
@@ -134,6 +135,29 @@ TEST_F(ShopScenario, ScrollsThroughEverySectionWithTheSpecialOfferAndTheCountdow
   EXPECT_EQ(MCamera::Main()->GetPosition().x, 1168);
   EXPECT_FLOAT_EQ(Page().ScrollPosition(), 3145);
   Shot("shop_diamonds_by_bar");
+}
+
+TEST_F(ShopScenario, TheDailyItemsReloadShowsTheSpecialOfferOnlyWhileItIsForSale) {
+  OpenShop("orange");
+  const auto reload = [&] {
+    const int before = RequestsTo("shop/getmy/");
+    New<PIPELINE_SHOP_ITEMS_REFRESH>(Page().Items(), Page().SpecialOffer())->Execute();
+    game->Seconds(1);
+    EXPECT_EQ(RequestsTo("shop/getmy/") - before, 1);
+  };
+  ASSERT_FALSE(Page().SpecialOfferHidden());
+  Json without = server.Get("shop/getmy/" + account.id);
+  for (auto& [key, member] : without.AsObject()) {
+    if (key == "parram")
+      std::erase_if(member.AsObject(), [](const auto& pair) { return pair.first == "specialOffer"; });
+  }
+  AnswerWith("shop/getmy/", Answered(without.Dump()));
+  reload();
+  game->Network().intercept = nullptr;
+  EXPECT_TRUE(Page().SpecialOfferHidden()) << "the placeholder offer is never shown";
+
+  reload();
+  EXPECT_FALSE(Page().SpecialOfferHidden()) << "the new shop sells one again";
 }
 
 TEST_F(ShopScenario, AWhiteBeltSeesTheLockerAndStillLeavesByTheBar) {
