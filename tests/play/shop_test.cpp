@@ -24,6 +24,7 @@ constexpr const char* kItemBuy = "ShopOfferCard/frame/buy/middleRoot/button";
 constexpr const char* kBundleBuy = "ShopOfferParticle/frame/buy/middleRoot/button";
 constexpr const char* kChestBuy = "ShopOfferChest/frame/ScaledCanvas/Buy/middleRoot/button";
 constexpr const char* kShowItems = "ShopOfferChest/frame/ScaledCanvas/ShowItems/middleRoot/button";
+constexpr const char* kPreviewGrid = "LegendartyContentPreview/scrollView/viewport/content/ButtonsHolder";
 constexpr const char* kCodeInput = "Redeem/input";
 constexpr const char* kValidCode = "QUILL2026MARCODE";
 
@@ -95,6 +96,7 @@ class ShopScenario : public GameTest {
   }
 
   void BuyItemAnswered(const host::HttpResponse& answer);
+  void PreviewEachChest(const std::string& belt);
 
   int Balance(const std::string& currency) const {
     return server.Get("player/getmy/" + account.id)["parram"][currency].AsInt();
@@ -242,17 +244,30 @@ TEST_F(ShopScenario, BuysAChestAndTakesTheFreeOneThenForAnAdvert) {
   EXPECT_EQ(RequestsTo("chest/buy"), 3);
 }
 
-TEST_F(ShopScenario, PreviewsWhatEachChestMayHold) {
-  OpenShop("red");
+/// Opens the preview of each chest of the shop, and the card of the first item that it shows.
+void ShopScenario::PreviewEachChest(const std::string& belt) {
+  OpenShop(belt);
   for (const auto& entry : TheShop().getChests()->getRewards()) {
     const std::string title = entry->getReward()->getDisplayTitle();
+    SCOPED_TRACE(title);
     ScrollTo("ShopChests/contMedium");
     game->Tap("ShopChests/contMedium/node/" + title);
     game->Seconds(0.5f);
     game->Tap(kShowItems);
     game->Seconds(1);
     ASSERT_TRUE(game->Find("LegendartyContentPreview/close"));
-    Shot("preview_" + entry->getReward()->getType());
+    Shot("preview_" + belt + "_" + entry->getReward()->getType());
+    const auto shown =
+        std::ranges::find_if(game->Get(kPreviewGrid).Children(), [](const auto& child) { return child->IsActive(); });
+    ASSERT_NE(shown, game->Get(kPreviewGrid).Children().end()) << "the chest shows what it may hold";
+    const std::string item = std::string(kPreviewGrid) + "/" + (*shown)->Name();
+    ScrollTo(item);
+    game->Tap(item);
+    game->Seconds(1);
+    EXPECT_TRUE(game->Find("CardInfo/bg"));
+    Shot("preview_card_" + belt);
+    game->Tap("CloseBtn/middleRoot/button");
+    game->Seconds(0.5f);
     game->Tap("LegendartyContentPreview/close");
     game->Seconds(0.5f);
     EXPECT_TRUE(game->Find("ShopNew"));
@@ -260,6 +275,11 @@ TEST_F(ShopScenario, PreviewsWhatEachChestMayHold) {
     game->Seconds(0.5f);
   }
 }
+
+TEST_F(ShopScenario, PreviewsWhatEachChestMayHold) { PreviewEachChest("red"); }
+
+// The last belt has no prize table of its own.
+TEST_F(ShopScenario, PreviewsWhatEachChestMayHoldAtTheLastBelt) { PreviewEachChest("dan2"); }
 
 TEST_F(ShopScenario, RedeemsAValidCodeRefusesOthersAndLocksAfterThreeFailures) {
   SignUp("orange");
