@@ -35,6 +35,7 @@ class SERVER_EVENT_REDEEM final : public AmServerDependantCall {
   void CallRest() override;
   Routine iOpenClaim(Ref<ItemCollection<Reward>> rewards);
   void Reject(const std::string& message, int size, float y);
+  // TODO(socket): iCallServerOld, which sends the code in a line and shows the answer's message when it is empty
 
   Ref<PRedeem> redeem;
   Ref<PromoCode> code;
