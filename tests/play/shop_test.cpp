@@ -328,11 +328,16 @@ void ShopScenario::BuyItemAnswered(const host::HttpResponse& answer) {
   game->Network().intercept = nullptr;
   game->Seconds(1);
   ExpectInStepWithServer();
+  const Vec2 beside{host::screen::Size().x / 2, host::screen::Size().y * 0.2f};
+  game->Tap(beside);  // closes what a stopped purchase left open
+  game->Seconds(0.5f);
+  EXPECT_FALSE(game->Find(kItemBuy)) << "nothing stays locked";
   EXPECT_NE(game->TextOf(ItemCard(entry) + "/price"), "Purchased");
+  ScrollTo(ItemCard(entry));
   game->Tap(ItemCard(entry));
   game->Seconds(0.5f);
   EXPECT_TRUE(game->Find(kItemBuy)) << "the popup opens again";
-  game->Tap(Vec2(host::screen::Size().x / 2, host::screen::Size().y * 0.2f));  // beside the popup
+  game->Tap(beside);
   game->Seconds(0.5f);
   EXPECT_FALSE(game->Find(kItemBuy)) << "the popup closes again";
 }
