@@ -27,6 +27,7 @@ constexpr const char* kShowItems = "ShopOfferChest/frame/ScaledCanvas/ShowItems/
 constexpr const char* kPreviewGrid = "LegendartyContentPreview/scrollView/viewport/content/ButtonsHolder";
 constexpr const char* kCodeInput = "Redeem/input";
 constexpr const char* kValidCode = "QUILL2026MARCODE";
+constexpr const char* kChestCode = "QUILLCHESTCODE01";
 
 class ShopScenario : public GameTest {
  protected:
@@ -296,9 +297,18 @@ TEST_F(ShopScenario, RedeemsAValidCodeRefusesOthersAndLocksAfterThreeFailures) {
   EXPECT_EQ(game->TextOf("Diamond/amount"), std::to_string(diamonds + 250)) << "the bar is told of the diamonds";
   ExpectInStepWithServer();
 
+  // The chest of a code is asked for on its own; what comes beside it is credited at once. The chest itself waits
+  // for the screen that opens it, so the chests are not compared after this.
+  server.Post("debug/redeemcode",
+              Json().Set("playerId", account.id).Set("code", kChestCode).Set("rewards", "gold:1,diamond:50"));
+  const int before = Me().getDiamond();
+  TypeCode(kChestCode);
+  EXPECT_EQ(RequestsTo("shop/redeemchest"), 1);
+  EXPECT_EQ(Me().getDiamond() - before, 50);
+  EXPECT_EQ(Balance("diamond"), Me().getDiamond());
   TypeCode(kValidCode);          // tried before in this run
   TypeCode("ABCDEFGHIJKLMNOP");  // unknown to the server
-  EXPECT_EQ(RequestsTo("shop/redeemcode"), 2);
+  EXPECT_EQ(RequestsTo("shop/redeemcode"), 3);
   // A request that never gets an answer has no message of the server's to show, and still costs a try.
   AnswerWith("shop/redeemcode", {.status = 500});
   TypeCode("QRSTUVWXYZ123456");
