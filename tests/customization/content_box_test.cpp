@@ -194,6 +194,22 @@ TEST_F(ContentBox, ThreeTilesAndTheSpacerOverflowTheViewByMoreThanTheSkinsThresh
   EXPECT_EQ(Shown(box->SetHolders()), "####");
 }
 
+TEST_F(ContentBox, ASignAtTheFootTellsThatTheListGoesOnUntilItsEnd) {
+  const Ref<Skin> piece = Piece(0);
+  for (const int tiles : {2, 4}) {
+    const auto box = MakeBox<Skin>(kSkinsThreshold, "box" + std::to_string(tiles));
+    box->AddSections(SectionsOf<Skin>(std::vector(tiles, SetOf<Skin>({piece}))), false, false, false, false)
+        .AddDummySectionFix();
+    Open(box);
+    const host::Node& sign = *Descendant(box->Root()->GetNode(), "moreBelow");
+    EXPECT_EQ(sign.IsActiveInHierarchy(), tiles > 2) << "two whole tiles are the whole list: " << tiles;
+    ScrollToEnd(box);
+    EXPECT_FALSE(sign.IsActiveInHierarchy()) << tiles;
+    box->Pop();
+    box->Hide();
+  }
+}
+
 TEST_F(ContentBox, ClearingForgetsTheDestroyedTilesAndRevealsTheNewOnes) {
   const auto box = MakeBox<Skin>(kSkinsThreshold);
   box->AddSections(MDomainCache::allSkins, true, true, true, false).AddDummySectionFix();

@@ -8,6 +8,7 @@
 #include "customization/model/set_sections.h"
 #include "customization/model/simple_sections.h"
 #include "customization/views/content_box/card_commands.h"
+#include "customization/views/content_box/more_below.h"
 #include "customization/views/content_box/set_sections.h"
 #include "customization/views/content_box/simple_section.h"
 #include "customization/views/dummy_section.h"
@@ -18,6 +19,7 @@
 #include "framework/entities/scroll_view.h"
 #include "framework/view_kit.h"
 #include "host/core/log.h"
+#include "host/scene/node.h"
 #include "items/model/ability.h"
 #include "items/model/character.h"
 #include "items/model/skin.h"
@@ -40,6 +42,9 @@ constexpr float kViewLift = (975 - kViewHeight) / 2;
 /// The frame drawn around the window, at twice its size: it rises 55.5 above the window and ends 35 below it.
 constexpr float kFrameHeight = 890;
 constexpr float kFrameY = kViewHeight / 2 + 55.5f - kFrameHeight / 2;
+/// The sign that the list goes on, on the frame's lower edge.
+constexpr float kMoreBelowY = -10;
+constexpr float kMoreBelowScale = 0.6f;
 
 /// A position in one of the box's lists; anything else is a caller's mistake.
 template <class Holder>
@@ -99,6 +104,13 @@ void PContentBox<T>::RenderPipeline() {
   closeBG = MFactory::CreateMImage(scrollView, MSpriteCache::Get("X_Wood_Bg"), "closeBG", 460, 463 - kViewLift, 1);
   close = MFactory::CreateMButton(closeBG, MSpriteCache::Get("X_Wood"), "close", content_box::Close(self), 12, 20, 1);
   close->EnableBloopAndTrackHolding("cardOnSelect");
+
+  // Two whole tiles fill the window, so nothing else tells that the list goes on.
+  moreBelow = MFactory::CreateMImage(scrollView, MSpriteCache::Get("Event_Arrow_R"), "moreBelow", 0,
+                                     kMoreBelowY - kViewHeight / 2, kMoreBelowScale);
+  moreBelow->SetRotation(-90).RemoveMaterial();
+  moreBelow->Disable();
+  scrollView->GetNode().Add<CBMoreBelow>().Watch(moreBelow);
 
   this->root->EnableAnimations().Animations().AddPreMadeAnimation("contentBox/cbScaleUp").PlayAutomatically(false);
 }

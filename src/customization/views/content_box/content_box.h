@@ -169,6 +169,7 @@ class PContentBox final : public AMPrefab<PContentBox<T>>, public IMScrollable, 
   Ref<MButton> backgroundClose;
   Ref<MImage> closeBG;
   Ref<MButton> close;
+  Ref<MImage> moreBelow;
   Ref<MScrollView> scrollView;
   std::vector<Ref<PCBSection<T>>> sections;
   std::vector<Ref<PCBSetSection<T>>> setSections;
