@@ -124,7 +124,8 @@ bool EVENT_ABILITY_CHOSEN::Equip() {
       strip->SetSharedData(player).Update();
       strip->DisableAbilitiesOrdering().StopOffer();
     }
-    // Shown where the player can see it, and with swiping back, which the choice may have switched off.
+    // Shown where the player can see it; swiping back and the offer stopped, which the choice left switched off
+    // and running.
     item_messages::Say(TranslationDefaults::msgAbilityAlreadyEnchanted, 80);
     EnableSwipe();
     return false;

@@ -74,6 +74,7 @@ void EVENT_MIDDLESCREEN_ABILITY_HIDE::ScriptedEvent() {
   if (screen) screen->Leave();
   if (SCustomization::IsBuilt()) SCustomization::Instance().CustStats->Update();
   MCamera::Main()->EnableSwipe();
+  // TODO(tutorial): show the mask when it exists, is off and the player is in the tutorial phase
 }
 
 void EVENT_ABILITY_NEXT::ScriptedEvent() {
