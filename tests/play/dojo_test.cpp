@@ -100,6 +100,15 @@ TEST_F(Dojo, EveryBoxAndTheOptions) {
     EXPECT_EQ(tabs.PCBCharacter()->IsActive(), open == "characterCB") << tab;
     EXPECT_EQ(tabs.PCBElixir()->IsActive(), open == "elixirCB") << tab;
   }
+  // An elixir's card opens its information over the open box, and its close button gives the box back.
+  game->Tap("setItems/elixir");
+  game->Seconds(1);
+  ASSERT_TRUE(game->Find("PElixirInfo/blocker"));
+  Shot("dojo_elixir_info");
+  game->Tap("bg/CloseBtn");
+  game->Seconds(0.5f);
+  EXPECT_FALSE(game->Find("PElixirInfo/blocker"));
+  EXPECT_TRUE(Page().PCBChooser->PCBElixir()->IsActive());
   game->Tap("ContentBoxes/elixirCB");
   game->Seconds(1);
   EXPECT_FALSE(Page().PCBChooser->PCBElixir()->IsActive()) << "a second tap closes its box";
