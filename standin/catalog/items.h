@@ -40,8 +40,9 @@ struct Card {
   std::string id;
   std::string name;
   std::string icon;
-  std::string element;    ///< "white" when the card has none of its own.
-  std::string equipName;  ///< What the fighter's skeleton puts on; empty for a move.
+  std::string element;            ///< "white" when the card has none of its own.
+  std::string equipName;          ///< What the fighter's skeleton puts on; empty for a move.
+  std::string description = "-";  ///< What the dojo writes beside a character; the rest have none.
   Rarity rarity = 0;
   BeltIndex belt = kWhiteBelt;
   int poolIndex = 0;

@@ -111,6 +111,7 @@ void ReadCharacters(Content& content, const Json& items, const Json& wardrobe) {
     Character character{ReadCard(row, RowWith(wardrobe.at("characters"), "equipName", row.at("look")))};
     character.upgrades = ReadUpgrades(items, "character");
     character.country = row.at("country");
+    character.description = row.value("description", character.description);
     character.defaults = character.starter ? torn : white;
     AppendToPool(content.characters, character);
   }

@@ -21,7 +21,7 @@ Json PoolItem(const Card& card, std::string_view itemType) {
   return {{"id", card.id},
           {"name", card.name},
           {"itemType", itemType},
-          {"description", "-"},
+          {"description", card.description},
           {"setColor", card.element},
           {"rareness", kRarityWords.at(card.rarity)},
           {"sellable", false},

@@ -181,6 +181,8 @@ TEST_F(Content, ANewPlayerHasWhatTheFirstLessonsCountOn) {
 
 void CheckCharacter(const Json& character) {
   EXPECT_THAT(standin::Split(character["name"].AsString(), ' '), SizeIs(2));
+  // The dojo writes it beside the card, where a bare dash would be all there is to read.
+  EXPECT_THAT(character["description"].AsString(), testing::SizeIs(testing::Gt(10))) << character["id"].AsString();
   EXPECT_THAT(character["activeSkins"].AsArray(), SizeIs(4));
   for (const Json& worn : character["activeSkins"].AsArray()) {
     EXPECT_THAT(Texts(character["skins"].AsArray()), Contains(worn.AsString()));
