@@ -1,7 +1,9 @@
 // Applying rewards to what the player owns, and showing them at once on the dojo.
 #include <exception>
 
+#include "app/scenes/main_menu.h"
 #include "chests/model/cooldown_chests.h"
+#include "chests/views/cooldown_chest_slots.h"
 #include "chests/model/reward.h"
 #include "customization/customization_scene.h"
 #include "customization/model/presets.h"
@@ -298,5 +300,8 @@ void MDomainAccess::valuteRefresh(bool shouldRefreshMedal) {
   });
   if (!shouldRefreshMedal) return;
   MDomainCache::myMedalChests->refresh().sortByTimeLeft(false);
-  // TODO(chests): bind the main menu's medal-chest slot, once that is built, to the first chest and redraw it
+  if (!SMainMenu::IsBuilt()) return;
+  if (const Ref<ChestMedal> first = MDomainCache::myMedalChests->getFirst()) {
+    SMainMenu::Instance().MedalChestSlot->SetSharedData(first).Update();
+  }
 }

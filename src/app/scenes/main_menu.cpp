@@ -1,7 +1,11 @@
 #include "app/scenes/main_menu.h"
 
 #include "app/exit/exit_mono.h"
+#include "chests/commands/daily_commands.h"
 #include "chests/model/cooldown_chests.h"
+#include "chests/views/chest_slots.h"
+#include "chests/views/cooldown_chest_slots.h"
+#include "chests/views/key_bar.h"
 #include "customization/views/gui_player.h"
 #include "domain/domain_cache.h"
 #include "domain/player/player.h"
@@ -35,7 +39,16 @@ void SMainMenu::Compose() {
                       .SetName("ActiveStories")
                       .Populate();
 
-  // TODO(chests): ActiveChests at (0, -694), and FreeChestSlot, MedalChestSlot and KeysBar in a row at y -427
+  ActiveChests = New<PActiveChests>(MFactory::NULL_WORLD(root));
+  ActiveChests->SetSharedData(MDomainCache::myChests).Render().SetName("ActiveChests").SetPosition(0, -694);
+  FreeChestSlot = New<PChestSlotFree>(MFactory::NULL_WORLD(root)->AddRaycaster());
+  FreeChestSlot->SetSharedData(MDomainCache::myFreeChests->getFirst()).Render().SetName("FreeChest");
+  FreeChestSlot->SetPosition(-358, -427).Update();
+  MedalChestSlot = New<PChestSlotMedal>(MFactory::NULL_WORLD(root)->AddRaycaster());
+  MedalChestSlot->SetSharedData(MDomainCache::myMedalChests->getFirst()).Render().SetName("MedalChest");
+  MedalChestSlot->SetPosition(358, -427).Update();
+  KeysBar = New<PKeyBar>(MFactory::NULL_WORLD(root)->AddRaycaster());
+  KeysBar->SetSharedData(MDomainCache::player).Render().SetName("Keys").SetPosition(0, -427);
   // TODO(settings): the settings button
 
   PlayerInfo = New<PPlayerInfoNew>(MFactory::NULL_WORLD(root)->AddRaycaster());
@@ -44,26 +57,33 @@ void SMainMenu::Compose() {
   Rankings = New<PRankings>(MFactory::NULL_WORLD(root)->AddRaycaster())->Render().SetName("Rankings");
   PLAYER_PROFILE_FIGHTER = New<PGUIPlayer>(MFactory::NULL_EMPTY(nullptr));
   PLAYER_PROFILE_FIGHTER->SetSharedData(MDomainCache::player).Render().SetName("PROFILE_PLAYER").Hide();
-  // TODO(chests): the offer of the daily rewards
+  dailyRewardsOffer = New<PIPELINE_FOCUS_DAILY_REWARDS_ON_START_OR_AFTER_BELT>(root, MDomainCache::myDailyRewards);
+  CheckForDailyRewards();
 }
 
 void SMainMenu::BeforeHide() { LookAtThePages(false); }
 
 void SMainMenu::AfterShow() {
   LookAtThePages(true);
-  // TODO(chests): resolve the animations of the two chest slots, and redraw the key bar
+  FreeChestSlot->ResolveAnimations();
+  MedalChestSlot->ResolveAnimations();
+  KeysBar->SetSharedData(MDomainCache::player).Update();
 
   ActiveStories->ResetTournamentScrollScale().UpdateTimers();
 
-  // TODO(chests): CheckForDailyRewards
+  CheckForDailyRewards();
+}
+
+void SMainMenu::CheckForDailyRewards() {
+  if (!MDomainCache::player->isWhiteBelt()) dailyRewardsOffer->Execute();
 }
 
 void SMainMenu::Update() {
   ActiveStories->SetSharedData(MDomainCache::myTournaments).FullUpdate();
 
-  // TODO(chests): redraw the chest row, bind it and redraw it again
+  ActiveChests->SetSharedData(MDomainCache::myChests).Update();
   UpdateCooldownChests();
-  // TODO(chests): bind and redraw the key bar
+  KeysBar->SetSharedData(MDomainCache::player).Update();
 
   UpdatePlayerInfo();
 }
@@ -74,7 +94,11 @@ void SMainMenu::UpdatePlayerInfo() {
 
 void SMainMenu::UpdateCooldownChests() {
   MDomainCache::myFreeChests->refresh().sortByTimeLeft(false);
-  // TODO(chests): bind the first free chest, if there is one, and redraw its slot
+  if (const Ref<ChestFree> first = MDomainCache::myFreeChests->getFirst(); first && FreeChestSlot) {
+    FreeChestSlot->SetSharedData(first).Update();
+  }
   MDomainCache::myMedalChests->refresh().sortByTimeLeft(false);
-  // TODO(chests): bind the first medal chest, if there is one, and redraw its slot
+  if (const Ref<ChestMedal> first = MDomainCache::myMedalChests->getFirst(); first && MedalChestSlot) {
+    MedalChestSlot->SetSharedData(first).Update();
+  }
 }

@@ -6,8 +6,13 @@
 
 class ExitMono;
 class MImage;
+class PActiveChests;
 class PActiveStories;
+class PChestSlotFree;
+class PChestSlotMedal;
 class PGUIPlayer;
+class PIPELINE_FOCUS_DAILY_REWARDS_ON_START_OR_AFTER_BELT;
+class PKeyBar;
 class PPlayerInfoNew;
 class PRankings;
 
@@ -24,10 +29,15 @@ class SMainMenu final : public AMScene<SMainMenu> {
   /// Shows the free chest and the medal chest that will be ready first. A kind of which there is none is skipped.
   void UpdateCooldownChests();
 
-  // TODO(chests): ActiveChests, FreeChestSlot, MedalChestSlot, KeysBar, dailyRewardsOffer and CheckForDailyRewards
+  /// Shows the daily rewards' button while a claim is possible; not on the white belt.
+  void CheckForDailyRewards();
   // TODO(settings): the settings button, Settings
 
   Ref<PActiveStories> ActiveStories;
+  Ref<PActiveChests> ActiveChests;
+  Ref<PChestSlotFree> FreeChestSlot;
+  Ref<PChestSlotMedal> MedalChestSlot;
+  Ref<PKeyBar> KeysBar;
   Ref<PPlayerInfoNew> PlayerInfo;
   Ref<PRankings> Rankings;
   /// The fighter of the own profile page, hidden until that opens.
@@ -38,4 +48,5 @@ class SMainMenu final : public AMScene<SMainMenu> {
   void Compose() override;
 
   Ref<MImage> background;
+  Ref<PIPELINE_FOCUS_DAILY_REWARDS_ON_START_OR_AFTER_BELT> dailyRewardsOffer;
 };

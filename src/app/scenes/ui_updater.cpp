@@ -2,6 +2,8 @@
 
 #include "app/scenes/main_menu.h"
 #include "app/scenes/main_overlay.h"
+#include "chests/views/chest_slots.h"
+#include "chests/views/key_bar.h"
 #include "customization/customization_scene.h"
 #include "domain/domain_cache.h"
 #include "progression/views/active_stories.h"
@@ -21,7 +23,7 @@ void UpdateCountdownsAndOverlay() {
 
 void MUIUpdater::UPDATE_AFTER_LOSE() {
   if (SMainMenu::IsBuilt()) {
-    // TODO(chests): bind and redraw the key bar
+    SMainMenu::Instance().KeysBar->SetSharedData(MDomainCache::player).Update();
     SMainMenu::Instance().ActiveStories->UpdateTournamentScrollProgress().UpdateTimers();
   }
   UpdateCountdownsAndOverlay();
@@ -29,7 +31,8 @@ void MUIUpdater::UPDATE_AFTER_LOSE() {
 
 void MUIUpdater::UPDATE_AFTER_WIN() {
   if (SMainMenu::IsBuilt()) {
-    // TODO(chests): bind and redraw the key bar and the chest row
+    SMainMenu::Instance().KeysBar->SetSharedData(MDomainCache::player).Update();
+    SMainMenu::Instance().ActiveChests->SetSharedData(MDomainCache::myChests).Update();
 
     SMainMenu::Instance().UpdatePlayerInfo();
 
@@ -40,7 +43,7 @@ void MUIUpdater::UPDATE_AFTER_WIN() {
 
 void MUIUpdater::UPDATE_AFTER_WIN_NOT_FINISHED() {
   if (SMainMenu::IsBuilt()) {
-    // TODO(chests): bind and redraw the chest row
+    SMainMenu::Instance().ActiveChests->SetSharedData(MDomainCache::myChests).Update();
     SMainMenu::Instance().ActiveStories->UpdateTournamentScrollProgress().UpdateTimers();
   }
   UpdateCountdownsAndOverlay();

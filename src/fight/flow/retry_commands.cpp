@@ -4,6 +4,7 @@
 
 #include "app/scenes/main_menu.h"
 #include "app/scenes/ui_updater.h"
+#include "chests/views/chest_slots.h"
 #include "domain/constants/translation_defaults.h"
 #include "domain/domain_cache.h"
 #include "domain/player_prefs.h"
@@ -87,7 +88,8 @@ Routine EVENT_LOSE_TRY_AGAIN::iRestart() {
   if (const auto run = pLosingScreen.As<APLSEndless>(); run && run->WonAChest()) {
     const auto chests = New<SERVER_EVENT_GET_MY_CHESTS>();
     if (!co_await chests->Run()) co_return AbortFight(pLosingScreen);
-    // TODO(chests): bind and redraw the chest row, which the way back after a loss leaves as it is
+    // The way back after a loss leaves the chest row as it is, so the chest won on the way shows now.
+    if (SMainMenu::IsBuilt()) SMainMenu::Instance().ActiveChests->SetSharedData(MDomainCache::myChests).Update();
   }
   const auto opponent = New<SERVER_EVENT_GET_AI>(tournament);
   if (!co_await opponent->Run()) co_return AbortFight(pLosingScreen);

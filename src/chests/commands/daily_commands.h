@@ -1,0 +1,77 @@
+// Claiming a day of the daily track, opening the track's screen and the main page's button that leads to it.
+#pragma once
+
+#include "framework/command_kit.h"
+
+class AmServerCallEvent;
+class MEntity;
+class PDailyRewards;
+class PDailyRewardsBtn;
+class PMSChestNew;
+class Reward;
+class RewardDaily;
+class RewardsDaily;
+class SERVER_EVENT_DAILY_REWARD_USE;
+class SERVER_EVENT_GRANT_CHEST;
+
+/// What a tile of the track learns of its claim.
+class IMClaimable {
+ public:
+  virtual ~IMClaimable() = default;
+
+  virtual IMClaimable& OnClaim() = 0;
+  /// With the prize actually given.
+  virtual IMClaimable& AfterClaim(const Ref<Reward>& reward) = 0;
+  /// The tap cannot claim.
+  virtual IMClaimable& AlreadyClaimed() = 0;
+  /// The server did not give the prize: the tile looks claimable again until the reload redraws it.
+  virtual IMClaimable& ClaimRefused() = 0;
+};
+
+class PIPELINE_DAILY_REWARD_CLAIM final : public AMScriptablePipeline {
+ public:
+  PIPELINE_DAILY_REWARD_CLAIM(Ref<IMClaimable> claimable, Ref<RewardDaily> dailyReward, int day)
+      : claimable(std::move(claimable)), dailyReward(std::move(dailyReward)), day(day) {}
+
+ private:
+  Routine iPipeline() override;
+  Routine iClaim(Ref<SERVER_EVENT_DAILY_REWARD_USE> call);
+  Routine iOpenChest(Ref<SERVER_EVENT_GRANT_CHEST> call);
+  void onSuccess(const Ref<Reward>& reward);
+  void CloseWaitingChest();
+
+  Ref<IMClaimable> claimable;
+  Ref<RewardDaily> dailyReward;
+  int day;
+  Ref<PMSChestNew> pmsChest;
+};
+
+class EVENT_DAILY_REWARDS_SHOW final : public AMScriptableEvent {
+ public:
+  explicit EVENT_DAILY_REWARDS_SHOW(Ref<RewardsDaily> rewards) : rewards(std::move(rewards)) {}
+
+  static const Ref<PDailyRewards>& Screen() { return dailyRewards; }
+
+ private:
+  void ScriptedEvent() override;
+
+  Ref<RewardsDaily> rewards;
+  static inline Ref<PDailyRewards> dailyRewards;
+};
+
+/// Brings the button in while a claim is possible. Once it has sent the button away, it stays away.
+class PIPELINE_FOCUS_DAILY_REWARDS_ON_START_OR_AFTER_BELT final : public AMScriptablePipeline {
+ public:
+  PIPELINE_FOCUS_DAILY_REWARDS_ON_START_OR_AFTER_BELT(Ref<MEntity> root, Ref<RewardsDaily> dailyRewards)
+      : root(std::move(root)), dailyRewards(std::move(dailyRewards)) {}
+
+  static const Ref<PDailyRewardsBtn>& Button() { return button; }
+
+ private:
+  Routine iPipeline() override;
+
+  Ref<MEntity> root;
+  Ref<RewardsDaily> dailyRewards;
+  bool isHidden = false;
+  static inline Ref<PDailyRewardsBtn> button;
+};

@@ -1,0 +1,248 @@
+#include "chests/commands/opening_commands.h"
+
+#include <algorithm>
+
+#include "app/navigation/menu_pages.h"
+#include "app/scenes/main_menu.h"
+#include "app/scenes/main_overlay.h"
+#include "app/scenes/static_objects.h"
+#include "chests/commands/cooldown_chest_commands.h"
+#include "chests/model/chest.h"
+#include "chests/model/cooldown_chests.h"
+#include "chests/model/my_chests.h"
+#include "chests/model/reward.h"
+#include "chests/views/chest_opening_screens.h"
+#include "chests/views/chest_slots.h"
+#include "chests/views/key_bar.h"
+#include "chests/views/reward_cards.h"
+#include "domain/constants/constants_sounds.h"
+#include "domain/domain_access.h"
+#include "domain/domain_cache.h"
+#include "domain/player_prefs.h"
+#include "framework/audio/audio_player.h"
+#include "framework/entities/camera.h"
+#include "framework/events/animation_condition.h"
+#include "net/calls/chest_calls.h"
+#include "progression/views/active_stories.h"
+#include "shop/elixirs/elixir_offer.h"
+#include "shop/elixirs/offer_commands.h"
+#include "shop/model/elixir.h"
+#include "shop/shop_scene.h"
+
+namespace {
+
+constexpr float kChestZoom = -5400;
+constexpr float kChestFarClip = 6000;
+constexpr float kRevealLock = 0.4f;
+/// The rows that a free or medal chest empties when it starts its cooldown again.
+constexpr int kRestartedRows = 2;
+
+void ToChestCamera(bool keepPlace) {
+  MCamera& camera = *MCamera::Main();
+  camera.ToPerspective().SetFarClip(kChestFarClip);
+  if (keepPlace) {
+    camera.SetZoomStay(kChestZoom);
+  } else {
+    camera.SetZoom(kChestZoom);
+  }
+}
+
+RewardList EmptyRows(const ChestBase& chest) {
+  // A chest of fewer rows restarts those that it has.
+  return RewardList(std::size_t(std::clamp(chest.getSlotSize(), 0, kRestartedRows)), nullptr);
+}
+
+void RedrawSlotRow() {
+  if (!SMainMenu::IsBuilt()) return;
+  SMainMenu::Instance().ActiveChests->SetSharedData(MDomainCache::myChests).Update();
+}
+
+/// Takes the opened chest out of its queue as the cache has it now. After a reload the queue is the server's, and
+/// holds the chest only if the server still had it; another chest that heads it stays.
+void RemoveFromQueue(const ChestBase& chest) {
+  const Ref<MyChests>& chests = MDomainCache::myChests;
+  if (!chests) return;
+  const Ref<SlotChest> queue = chests->find(chest.getSlotId());
+  if (!queue) return;
+  const Ref<Chest> first = queue->getFirst();
+  if (first && first->getId() == chest.getId()) {
+    chests->removeChest(chest.getSlotId());
+  } else {
+    queue->remove(chest.getId());
+  }
+}
+
+}  // namespace
+
+void EVENT_CHEST_OPEN_END::ScriptedEvent() {
+  chest->openChest();
+  MAudioPlayer::Play(CONSTANTS_SOUNDS::CHESTOPEN, 1, false, 1);
+  const Ref<PMSChestReward> screen = New<PMSChestReward>(MFactory::NULL_WORLD(nullptr));
+  screen->SetScriptedEvent(serverCallEvent).SetSharedData(chest, false).Render().SetName("ChestMiddleScreen");
+  SMainMenu::Instance().Hide();
+  SMainOverlay::Instance().HideNavbar();
+  MCamera::Main()->DisableSwipe(false);
+}
+
+AChestTapLoop::AChestTapLoop(Ref<IMChestStage> stageOf, Ref<ChestBase> opened, Ref<AmServerCallEvent> waitFor,
+                             Ref<AnimationCondition> shared)
+    : stage(std::move(stageOf)),
+      chest(std::move(opened)),
+      eventToWait(std::move(waitFor)),
+      condition(std::move(shared)) {}
+
+void AChestTapLoop::BuildRewards(int order) {
+  const Ref<MCanvas> canvas = MFactory::NULL_WORLD(stage->StageRoot())->OverrideSorting(order).SetName("Rewards");
+  chestRewards = New<PChestRewards>(canvas);
+  chestRewards->SetSharedData(chest).Render().Populate();
+}
+
+void AChestTapLoop::ScriptedEvent() {
+  // While a reroll is under way the card on show is about to change, so the tap is ignored.
+  if (chestRewards->IsRerolling()) return;
+  BeforeTap();
+  const int n = chest->getSlotSize();
+  const int t = chest->getCurrentTap();
+  if (t == n) MAudioPlayer::Play(CONSTANTS_SOUNDS::CHESTSLOTLAST);
+  if (t >= 1 && t <= n) TakeReward(t - 1);
+  if (t == 0) condition->Condition = true;
+  if (t < n) {
+    stage->OnTap(condition);
+    chestRewards->GetReward();
+    OfferReroll(t);
+  }
+  if (t == n) Summary();
+  if (t >= n + 1) Close();
+  chest->increaseTap();
+}
+
+void AChestTapLoop::TakeReward(int row) {
+  const Ref<Reward> reward = chest->getSlot(row);
+  if (reward) MDomainAccess::Instance().addRewards({reward});
+  if (ClearsParticleCorrection()) Reward::acceptedParticle();
+  // An offer still up for the row just taken can no longer be kept.
+  if (PElixirOffer::Exists() && !Elixir::UsedOrExpired) PElixirOffer::Instance().Withdraw();
+  condition->Condition = false;
+  New<SERVER_EVENT_CHEST_ACCEPT_ITEM>(chest, row, reward)->Execute();
+  // The screen's pace is the chest's animation, not the server's answer.
+  condition->Condition = true;
+}
+
+void AChestTapLoop::Summary() {
+  stage->DisableBurstParticle();
+  stage->MoveChestUp();
+  chestRewards->ShowWhatIGot();
+  stage->EnableTap();
+}
+
+void AChestTapLoop::RestartOrRemove(bool redrawCooldownSlots) {
+  if (chest->isMedal()) {
+    chest.To<ChestMedal>()->restartMedalChest("", EmptyRows(*chest));
+    New<SERVER_EVENT_MEDAL_REFRESH>()->Execute();
+    if (redrawCooldownSlots) RedrawMedalChestSlot();
+  } else if (chest->isFree()) {
+    chest.To<ChestFree>()->restartFreeChest("", EmptyRows(*chest));
+    New<SERVER_EVENT_FREE_REFRESH>()->Execute();
+    if (redrawCooldownSlots) RedrawFreeChestSlot();
+  } else {
+    RemoveFromQueue(*chest);
+    RedrawSlotRow();
+  }
+}
+
+Ref<AnimationCondition> EVENT_CHEST_MS_GET_REWARD::Condition() {
+  static const Ref<AnimationCondition> shared = New<AnimationCondition>();
+  return shared;
+}
+
+EVENT_CHEST_MS_GET_REWARD::EVENT_CHEST_MS_GET_REWARD(Ref<PMSChestReward> chestRewardMS, Ref<ChestBase> opened,
+                                                     Ref<AmServerCallEvent> waitFor, bool tutorial)
+    : AChestTapLoop(chestRewardMS, std::move(opened), std::move(waitFor), Condition()),
+      isTutorialChest(tutorial),
+      cameraPos(MCamera::Main()->GetCameraPosition()) {
+  ToChestCamera(false);
+  BuildRewards(2);
+}
+
+void EVENT_CHEST_MS_GET_REWARD::OfferReroll(int row) {
+  const Ref<Reward> reward = chest->getSlot(row);
+  if (!reward || reward->getName().empty() || reward->getType().empty()) return;
+  New<EVENT_ELIXIR_MAKE_OFFER_REROLL>(chestRewards, chest, chest->getId(), row)->Execute();
+}
+
+void EVENT_CHEST_MS_GET_REWARD::Summary() {
+  stage->DisableBurstParticle();
+  stage->MoveChestUp();
+  stage->HideLoading();
+  chestRewards->ShowWhatIGot();
+  if (PElixirOffer::Exists()) {
+    PElixirOffer& offer = PElixirOffer::Instance();
+    if (offer.IsTimerRunning()) offer.StopTimer();
+    if (!Elixir::UsedOrExpired) offer.LockAndHide();
+  }
+  stage->EnableTap();
+}
+
+void EVENT_CHEST_MS_GET_REWARD::Close() {
+  RestartOrRemove(false);
+  stage->DestroyStage();
+  SMainMenu::Instance().Show();
+  SStaticObjects::Instance().Show();
+  SMainOverlay::Instance().ShowNavbar();
+  MCamera::Main()->EnableSwipe();
+  MCamera::Main()->ToOrthographicFULL().SetPosition(cameraPos);
+  if (isTutorialChest) {
+    MPlayerPrefs::Instance().SetTutorialPhase("2");
+    // TODO(tutorial): execute PIPELINE_TUTORIAL_SEQUENCE, which resumes the guided steps
+  }
+}
+
+Ref<AnimationCondition> EVENT_CHEST_MS_GET_REWARD_NEW::Condition() {
+  static const Ref<AnimationCondition> shared = New<AnimationCondition>();
+  return shared;
+}
+
+EVENT_CHEST_MS_GET_REWARD_NEW::EVENT_CHEST_MS_GET_REWARD_NEW(Ref<PMSChestNew> pmsChest, Ref<ChestBase> opened,
+                                                             Ref<AmServerCallEvent> waitFor)
+    : AChestTapLoop(pmsChest, std::move(opened), std::move(waitFor), Condition()) {
+  ToChestCamera(true);
+  BuildRewards(10);
+}
+
+void EVENT_CHEST_MS_GET_REWARD_NEW::BeforeTap() {
+  MCamera& camera = *MCamera::Main();
+  const Vec3 at = camera.GetCameraPosition();
+  if (at.x != kShopPageX) camera.SetPosition(Vec3{kShopPageX, at.y, at.z});
+}
+
+void EVENT_CHEST_MS_GET_REWARD_NEW::Close() {
+  RestartOrRemove(true);
+  stage->DestroyStage();
+  SShop::Instance().Show();
+  // TODO(shop): PShopNew.TryToRefreshSPAfterChest on the shop page
+  SMainOverlay::Instance().ShowNavbar();
+  if (SMainMenu::IsBuilt()) {
+    SMainMenu::Instance().ActiveStories->UpdateTimers();
+    SMainMenu::Instance().KeysBar->SetSharedData(MDomainCache::player).Update();
+  }
+  MCamera::Main()->ToOrthographicFULLStay();
+  MCamera::Main()->EnableSwipe();
+}
+
+Ref<AnimationCondition> EVENT_CHEST_MS_GET_REWARD_DAILY::Condition() {
+  static const Ref<AnimationCondition> shared = New<AnimationCondition>();
+  return shared;
+}
+
+EVENT_CHEST_MS_GET_REWARD_DAILY::EVENT_CHEST_MS_GET_REWARD_DAILY(Ref<PMSChestNew> pmsChest, Ref<ChestBase> opened,
+                                                                 Ref<AmServerCallEvent> waitFor)
+    : AChestTapLoop(pmsChest, std::move(opened), std::move(waitFor), Condition()) {
+  ToChestCamera(true);
+  BuildRewards(10);
+}
+
+void EVENT_CHEST_MS_GET_REWARD_DAILY::Close() {
+  RestartOrRemove(true);
+  stage->DestroyStage();
+  MCamera::Main()->ToOrthographicFULLStay();
+}

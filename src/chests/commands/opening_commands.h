@@ -1,0 +1,100 @@
+// Opening a chest tap by tap: the first tap opens it, each further one takes the prize shown and turns up the next,
+// then comes the summary, and the last tap closes the screen.
+#pragma once
+
+#include "framework/command_kit.h"
+#include "host/core/math.h"
+
+class AmServerCallEvent;
+class AnimationCondition;
+class Chest;
+class ChestBase;
+class IMChestStage;
+class PChestRewards;
+class PChestSlot;
+class PMSChestNew;
+class PMSChestReward;
+
+/// Opens the screen for a slot chest that is opened or has just been paid for.
+class EVENT_CHEST_OPEN_END final : public AMScriptableEvent {
+ public:
+  EVENT_CHEST_OPEN_END(Ref<PChestSlot> chestSlot, Ref<Chest> chest, Ref<AmServerCallEvent> serverCallEvent = nullptr)
+      : chestSlot(std::move(chestSlot)), chest(std::move(chest)), serverCallEvent(std::move(serverCallEvent)) {}
+
+ private:
+  void ScriptedEvent() override;
+
+  Ref<PChestSlot> chestSlot;
+  Ref<Chest> chest;
+  Ref<AmServerCallEvent> serverCallEvent;
+};
+
+/// The loop that the three opening screens share. The chest's own tap counter is its state.
+class AChestTapLoop : public AMScriptableEvent {
+ public:
+  const Ref<PChestRewards>& Rewards() const { return chestRewards; }
+
+ protected:
+  AChestTapLoop(Ref<IMChestStage> stage, Ref<ChestBase> chest, Ref<AmServerCallEvent> eventToWait,
+                Ref<AnimationCondition> condition);
+  /// The cards, on their own canvas under the stage.
+  void BuildRewards(int order);
+
+  void ScriptedEvent() final;
+  virtual void BeforeTap() {}
+  virtual bool ClearsParticleCorrection() const { return false; }
+  virtual void OfferReroll(int /*row*/) {}
+  virtual void Summary();
+  virtual void Close() = 0;
+
+  /// Starts a free or medal chest's cooldown again, or takes a slot chest out of its queue.
+  void RestartOrRemove(bool redrawCooldownSlots);
+
+  Ref<IMChestStage> stage;
+  Ref<ChestBase> chest;
+  Ref<PChestRewards> chestRewards;
+  Ref<AmServerCallEvent> eventToWait;
+  Ref<AnimationCondition> condition;
+
+ private:
+  void TakeReward(int row);
+};
+
+class EVENT_CHEST_MS_GET_REWARD final : public AChestTapLoop {
+ public:
+  EVENT_CHEST_MS_GET_REWARD(Ref<PMSChestReward> chestRewardMS, Ref<ChestBase> chest, Ref<AmServerCallEvent> eventToWait,
+                            bool isTutorialChest);
+
+ private:
+  bool ClearsParticleCorrection() const override { return true; }
+  void OfferReroll(int row) override;
+  void Summary() override;
+  void Close() override;
+
+  bool isTutorialChest;
+  Vec3 cameraPos;
+  static Ref<AnimationCondition> Condition();
+};
+
+/// For a bought or redeemed chest, on the shop page.
+class EVENT_CHEST_MS_GET_REWARD_NEW final : public AChestTapLoop {
+ public:
+  EVENT_CHEST_MS_GET_REWARD_NEW(Ref<PMSChestNew> pmsChest, Ref<ChestBase> chest, Ref<AmServerCallEvent> eventToWait);
+
+ private:
+  void BeforeTap() override;
+  void Close() override;
+
+  static Ref<AnimationCondition> Condition();
+};
+
+/// For the chest of a daily reward, above the daily screen, which restores the page when it closes.
+class EVENT_CHEST_MS_GET_REWARD_DAILY final : public AChestTapLoop {
+ public:
+  EVENT_CHEST_MS_GET_REWARD_DAILY(Ref<PMSChestNew> pmsChest, Ref<ChestBase> chest, Ref<AmServerCallEvent> eventToWait);
+
+ private:
+  void Close() override;
+
+  static Ref<AnimationCondition> Condition();
+};

@@ -1,0 +1,138 @@
+#include "chests/views/chest_opening_screens.h"
+
+#include <stdexcept>
+
+#include "chests/commands/opening_commands.h"
+#include "chests/model/chest_base.h"
+#include "chests/views/chest_view.h"
+#include "framework/effects/particle.h"
+#include "framework/widgets/bars/loading_circles.h"
+
+namespace {
+
+constexpr float kCancelPCT = 0.4f;
+
+Ref<MButton> CreateTapArea(const Ref<MCanvas>& uiElements, const Ref<AMScriptableEvent>& command) {
+  const Ref<MButton> tap = MFactory::CreateMButton(uiElements, nullptr, "tap", command, 0, -230, 1)->SetSize(1080, 1920);
+  tap->MImage()->SetAlpha(0);
+  return tap;
+}
+
+Ref<PChest> CreateChest(const Ref<MEntity>& root, const Ref<ChestBase>& chest, int layer) {
+  const Ref<MEntity> holder = MFactory::NULL_EMPTY(root);
+  const Ref<PChest> view = New<PChest>(holder)->SetSharedData(chest).Render();
+  view->SetScale(3.5f).SetName(chest->getType()).SetPosition(0, -561);
+  return view->SetLayer(layer).AddAnimationComponents();
+}
+
+}  // namespace
+
+PMSChestReward& PMSChestReward::SetScriptedEvent(Ref<AmServerCallEvent> value) {
+  eventToWait = std::move(value);
+  return *this;
+}
+
+PMSChestReward& PMSChestReward::SetSharedData(const Ref<BaseObject>& sharedData, bool tutorial) {
+  chest = sharedData.To<ChestBase>();
+  isTutorialChest = tutorial;
+  return *this;
+}
+
+void PMSChestReward::RenderPipeline() {
+  uiElements = MFactory::NULL_WORLD(root)->AddRaycaster().SetName("uiElements");
+  background = MFactory::CreateMImage(uiElements, MSpriteCache::Get("Shop_Item_Gray"), "background", 0, 0, 4.7f)
+                   ->SetColor(chest->getMSColor());
+  chestSpine = CreateChest(root, chest, 2);
+  const auto tapCommand = New<EVENT_CHEST_MS_GET_REWARD>(*this, chest, eventToWait, isTutorialChest);
+  tapAction = CreateTapArea(uiElements, tapCommand);
+  chestSpine->AfterSpawn(tapAction);
+  Chest_Open_Loop = MParticle::Create(root, "Chest_Open_Loop", true, true, 0, 0);
+  Chest_Open_Burst = MParticle::Create(root, "Chest_Open_Burst", true, false, -10, 4.2f);
+  Reward_BG = MParticle::Create(root, "Reward_BG", true, true, -42, 147);
+  chestSpine->AddBoundingBox().SetParticle(Chest_Open_Loop).SetParticle(Chest_Open_Burst);
+  loading = New<PLoadingCircles>(MFactory::NULL_WORLD(root)->OverrideSorting(1))->Render().SetName("LoadingCircles");
+  loading->SetPosition(-469, -860).Hide();
+}
+
+void PMSChestReward::OnTap(const Ref<AnimationCondition>& condition) {
+  chestSpine->Tap(tapAction, kCancelPCT, condition);
+  Chest_Open_Burst->Stop();
+  Chest_Open_Burst->Play();
+}
+
+void PMSChestReward::DisableTap() { tapAction->Disable(); }
+
+void PMSChestReward::EnableTap() { tapAction->Enable(); }
+
+void PMSChestReward::DisableBurstParticle() { Chest_Open_Burst->Disable(); }
+
+void PMSChestReward::MoveChestUp() { chestSpine->MoveUp(); }
+
+void PMSChestReward::HideLoading() { loading->Hide(); }
+
+PMSChestReward& PMSChestReward::StartLoading() { return After(loading->Show().Animate()); }
+
+PMSChestReward& PMSChestReward::StopLoading() { return After(loading->SetDefaultState().Hide()); }
+
+void PMSChestReward::Push(const Ref<BaseObject>& sharedData) {
+  SetSharedData(sharedData, isTutorialChest).Render().SetName("ChestMiddleScreen");
+}
+
+void PMSChestReward::Update() { throw std::logic_error("The chest's opening screen is not redrawn"); }
+
+PMSChestNew& PMSChestNew::SetSharedData(Ref<ChestBase> dummyChest) {
+  chest = std::move(dummyChest);
+  return *this;
+}
+
+void PMSChestNew::RenderPipeline() {
+  uiElements = MFactory::NULL_WORLD(root)->AddRaycaster().SetName("uiElements");
+  background = MFactory::CreateMImage(uiElements, MSpriteCache::Get("Shop_Item_Gray"), "background", 0, 0, 4.7f)
+                   ->SetColor(chest->getMSColor());
+  chestSpine = CreateChest(root, chest, 9);
+  chestSpine->SpawnDelay(true);
+  ChestWaitGlow = MParticle::Create(root, "shop/Chest_Wait_Glow", true, false, 68, -693);
+  tapAction = CreateTapArea(uiElements, nullptr);
+  tapAction->Disable();
+}
+
+PMSChestNew& PMSChestNew::PlayChestWaitGlow() { return After(ChestWaitGlow->Play()); }
+
+PMSChestNew& PMSChestNew::StopChestWaitGlow() { return After(ChestWaitGlow->Stop()); }
+
+PMSChestNew& PMSChestNew::SpawnParticleEffects() {
+  Chest_Open_Loop = MParticle::Create(root, "Chest_Open_Loop", true, true, 0, 0);
+  Chest_Open_Burst = MParticle::Create(root, "Chest_Open_Burst", true, false, -10, 4.2f);
+  Reward_BG = MParticle::Create(root, "Reward_BG", true, true, -42, 147);
+  chestSpine->AddBoundingBox().SetParticle(Chest_Open_Loop).SetParticle(Chest_Open_Burst);
+  return *this;
+}
+
+PMSChestNew& PMSChestNew::EnableTapAndSetEvent(const Ref<AmServerCallEvent>& serverCallEvent,
+                                               const Ref<ChestBase>& realChest) {
+  return EnableTapAndSetEvent(New<EVENT_CHEST_MS_GET_REWARD_NEW>(*this, realChest, serverCallEvent));
+}
+
+PMSChestNew& PMSChestNew::EnableTapAndSetEvent(const Ref<AMScriptableEvent>& scriptedEvent) {
+  tapAction->AddScriptedEvent(scriptedEvent);
+  chestSpine->AfterSpawn(tapAction);
+  return After(tapAction->Enable());
+}
+
+void PMSChestNew::OnTap(const Ref<AnimationCondition>& condition) {
+  chestSpine->Tap(tapAction, kCancelPCT, condition);
+  if (Chest_Open_Burst) {
+    Chest_Open_Burst->Stop();
+    Chest_Open_Burst->Play();
+  }
+}
+
+void PMSChestNew::DisableTap() { tapAction->Disable(); }
+
+void PMSChestNew::EnableTap() { tapAction->Enable(); }
+
+void PMSChestNew::DisableBurstParticle() {
+  if (Chest_Open_Burst) Chest_Open_Burst->Disable();
+}
+
+void PMSChestNew::MoveChestUp() { chestSpine->MoveUp(); }

@@ -1,0 +1,113 @@
+#include "chests/views/chest_unlocker.h"
+
+#include "chests/commands/unlock_commands.h"
+#include "chests/model/chest.h"
+#include "chests/views/chest_info_box.h"
+#include "chests/views/chest_view.h"
+#include "domain/constants/constants.h"
+#include "domain/constants/constants_valute.h"
+#include "domain/domain_cache.h"
+#include "domain/player/player.h"
+#include "framework/widgets/buttons/button_bloop.h"
+#include "framework/widgets/popups/blocker.h"
+
+namespace {
+
+constexpr const char* kEntryClip = "unlockerStart";
+constexpr float kButtonsY = -236;
+
+}  // namespace
+
+PChestUnlocker& PChestUnlocker::SetSharedData(const Ref<BaseObject>& sharedData) {
+  chest = sharedData.To<Chest>();
+  return *this;
+}
+
+void PChestUnlocker::RenderPipeline() {
+  blocker = New<PBlocker>(MFactory::NULL_WORLD(root))->Render().SetName("Blocker").SetDarkness(170);
+  blocker->SetScriptedEvent(New<EVENT_CHEST_CLOSE>(*this, chest));
+
+  const Ref<MEntity> bigRoot = MFactory::NULL_EMPTY(root)->SetName("ChestBigRoot").SetPosition(0, 517).SetScale(2.66f);
+  chestSpine = New<PChest>(bigRoot)->SetSharedData(chest).Render().SetLayer(11).DelayShake(true);
+
+  frame = MFactory::CreateMImage(root,
+                                 MSpriteCache::Get(chest->isTutorialChest() ? "Popup_Stone_Small_1"
+                                                                            : "Popup_Stone_Small_2"),
+                                 "frame", 0, 0, 1.12f)
+              ->BlockInput();
+  title = MFactory::CreateMText(frame, "", "title", 0, 244, 48);
+  subtitle = MFactory::CreateMText(frame, "", "subtitle", 0, 193, 32);
+  ShowTexts();
+
+  chestInfoBox = New<PChestInfoBox>(MFactory::NULL_WORLD(frame));
+  chestInfoBox->SetSharedData(chest).Render().SetName("Chest Info Box").SetScale(0.9f);
+
+  diamonds = New<PButtonBloop>(MFactory::NULL_WORLD(frame)->AddRaycaster())->Render();
+  diamonds->SetTextPos(0, 11).SetFontSize(120).SetName("Diamonds").SetPosition(-147, kButtonsY);
+  keys = New<PButtonBloop>(MFactory::NULL_WORLD(frame)->AddRaycaster())->Render();
+  keys->SetTextPos(0, 11).SetFontSize(120).SetName("Keys").SetPosition(147, kButtonsY);
+  ShowCosts();
+
+  if (chest->getSlotSizeByType() > 4) frame->SetSprite(MSpriteCache::Get("Popup_Stone_Big_1"));
+  if (chest->isTutorialChest()) {
+    diamonds->Hide();
+    keys->SetPosition(0, kButtonsY);
+    chestInfoBox->ConvertToTutorial();
+  }
+  root->EnableAnimations().Animations().AddPreMadeAnimation("chest/unlockerStart").PlayAutomatically(false);
+}
+
+void PChestUnlocker::ShowTexts() {
+  title->SetText(chest->getNormalChestTitle());
+  subtitle->SetText(CONSTANTS::getBeltFullName(chest->getBelt())).SetColor(CONSTANTS::getBeltColor(chest->getBelt()), 255);
+}
+
+void PChestUnlocker::ShowCosts() {
+  const Ref<Player>& player = MDomainCache::player;
+  diamonds->SetCost(chest->returnUnlockAmount(), CONSTANTS_VALUTE::DIAMOND, player->hasDiamonds(chest));
+  keys->SetCost(chest->returnUnlockAmountKey(), CONSTANTS_VALUTE::KEY, player->hasKeys(chest));
+}
+
+void PChestUnlocker::Update() {
+  chestSpine->SetSharedData(chest);
+  chestSpine->Update();
+  chestSpine->DelayShake(true);
+  ShowTexts();
+  ShowCosts();
+  chestInfoBox->SetSharedData(chest).Update();
+  if (chest->isTutorialChest()) {
+    chestInfoBox->ConvertToTutorial();
+    frame->SetSprite(MSpriteCache::Get("Popup_Stone_Small_1"));
+    diamonds->Hide();
+    keys->SetPosition(0, kButtonsY);
+  } else {
+    // Kept big for a chest of more than four rows, whose rows overflow the small frame.
+    frame->SetSprite(MSpriteCache::Get(chest->getSlotSizeByType() > 4 ? "Popup_Stone_Big_1" : "Popup_Stone_Small_2"));
+    diamonds->Show();
+    keys->SetPosition(147, kButtonsY);
+  }
+  Show();
+  root->Animations().Play(kEntryClip);
+}
+
+PChestUnlocker& PChestUnlocker::SetEvents(const Ref<PChestSlot>& chestSlot) {
+  diamonds->SetScriptedEvent(New<EVENT_CHEST_EARLY_OPEN>(*this, chestSlot, chest, false));
+  keys->SetScriptedEvent(New<EVENT_CHEST_EARLY_OPEN>(*this, chestSlot, chest, true));
+  return *this;
+}
+
+PChestUnlocker& PChestUnlocker::SetTutorialEvents(const Ref<PChestSlot>& /*chestSlot*/) {
+  // TODO(tutorial): bind EVENT_CHEST_EARLY_OPEN_TUTORIAL to both buttons, for diamonds and for keys
+  return *this;
+}
+
+PChestUnlocker& PChestUnlocker::SetContentPosition(float posY) { return After(chestInfoBox->SetContentPosition(posY)); }
+
+PChestUnlocker& PChestUnlocker::DisableKeyEvent() { return After(keys->DisableBtn()); }
+
+PChestUnlocker& PChestUnlocker::DisableQuit() { return After(blocker->SetScriptedEvent(nullptr)); }
+
+PChestUnlocker& PChestUnlocker::Destroy() {
+  DestroyNew();
+  return *this;
+}

@@ -1,0 +1,45 @@
+// The popup that offers a slot chest for keys or diamonds, with what it may hold.
+#pragma once
+
+#include "framework/view_kit.h"
+
+class Chest;
+class PBlocker;
+class PButtonBloop;
+class PChest;
+class PChestInfoBox;
+class PChestSlot;
+
+class PChestUnlocker final : public AMPrefab<PChestUnlocker>, public IMUpdatable {
+ public:
+  using AMPrefab::AMPrefab;
+
+  /// Before `Render`.
+  PChestUnlocker& SetSharedData(const Ref<BaseObject>& sharedData);
+  /// Draws the bound chest, shows the popup and plays its entry.
+  void Update() override;
+  /// Both buttons get fresh commands for the bound chest.
+  PChestUnlocker& SetEvents(const Ref<PChestSlot>& chestSlot);
+  PChestUnlocker& SetTutorialEvents(const Ref<PChestSlot>& chestSlot);
+  PChestUnlocker& SetContentPosition(float posY);
+  PChestUnlocker& DisableKeyEvent();
+  PChestUnlocker& DisableQuit();
+  PChestUnlocker& Destroy();
+
+  const Ref<Chest>& GetChest() const { return chest; }
+
+ private:
+  void RenderPipeline() override;
+  void ShowTexts();
+  void ShowCosts();
+
+  Ref<Chest> chest;
+  Ref<PBlocker> blocker;
+  Ref<PChest> chestSpine;
+  Ref<MImage> frame;
+  Ref<MText> title;
+  Ref<MText> subtitle;
+  Ref<PChestInfoBox> chestInfoBox;
+  Ref<PButtonBloop> diamonds;
+  Ref<PButtonBloop> keys;
+};
