@@ -1,72 +1,324 @@
 // Chests, keys and the daily track, played by taps against the stand-in server.
 #include "app/scenes/main_menu.h"
+#include "app/scenes/static_objects.h"
+#include "app/reconnect/reconnect.h"
 #include "chests/model/chest.h"
+#include "chests/model/chest_deffinition.h"
 #include "chests/model/cooldown_chests.h"
 #include "chests/model/my_chests.h"
+#include "chests/model/reward_daily.h"
 #include "domain/domain_cache.h"
 #include "domain/player/player.h"
 #include "host/core/clock.h"
 #include "host/scene/frame_time.h"
+#include "host/storage/preferences.h"
 #include "play/game_test.h"
 
 namespace {
+
+constexpr const char* kTapArea = "ChestMiddleScreen/uiElements/tap";
 
 class Chests : public GameTest {
  protected:
   void Grant(const std::string& type) {
     server.Post("debug/addchest", Json::Object{{"playerId", account.id}, {"chestType", type}});
   }
+  void GrantMedals(int count) {
+    for (int medal = 0; medal < count; ++medal) server.Post("debug/addmedal", Json().Set("id", account.id));
+  }
+  Json Mine(const std::string& subject) const { return server.Get(subject + "/getmy/" + account.id)["parram"]; }
 
   /// Both clocks jump ahead, the server's and the game's.
   void MoveClocks(std::int64_t seconds) {
     shift += seconds;
     server.Post("debug/clock", Json::Object{{"now", server.Now() + shift}});
-    host::clock::SetSource([start = server.Now(), by = shift] {
-      return start + by + host::time::Frame() / host::time::kFramesPerSecond;
+    FollowServerClock();
+  }
+  void FollowServerClock() {
+    host::clock::SetSource([start = server.Now() + shift, from = host::time::Frame()] {
+      return start + (host::time::Frame() - from) / host::time::kFramesPerSecond;
     });
   }
+  void Start() {
+    Launch();
+    FollowServerClock();
+    UntilMainMenu();
+  }
+  /// Plays a run in another process that ends as if it were killed, then starts the game again.
+  void RelaunchAfter(const std::function<void()>& play) {
+    const auto run = [&] {
+      Start();
+      play();
+      host::Preferences::Current().Flush();
+      std::_Exit(HasFailure() ? 1 : 0);
+    };
+    GTEST_FLAG_SET(death_test_style, "fast");
+    ASSERT_EXIT(run(), testing::ExitedWithCode(0), "");
+    preferences = Json::Object();
+    Start();
+  }
 
-  /// Taps through an open chest to its summary and closes it; returns how many taps it took.
-  int TapThroughChest() {
+  /// The taps of an open chest, from the first card to the closing tap; returns how many there were.
+  int TapThroughChest(const std::string& shotPrefix = "") {
     game->Until("ChestMiddleScreen");
+    game->Seconds(2.5f);
     int taps = 0;
     while (game->Find("ChestMiddleScreen") && taps < 20) {
-      game->Seconds(1.6f);
-      game->Tap("ChestMiddleScreen/uiElements/tap");
+      game->Tap(kTapArea);
       ++taps;
+      game->Seconds(1.6f);
+      if (!shotPrefix.empty() && taps <= 2) Shot(shotPrefix + std::to_string(taps));
+      if (!shotPrefix.empty() && game->Find("gotItems")) Shot(shotPrefix + "summary");
     }
     game->Seconds(0.5f);
     return taps;
   }
 
+  /// The free and the medal chest as the server has them: their rows and whether the medal chest is open.
+  void ExpectCooldownChestsInStep() {
+    for (const char* kind : {"chestfree", "chestmedal"}) {
+      const Json fresh = Mine(kind)["collection"];
+      for (const Json& chest : fresh.Elements()) {
+        const std::string id = chest["id"].AsString();
+        const Ref<ChestBase> held = std::string(kind) == "chestfree"
+                                        ? Ref<ChestBase>(MDomainCache::myFreeChests->find(id))
+                                        : Ref<ChestBase>(MDomainCache::myMedalChests->find(id));
+        ASSERT_TRUE(held) << id;
+        EXPECT_EQ(held->getSlotSize(), chest["rewardsSize"].AsInt()) << id;
+      }
+    }
+    EXPECT_EQ(MDomainCache::player->getMedalsForMedalChest(), Mine("player")["medalsForMedalChest"].AsInt());
+  }
+
   std::int64_t shift = 0;
 };
 
-TEST_F(Chests, SlotChestsOpenWithAKeyOrWithDiamonds) {
+TEST_F(Chests, SlotChestsOpenWithAKeyOrWithDiamondsTapByTap) {
   SignUp("blue", true);
   Grant("silver");
   Grant("gold");
-  Launch();
-  UntilMainMenu();
+  Start();
   Shot("chests_main_page");
+  const int keys = Mine("player")["key"].AsInt();
+  const int silvers = MDomainCache::myChests->findChest("0") ? MDomainCache::myChests->find("0")->size() : 0;
 
   game->Tap("SilverSlot/bgGlass");
   game->Seconds(1);
   Shot("chests_unlock_offer");
   game->Tap("ChestUnlocker/frame/Keys");
-  game->Seconds(2.5f);
-  Shot("chests_opening");
-  game->Tap("ChestMiddleScreen/uiElements/tap");
-  game->Seconds(1.5f);
-  Shot("chests_reward_card");
-  EXPECT_GT(TapThroughChest(), 2);
+  const int taps = TapThroughChest("chests_silver_");
+  EXPECT_EQ(taps, MDomainCache::chestDeffinitions->getDeffinitionForChest("silver")->chestSlotSize() + 2);
+  EXPECT_EQ(MDomainCache::myChests->find("0")->size(), silvers - 1);
+  EXPECT_EQ(game->TextOf("Keys/bg/next"), "Next in:");
   ExpectInStepWithServer();
+  EXPECT_EQ(Mine("player")["key"].AsInt(), keys - 1) << "a silver chest costs one key";
 
+  const int diamonds = int(MDomainCache::player->getDiamond());
   game->Tap("GoldSlot/bgGlass");
   game->Seconds(1);
   game->Tap("ChestUnlocker/frame/Diamonds");
+  EXPECT_EQ(int(MDomainCache::player->getDiamond()), diamonds - 20);
   TapThroughChest();
   ExpectInStepWithServer();
+}
+
+TEST_F(Chests, AnEmptySlotOnlyExplainsItself) {
+  StartAtMainMenu("blue");
+  ASSERT_FALSE(MDomainCache::myChests->findChest("3"));
+  const int diamonds = int(MDomainCache::player->getDiamond());
+  game->Tap("LegendarySlot/bgGlass");
+  game->Seconds(0.5f);
+  EXPECT_TRUE(game->Find("BubbleInfo"));
+  EXPECT_FALSE(game->Find("ChestUnlocker"));
+  EXPECT_EQ(int(MDomainCache::player->getDiamond()), diamonds);
+}
+
+TEST_F(Chests, TheFreeChestComesBackWhenItsCooldownIsOver) {
+  StartAtMainMenu("blue");
+  ASSERT_EQ(game->TextOf("FreeChest/bg/Timer/time"), "Open");
+  game->Tap("FreeChest/bg");
+  TapThroughChest("chests_free_");
+  ExpectInStepWithServer();
+  ExpectCooldownChestsInStep();
+  game->Seconds(1);
+  Shot("chests_free_cooling");
+  EXPECT_NE(game->TextOf("FreeChest/bg/Timer/time"), "Open");
+
+  game->Tap("FreeChest/bg");
+  game->Seconds(0.5f);
+  EXPECT_FALSE(game->Find("ChestMiddleScreen")) << "a cooling chest does not open";
+
+  // A countdown counts its own seconds, so after the clocks' jump the page is drawn again, as a reload does.
+  MoveClocks(4 * 3600);
+  SStaticObjects::Instance().Reconnect->ReloadApp();
+  UntilReloaded();
+  game->Seconds(1);
+  EXPECT_EQ(game->TextOf("FreeChest/bg/Timer/time"), "Open");
+  game->Tap("FreeChest/bg");
+  TapThroughChest();
+  ExpectInStepWithServer();
+  ExpectCooldownChestsInStep();
+}
+
+TEST_F(Chests, TheMedalChestWaitsForItsMedals) {
+  SignUp("blue");
+  RelaunchAfter([&] {
+    game->Tap("MedalChest/bg");
+    game->Seconds(0.3f);
+    EXPECT_TRUE(game->Shows("Collect more medals.")) << MDomainCache::player->getMedalsForMedalChest();
+    Shot("chests_medal_collecting");
+    GrantMedals(12);
+  });
+  const int medals = Mine("player")["medalsForMedalChest"].AsInt();
+  EXPECT_EQ(game->TextOf("MedalChest/bg/Timer/time"), "Open");
+  game->Tap("MedalChest/bg");
+  EXPECT_EQ(MDomainCache::player->getMedalsForMedalChest(), medals - 10) << "the border is taken";
+  TapThroughChest("chests_medal_");
+  ExpectInStepWithServer();
+  ExpectCooldownChestsInStep();
+  game->Tap("MedalChest/bg");
+  game->Seconds(0.3f);
+  EXPECT_TRUE(game->Shows("Please wait for next medal chest."));
+}
+
+TEST_F(Chests, AMedalChestCutOffAfterItsFirstRowOpensWithoutAnotherDebit) {
+  SignUp("blue");
+  GrantMedals(10);
+  const int medals = Mine("player")["medalsForMedalChest"].AsInt();
+  RelaunchAfter([&] {
+    game->Tap("MedalChest/bg");
+    game->Until("ChestMiddleScreen");
+    game->Seconds(2.5f);
+    for (int tap = 0; tap < 2; ++tap) {
+      game->Tap(kTapArea);
+      game->Seconds(1.6f);
+    }
+    game->UntilTrue("the first row is taken", [&] { return game->Network().IsIdle(); });
+  });
+  ASSERT_EQ(Mine("player")["medalsForMedalChest"].AsInt(), medals - 10);
+  EXPECT_EQ(game->TextOf("MedalChest/bg/Timer/time"), "Open") << "the server marked it opened";
+  game->Tap("MedalChest/bg");
+  EXPECT_EQ(MDomainCache::player->getMedalsForMedalChest(), medals - 10) << "no second debit";
+  TapThroughChest();
+  ExpectInStepWithServer();
+  ExpectCooldownChestsInStep();
+}
+
+TEST_F(Chests, KeysGrowBackUntilTheBarIsFull) {
+  SignUp("blue");
+  Grant("gold");
+  Grant("silver");
+  Start();
+  EXPECT_EQ(game->TextOf("Keys/bg/next"), "Keys\nFull");
+  game->Tap("GoldSlot/bgGlass");
+  game->Seconds(1);
+  game->Tap("ChestUnlocker/frame/Keys");
+  TapThroughChest();
+  EXPECT_EQ(game->TextOf("Keys/bg/next"), "Next in:");
+  Shot("chests_keys_growing");
+  ExpectInStepWithServer();
+
+  MoveClocks(3600);
+  game->Seconds(70);
+  EXPECT_EQ(game->TextOf("Keys/bg/next"), "Keys\nFull");
+  ExpectInStepWithServer();
+}
+
+TEST_F(Chests, KeysShortOnlyBlinkTheBar) {
+  SignUp("blue", true);
+  for (int i = 0; i < 3; ++i) Grant("legendary");
+  Start();
+  for (int spent = 0; MDomainCache::player->ToJson()["key"].AsInt() >= 4 && spent < 3; ++spent) {
+    game->Tap("LegendarySlot/bgGlass");
+    game->Seconds(1);
+    game->Tap("ChestUnlocker/frame/Keys");
+    TapThroughChest();
+  }
+  game->Tap("LegendarySlot/bgGlass");
+  game->Seconds(1);
+  game->Tap("ChestUnlocker/frame/Keys");
+  game->Seconds(0.2f);
+  EXPECT_TRUE(game->Shows("Not enough keys."));
+  EXPECT_FALSE(game->Find("ChestMiddleScreen"));
+  ExpectInStepWithServer();
+}
+
+TEST_F(Chests, ARefusedUnlockBringsTheServersStateBack) {
+  SignUp("blue", true);
+  Grant("silver");
+  Start();
+  const int keys = Mine("player")["key"].AsInt();
+  AnswerWith("chest/unlockkey", Answered(R"({"name": "UNLOCKWITHKEYS", "message": "Refused.", "parram": false})"));
+  game->Tap("SilverSlot/bgGlass");
+  game->Seconds(1);
+  game->Tap("ChestUnlocker/frame/Keys");
+  UntilReloaded();
+  game->Network().intercept = nullptr;
+  EXPECT_EQ(MDomainCache::player->ToJson()["key"].AsInt(), keys) << "the reload gave the key back";
+  EXPECT_TRUE(game->Find("ChestMiddleScreen")) << "the opening screen stays";
+  // The server never opened the chest, so it refuses each row; the screen still comes to its end.
+  TapThroughChest();
+  game->UntilTrue("the reloads are over", [&] { return game->Network().IsIdle() && !game->Find("RECONNECT"); });
+  ExpectInStepWithServer();
+  EXPECT_TRUE(MDomainCache::myChests->findChest("0")) << "the chest that the server kept is still there";
+}
+
+TEST_F(Chests, ARefusedRowReloadsAndTheScreenGoesOn) {
+  SignUp("blue", true);
+  Grant("silver");
+  Grant("gold");
+  Start();
+  game->Tap("SilverSlot/bgGlass");
+  game->Seconds(1);
+  game->Tap("ChestUnlocker/frame/Keys");
+  game->Until("ChestMiddleScreen");
+  game->Seconds(2.5f);
+  AnswerWith("chest/getitem", Answered(R"({"name": "ACCEPTITEM", "message": "Not that one.", "parram": null})"));
+  game->Tap(kTapArea);
+  game->Seconds(1.6f);
+  game->Tap(kTapArea);
+  UntilReloaded();
+  game->Network().intercept = nullptr;
+  EXPECT_TRUE(game->Find("ChestMiddleScreen"));
+  TapThroughChest();
+  game->UntilTrue("the reloads are over", [&] { return game->Network().IsIdle() && !game->Find("RECONNECT"); });
+  ExpectInStepWithServer();
+  EXPECT_TRUE(MDomainCache::myChests->findChest("1")) << "closing the silver chest leaves the gold one";
+}
+
+TEST_F(Chests, AKilledOpeningLosesNothingAndCreditsNothingTwice) {
+  SignUp("blue", true);
+  Grant("gold");
+  RelaunchAfter([&] {
+    game->Tap("GoldSlot/bgGlass");
+    game->Seconds(1);
+    game->Tap("ChestUnlocker/frame/Keys");
+    game->Until("ChestMiddleScreen");
+    game->Seconds(2.5f);
+    for (int tap = 0; tap < 3; ++tap) {
+      game->Tap(kTapArea);
+      game->Seconds(1.6f);
+    }
+    game->UntilTrue("the rows are confirmed", [&] { return game->Network().IsIdle(); });
+  });
+  ExpectInStepWithServer();
+  const int keys = Mine("player")["key"].AsInt();
+  game->Tap("GoldSlot/bgGlass");
+  game->Until("ChestMiddleScreen");
+  EXPECT_FALSE(game->Find("ChestUnlocker")) << "an opened chest is not offered again";
+  EXPECT_EQ(MDomainCache::player->ToJson()["key"].AsInt(), keys);
+  TapThroughChest();
+  ExpectInStepWithServer();
+}
+
+TEST_F(Chests, TheLastBeltUsesTheTableBeforeIt) {
+  SignUp("dan2", true);
+  Grant("gold");
+  Start();
+  game->Tap("GoldSlot/bgGlass");
+  game->Seconds(1);
+  EXPECT_TRUE(game->Find("ChestUnlocker/frame/Keys"));
+  Shot("chests_unlock_offer_dan2");
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "framework/entities/camera.h"
 #include "framework/events/animation_condition.h"
 #include "net/calls/chest_calls.h"
+#include "net/loaders/collection_loaders.h"
 #include "progression/views/active_stories.h"
 #include "shop/elixirs/elixir_offer.h"
 #include "shop/elixirs/offer_commands.h"
@@ -57,19 +58,11 @@ void RedrawSlotRow() {
   SMainMenu::Instance().ActiveChests->SetSharedData(MDomainCache::myChests).Update();
 }
 
-/// Takes the opened chest out of its queue as the cache has it now. After a reload the queue is the server's, and
-/// holds the chest only if the server still had it; another chest that heads it stays.
-void RemoveFromQueue(const ChestBase& chest) {
-  const Ref<MyChests>& chests = MDomainCache::myChests;
-  if (!chests) return;
-  const Ref<SlotChest> queue = chests->find(chest.getSlotId());
-  if (!queue) return;
-  const Ref<Chest> first = queue->getFirst();
-  if (first && first->getId() == chest.getId()) {
-    chests->removeChest(chest.getSlotId());
-  } else {
-    queue->remove(chest.getId());
-  }
+/// After a reload the cache holds the server's queues, which the opened chest may or may not still be in.
+Routine iFetchQueues() {
+  const auto queues = New<SERVER_EVENT_GET_MY_CHESTS>();
+  const bool fetched = co_await queues->Run();
+  if (fetched) RedrawSlotRow();
 }
 
 }  // namespace
@@ -89,7 +82,8 @@ AChestTapLoop::AChestTapLoop(Ref<IMChestStage> stageOf, Ref<ChestBase> opened, R
     : stage(std::move(stageOf)),
       chest(std::move(opened)),
       eventToWait(std::move(waitFor)),
-      condition(std::move(shared)) {}
+      condition(std::move(shared)),
+      origin(MDomainCache::myChests) {}
 
 void AChestTapLoop::BuildRewards(int order) {
   const Ref<MCanvas> canvas = MFactory::NULL_WORLD(stage->StageRoot())->OverrideSorting(order).SetName("Rewards");
@@ -144,9 +138,12 @@ void AChestTapLoop::RestartOrRemove(bool redrawCooldownSlots) {
     chest.To<ChestFree>()->restartFreeChest("", EmptyRows(*chest));
     New<SERVER_EVENT_FREE_REFRESH>()->Execute();
     if (redrawCooldownSlots) RedrawFreeChestSlot();
-  } else {
-    RemoveFromQueue(*chest);
+  } else if (origin == MDomainCache::myChests) {
+    origin->removeChest(chest->getSlotId());
     RedrawSlotRow();
+  } else {
+    // A reload replaced the queues meanwhile; removing the first chest of the new ones could take another.
+    MCoroutine::Instance().Init(iFetchQueues());
   }
 }
 

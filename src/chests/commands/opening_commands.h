@@ -9,6 +9,7 @@ class AmServerCallEvent;
 class AnimationCondition;
 class Chest;
 class ChestBase;
+class MyChests;
 class IMChestStage;
 class PChestRewards;
 class PChestSlot;
@@ -55,6 +56,8 @@ class AChestTapLoop : public AMScriptableEvent {
   Ref<PChestRewards> chestRewards;
   Ref<AmServerCallEvent> eventToWait;
   Ref<AnimationCondition> condition;
+  /// The queues as they were when the chest opened.
+  Ref<MyChests> origin;
 
  private:
   void TakeReward(int row);

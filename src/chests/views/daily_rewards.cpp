@@ -283,6 +283,7 @@ void PDailyRewards3x3::RenderPipeline() {
   for (int i = dayStart; i < end; ++i) {
     const Ref<PDailyRewardSmall> tile = New<PDailyRewardSmall>(MFactory::NULL_WORLD(background));
     tile->SetSharedData(rewards->get(i), i, rewards->getRewardRow(), rewards->getNextTime()).Render();
+    tile->SetName("day" + std::to_string(i + 1));
     dailyRewards.push_back(tile);
   }
 }
