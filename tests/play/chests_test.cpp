@@ -58,6 +58,26 @@ class Chests : public GameTest {
     Start();
   }
 
+  /// A whole run of the game in another process, which ends as if it were killed.
+  void PlayInAnotherRun(const std::function<void()>& play) {
+    const auto run = [&] {
+      Start();
+      play();
+      host::Preferences::Current().Flush();
+      std::_Exit(HasFailure() ? 1 : 0);
+    };
+    GTEST_FLAG_SET(death_test_style, "fast");
+    ASSERT_EXIT(run(), testing::ExitedWithCode(0), "");
+    preferences = Json::Object();
+  }
+
+  void OpenDailyRewards() {
+    game->Until("DailyRewardsBtn/PositionRoot/button");
+    game->Seconds(1);
+    game->Tap("DailyRewardsBtn/PositionRoot/button");
+    game->Seconds(0.5f);
+  }
+
   /// The taps of an open chest, from the first card to the closing tap; returns how many there were.
   int TapThroughChest(const std::string& shotPrefix = "") {
     game->Until("ChestMiddleScreen");
@@ -319,6 +339,70 @@ TEST_F(Chests, TheLastBeltUsesTheTableBeforeIt) {
   game->Seconds(1);
   EXPECT_TRUE(game->Find("ChestUnlocker/frame/Keys"));
   Shot("chests_unlock_offer_dan2");
+}
+
+TEST_F(Chests, TheDailyTrackGivesOnePrizeADayAndAChestOnTheSeventh) {
+  SignUp("blue");
+  for (int day = 1; day <= 6; ++day) {
+    PlayInAnotherRun([&] {
+      OpenDailyRewards();
+      if (day == 1) Shot("chests_daily_track");
+      const std::string tile = "day" + std::to_string(day);
+      game->Tap(tile);
+      game->Seconds(1);
+      EXPECT_TRUE(MDomainCache::myDailyRewards->get(day - 1)->isClaimed()) << tile;
+      // A second tap on the same day is refused at once.
+      game->Tap(tile);
+      game->Seconds(1);
+      game->UntilTrue("the claim is answered", [&] { return game->Network().IsIdle(); });
+      EXPECT_EQ(RequestsTo("dailyreward/use"), 1) << tile;
+      if (day == 1) Shot("chests_daily_claimed");
+      ExpectInStepWithServer();
+    });
+    MoveClocks(24 * 3600 + 60);
+  }
+  Start();
+  OpenDailyRewards();
+  const Vec2 middle = game->CenterOf("DailyRewards/scrollView");
+  game->Drag(middle, middle - Vec2{0, 300}, 20);
+  game->Seconds(1);
+  Shot("chests_daily_chest_day");
+  game->Tap("DailyReward7");
+  TapThroughChest("chests_daily_chest_");
+  EXPECT_TRUE(game->Find("DailyRewards")) << "the track stays under the chest";
+  game->Tap("DailyRewards/close");
+  game->Seconds(1);
+  EXPECT_TRUE(SMainMenu::Instance().IsActive());
+  ExpectInStepWithServer();
+  ExpectCooldownChestsInStep();
+}
+
+TEST_F(Chests, ARerollTakesBackWhatTheCardGaveAndIgnoresTapsUntilItEnds) {
+  SignUp("blue", true);
+  Grant("silver");
+  Start();
+  game->Tap("SilverSlot/bgGlass");
+  game->Seconds(1);
+  game->Tap("ChestUnlocker/frame/Keys");
+  game->Until("ChestMiddleScreen");
+  game->Seconds(2.5f);
+  game->Tap(kTapArea);
+  game->UntilTrue("the reroll is offered", [&] { return game->Shows("Reroll Slot"); });
+  game->Seconds(1);
+  const Ref<ChestBase> chest = MDomainCache::myChests->findChest("0");
+  ASSERT_TRUE(chest);
+  const Ref<Reward> before = chest->getSlot(0);
+  const int tap = chest->getCurrentTap();
+  game->Network().latency = 30;
+  game->Tap("UseDiamonds");
+  game->Tap(kTapArea);
+  EXPECT_EQ(chest->getCurrentTap(), tap) << "a tap during the reroll is ignored";
+  game->Network().latency = 0;
+  game->Seconds(2);
+  EXPECT_NE(&*chest->getSlot(0), &*before) << "the row holds the new prize";
+  Shot("chests_rerolled");
+  TapThroughChest();
+  ExpectInStepWithServer();
 }
 
 }  // namespace

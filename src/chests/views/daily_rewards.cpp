@@ -281,7 +281,7 @@ void PDailyRewards3x3::RenderPipeline() {
   MSVContent::ConvertToMSVContent(background, Padding{0, 0, 15, 0}, 335, 512, 17, 9);
   const int end = std::min(dayEnd, rewards->size());
   for (int i = dayStart; i < end; ++i) {
-    const Ref<PDailyRewardSmall> tile = New<PDailyRewardSmall>(MFactory::NULL_WORLD(background));
+    const Ref<PDailyRewardSmall> tile = New<PDailyRewardSmall>(MFactory::NULL_RECT(background));
     tile->SetSharedData(rewards->get(i), i, rewards->getRewardRow(), rewards->getNextTime()).Render();
     tile->SetName("day" + std::to_string(i + 1));
     dailyRewards.push_back(tile);
