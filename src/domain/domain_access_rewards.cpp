@@ -3,8 +3,8 @@
 
 #include "app/scenes/main_menu.h"
 #include "chests/model/cooldown_chests.h"
-#include "chests/views/cooldown_chest_slots.h"
 #include "chests/model/reward.h"
+#include "chests/views/cooldown_chest_slots.h"
 #include "customization/customization_scene.h"
 #include "customization/model/presets.h"
 #include "customization/views/active_abilities.h"

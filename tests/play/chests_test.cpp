@@ -1,12 +1,17 @@
 // Chests, keys and the daily track, played by taps against the stand-in server.
+#include "app/reconnect/reconnect.h"
 #include "app/scenes/main_menu.h"
 #include "app/scenes/static_objects.h"
-#include "app/reconnect/reconnect.h"
+#include "chests/commands/cooldown_chest_commands.h"
+#include "chests/commands/unlock_commands.h"
 #include "chests/model/chest.h"
 #include "chests/model/chest_deffinition.h"
 #include "chests/model/cooldown_chests.h"
 #include "chests/model/my_chests.h"
 #include "chests/model/reward_daily.h"
+#include "chests/views/chest_info_box.h"
+#include "chests/views/chest_unlocker.h"
+#include "chests/views/cooldown_chest_slots.h"
 #include "domain/domain_cache.h"
 #include "domain/player/player.h"
 #include "host/core/clock.h"
@@ -403,6 +408,39 @@ TEST_F(Chests, ARerollTakesBackWhatTheCardGaveAndIgnoresTapsUntilItEnds) {
   Shot("chests_rerolled");
   TapThroughChest();
   ExpectInStepWithServer();
+}
+
+TEST_F(Chests, TheOfferDrawsEachChestsOwnRows) {
+  StartAtMainMenu("blue");
+  const auto rowsShown = [] {
+    int shown = 0;
+    for (const Ref<PChestSlotDesc>& slot : EVENT_CHEST_OFFER_OPEN::Unlocker()->InfoBox()->Slots()) {
+      if (slot && slot->IsActive()) ++shown;
+    }
+    return shown;
+  };
+  // The shop's chests have eight rows, the main page's four; a type without a definition has none.
+  for (const char* type : {"silver", "samurai", "gold", "random", "dragon"}) {
+    New<EVENT_CHEST_OFFER_OPEN>(nullptr, New<Chest>(type))->Execute();
+    game->Seconds(0.5f);
+    const auto definition = MDomainCache::chestDeffinitions->getDeffinitionForChest(type);
+    EXPECT_EQ(rowsShown(), definition ? definition->chestSlotSize() : 0) << type;
+    if (std::string(type) == "samurai") Shot("chests_unlock_offer_eight_rows");
+    game->Tap("ChestUnlocker/Blocker");
+    game->Seconds(0.5f);
+  }
+}
+
+TEST_F(Chests, ACooldownChestOfOneRowClosesAndComesBack) {
+  StartAtMainMenu("blue");
+  Json record = MDomainCache::myFreeChests->getFirst()->ToJson();
+  record.Set("rewardsSize", 1).Set("rewards", Json::Parse("[null]"));
+  const auto chest = FromJson<Ref<ChestFree>>(record);
+  New<EVENT_CHEST_FREE_OPEN>(SMainMenu::Instance().FreeChestSlot, chest)->Execute();
+  EXPECT_EQ(TapThroughChest(), 3);
+  EXPECT_TRUE(SMainMenu::Instance().IsActive());
+  game->UntilTrue("the free chests are fetched", [&] { return game->Network().IsIdle(); });
+  ExpectCooldownChestsInStep();
 }
 
 }  // namespace

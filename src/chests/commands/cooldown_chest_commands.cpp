@@ -3,6 +3,7 @@
 #include "app/analytics/analytics_events.h"
 #include "app/scenes/main_menu.h"
 #include "app/scenes/main_overlay.h"
+#include "chests/commands/opening_commands.h"
 #include "chests/model/cooldown_chests.h"
 #include "chests/views/chest_opening_screens.h"
 #include "chests/views/cooldown_chest_slots.h"
@@ -25,6 +26,7 @@ void OpenScreen(const Ref<ChestBase>& chest, bool toZero) {
   SMainMenu::Instance().Hide();
   // TODO(tutorial): hide the tutorial mask, if there is one, when a free chest opens
   SMainOverlay::Instance().HideNavbar();
+  LockCurrencyBar(true);
   MCamera::Main()->DisableSwipe(toZero);
 }
 

@@ -92,7 +92,9 @@ void EVENT_DAILY_REWARDS_SHOW::ScriptedEvent() {
   }
   SMainMenu::Instance().Hide();
   SMainOverlay::Instance().HideNavbar();
+  LockCurrencyBar(true);
   MCamera::Main()->DisableSwipe(true);
+  HoldSwipeWhileShown(dailyRewards->Root());
   // TODO(tutorial): hide the tutorial mask while the daily rewards show
 }
 

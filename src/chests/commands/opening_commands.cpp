@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/navigation/menu_pages.h"
+#include "app/reconnect/reconnect.h"
 #include "app/scenes/main_menu.h"
 #include "app/scenes/main_overlay.h"
 #include "app/scenes/static_objects.h"
@@ -29,6 +30,7 @@
 #include "shop/elixirs/offer_commands.h"
 #include "shop/model/elixir.h"
 #include "shop/shop_scene.h"
+#include "shop/views/currencies.h"
 
 namespace {
 
@@ -67,6 +69,34 @@ Routine iFetchQueues() {
 
 }  // namespace
 
+void LockCurrencyBar(bool locked) {
+  if (!SMainOverlay::IsBuilt() || !SMainOverlay::Instance().Currencies) return;
+  const Ref<MCanvas> bar = SMainOverlay::Instance().Currencies->RootCanvas();
+  if (locked) {
+    bar->DisableRaycaster();
+  } else {
+    bar->EnableRaycaster();
+  }
+}
+
+namespace {
+
+bool IsShown(const Ref<MEntity>& screenRoot) { return screenRoot && screenRoot->IsActive(); }
+
+Routine iHoldSwipe(Ref<MEntity> screenRoot) {
+  const ScopeExit again = PReconnect::IfStoppedByReload([screenRoot] {
+    if (!IsShown(screenRoot)) return;
+    MCamera::Main()->DisableSwipe(false);
+    MCamera::Main()->SetPosition(screenRoot->GetPosition().x);
+    HoldSwipeWhileShown(screenRoot);
+  });
+  co_await WaitUntil([&] { return !IsShown(screenRoot); });
+}
+
+}  // namespace
+
+void HoldSwipeWhileShown(Ref<MEntity> screenRoot) { MCoroutine::Instance().Init(iHoldSwipe(std::move(screenRoot))); }
+
 void EVENT_CHEST_OPEN_END::ScriptedEvent() {
   chest->openChest();
   MAudioPlayer::Play(CONSTANTS_SOUNDS::CHESTOPEN, 1, false, 1);
@@ -74,7 +104,9 @@ void EVENT_CHEST_OPEN_END::ScriptedEvent() {
   screen->SetScriptedEvent(serverCallEvent).SetSharedData(chest, false).Render().SetName("ChestMiddleScreen");
   SMainMenu::Instance().Hide();
   SMainOverlay::Instance().HideNavbar();
-  MCamera::Main()->DisableSwipe(false);
+  LockCurrencyBar(true);
+  // The screen stands on the main page, so the camera settles there even if a glide to another page was under way.
+  MCamera::Main()->DisableSwipe(true);
 }
 
 AChestTapLoop::AChestTapLoop(Ref<IMChestStage> stageOf, Ref<ChestBase> opened, Ref<AmServerCallEvent> waitFor,
@@ -86,6 +118,7 @@ AChestTapLoop::AChestTapLoop(Ref<IMChestStage> stageOf, Ref<ChestBase> opened, R
       origin(MDomainCache::myChests) {}
 
 void AChestTapLoop::BuildRewards(int order) {
+  HoldSwipeWhileShown(stage->StageRoot());
   const Ref<MCanvas> canvas = MFactory::NULL_WORLD(stage->StageRoot())->OverrideSorting(order).SetName("Rewards");
   chestRewards = New<PChestRewards>(canvas);
   chestRewards->SetSharedData(chest).Render().Populate();
@@ -186,6 +219,7 @@ void EVENT_CHEST_MS_GET_REWARD::Close() {
   SMainMenu::Instance().Show();
   SStaticObjects::Instance().Show();
   SMainOverlay::Instance().ShowNavbar();
+  LockCurrencyBar(false);
   MCamera::Main()->EnableSwipe();
   MCamera::Main()->ToOrthographicFULL().SetPosition(cameraPos);
   if (isTutorialChest) {

@@ -11,10 +11,19 @@ class Chest;
 class ChestBase;
 class MyChests;
 class IMChestStage;
+class MEntity;
 class PChestRewards;
 class PChestSlot;
 class PMSChestNew;
 class PMSChestReward;
+
+/// While a chest screen or the daily track covers the page, the currency bar above it takes no taps: its way to the
+/// shop would move the camera off the screen, with no way back.
+void LockCurrencyBar(bool locked);
+
+/// A reload may switch page swiping back on under a screen that covers a page; for as long as the screen is shown,
+/// it is switched off again after each reload, and the camera is put back on the screen.
+void HoldSwipeWhileShown(Ref<MEntity> screenRoot);
 
 /// Opens the screen for a slot chest that is opened or has just been paid for.
 class EVENT_CHEST_OPEN_END final : public AMScriptableEvent {

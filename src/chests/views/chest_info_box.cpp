@@ -16,7 +16,8 @@ namespace {
 /// a slot without any table offers nothing.
 std::vector<Ref<RandomRewardAll>> ItemsAt(const ChestSlot& slot, const std::string& belt) {
   Ref<ChestBelt> table = slot.getChestBelt(belt);
-  if (!table && belt == CONSTANTS::BELTS.back()) table = slot.getChestBelt(CONSTANTS::BELTS[CONSTANTS::BELTS.size() - 2]);
+  if (!table && belt == CONSTANTS::BELTS.back())
+    table = slot.getChestBelt(CONSTANTS::BELTS[CONSTANTS::BELTS.size() - 2]);
   return table ? table->getItems() : std::vector<Ref<RandomRewardAll>>();
 }
 
@@ -25,7 +26,9 @@ Ref<ChestDeffinition> DefinitionOf(const Chest& chest) {
   return all ? all->getDeffinitionForChest(chest.getType()) : nullptr;
 }
 
-std::string Thousands(const std::string& countText) { return RandomReward::ConvertThousands(strings::Split(countText, '-')); }
+std::string Thousands(const std::string& countText) {
+  return RandomReward::ConvertThousands(strings::Split(countText, '-'));
+}
 
 }  // namespace
 
@@ -41,8 +44,8 @@ std::string PChestSlotDesc::ShopChestsHack(const std::string& typeWord) {
 
 void PChestSlotDesc::RenderPipeline() {
   const Ref<MCanvas> slot = MFactory::NULL_WORLD(root)->SetName("slot");
-  slotImg = MFactory::CreateMImage(slot, MSpriteCache::Get(ShopChestsHack(chestType) + "_Ability"), "slotImg", 0, 0,
-                                   0.94f);
+  slotImg =
+      MFactory::CreateMImage(slot, MSpriteCache::Get(ShopChestsHack(chestType) + "_Ability"), "slotImg", 0, 0, 0.94f);
   amount = MFactory::CreateMText(slotImg, "", "slotAmount", 0, 275, 50)->SetAlignment(Anchor::LowerCenter);
   type = MFactory::CreateMText(slotImg, "", "slotType", 0, 477, 40)->SetAlignment(Anchor::LowerCenter);
   Populate();
@@ -66,8 +69,8 @@ void PChestSlotDesc::Populate() {
     lo = std::min(lo, card->getRealMin());
     hi = std::max(hi, card->getRealMax());
   }
-  amountText = RandomRewardCard::isEqualConverted(lo, hi) ? std::to_string(lo)
-                                                           : std::to_string(lo) + " - " + std::to_string(hi);
+  amountText =
+      RandomRewardCard::isEqualConverted(lo, hi) ? std::to_string(lo) : std::to_string(lo) + " - " + std::to_string(hi);
   amount->SetText(amountText);
   type->SetText("suprise\nitem").SetColor(Color{255, 255, 255}, 255);
   slotImg->SetSprite(MSpriteCache::Get(picture + "_Skin"));

@@ -13,7 +13,8 @@ namespace {
 constexpr float kCancelPCT = 0.4f;
 
 Ref<MButton> CreateTapArea(const Ref<MCanvas>& uiElements, const Ref<AMScriptableEvent>& command) {
-  const Ref<MButton> tap = MFactory::CreateMButton(uiElements, nullptr, "tap", command, 0, -230, 1)->SetSize(1080, 1920);
+  const Ref<MButton> tap =
+      MFactory::CreateMButton(uiElements, nullptr, "tap", command, 0, -230, 1)->SetSize(1080, 1920);
   tap->MImage()->SetAlpha(0);
   return tap;
 }

@@ -33,10 +33,10 @@ void PChestSlot::RenderPipeline() {
            ->EnableBloopAndTrackHolding("cardOnSelect");
   const Vec3 place = renderChest->getMainMenuTransform();
   const std::string type = renderChest->getType();
-  chestSpine = MFactory::CreateMSpineUI(bg, MSpineCache::Get(renderChest->getSkData()), "01_entrance",
-                                        type + "_chest", false, type, place.x, place.y, place.z);
-  countOf = MFactory::CreateMText(bg, "x" + std::to_string(HoldsChests(slotChest) ? slotChest->size() : 0),
-                                  "countOf", -306, -97, 50)
+  chestSpine = MFactory::CreateMSpineUI(bg, MSpineCache::Get(renderChest->getSkData()), "01_entrance", type + "_chest",
+                                        false, type, place.x, place.y, place.z);
+  countOf = MFactory::CreateMText(bg, "x" + std::to_string(HoldsChests(slotChest) ? slotChest->size() : 0), "countOf",
+                                  -306, -97, 50)
                 ->SetAlignment(Anchor::MiddleRight);
   ShowState();
 }

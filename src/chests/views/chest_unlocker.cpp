@@ -30,10 +30,9 @@ void PChestUnlocker::RenderPipeline() {
   const Ref<MEntity> bigRoot = MFactory::NULL_EMPTY(root)->SetName("ChestBigRoot").SetPosition(0, 517).SetScale(2.66f);
   chestSpine = New<PChest>(bigRoot)->SetSharedData(chest).Render().SetLayer(11).DelayShake(true);
 
-  frame = MFactory::CreateMImage(root,
-                                 MSpriteCache::Get(chest->isTutorialChest() ? "Popup_Stone_Small_1"
-                                                                            : "Popup_Stone_Small_2"),
-                                 "frame", 0, 0, 1.12f)
+  frame = MFactory::CreateMImage(
+              root, MSpriteCache::Get(chest->isTutorialChest() ? "Popup_Stone_Small_1" : "Popup_Stone_Small_2"),
+              "frame", 0, 0, 1.12f)
               ->BlockInput();
   title = MFactory::CreateMText(frame, "", "title", 0, 244, 48);
   subtitle = MFactory::CreateMText(frame, "", "subtitle", 0, 193, 32);
@@ -59,7 +58,8 @@ void PChestUnlocker::RenderPipeline() {
 
 void PChestUnlocker::ShowTexts() {
   title->SetText(chest->getNormalChestTitle());
-  subtitle->SetText(CONSTANTS::getBeltFullName(chest->getBelt())).SetColor(CONSTANTS::getBeltColor(chest->getBelt()), 255);
+  subtitle->SetText(CONSTANTS::getBeltFullName(chest->getBelt()))
+      .SetColor(CONSTANTS::getBeltColor(chest->getBelt()), 255);
 }
 
 void PChestUnlocker::ShowCosts() {

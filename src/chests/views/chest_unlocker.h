@@ -27,6 +27,7 @@ class PChestUnlocker final : public AMPrefab<PChestUnlocker>, public IMUpdatable
   PChestUnlocker& Destroy();
 
   const Ref<Chest>& GetChest() const { return chest; }
+  const Ref<PChestInfoBox>& InfoBox() const { return chestInfoBox; }
 
  private:
   void RenderPipeline() override;

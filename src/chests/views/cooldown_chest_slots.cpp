@@ -31,18 +31,22 @@ void PChestSlotFree::RenderPipeline() {
   p.bg = MFactory::CreateMButton(root, MSpriteCache::Get("Chest_Free_Button_Glass"), "bg",
                                  New<EVENT_CHEST_FREE_OPEN>(*this, chestFree), 0, 0, 1)
              ->EnableBloopAndTrackHolding("cardOnSelect");
-  p.glow = WithClip(MFactory::CreateMImage(p.bg, MSpriteCache::Get("Chest_Glow"), "glow", -56, -5, 1), "chest/chestFreeGlow");
+  p.glow = WithClip(MFactory::CreateMImage(p.bg, MSpriteCache::Get("Chest_Glow"), "glow", -56, -5, 1),
+                    "chest/chestFreeGlow");
   p.glow->SetColor(0, 255, 0, 255);
   p.fillBg = MFactory::CreateMImage(p.bg, MSpriteCache::Get("Chest_Free_Bar"), "fillBg", -5.5f, -4.6f, 1)
                  ->SetColor(206, 206, 206, 120);
-  p.fill = WithClip(MFactory::CreateMImage(p.fillBg, MSpriteCache::Get("Chest_Free_Bar"), "fill", 0, 0, 1), "chest/chestFill1");
+  p.fill = WithClip(MFactory::CreateMImage(p.fillBg, MSpriteCache::Get("Chest_Free_Bar"), "fill", 0, 0, 1),
+                    "chest/chestFill1");
   p.fill->GetImage().SetFillMethod(host::FillMethod::Horizontal);
   p.fill->GetImage().SetFillOrigin(host::FillOrigin::Left);
-  p.icon = WithClip(MFactory::CreateMImage(p.bg, MSpriteCache::Get("Chest_Free"), "icon", -86, 19, 1), "chest/chestJump");
+  p.icon =
+      WithClip(MFactory::CreateMImage(p.bg, MSpriteCache::Get("Chest_Free"), "icon", -86, 19, 1), "chest/chestJump");
   p.title = MFactory::CreateMText(p.bg, "Free chest", "title", -11, -27, 22);
   p.timer = New<PTimer>(MFactory::NULL_WORLD(p.bg))->Render().SetName("Timer").SetPosition(32, 30);
   p.timer->SetTimerSize(27);
-  p.clock = WithClip(MFactory::CreateMImage(p.bg, MSpriteCache::Get("Chest_Clock"), "clock", 114, 13, 1), "clock/chestClockTick");
+  p.clock = WithClip(MFactory::CreateMImage(p.bg, MSpriteCache::Get("Chest_Clock"), "clock", 114, 13, 1),
+                     "clock/chestClockTick");
   p.clockNeedle = MFactory::CreateMImage(p.clock, MSpriteCache::Get("Chest_Clock_Needle"), "needle", 0, 0, 1);
 }
 
@@ -123,14 +127,17 @@ void PChestSlotMedal::RenderPipeline() {
   p.bg = MFactory::CreateMButton(root, MSpriteCache::Get("Chest_Free_Button_Glass"), "bg",
                                  New<EVENT_CHEST_MEDAL_OPEN>(*this, chestMedal, medals), 0, 0, 1)
              ->EnableBloopAndTrackHolding("cardOnSelect");
-  p.glow = WithClip(MFactory::CreateMImage(p.bg, MSpriteCache::Get("Chest_Glow"), "glow", -56, -5, 1), "chest/chestFreeGlow");
+  p.glow = WithClip(MFactory::CreateMImage(p.bg, MSpriteCache::Get("Chest_Glow"), "glow", -56, -5, 1),
+                    "chest/chestFreeGlow");
   p.glow->SetColor(220, 0, 255, 255);
   p.fillBg = MFactory::CreateMImage(p.bg, MSpriteCache::Get("Chest_Medal_Bar"), "fillBg", 14, -4.6f, 1)
                  ->SetColor(206, 206, 206, 120);
-  p.fill = WithClip(MFactory::CreateMImage(p.fillBg, MSpriteCache::Get("Chest_Medal_Bar"), "fill", 0, 0, 1), "chest/chestFill1");
+  p.fill = WithClip(MFactory::CreateMImage(p.fillBg, MSpriteCache::Get("Chest_Medal_Bar"), "fill", 0, 0, 1),
+                    "chest/chestFill1");
   p.fill->GetImage().SetFillMethod(host::FillMethod::Horizontal);
   p.fill->GetImage().SetFillOrigin(host::FillOrigin::Right);
-  p.icon = WithClip(MFactory::CreateMImage(p.bg, MSpriteCache::Get("Chest_Medal"), "icon", 86, 19, 1), "chest/chestJump");
+  p.icon =
+      WithClip(MFactory::CreateMImage(p.bg, MSpriteCache::Get("Chest_Medal"), "icon", 86, 19, 1), "chest/chestJump");
   p.title = MFactory::CreateMText(p.bg, "Medal chest", "title", 20, -27, 22);
   p.timer = New<PTimer>(MFactory::NULL_WORLD(p.bg))->Render().SetName("Timer").SetPosition(-25, 30);
   p.timer->SetTimerSize(27);

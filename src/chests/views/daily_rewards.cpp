@@ -2,6 +2,7 @@
 
 #include "app/scenes/main_menu.h"
 #include "app/scenes/main_overlay.h"
+#include "chests/commands/opening_commands.h"
 #include "chests/model/reward.h"
 #include "chests/model/reward_daily.h"
 #include "domain/domain_cache.h"
@@ -71,7 +72,10 @@ void PDailyRewardSmall::RenderPipeline() {
   count = MFactory::CreateMText(animationHolder, "x" + std::to_string(reward->getCount()), "count", 0, -167, 70);
 
   count->EnableAnimations().Animations().AddPreMadeAnimation("shop/itemPurchased").PlayAutomatically(false);
-  animationHolder->EnableAnimations().Animations().AddPreMadeAnimation("toonGlow/toonGlowRotate").PlayAutomatically(false);
+  animationHolder->EnableAnimations()
+      .Animations()
+      .AddPreMadeAnimation("toonGlow/toonGlowRotate")
+      .PlayAutomatically(false);
   background->EnableAnimations()
       .Animations()
       .AddPreMadeAnimation("toonGlow/dailyRewardItemClaiming")
@@ -205,7 +209,10 @@ void PDailyRewardBig::RenderPipeline() {
       .AddPreMadeAnimation("shop/itemPurchased")
       .AddPreMadeAnimation("toonGlow/dailyRewardClaimed")
       .PlayAutomatically(false);
-  animationHolder->EnableAnimations().Animations().AddPreMadeAnimation("toonGlow/toonGlowRotate").PlayAutomatically(false);
+  animationHolder->EnableAnimations()
+      .Animations()
+      .AddPreMadeAnimation("toonGlow/toonGlowRotate")
+      .PlayAutomatically(false);
   ShowState();
   offerBg->AddScriptedEvent(New<PIPELINE_DAILY_REWARD_CLAIM>(*this, reward, day));
 }
@@ -331,8 +338,8 @@ void PDailyRewards::RenderPipeline() {
     reward14->SetSharedData(rewards->get(kSecondBigDay), 14).Render();
   }
 
-  close = MFactory::CreateMButton(root, MSpriteCache::Get("bg_mainMenu_Navbar"), "close",
-                                  New<EVENT_POPUP_CLOSE>(*this), 0, -915, 1);
+  close = MFactory::CreateMButton(root, MSpriteCache::Get("bg_mainMenu_Navbar"), "close", New<EVENT_POPUP_CLOSE>(*this),
+                                  0, -915, 1);
   closeTxt = MFactory::CreateMText(close, "Close", "closeTxt", 0, 11, 70);
   rewards8To13->ConvertToParticle();
 }
@@ -341,6 +348,7 @@ PDailyRewards& PDailyRewards::Close() {
   Hide();
   SMainMenu::Instance().Show();
   SMainOverlay::Instance().ShowNavbar();
+  LockCurrencyBar(false);
   // TODO(tutorial): show the tutorial mask again, if it is due
   MCamera::Main()->EnableSwipe();
   return *this;
@@ -367,8 +375,14 @@ void PDailyRewardsBtn::RenderPipeline() {
   dailyRewardsBtn = MFactory::CreateMButton(positionRoot, MSpriteCache::Get("Daily_Rewards_Icon"), "button",
                                             New<EVENT_DAILY_REWARDS_SHOW>(rewards), 0, 0, 1)
                         ->EnableBloopAndTrackHolding("cardOnSelect");
-  dailyRewardsBtn->EnableAnimations().Animations().AddPreMadeAnimation("toonGlow/daliyRewardBtnJump").PlayAutomatically(false);
-  positionRoot->EnableAnimations().Animations().AddPreMadeAnimation("toonGlow/dailyRewardBtnSpawn").PlayAutomatically(false);
+  dailyRewardsBtn->EnableAnimations()
+      .Animations()
+      .AddPreMadeAnimation("toonGlow/daliyRewardBtnJump")
+      .PlayAutomatically(false);
+  positionRoot->EnableAnimations()
+      .Animations()
+      .AddPreMadeAnimation("toonGlow/dailyRewardBtnSpawn")
+      .PlayAutomatically(false);
 }
 
 PDailyRewardsBtn& PDailyRewardsBtn::AnimateSpawn() {

@@ -16,7 +16,9 @@ namespace {
 /// The screen lands on the shop page a little short of the shop's own x.
 constexpr float kShopSideX = 1152;
 
-std::string CountText(const Reward& reward) { return reward.getCount() > 1 ? "+" + std::to_string(reward.getCount()) : ""; }
+std::string CountText(const Reward& reward) {
+  return reward.getCount() > 1 ? "+" + std::to_string(reward.getCount()) : "";
+}
 
 void SpawnCelebration(const Ref<MEntity>& root, Ref<MParticle>& confetti, Ref<MParticle>& glow,
                       Ref<MParticle>& fireworks) {

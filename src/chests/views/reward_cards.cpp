@@ -152,7 +152,8 @@ void PChestRewardItem::RenderPipeline() {
     LookUp();
     Draw();
   }
-  if (rewardIcon) amount = MFactory::CreateMText(rewardIcon, "x" + std::to_string(reward->getCount()), "amount", 0, -135, 90);
+  if (rewardIcon)
+    amount = MFactory::CreateMText(rewardIcon, "x" + std::to_string(reward->getCount()), "amount", 0, -135, 90);
 }
 
 void PChestRewardItem::LookUp() {
@@ -361,8 +362,8 @@ void PChestRewards::RenderPipeline() {
   gotItems = MFactory::CreateMSVContent(root, "GotItems", Layout::GRID, true, 0, -734);
   gotItems->SetGridLayoutParams(150, 150, 200, 250, Anchor::MiddleCenter).SetGridColumnCount(4).SetScale(0.68f);
   gotItems->Disable();
-  gotItemsText = MFactory::CreateMText(root, TranslationDefaults::lblGotItems, "gotItems", 0, -517, 90)
-                     ->SetFont(FontID::YELLOW);
+  gotItemsText =
+      MFactory::CreateMText(root, TranslationDefaults::lblGotItems, "gotItems", 0, -517, 90)->SetFont(FontID::YELLOW);
   gotItemsText->Disable();
   if (chest->getSlotSize() > 4) {
     gotItems->SetPosition(0, -659);

@@ -19,7 +19,9 @@ constexpr const char* kNameBox = "UsernameChoose/inputBox";
 constexpr const char* kHand = "TutorialIndicator/handTutorial";
 constexpr const char* kKeys[] = {"escape", "return", "backspace", "a", "d", "w", "left", "right"};
 constexpr const char* kTexts[] = {"Kestrel", "x", " ", "<b>", "Žž/../?%", "a name that is far too long to be one"};
-constexpr const char* kWaysOut[] = {"ExitYesNo/RootAnimation/frame/No", "EndScreen/MainMenu", "AllProgress/close"};
+constexpr const char* kWaysOut[] = {
+    "ExitYesNo/RootAnimation/frame/No", "EndScreen/MainMenu", "AllProgress/close", "ChestUnlocker/Blocker",
+    "ChestMiddleScreen/uiElements/tap", "DailyRewards/close"};
 constexpr int kPauseFrames[] = {0, 0, 1, 3, 10, 20, 45};
 constexpr int kWayHomeSeconds = 600;
 constexpr const char* kDojoButton = "ChooseCust/action";
