@@ -3,13 +3,16 @@
 #include "app/scenes/main_menu.h"
 #include "app/scenes/static_objects.h"
 #include "chests/commands/cooldown_chest_commands.h"
+#include "chests/commands/timed_commands.h"
 #include "chests/commands/unlock_commands.h"
 #include "chests/model/chest.h"
 #include "chests/model/chest_deffinition.h"
 #include "chests/model/cooldown_chests.h"
 #include "chests/model/my_chests.h"
+#include "chests/model/reward.h"
 #include "chests/model/reward_daily.h"
 #include "chests/views/chest_info_box.h"
+#include "chests/views/chest_slots.h"
 #include "chests/views/chest_unlocker.h"
 #include "chests/views/cooldown_chest_slots.h"
 #include "domain/domain_cache.h"
@@ -17,6 +20,8 @@
 #include "host/core/clock.h"
 #include "host/scene/frame_time.h"
 #include "host/storage/preferences.h"
+#include "items/model/skin.h"
+#include "items/model/skins.h"
 #include "play/game_test.h"
 
 namespace {
@@ -441,6 +446,74 @@ TEST_F(Chests, ACooldownChestOfOneRowClosesAndComesBack) {
   EXPECT_TRUE(SMainMenu::Instance().IsActive());
   game->UntilTrue("the free chests are fetched", [&] { return game->Network().IsIdle(); });
   ExpectCooldownChestsInStep();
+}
+
+TEST_F(Chests, AnItemRerolledAwayIsLockedInTheCatalogueAgain) {
+  SignUp("blue", true);
+  Grant("silver");
+  Start();
+  Ref<Skin> belt;
+  for (const Ref<Skin>& candidate : *MDomainCache::allBelts) {
+    if (!MDomainCache::myBelts->find(candidate->getId())) belt = candidate;
+  }
+  ASSERT_TRUE(belt) << "a belt that the player has not got";
+  belt->setLocked(true);
+  const Ref<Chest> chest = MDomainCache::myChests->findChest("0");
+  chest->changeReward(0, New<Reward>(belt->getId(), Reward::kItem, "belt", belt->getIcon(), 1));
+
+  game->Tap("SilverSlot/bgGlass");
+  game->Seconds(1);
+  game->Tap("ChestUnlocker/frame/Keys");
+  game->Until("ChestMiddleScreen");
+  game->Seconds(2.5f);
+  game->Tap(kTapArea);
+  game->Seconds(1.6f);
+  EXPECT_FALSE(belt->isLocked()) << "showing the belt unlocks its entry";
+  Shot("chests_new_belt_card");
+  game->UntilTrue("the reroll is offered", [&] { return game->Shows("Reroll Slot"); });
+  game->Seconds(1);
+  game->Tap("UseDiamonds");
+  game->Seconds(2);
+  EXPECT_TRUE(belt->isLocked()) << "rerolled away, the belt is locked again";
+  TapThroughChest();
+  ExpectInStepWithServer();
+}
+
+TEST_F(Chests, ARefusedDailyClaimGivesTheTileBack) {
+  SignUp("blue");
+  Start();
+  OpenDailyRewards();
+  const std::string subtitle =
+      "day1/" + MDomainCache::myDailyRewards->get(0)->getDisplayTitle() + "/animationHolder/subtitle";
+  AnswerWith("dailyreward/use", Answered(R"({"name": "USEDAILYREWARD", "message": "Not today.", "parram": null})"));
+  game->Tap("day1");
+  UntilReloaded();
+  game->Network().intercept = nullptr;
+  game->Seconds(1);
+  EXPECT_EQ(game->TextOf(subtitle), "Claim") << "the tile can be claimed again";
+  ExpectInStepWithServer();
+  game->Tap("day1");
+  game->Seconds(1);
+  game->UntilTrue("the claim is answered", [&] { return game->Network().IsIdle(); });
+  EXPECT_EQ(game->TextOf(subtitle), "Claimed");
+  ExpectInStepWithServer();
+}
+
+TEST_F(Chests, ATimedOpeningOverRestIsRefusedAndUndone) {
+  SignUp("blue", true);
+  Grant("silver");
+  Start();
+  const Ref<PChestSlot> slot = SMainMenu::Instance().ActiveChests->Slot(0);
+  const Ref<Chest> chest = MDomainCache::myChests->findChest("0");
+  const int requests = int(game->Network().Urls().size());
+  New<EVENT_CHEST_START_OPENING>(slot, chest, nullptr)->Execute();
+  EXPECT_TRUE(chest->isActive());
+  UntilReloaded();
+  EXPECT_FALSE(MDomainCache::myChests->findChest("0")->isActive()) << "the server's chest never started";
+  for (std::size_t at = requests; at < game->Network().Urls().size(); ++at) {
+    EXPECT_EQ(game->Network().Urls()[at].find("chest/"), std::string::npos) << game->Network().Urls()[at];
+  }
+  ExpectInStepWithServer();
 }
 
 }  // namespace

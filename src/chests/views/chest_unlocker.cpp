@@ -6,9 +6,11 @@
 #include "chests/views/chest_view.h"
 #include "domain/constants/constants.h"
 #include "domain/constants/constants_valute.h"
+#include "domain/constants/translation_defaults.h"
 #include "domain/domain_cache.h"
 #include "domain/player/player.h"
 #include "framework/widgets/buttons/button_bloop.h"
+#include "framework/widgets/buttons/common_button.h"
 #include "framework/widgets/popups/blocker.h"
 
 namespace {
@@ -109,5 +111,75 @@ PChestUnlocker& PChestUnlocker::DisableQuit() { return After(blocker->SetScripte
 
 PChestUnlocker& PChestUnlocker::Destroy() {
   DestroyNew();
+  return *this;
+}
+
+PChestYesNo& PChestYesNo::SetSharedData(const Ref<BaseObject>& sharedData) {
+  chest = sharedData.To<Chest>();
+  return *this;
+}
+
+void PChestYesNo::RenderPipeline() {
+  PYesNo::RenderPipeline();
+  const Ref<MEntity> bigRoot = MFactory::NULL_EMPTY(root)->SetName("ChestBigRoot").SetPosition(0, 32).SetScale(3.5f);
+  big = New<PChest>(bigRoot)->SetSharedData(chest).Render().SetLayer(10).DelayShake(true);
+  const Ref<MEntity> smallRoot =
+      MFactory::NULL_EMPTY(container)->SetName("ChestSmallRoot").SetPosition(266, -216).SetScale(1.2f);
+  small = New<PChest>(smallRoot)->SetSharedData(chest).Render().SetLayer(11).Open();
+  diamond = MFactory::CreateMImage(container, MSpriteCache::Get("Icon_Diamond"), "diamond", -122, -52, 1);
+  arrow =
+      MFactory::CreateMImage(container, MSpriteCache::Get("Arrow_earth"), "arrow", 39, -113, 0.6f)->SetRotation(270);
+  key = MFactory::CreateMImage(container, MSpriteCache::Get("Icon_Key"), "key", -122, -193, 0.5f);
+  const std::string keyCost = std::to_string(chest->returnUnlockAmountKey());
+  contentText2 = MFactory::CreateMText(container, keyCost, "keyCount", -601, -203, 100)->SetFont(FontID::YELLOW);
+  keyUnlockButton = New<PCommonButton>(MFactory::NULL_WORLD(container)->AddRaycaster())->Render();
+  keyUnlockButton->SetText(std::string(TranslationDefaults::lblKeys) + "\nx" + keyCost).SetFontSize(70);
+  keyUnlockButton->SetName("KEYS").SetPosition(0, 590).Hide();
+}
+
+void PChestYesNo::ShowEarlyParts(bool shown) {
+  for (const Ref<MEntity>& part : {Ref<MEntity>(small->Root()), Ref<MEntity>(diamond), Ref<MEntity>(arrow),
+                                   Ref<MEntity>(key), Ref<MEntity>(contentText2)}) {
+    if (shown) {
+      part->Enable();
+    } else {
+      part->Disable();
+    }
+  }
+  if (shown) {
+    keyUnlockButton->Show();
+  } else {
+    keyUnlockButton->Hide();
+  }
+}
+
+PChestYesNo& PChestYesNo::EarlyOpen() {
+  ShowEarlyParts(true);
+  big->SetSharedData(chest);
+  big->Update();
+  big->DelayShake(true);
+  small->SetSharedData(chest);
+  small->Update();
+  small->Open();
+  SetContentText(std::to_string(chest->returnUnlockAmount())).SetContentTextFont(FontID::BLUE).SetTextSize(100);
+  contentText->SetAlignment(Anchor::MiddleRight).SetPosition(-601, -62);
+  contentText2->SetText(std::to_string(chest->returnUnlockAmountKey())).SetFont(FontID::YELLOW).SetFontSize(100);
+  contentText2->SetAlignment(Anchor::MiddleRight).SetPosition(-601, -203);
+  Show();
+  return *this;
+}
+
+PChestYesNo& PChestYesNo::OfferOpen() {
+  ShowEarlyParts(false);
+  big->SetSharedData(chest);
+  big->Update();
+  SetContentText(chest->GetOfferOpenText()).SetContentTextFont(FontID::YELLOW).SetTextSize(70);
+  contentText->SetAlignment(Anchor::MiddleCenter).SetPosition(0, -172);
+  Show();
+  return *this;
+}
+
+PYesNo& PChestYesNo::SetKeyEvent(Ref<AMScriptableEvent> scriptedEvent) {
+  keyUnlockButton->SetScriptedEvent(New<EVENT_YESNO_EXECUTE>(*this, std::move(scriptedEvent)));
   return *this;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/view_kit.h"
+#include "framework/widgets/popups/yes_no.h"
 
 class Chest;
 class PBlocker;
@@ -43,4 +44,29 @@ class PChestUnlocker final : public AMPrefab<PChestUnlocker>, public IMUpdatable
   Ref<PChestInfoBox> chestInfoBox;
   Ref<PButtonBloop> diamonds;
   Ref<PButtonBloop> keys;
+};
+
+/// The yes-or-no popup in a chest's form: the early unlock with both prices, or the offer to open. Nothing builds it at
+/// present.
+class PChestYesNo final : public PYesNo {
+ public:
+  using PYesNo::PYesNo;
+
+  PChestYesNo& SetSharedData(const Ref<BaseObject>& sharedData);
+  PChestYesNo& EarlyOpen();
+  PChestYesNo& OfferOpen();
+  PYesNo& SetKeyEvent(Ref<AMScriptableEvent> scriptedEvent);
+
+ private:
+  void RenderPipeline() override;
+  void ShowEarlyParts(bool shown);
+
+  Ref<PChest> big;
+  Ref<PChest> small;
+  Ref<MImage> diamond;
+  Ref<MImage> arrow;
+  Ref<MImage> key;
+  Ref<MText> contentText2;
+  Ref<Chest> chest;
+  Ref<PCommonButton> keyUnlockButton;
 };

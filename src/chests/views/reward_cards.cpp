@@ -58,7 +58,8 @@ void PChestReward::RenderPipeline() {
       .AddPreMadeAnimation("chest/chestShowReward")
       .AddPreMadeAnimation("chest/chestRewardScale")
       .PlayAutomatically(false);
-  UIElements = MFactory::NULL_WORLD(root)->SetName("UIElements");
+  // Above the card's icon, which comes later and is as wide as the card.
+  UIElements = MFactory::NULL_WORLD(root)->SetName("UIElements").OverrideSorting(3);
   if (reward) {
     rewardName = MFactory::CreateMText(UIElements, reward->getDisplayTitle(), "rewardName", 0, 179, 80)
                      ->SetAlignment(Anchor::MiddleLeft);
