@@ -35,6 +35,17 @@ class ShopScenario : public GameTest {
     server.Post("debug/addreward", Json().Set("id", account.id).Set("reward", reward).Set("count", count));
   }
 
+  /// A bought or taken chest opens over the shop; this taps it open, through its rows, and closes it.
+  void OpenTheChest() {
+    game->Until("ChestMiddleScreen");
+    game->Seconds(2.5f);
+    for (int taps = 0; game->Find("ChestMiddleScreen") && taps < 20; ++taps) {
+      game->Tap("ChestMiddleScreen/uiElements/tap");
+      game->Seconds(1.6f);
+    }
+    EXPECT_TRUE(game->Find("ShopNew")) << "the shop comes back";
+  }
+
   /// On the shop page, with plenty to spend.
   void OpenShop(const std::string& belt, bool rich = true) {
     SignUp(belt);
@@ -229,11 +240,15 @@ TEST_F(ShopScenario, BuysAChestAndTakesTheFreeOneThenForAnAdvert) {
   EXPECT_LT(Me().getDiamond(), diamonds);
   EXPECT_EQ(Me().getDiamond(), Balance("diamond"));
   EXPECT_EQ(RequestsTo("chest/buy"), 1);
+  Shot("bought_chest");
+  OpenTheChest();
+  ExpectInStepWithServer();
 
   ScrollTo(ItemCard(0));
   game->Tap(ItemCard(0));
   game->Seconds(1.5f);
   EXPECT_EQ(RequestsTo("chest/buy"), 2);
+  OpenTheChest();
   EXPECT_EQ(game->TextOf(ItemCard(0) + "/price"), "Watch ad");
   game->Services().outcomes.adverts = host::AdvertResult::Skipped;
   game->Tap(ItemCard(0));
@@ -243,6 +258,8 @@ TEST_F(ShopScenario, BuysAChestAndTakesTheFreeOneThenForAnAdvert) {
   game->Tap(ItemCard(0));
   game->Seconds(1.5f);
   EXPECT_EQ(RequestsTo("chest/buy"), 3);
+  OpenTheChest();
+  ExpectInStepWithServer();
 }
 
 /// Opens the preview of each chest of the shop, and the card of the first item that it shows.
@@ -296,6 +313,10 @@ TEST_F(ShopScenario, RedeemsAValidCodeRefusesOthersAndLocksAfterThreeFailures) {
   game->Seconds(1);
   EXPECT_EQ(game->TextOf("Diamond/amount"), std::to_string(diamonds + 250)) << "the bar is told of the diamonds";
   ExpectInStepWithServer();
+  game->Until("ItemBoughtMiddleScreen/Back");
+  Shot("items_received");
+  game->Tap("ItemBoughtMiddleScreen/Back");
+  game->Seconds(1);
 
   // The chest of a code is asked for on its own; what comes beside it is credited at once. The chest itself waits
   // for the screen that opens it, so the chests are not compared after this.

@@ -16,6 +16,7 @@
 #include "framework/audio/audio_player.h"
 #include "framework/entities/camera.h"
 #include "net/calls/chest_calls.h"
+#include "net/calls/shop_calls.h"
 #include "shop/views/currencies.h"
 
 Routine PIPELINE_DAILY_REWARD_CLAIM::iPipeline() {
@@ -40,7 +41,7 @@ Routine PIPELINE_DAILY_REWARD_CLAIM::iPipeline() {
     pmsChest = New<PMSChestNew>(canvas);
     pmsChest->SetSharedData(New<Chest>(fixed->getType())).Render().SetName("ChestMiddleScreen");
     pmsChest->PlayChestWaitGlow();
-    const auto grant = New<SERVER_EVENT_GRANT_CHEST>(fixed->getType());
+    const auto grant = New<SERVER_EVENT_REDEEM_CLAIM_CHEST>(fixed->getType());
     grant->Execute();
     MCoroutine::Instance().Init(iOpenChest(grant));
   }
@@ -65,7 +66,7 @@ void PIPELINE_DAILY_REWARD_CLAIM::onSuccess(const Ref<Reward>& reward) {
   claimable->AfterClaim(reward);
 }
 
-Routine PIPELINE_DAILY_REWARD_CLAIM::iOpenChest(Ref<SERVER_EVENT_GRANT_CHEST> call) {
+Routine PIPELINE_DAILY_REWARD_CLAIM::iOpenChest(Ref<SERVER_EVENT_REDEEM_CLAIM_CHEST> call) {
   const bool answered = co_await call->Finished();
   if (!answered) co_return CloseWaitingChest();
   const Ref<Chest> chest = call->ServerResponse().To<Chest>();

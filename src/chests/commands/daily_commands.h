@@ -12,7 +12,7 @@ class Reward;
 class RewardDaily;
 class RewardsDaily;
 class SERVER_EVENT_DAILY_REWARD_USE;
-class SERVER_EVENT_GRANT_CHEST;
+class SERVER_EVENT_REDEEM_CLAIM_CHEST;
 
 /// What a tile of the track learns of its claim.
 class IMClaimable {
@@ -36,7 +36,7 @@ class PIPELINE_DAILY_REWARD_CLAIM final : public AMScriptablePipeline {
  private:
   Routine iPipeline() override;
   Routine iClaim(Ref<SERVER_EVENT_DAILY_REWARD_USE> call);
-  Routine iOpenChest(Ref<SERVER_EVENT_GRANT_CHEST> call);
+  Routine iOpenChest(Ref<SERVER_EVENT_REDEEM_CLAIM_CHEST> call);
   void onSuccess(const Ref<Reward>& reward);
   void CloseWaitingChest();
 

@@ -31,6 +31,7 @@
 #include "shop/model/elixir.h"
 #include "shop/shop_scene.h"
 #include "shop/views/currencies.h"
+#include "shop/views/page/shop_page.h"
 
 namespace {
 
@@ -96,6 +97,17 @@ Routine iHoldSwipe(Ref<MEntity> screenRoot) {
 }  // namespace
 
 void HoldSwipeWhileShown(Ref<MEntity> screenRoot) { MCoroutine::Instance().Init(iHoldSwipe(std::move(screenRoot))); }
+
+void OpenGrantedChest(const Ref<Chest>& displayChest, const Ref<Chest>& realChest) {
+  const Ref<PMSChestNew> screen = New<PMSChestNew>(MFactory::NULL_WORLD(nullptr)->OverrideSorting(8));
+  screen->SetSharedData(displayChest).Render().SetName("ChestMiddleScreen").SetPosition(kShopPageX, 0);
+  SShop::Instance().Hide();
+  SMainOverlay::Instance().HideNavbar();
+  LockCurrencyBar(true);
+  MCamera::Main()->DisableSwipe(false);
+  // The answer is in already, so the waiting phase ends at once.
+  screen->StopChestWaitGlow().SpawnParticleEffects().EnableTapAndSetEvent(nullptr, realChest);
+}
 
 void EVENT_CHEST_OPEN_END::ScriptedEvent() {
   chest->openChest();
@@ -250,8 +262,9 @@ void EVENT_CHEST_MS_GET_REWARD_NEW::Close() {
   RestartOrRemove(true);
   stage->DestroyStage();
   SShop::Instance().Show();
-  // TODO(shop): PShopNew.TryToRefreshSPAfterChest on the shop page
+  SShop::Instance().ShopNew->TryToRefreshSPAfterChest();
   SMainOverlay::Instance().ShowNavbar();
+  LockCurrencyBar(false);
   if (SMainMenu::IsBuilt()) {
     SMainMenu::Instance().ActiveStories->UpdateTimers();
     SMainMenu::Instance().KeysBar->SetSharedData(MDomainCache::player).Update();

@@ -25,6 +25,10 @@ void LockCurrencyBar(bool locked);
 /// it is switched off again after each reload, and the camera is put back on the screen.
 void HoldSwipeWhileShown(Ref<MEntity> screenRoot);
 
+/// A chest that the shop or a code has granted opens at once on its own screen over the hidden shop, showing the shop's
+/// chest of that type.
+void OpenGrantedChest(const Ref<Chest>& displayChest, const Ref<Chest>& realChest);
+
 /// Opens the screen for a slot chest that is opened or has just been paid for.
 class EVENT_CHEST_OPEN_END final : public AMScriptableEvent {
  public:

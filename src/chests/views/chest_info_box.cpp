@@ -289,7 +289,7 @@ void PChestInfoBoxShop::RenderPipeline() {
                   .ActivateToggable();
   info = MFactory::CreateMButton(root, MSpriteCache::Get("Shop_Chest_Info"), "info", nullptr, -459, 183, 1)
              ->EnableBloopAndTrackHolding("cardOnSelect");
-  // TODO(shop): bind EVENT_SHOP_CHEST_RESOLVE_PCT to togglePct and EVENT_SHOP_CHEST_SHOW_INFO to info
+  togglePct->AddScriptedEvent(New<EVENT_SHOP_CHEST_RESOLVE_PCT>(*this));
   const Ref<MCanvas> holder = MFactory::NULL_WORLD(root)->SetName("content");
   content = MFactory::CreateMSVContent(holder, "content", Layout::GRID, true, 0, -254);
   content->SetGridLayoutParams(0, 0, 210, 294, Anchor::MiddleCenter).SetGridColumnCount(4).SetScale(1.21f);
@@ -298,7 +298,10 @@ void PChestInfoBoxShop::RenderPipeline() {
 
 void PChestInfoBoxShop::PopulateSlots() { Update(); }
 
+void PChestInfoBoxShop::BindInfo() { info->AddScriptedEvent(New<EVENT_SHOP_CHEST_SHOW_INFO>(*this, chest)); }
+
 void PChestInfoBoxShop::Update() {
+  BindInfo();
   const Ref<ChestDeffinition> definition = DefinitionOf(*chest);
   const int rows = definition ? std::min(definition->chestSlotSize(), PChestInfoBox::kMaxSlots) : 0;
   const std::string& belt = MDomainCache::player->getBelt();
@@ -318,18 +321,16 @@ void PChestInfoBoxShop::Update() {
   }
 }
 
-PChestInfoBoxShop& PChestInfoBoxShop::ShowPCT() {
+void PChestInfoBoxShop::ShowPCT() {
   togglePct->ToggleOn();
   for (const Ref<PChestSlotDescShop>& slot : slots) {
     if (slot) slot->ShowPCT();
   }
-  return *this;
 }
 
-PChestInfoBoxShop& PChestInfoBoxShop::HidePCT() {
+void PChestInfoBoxShop::HidePCT() {
   togglePct->ToggleOff();
   for (const Ref<PChestSlotDescShop>& slot : slots) {
     if (slot) slot->HidePCT();
   }
-  return *this;
 }

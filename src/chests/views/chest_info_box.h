@@ -6,6 +6,7 @@
 
 #include "domain/model/rareness.h"
 #include "framework/view_kit.h"
+#include "shop/preview/preview_commands.h"
 
 class Chest;
 class RandomRewardAll;
@@ -91,14 +92,14 @@ class PChestSlotDescShop final : public AMPrefab<PChestSlotDescShop>, public IMU
   std::string chestType;
 };
 
-class PChestInfoBoxShop final : public AMPrefab<PChestInfoBoxShop>, public IMUpdatable {
+class PChestInfoBoxShop final : public AMPrefab<PChestInfoBoxShop>, public IMUpdatable, public IMChestPercentages {
  public:
   using AMPrefab::AMPrefab;
 
   PChestInfoBoxShop& SetSharedData(Ref<Chest> value);
   void Update() override;
-  PChestInfoBoxShop& ShowPCT();
-  PChestInfoBoxShop& HidePCT();
+  void ShowPCT() override;
+  void HidePCT() override;
 
  private:
   void RenderPipeline() override;

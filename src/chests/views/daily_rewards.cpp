@@ -12,6 +12,7 @@
 #include "framework/entities/scroll_content.h"
 #include "framework/entities/scroll_view.h"
 #include "framework/widgets/popups/popup_commands.h"
+#include "shop/views/page/shop_sections.h"
 
 namespace {
 
@@ -317,11 +318,11 @@ void PDailyRewards::RenderPipeline() {
   scrollView->SetSize(1120, 2169).MakeBaseTransparent();
   const Ref<MSVContent>& content = scrollView->Content();
   content->SetVerticalLayoutParams(Anchor::MiddleCenter, 10);
-  // TODO(shop): a PShopSectionDummy named "DummySection1" heads the list, and "DummySection2" ends it
 
   const auto part = [&](const char* name) -> Ref<MCanvas> {
     return MFactory::NULL_WORLD(content)->AddRaycaster().SetName(name);
   };
+  New<PShopSectionDummy>(part("DummySection1"))->Render();
   rewardsTitle = New<PDailyRewardsTitle>(part("DailyRewardsTitle"));
   rewardsTitle->SetSharedData(rewards->getRewardRow()).Render();
   rewards1To6 = New<PDailyRewards3x3>(part("DailyRewards1-6"));
@@ -337,6 +338,8 @@ void PDailyRewards::RenderPipeline() {
     reward14 = New<PDailyRewardBig>(part("DailyReward14"));
     reward14->SetSharedData(rewards->get(kSecondBigDay), 14).Render();
   }
+
+  New<PShopSectionDummy>(part("DummySection2"))->Render();
 
   close = MFactory::CreateMButton(root, MSpriteCache::Get("bg_mainMenu_Navbar"), "close", New<EVENT_POPUP_CLOSE>(*this),
                                   0, -915, 1);

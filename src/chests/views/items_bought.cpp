@@ -8,6 +8,7 @@
 #include "framework/widgets/buttons/common_button.h"
 #include "framework/widgets/popups/middle_screen_commands.h"
 #include "framework/widgets/popups/popup_commands.h"
+#include "host/ui/label.h"
 #include "items/model/ability.h"
 #include "items/views/ability_view.h"
 
@@ -52,6 +53,8 @@ void PMSItemsBought::RenderPipeline() {
   background->FillScreen();
   title = MFactory::CreateMText(root, TranslationDefaults::lblCongratulations, "title", 0, 604, 130)
               ->SetFont(FontID::YELLOW);
+  // One line, wider than a label's box at this size.
+  title->GetLabel().SetWraps(false);
   subtitle = MFactory::CreateMText(root, TranslationDefaults::lblItemsUnlocked, "subtitle", 0, 519, 70);
   content = MFactory::CreateMSVContent(root, "holder", Layout::GRID, true, 0, -80);
   content->SetGridLayoutParams(256, 256, 10, 0, Anchor::MiddleCenter).SetGridColumnCount(4);
@@ -118,6 +121,7 @@ void PMSItemBought::RenderPipeline() {
   background->FillScreen();
   title = MFactory::CreateMText(root, TranslationDefaults::lblCongratulations, "title", 0, 604, 130)
               ->SetFont(FontID::YELLOW);
+  title->GetLabel().SetWraps(false);
   subtitle = MFactory::CreateMText(root, TranslationDefaults::lblItemUnlocked, "subtitle", 0, 519, 70);
   itemHolder = MFactory::NULL_WORLD(root)->OverrideSorting(1).SetName("Item").SetPosition(0, -112);
   itemHolder->EnableAnimations().Animations().AddPreMadeAnimation("shop/itemBought").Play("itemBought");

@@ -39,5 +39,3 @@ void SERVER_EVENT_START_CHEST_OPENING::CallRest() {
 }
 
 void SERVER_EVENT_DAILY_REWARD_USE::CallRest() { Fetch(ApiRest::claimDailyReward(itemId)); }
-
-void SERVER_EVENT_GRANT_CHEST::CallRest() { Fetch(ApiRest::redeemChest(chestType)); }

@@ -61,14 +61,3 @@ class SERVER_EVENT_DAILY_REWARD_USE final : public AmServerDependantCall {
 
   std::string itemId;
 };
-
-/// Has the server grant a chest of a type, which it answers with its rewards drawn.
-class SERVER_EVENT_GRANT_CHEST final : public AmServerDependantCall {
- public:
-  explicit SERVER_EVENT_GRANT_CHEST(std::string chestType) : chestType(std::move(chestType)) {}
-
- private:
-  void CallRest() override;
-
-  std::string chestType;
-};

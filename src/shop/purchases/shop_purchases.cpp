@@ -2,6 +2,7 @@
 
 #include "app/analytics/analytics_events.h"
 #include "app/scenes/main_overlay.h"
+#include "chests/commands/opening_commands.h"
 #include "chests/model/chest.h"
 #include "chests/model/reward.h"
 #include "domain/constants/valute.h"
@@ -77,9 +78,7 @@ Routine PIPELINE_SHOP_BUY_CHEST::iPipeline() {
   const auto call = New<SERVER_EVENT_BUY_CHEST>(chest);
   const bool bought = co_await call->Run();
   // An answer without a chest is refused by the call, which shows the message and reloads; nothing is opened then.
-  if (bought) {
-    // TODO(chests): open the bought chest on the spot, on its screen over the hidden shop
-  }
+  if (bought) OpenGrantedChest(chest, call->ServerResponse().To<Chest>());
   shopOfferChest->Hide();
 }
 
@@ -201,7 +200,7 @@ Routine PIPELINE_SHOP_GET_FREE_CHEST::iPipeline() {
   const bool taken = co_await call->Run();
   if (!taken) co_return;
   MAudioPlayer::Play("chestOpen", 1.5f, false, 1);
-  // TODO(chests): open the free chest on the spot, on its screen over the hidden shop
+  OpenGrantedChest(chest, call->ServerResponse().To<Chest>());
   freeChest->AfterBuy();
   shopReward->setLocked(true);
 }

@@ -4,12 +4,15 @@
 
 #include "app/navigation/nav_bar.h"
 #include "app/scenes/main_overlay.h"
+#include "chests/commands/opening_commands.h"
 #include "chests/model/chest.h"
 #include "chests/model/reward.h"
+#include "chests/views/items_bought.h"
 #include "domain/constants/translation_defaults.h"
 #include "domain/domain_access.h"
 #include "domain/model/item_collection.h"
 #include "framework/hooks.h"
+#include "framework/widgets/popups/middle_screen_commands.h"
 #include "framework/widgets/popups/screen_message.h"
 #include "net/calls/shop_calls.h"
 #include "net/rest/api_rest.h"
@@ -112,7 +115,9 @@ Routine EVENT_REDEEM_CLAIM::iPipeline() {
   code->saveToRedemeed();
   redeem->Reset();
   if (!chestReward) {
-    // TODO(chests): show the rewards on the items-received screen
+    const Ref<PMSItemsBought> received = New<PMSItemsBought>(MFactory::NULL_WORLD(nullptr));
+    received->SetOverdideSorting().SetSharedData(redeemedReward);
+    New<EVENT_MIDDLESCREEN_OPEN>(received, nullptr, false)->Execute();
     Credit(redeemedReward);
     if (SMainOverlay::IsBuilt()) SMainOverlay::Instance().NavBar->UpdateNotification();
     co_return;
@@ -127,5 +132,5 @@ Routine EVENT_REDEEM_CLAIM::iPipeline() {
   const bool claimed = co_await call->Run();
   // A refused claim has shown its message and reloads; there is no chest to open then.
   if (!claimed) co_return;
-  // TODO(chests): open the redeemed chest on the spot, on its screen over the hidden shop
+  OpenGrantedChest(chest, call->ServerResponse().To<Chest>());
 }

@@ -2,6 +2,7 @@
 
 #include "chests/model/chest.h"
 #include "chests/model/reward.h"
+#include "chests/views/chest_info_box.h"
 #include "chests/views/chest_view.h"
 #include "customization/views/card_stats.h"
 #include "customization/views/cards_bar.h"
@@ -121,7 +122,8 @@ void PShopOfferChestNew::RenderPipeline() {
   rarities = MFactory::CreateMText(scaledCanvas, kRarityLine, "rarities", 0, 729, 40);
   beltHint = MFactory::CreateMText(scaledCanvas, kBeltHint, "beltHint", 0, 729, 40);
   beltHint->SetColor(kBeltHintColour);
-  // TODO(chests): the chest's contents box, PChestInfoBoxShop, on a touchable canvas named "Chest Info Box"
+  const Ref<MCanvas> contents = MFactory::NULL_WORLD(scaledCanvas)->AddRaycaster().SetName("Chest Info Box");
+  chestInfoBox = New<PChestInfoBoxShop>(contents)->SetSharedData(chest).Render();
   showItems = New<PButtonBloop>(MFactory::NULL_WORLD(scaledCanvas))->Render().SetName("ShowItems");
   showItems->SetTextProperties("Show items", 0, 11, 80).SetBlue().SetPosition(-170, -712);
   buy = New<PButtonBloop>(MFactory::NULL_WORLD(scaledCanvas))->Render().SetName("Buy").SetPosition(170, -712);
@@ -142,7 +144,7 @@ PShopOfferChestNew& PShopOfferChestNew::Update() {
   frame->SetSprite(MSpriteCache::Get("Shop_Chest_Offer_BG_" + reward->getType()));
   chestBig->SetSharedData(chest).Update();
   DrawTitle();
-  // TODO(chests): bind the contents box to the chest and redraw it
+  chestInfoBox->SetSharedData(chest).Update();
   UpdatePrice();
   return ResolveChestLook();
 }

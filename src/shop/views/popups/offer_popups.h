@@ -15,6 +15,7 @@ class PButtonBloop;
 class PCardStats;
 class PCardsBarNew;
 class PChest;
+class PChestInfoBoxShop;
 class PShopChestNew;
 class PShopItemNew;
 class Reward;
@@ -65,6 +66,7 @@ class PShopOfferChestNew final : public APShopOfferPopup<PShopOfferChestNew> {
 
   Ref<MCanvas> scaledCanvas;
   Ref<PChest> chestBig;
+  Ref<PChestInfoBoxShop> chestInfoBox;
   Ref<MText> title;
   Ref<MText> rarities;
   Ref<MText> beltHint;
