@@ -85,6 +85,7 @@ void PChestSlotDesc::CreateSingleElement() {
     amountText = Thousands(r->getAsItemCard()->getCountText());
     type->SetText("character").SetColor(rarity, 255);
   } else if (r->isElixir()) {
+    // By its icon: an elixir's name is its category word, which names no picture.
     slotImg->SetSprite(MSpriteCache::Get(r->getIcon()));
     amountText = std::to_string(r->getAsElixir()->getCount());
     type->SetText("elixir").SetColor(rarity, 255);
