@@ -58,8 +58,7 @@ void PChestSlot::ShowState() {
   }
   // A fresh command on every redraw, so that a tap opens the queue's first chest as it is now.
   bg->AddScriptedEvent(New<EVENT_CHEST_BEGIN>(*this, FirstChest(), slot));
-  // TODO(tutorial): execute EVENT_TUTORIAL_CHEST with this slot and its first chest when the queue holds a tutorial
-  // chest
+  // TODO(tutorial): execute EVENT_TUTORIAL_CHEST with this slot and its first chest if it holds a tutorial chest
 }
 
 Ref<Chest> PChestSlot::FirstChest() const { return HoldsChests(slotChest) ? slotChest->getFirst() : nullptr; }
