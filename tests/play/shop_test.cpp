@@ -318,8 +318,7 @@ TEST_F(ShopScenario, RedeemsAValidCodeRefusesOthersAndLocksAfterThreeFailures) {
   game->Tap("ItemBoughtMiddleScreen/Back");
   game->Seconds(1);
 
-  // The chest of a code is asked for on its own; what comes beside it is credited at once. The chest itself waits
-  // for the screen that opens it, so the chests are not compared after this.
+  // The chest of a code is asked for on its own and opens on its screen; what comes beside it is credited at once.
   server.Post("debug/redeemcode",
               Json().Set("playerId", account.id).Set("code", kChestCode).Set("rewards", "gold:1,diamond:50"));
   const int before = Me().getDiamond();
@@ -327,6 +326,8 @@ TEST_F(ShopScenario, RedeemsAValidCodeRefusesOthersAndLocksAfterThreeFailures) {
   EXPECT_EQ(RequestsTo("shop/redeemchest"), 1);
   EXPECT_EQ(Me().getDiamond() - before, 50);
   EXPECT_EQ(Balance("diamond"), Me().getDiamond());
+  OpenTheChest();
+  ExpectInStepWithServer();
   TypeCode(kValidCode);          // tried before in this run
   TypeCode("ABCDEFGHIJKLMNOP");  // unknown to the server
   EXPECT_EQ(RequestsTo("shop/redeemcode"), 3);

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "framework/events/on_load_event.h"
 #include "framework/view_kit.h"
 
 class MParticle;
@@ -13,7 +14,10 @@ class Reward;
 
 /// All the items in a grid of four columns. Its "Menu" closes the middle screen, or only itself when another on-load
 /// screen lies under it.
-class PMSItemsBought final : public AMPrefab<PMSItemsBought>, public IMStackable, public IMPopup {
+class PMSItemsBought final : public AMPrefab<PMSItemsBought>,
+                             public IMStackable,
+                             public IMPopup,
+                             public IMOnLoadPrefab {
  public:
   using AMPrefab::AMPrefab;
 
@@ -27,8 +31,8 @@ class PMSItemsBought final : public AMPrefab<PMSItemsBought>, public IMStackable
   bool IsActive() const override { return AMPrefab::IsActive(); }
   PMSItemsBought& Close() override;
 
-  void SetDestroyThisBackButton();
-  void SetCloseMiddleScreenBackButton();
+  void SetDestroyThisBackButton() override;
+  void SetCloseMiddleScreenBackButton() override;
 
  private:
   void RenderPipeline() override;
