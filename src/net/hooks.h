@@ -15,6 +15,10 @@ struct NetHooks {
   static inline std::function<void()> reloadApp;
   /// Covers the screen with the server's notice.
   static inline std::function<void(const std::string& message)> inMaintenance;
+  /// Hand over a request line of the line protocol that could not be sent: the first reloads and then sends it, the
+  /// second waits for the network and then sends it.
+  static inline std::function<void(const std::string& line)> reloadWithLine;
+  static inline std::function<void(const std::string& line)> waitForInternetWithLine;
   /// Sets the splash's percentage.
   static inline std::function<void(int percent)> setLoadingPercent;
 };

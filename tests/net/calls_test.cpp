@@ -6,6 +6,7 @@
 #include "net/loaders/bundle_loader.h"
 #include "net/loaders/collection_loaders.h"
 #include "net/network_manager.h"
+#include "net/socket/socket_api.h"
 #include "net/wire_test.h"
 #include "support/logged_errors.h"
 #include "support/records/cards.h"
@@ -27,16 +28,22 @@ class Confirmation final : public AMServerCallBoolEvent {
 
  private:
   void CallRest() override { Confirm(ApiRest::enchantBlock()); }
+  void CallServerOld() override { Confirm(ApiServerOld::enchantBlock()); }
+  void CallServer() override { Confirm(ApiServer::enchantBlock()); }
 };
 
 class MedalFetch final : public AmServerDependantCall {
   void CallRest() override { Fetch(ApiRest::addMedal()); }
+  void CallServerOld() override { Fetch(ApiServerOld::addMedal()); }
+  void CallServer() override { Fetch(ApiServer::addMedal()); }
 };
 
 class CarelessFetch final : public AmServerDependantCall {
   void CallRest() override {
     Send(ApiRest::addMedal(), [this](auto& request) { CallDone(nullptr, request.getParram()->getType()); });
   }
+  void CallServerOld() override {}
+  void CallServer() override {}
 };
 
 class Carrier : public WireTest {

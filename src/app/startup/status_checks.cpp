@@ -3,6 +3,7 @@
 #include "app/startup/splash_screen.h"
 #include "domain/constants/constants.h"
 #include "net/call_kit.h"
+#include "net/socket/socket_api.h"
 
 void SERVER_EVENT_CHECK_STATUS::CallRest() {
   // Any answer shows that the server is up, whatever it says.
@@ -22,8 +23,58 @@ void SERVER_EVENT_CHECK_STATUS::CallRest() {
   Send(ApiRest::ping(), answered, unanswered, inMaintenance);
 }
 
+void SERVER_EVENT_CHECK_STATUS::CallServerOld() {
+  // Any answer shows that the server is up, whatever it says.
+  const auto answered = [this](auto&) {
+    Splash().ClearTip();
+    ok = true;
+    CallDone();
+  };
+  const auto unanswered = [this](auto&) {
+    Splash().SetServerDownTip();
+    CallDone();
+  };
+  const auto inMaintenance = [this](auto& request) {
+    Splash().SetTip(request.getMessage());
+    CallDone();
+  };
+  Send(ApiServerOld::ping(), answered, unanswered, inMaintenance);
+}
+
+void SERVER_EVENT_CHECK_STATUS::CallServer() {
+  // Any answer shows that the server is up, whatever it says.
+  const auto answered = [this](auto&) {
+    Splash().ClearTip();
+    ok = true;
+    CallDone();
+  };
+  const auto unanswered = [this](auto&) {
+    Splash().SetServerDownTip();
+    CallDone();
+  };
+  const auto inMaintenance = [this](auto& request) {
+    Splash().SetTip(request.getMessage());
+    CallDone();
+  };
+  Send(ApiServer::ping(), answered, unanswered, inMaintenance);
+}
+
 void SERVER_EVENT_NEEDS_UPDATE::CallRest() {
   Send(ApiRest::needsUpdate(CONSTANTS::VERSION), [this](auto& request) {
+    if (!request.hasParram()) return Fail();
+    CallDone(request.getParram());
+  });
+}
+
+void SERVER_EVENT_NEEDS_UPDATE::CallServerOld() {
+  Send(ApiServerOld::needsUpdate(CONSTANTS::VERSION), [this](auto& request) {
+    if (!request.hasParram()) return Fail();
+    CallDone(request.getParram());
+  });
+}
+
+void SERVER_EVENT_NEEDS_UPDATE::CallServer() {
+  Send(ApiServer::needsUpdate(CONSTANTS::VERSION), [this](auto& request) {
     if (!request.hasParram()) return Fail();
     CallDone(request.getParram());
   });

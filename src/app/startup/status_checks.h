@@ -10,6 +10,8 @@ class SERVER_EVENT_CHECK_STATUS final : public AmServerDependantCall {
 
  private:
   void CallRest() override;
+  void CallServerOld() override;
+  void CallServer() override;
   // TODO(socket): iCallServerOld, which connects to the chosen server instead
 
   bool ok = false;
@@ -18,5 +20,7 @@ class SERVER_EVENT_CHECK_STATUS final : public AmServerDependantCall {
 /// Despite its name, `Condition` is true when this version may go on, and false when it must be updated.
 class SERVER_EVENT_NEEDS_UPDATE final : public AmServerCheckEvent {
   void CallRest() override;
+  void CallServerOld() override;
+  void CallServer() override;
   // TODO(socket): iCallServerOld
 };
