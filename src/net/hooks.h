@@ -15,10 +15,8 @@ struct NetHooks {
   static inline std::function<void()> reloadApp;
   /// Covers the screen with the server's notice.
   static inline std::function<void(const std::string& message)> inMaintenance;
-  /// Hand over a request line of the line protocol that could not be sent: the first reloads and then sends it, the
-  /// second waits for the network and then sends it.
-  static inline std::function<void(const std::string& line)> reloadWithLine;
-  static inline std::function<void(const std::string& line)> waitForInternetWithLine;
+  /// Takes a request line of the line protocol that could not be sent, and sends it again once it can.
+  static inline std::function<void(const std::string& line)> handOverLine;
   /// Sets the splash's percentage.
   static inline std::function<void(int percent)> setLoadingPercent;
 };

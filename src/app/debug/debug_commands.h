@@ -47,5 +47,4 @@ class SERVER_EVENT_ADD_MEDAL final : public AmServerCallEvent {
   void CallRest() override;
   void CallServerOld() override;
   void CallServer() override;
-  // TODO(socket): iCallServerOld and CallServer
 };

@@ -2,7 +2,9 @@
 
 #include "app/startup/splash_screen.h"
 #include "domain/constants/constants.h"
+#include "framework/events/coroutine.h"
 #include "net/call_kit.h"
+#include "net/network_manager.h"
 #include "net/socket/socket_api.h"
 
 void SERVER_EVENT_CHECK_STATUS::CallRest() {
@@ -23,41 +25,22 @@ void SERVER_EVENT_CHECK_STATUS::CallRest() {
   Send(ApiRest::ping(), answered, unanswered, inMaintenance);
 }
 
-void SERVER_EVENT_CHECK_STATUS::CallServerOld() {
-  // Any answer shows that the server is up, whatever it says.
-  const auto answered = [this](auto&) {
+// The line protocol has no ping: the status check opens the link to the chosen server instead.
+void SERVER_EVENT_CHECK_STATUS::CallServerOld() { MCoroutine::Instance().Init(iCallServerOld()); }
+
+Routine SERVER_EVENT_CHECK_STATUS::iCallServerOld() {
+  ok = NetworkManager::Instance().Connect(false);
+  if (ok) {
     Splash().ClearTip();
-    ok = true;
-    CallDone();
-  };
-  const auto unanswered = [this](auto&) {
+  } else {
     Splash().SetServerDownTip();
-    CallDone();
-  };
-  const auto inMaintenance = [this](auto& request) {
-    Splash().SetTip(request.getMessage());
-    CallDone();
-  };
-  Send(ApiServerOld::ping(), answered, unanswered, inMaintenance);
+    MDebug::Log("FAILED TO CONNECT");
+  }
+  CallDone();
+  co_await NextFrame();
 }
 
-void SERVER_EVENT_CHECK_STATUS::CallServer() {
-  // Any answer shows that the server is up, whatever it says.
-  const auto answered = [this](auto&) {
-    Splash().ClearTip();
-    ok = true;
-    CallDone();
-  };
-  const auto unanswered = [this](auto&) {
-    Splash().SetServerDownTip();
-    CallDone();
-  };
-  const auto inMaintenance = [this](auto& request) {
-    Splash().SetTip(request.getMessage());
-    CallDone();
-  };
-  Send(ApiServer::ping(), answered, unanswered, inMaintenance);
-}
+void SERVER_EVENT_CHECK_STATUS::CallServer() { MCoroutine::Instance().Init(iCallServerOld()); }
 
 void SERVER_EVENT_NEEDS_UPDATE::CallRest() {
   Send(ApiRest::needsUpdate(CONSTANTS::VERSION), [this](auto& request) {

@@ -11,8 +11,9 @@ class SERVER_EVENT_CHECK_STATUS final : public AmServerDependantCall {
  private:
   void CallRest() override;
   void CallServerOld() override;
+  /// Over the length-prefixed exchange as well, since the exchange's server is not the chosen one.
   void CallServer() override;
-  // TODO(socket): iCallServerOld, which connects to the chosen server instead
+  Routine iCallServerOld();
 
   bool ok = false;
 };
@@ -22,5 +23,4 @@ class SERVER_EVENT_NEEDS_UPDATE final : public AmServerCheckEvent {
   void CallRest() override;
   void CallServerOld() override;
   void CallServer() override;
-  // TODO(socket): iCallServerOld
 };

@@ -114,6 +114,7 @@ Routine SERVER_EVENT_GET_ALL_PLAYER_COLLECTIONS::iCallServerOld() {
                                                  New<SERVER_EVENT_GET_MY_MEDAL_CHESTS>(),
                                                  New<SERVER_EVENT_GET_MY_ELIXIRS>(),
                                                  New<SERVER_EVENT_GET_MY_TOURNAMENTS>(),
+                                                 New<SERVER_EVENT_GET_MY_TOURNAMENTS_INFO>(),
                                                  New<SERVER_EVENT_GET_MY_AIS>(),
                                                  New<SERVER_EVENT_GET_MY_ACHIEVEMENTS>(),
                                                  New<SERVER_EVENT_GET_MY_PRESETS>(),

@@ -1,5 +1,7 @@
 #include "net/loaders/collection_loaders.h"
 
+#include "domain/player/player_init.h"
+
 #include "domain/domain_cache.h"
 #include "net/loaders/cached_records.h"
 #include "net/rest/api_rest.h"
@@ -99,6 +101,23 @@ void SERVER_EVENT_GET_MY_ELIXIRS::CallRest() { LoadWith(ApiRest::getMyElixirs(),
 void SERVER_EVENT_GET_MY_ELIXIRS::CallServerOld() { LoadWith(ApiServerOld::getMyElixirs(), &CacheUpdate::SetElixirs); }
 
 void SERVER_EVENT_GET_MY_ELIXIRS::CallServer() { LoadWith(ApiServer::getMyElixirs(), &CacheUpdate::SetElixirs); }
+
+void SERVER_EVENT_GET_MY_TOURNAMENTS_INFO::CallRest() {
+  Send(ApiRest::getAllPlayerCollections(), [this](MRequest<PlayerInit>& answered) {
+    const Ref<PlayerInit> bundle = answered.getParram();
+    Store([&](CacheUpdate& update) {
+      update.SetRequired(MDomainCache::myTournamentsInfo, bundle ? bundle->getMyTournamentsInfo() : nullptr);
+    });
+  });
+}
+
+void SERVER_EVENT_GET_MY_TOURNAMENTS_INFO::CallServerOld() {
+  LoadInto(ApiServerOld::getMyTournamentsInfo(), MDomainCache::myTournamentsInfo);
+}
+
+void SERVER_EVENT_GET_MY_TOURNAMENTS_INFO::CallServer() {
+  LoadInto(ApiServer::getMyTournamentsInfo(), MDomainCache::myTournamentsInfo);
+}
 
 void SERVER_EVENT_GET_MY_TOURNAMENTS::CallRest() { LoadInto(ApiRest::getMyTournaments(), MDomainCache::myTournaments); }
 void SERVER_EVENT_GET_MY_TOURNAMENTS::CallServerOld() {

@@ -23,7 +23,6 @@ class CacheLoader : public AmServerDependantCall {
     });
   }
 
- private:
   void Store(const std::function<void(CacheUpdate&)>& write);
 };
 
@@ -91,6 +90,13 @@ class SERVER_EVENT_GET_MY_ELIXIRS final : public CacheLoader {
 };
 
 class SERVER_EVENT_GET_MY_TOURNAMENTS final : public CacheLoader {
+  void CallRest() override;
+  void CallServerOld() override;
+  void CallServer() override;
+};
+
+/// What the all-progress screen shows of each belt. REST has it only in the start-up bundle.
+class SERVER_EVENT_GET_MY_TOURNAMENTS_INFO final : public CacheLoader {
   void CallRest() override;
   void CallServerOld() override;
   void CallServer() override;

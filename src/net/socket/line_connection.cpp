@@ -392,7 +392,5 @@ void LineConnection::HandOver(const std::string& message) {
     const std::lock_guard hold(lock);
     attemptingConnect = false;
   }
-  const bool loaded = NetHooks::menusExist && NetHooks::menusExist();
-  const auto& handOver = loaded ? NetHooks::reloadWithLine : NetHooks::waitForInternetWithLine;
-  if (handOver) handOver(message);
+  if (NetHooks::handOverLine) NetHooks::handOverLine(message);
 }

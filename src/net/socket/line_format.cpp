@@ -6,13 +6,13 @@
 namespace {
 
 // "challenges" is missing on purpose: the client has never read that answer.
-constexpr std::array<std::string_view, 42> kTypeWords = {
+constexpr std::array<std::string_view, 43> kTypeWords = {
     "bool", "string", "int", "player", "ability", "abilities", "cba", "cbs", "cbc", "character", "characters", "chest",
     "chests", "freechests", "medalchests", "chestorder", "elixir", "elixirs", "skin", "skins", "reward", "rewards",
     "tournaments", "shop", "chatwithfriend", "chats", "ranks", "presets", "medals", "gifts", "players", "aisholder",
     "notifications", "achievements", "serverlist", "allserverlist", "ai", "lngs", "lng", "end",
     // Added with the operations that came after the first table.
-    "dailyrewards", "chestdeffinitions"};
+    "dailyrewards", "chestdeffinitions", "tournamentsinfo"};
 
 std::string_view RecordFamily(std::string_view word) {
   if (word == "end") return "bool";

@@ -26,6 +26,7 @@
 #include "net/socket/line_format.h"
 #include "progression/model/achievement.h"
 #include "progression/model/belt_tournaments.h"
+#include "progression/model/tournament_info.h"
 #include "shop/model/elixir.h"
 #include "shop/model/shop.h"
 #include "social/model/chat.h"
@@ -612,6 +613,11 @@ auto SocketApi<R>::getLastSeasonCountriesRank() -> Made<Ranks> {
 template <template <class> class R>
 auto SocketApi<R>::ping() -> Made<bool> {
   return Build<bool>(ApiNames::PING, {ApiNames::PING, "bool"});
+}
+
+template <template <class> class R>
+auto SocketApi<R>::getMyTournamentsInfo() -> Made<TournamentsInfo> {
+  return Build<TournamentsInfo>("GETMYTOURNAMENTSINFO", {"GETMYTOURNAMENTSINFO", "tournamentsinfo", P()});
 }
 
 template class SocketApi<MLineRequest>;

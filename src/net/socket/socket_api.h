@@ -36,6 +36,7 @@ class ServerLocations;
 class Shop;
 class Skins;
 class Translation;
+class TournamentsInfo;
 struct FacebookUser;
 template <class T>
 class ItemCollection;
@@ -164,8 +165,8 @@ class SocketApi {
   static Made<Notifications> getMyNotifications();
   static Made<Players> getMyFriends();
 
-  // Operations that the line protocol gained after its first table. Their answers' kinds are "dailyrewards" and
-  // "chestdeffinitions" where no older word fits.
+  // Operations that the line protocol gained after its first table. Their answers' kinds are "dailyrewards",
+  // "chestdeffinitions" and "tournamentsinfo" where no older word fits.
   static Made<bool> convert(Text idAbility, int abRow, Text enchantment);
   static Made<bool> buyValutes(int sparkAmount, int dropAmount, int leafAmount, bool isAd);
   static Made<RewardsDaily> getMyDailyRewards();
@@ -173,6 +174,7 @@ class SocketApi {
   static Made<Ranks> getLastSeasonPlayersRank();
   static Made<Ranks> getLastSeasonCountriesRank();
   static Made<bool> ping();
+  static Made<TournamentsInfo> getMyTournamentsInfo();
 
   // Servers, languages, reports.
   static Made<bool> sendAnalytics(Text records);

@@ -1,5 +1,6 @@
 #include "net/socket/socket_requests.h"
 
+#include <atomic>
 #include <chrono>
 
 #include "domain/config.h"
@@ -18,11 +19,20 @@ using Clock = std::chrono::steady_clock;
 
 constexpr const char* kUnanswered = "ERROR AT GETTING MESSAGE";
 
+std::atomic<int> inFlight = 0;
+
+/// Counts a request from its sending until its routine ends, however that happens.
+ScopeExit CountInFlight() {
+  ++inFlight;
+  return ScopeExit([] { --inFlight; });
+}
+
 Clock::time_point AnswerDeadline() {
   return Clock::now() + std::chrono::seconds(Config::Current().socketAnswerSeconds);
 }
 
 Routine iAwaitLine(Ref<ServerConnection> server, std::string name, std::string typeWord, SocketDone done) {
+  const ScopeExit counted = CountInFlight();
   LineConnection& line = server->Line();
   const ScopeExit stopExpecting([&line, name] { line.StopExpecting(name); });
   const Clock::time_point deadline = AnswerDeadline();
@@ -41,6 +51,7 @@ Routine iAwaitLine(Ref<ServerConnection> server, std::string name, std::string t
 }
 
 Routine iAwaitExchange(std::shared_ptr<MServerSend> send, SocketDone done) {
+  const ScopeExit counted = CountInFlight();
   const auto finished = [&] { return send->Done(); };
   co_await WaitUntil(finished);
   if (send->Error().empty()) co_return done(send->Response(), "");
@@ -48,6 +59,8 @@ Routine iAwaitExchange(std::shared_ptr<MServerSend> send, SocketDone done) {
 }
 
 }  // namespace
+
+int SocketRequestsInFlight() { return inFlight; }
 
 void SendLineAndAwait(std::string name, std::string typeWord, std::string line, bool async, SocketDone done) {
   const Ref<ServerConnection> server = NetworkManager::Instance().Server();

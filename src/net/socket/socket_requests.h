@@ -11,6 +11,9 @@
 /// What a socket request hands back: its answer's text, or why there is none.
 using SocketDone = std::function<void(std::optional<std::string> answer, const std::string& error)>;
 
+/// Socket requests that are waiting for their answers.
+int SocketRequestsInFlight();
+
 /// Sends a line on the chosen server's link and waits for the answer stored under `name`, for at most the answer
 /// time. With no server chosen, it fails at once.
 void SendLineAndAwait(std::string name, std::string typeWord, std::string line, bool async, SocketDone done);

@@ -44,4 +44,31 @@ TEST_F(NewcomerRun, GoesFromAnEmptyFolderToTheYellowBelt) {
   Fighter().UntilBoutBegins();
 }
 
+/// The same over each socket transport.
+class NewcomerRunOverSockets : public NewcomerRun, public testing::WithParamInterface<const char*> {};
+
+TEST_P(NewcomerRunOverSockets, GoesFromAnEmptyFolderToTheYellowBelt) {
+  UseTransport(GetParam());
+  Launch();
+  Newcomer(*game).PlayFirstRun();
+  game->Seconds(5);
+  for (const char* id : {"tutorial_white_2", "tutorial_white_3", "tutorial_white_4", "tutorial_white_5",
+                         "normal_white_1", "normal_white_1", "normal_white_1"}) {
+    ASSERT_NO_FATAL_FAILURE(WinMatch(id));
+    LeaveEndScreen();
+    game->Seconds(2);
+  }
+  ASSERT_NO_FATAL_FAILURE(WinMatch("boss_white"));
+  game->Tap("EndScreen/MainMenu");
+  game->Seconds(2);
+  game->Tap("AllProgress/close");
+  UntilMainMenu();
+  EXPECT_EQ(MDomainCache::player->getBelt(), "yellow");
+  // Nothing went over REST.
+  EXPECT_THAT(game->Network().Urls(), testing::IsEmpty());
+  ExpectInStepWithServer();
+}
+
+INSTANTIATE_TEST_SUITE_P(, NewcomerRunOverSockets, testing::Values("socketOld", "socket"));
+
 }  // namespace
