@@ -4,6 +4,7 @@
 #include "framework/events/coroutine.h"
 #include "net/loaders/server_list_loaders.h"
 #include "net/servers/server_connection.h"
+#include "net/socket/server_send.h"
 
 NetworkManager::NetworkManager(const Config& config)
     : serverType(config.serverType),
@@ -106,3 +107,11 @@ bool NetworkManager::OpenLink(bool async) {
 bool NetworkManager::Connected() const { return server && server->IsConnected(); }
 
 bool NetworkManager::Disconnect() { return !server || server->Disconnect(); }
+
+void NetworkManager::CloseAllLinks() {
+  for (const Ref<ServerConnections>& list : {servers, allServers}) {
+    for (const auto& each : *list) each->Disconnect();
+  }
+  if (server) server->Disconnect();
+  MServerSend::CloseAll();
+}

@@ -170,8 +170,9 @@ TlsStream::Read TlsStream::Pull(Clock::time_point until) {
       // A peer that just drops the connection ends the stream as well as one that says goodbye.
       return shut || error == SSL_ERROR_SYSCALL ? Read::Closed : Read::Failed;
     }
+    // The wait may end a moment before `until`, so any wait that ends without data on an open link is the time's end.
     if (!Await(error == SSL_ERROR_WANT_READ ? Wait::Readable : Wait::Writable, until)) {
-      return shut ? Read::Closed : Clock::now() >= until ? Read::TimedOut : Read::Closed;
+      return shut ? Read::Closed : Read::TimedOut;
     }
   }
 }
