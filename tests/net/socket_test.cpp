@@ -1,4 +1,11 @@
 // Server calls over the two socket transports, against a peer that answers as each test says.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <openssl/pem.h>
+#include <openssl/ssl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <deque>
 #include <mutex>
@@ -297,6 +304,156 @@ TEST_F(Exchange, EndsAnAnswerOnlyByTheMarkerAloneOrByTheLinksEnd) {
 
 TEST(ExchangeText, SendsOneQuestionMarkForEachCharacterOutsideAscii) {
   EXPECT_EQ(MServerSend::AsciiText("Zoë;Ωmega;日本"), "Zo?;?mega;??");
+}
+
+}  // namespace
+
+namespace {
+
+/// A mail relay on this machine that offers STARTTLS, or not, and keeps what it was told.
+class SmtpPeer {
+ public:
+  SmtpPeer(const standin::Credentials& credentials, bool offersTls) : offersTls(offersTls) {
+    context = SSL_CTX_new(TLS_server_method());
+    BIO* key = BIO_new_mem_buf(credentials.serverKeyPem.data(), int(credentials.serverKeyPem.size()));
+    BIO* certificate =
+        BIO_new_mem_buf(credentials.serverCertificatePem.data(), int(credentials.serverCertificatePem.size()));
+    X509* x509 = PEM_read_bio_X509(certificate, nullptr, nullptr, nullptr);
+    EVP_PKEY* pkey = PEM_read_bio_PrivateKey(key, nullptr, nullptr, nullptr);
+    SSL_CTX_use_certificate(context, x509);
+    SSL_CTX_use_PrivateKey(context, pkey);
+    X509_free(x509);
+    EVP_PKEY_free(pkey);
+    BIO_free(key);
+    BIO_free(certificate);
+
+    listening = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    socklen_t length = sizeof(address);
+    bind(listening, reinterpret_cast<sockaddr*>(&address), length);
+    listen(listening, 1);
+    getsockname(listening, reinterpret_cast<sockaddr*>(&address), &length);
+    port = ntohs(address.sin_port);
+    thread = std::thread([this] { Serve(); });
+  }
+
+  ~SmtpPeer() {
+    shutdown(listening, SHUT_RDWR);
+    thread.join();
+    close(listening);
+    SSL_CTX_free(context);
+  }
+
+  int port = 0;
+  /// Each command as it came, with "(tls)" before those that came encrypted.
+  std::vector<std::string> commands;
+  std::string message;
+
+ private:
+  void Serve() {
+    const int fd = accept(listening, nullptr, nullptr);
+    if (fd < 0) return;
+    SSL* ssl = nullptr;
+    const auto write = [&](const std::string& text) {
+      ssl ? SSL_write(ssl, text.data(), int(text.size())) : int(send(fd, text.data(), text.size(), MSG_NOSIGNAL));
+    };
+    std::string pending;
+    const auto readLine = [&](std::string& line) {
+      while (pending.find("\r\n") == std::string::npos) {
+        char buffer[512];
+        const int got = ssl ? SSL_read(ssl, buffer, sizeof(buffer)) : int(recv(fd, buffer, sizeof(buffer), 0));
+        if (got <= 0) return false;
+        pending.append(buffer, size_t(got));
+      }
+      line = pending.substr(0, pending.find("\r\n"));
+      pending.erase(0, line.size() + 2);
+      return true;
+    };
+    write("220 peer ESMTP\r\n");
+    for (std::string line; readLine(line);) {
+      commands.push_back((ssl ? "(tls) " : "") + line.substr(0, line.find(' ')));
+      if (line.starts_with("EHLO")) {
+        write(offersTls && !ssl ? "250-peer\r\n250-STARTTLS\r\n250 AUTH PLAIN LOGIN\r\n"
+                                : "250-peer\r\n250 AUTH PLAIN\r\n");
+      } else if (line == "STARTTLS") {
+        write("220 go ahead\r\n");
+        ssl = SSL_new(context);
+        SSL_set_fd(ssl, fd);
+        if (SSL_accept(ssl) != 1) break;
+      } else if (line.starts_with("AUTH")) {
+        // Without the credentials on the same line, they come on the next.
+        std::string credentials;
+        if (line.find(' ', 5) == std::string::npos) {
+          write("334 \r\n");
+          if (!readLine(credentials)) break;
+        }
+        write("235 ok\r\n");
+      } else if (line == "DATA") {
+        write("354 go on\r\n");
+        for (std::string body; readLine(body) && body != ".";) message += body + "\n";
+        write("250 taken\r\n");
+      } else if (line == "QUIT") {
+        write("221 bye\r\n");
+        break;
+      } else {
+        write("250 ok\r\n");
+      }
+    }
+    if (ssl) SSL_free(ssl);
+    close(fd);
+  }
+
+  bool offersTls;
+  SSL_CTX* context = nullptr;
+  int listening = -1;
+  std::thread thread;
+};
+
+class FailedConnectionMail : public LineProtocol {
+ protected:
+  /// The relay's own certificate is issued for this machine's name.
+  const standin::Credentials relayCredentials = standin::MakeCredentials("localhost", "unused");
+
+  void UseRelay(const SmtpPeer& relay) {
+    Config& config = Config::Current();
+    config.mailRelay = "localhost";
+    config.mailPort = relay.port;
+    config.mailSender = "game@quillmar.test";
+    config.mailRecipient = "ops@quillmar.test";
+    config.mailPassword = "relay-password";
+    config.mailTrustRoot = folder.Write("relay-ca.pem", relayCredentials.caPem);
+    menusExist = false;
+    listener.reset();
+  }
+};
+
+TEST_F(FailedConnectionMail, IsSentOnceForEachConnectionAfterTheLinkIsEncrypted) {
+  std::optional<SmtpPeer> relay(std::in_place, relayCredentials, true);
+  UseRelay(*relay);
+  const LoggedErrors expected;
+  EXPECT_EQ(AwaitReal(New<MedalFetch>()), Ending::Failed);
+  EXPECT_EQ(AwaitReal(New<MedalFetch>()), Ending::Failed);
+  const std::vector<std::string> commands = relay->commands;
+  const std::string message = relay->message;
+  relay.reset();
+
+  EXPECT_THAT(commands, testing::Contains("STARTTLS"));
+  EXPECT_THAT(commands, testing::Contains("(tls) AUTH"));
+  EXPECT_THAT(commands, testing::Not(testing::Contains("AUTH")));
+  EXPECT_EQ(std::count(commands.begin(), commands.end(), "(tls) DATA"), 1);
+  EXPECT_THAT(message, HasSubstr("Subject: CLIENT FAILED TO CONNECT TO SERVER"));
+  EXPECT_THAT(message, HasSubstr("Client failed to connect to all servers: machine-two\nID: p1\nNAME: Kai\n"));
+}
+
+TEST_F(FailedConnectionMail, IsNotSentToARelayThatCannotEncrypt) {
+  std::optional<SmtpPeer> relay(std::in_place, relayCredentials, false);
+  UseRelay(*relay);
+  const LoggedErrors expected;
+  EXPECT_EQ(AwaitReal(New<MedalFetch>()), Ending::Failed);
+  const std::vector<std::string> commands = relay->commands;
+  relay.reset();
+  EXPECT_THAT(commands, testing::Not(testing::Contains(HasSubstr("AUTH"))));
+  EXPECT_THAT(commands, testing::Not(testing::Contains(HasSubstr("MAIL"))));
 }
 
 }  // namespace
