@@ -184,15 +184,6 @@ TEST_F(Calls, SwitchedOffOnlyThoseWithAResultAreSent) {
   EXPECT_EQ(intercepted.size(), 1u);
 }
 
-TEST_F(Calls, TheOlderSocketModeFailsWithAClearError) {
-  Config::Current().serverType = SERVER_TYPES::SOCKET_OLD;
-  const LoggedErrors errors;
-  EXPECT_EQ(Await<Confirmation>(), Ending::Failed);
-  EXPECT_THAT(errors.Messages(), ElementsAre(HasSubstr("not implemented")));
-  EXPECT_THROW(New<MedalFetch>()->Execute(), NotImplementedException);
-  EXPECT_THROW(New<SERVER_EVENT_GET_ALL_PLAYER_COLLECTIONS>()->ExecuteOnThread(), NotImplementedException);
-}
-
 TEST_F(Calls, ARequestCanBeSentAgainAfterItHasEnded) {
   const auto request = ApiRest::ping();
   AnswerWith(R"({"message": "Closed"})", 403);

@@ -263,7 +263,7 @@ TEST_F(LineProtocol, LeavesNoThreadBehind) {
   EXPECT_EQ(LineConnection::LiveThreads(), 0);
 }
 
-TEST_F(LineProtocol, FailsAtOnceWhenNoServerCanBeReached) {
+TEST_F(LineProtocol, FailsWhenNoServerCanBeReached) {
   menusExist = false;
   listener.reset();
   const LoggedErrors expected;
