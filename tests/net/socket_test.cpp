@@ -13,6 +13,7 @@
 
 #include "chests/model/reward.h"
 #include "net/call_kit.h"
+#include "net/calls/preset_calls.h"
 #include "net/network_manager.h"
 #include "net/servers/server_connection.h"
 #include "net/socket/line_connection.h"
@@ -181,6 +182,12 @@ TEST_F(LineProtocol, GreetsWithFieldsThatANameCannotAddTo) {
   replies = {{"bool\n{\"name\": \"ENCHANTBLOCK\", \"parram\": true}\n"}};
   EXPECT_EQ(AwaitReal(New<Confirmation>()), Ending::Succeeded);
   EXPECT_THAT(Heard(), ElementsAre("connect;p1;Kai GETMYPLAYER GETMYPLAYER;IPV4 SUCCESS", "ENCHANTBLOCK;bool;p1"));
+}
+
+TEST_F(LineProtocol, SendsAPresetSwitchAndAwaitsItsConfirmation) {
+  replies = {{"bool\n{\"name\": \"CHANGEPRESET\", \"parram\": true}\n"}};
+  EXPECT_EQ(AwaitReal(New<SERVER_EVENT_CHANGE_PRESET>("3", true)), Ending::Succeeded);
+  EXPECT_THAT(Heard(), ElementsAre(HasSubstr("connect;"), "CHANGEPRESET;bool;p1;3"));
 }
 
 TEST_F(LineProtocol, HandsTheAnswerToTheCall) {

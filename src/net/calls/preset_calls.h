@@ -14,7 +14,6 @@ class SERVER_EVENT_CHANGE_PRESET final : public AMServerCallBoolEvent {
   void CallRest() override;
   void CallServerOld() override;
   void CallServer() override;
-  /// The older socket transport has no such operation, so nothing is sent.
 
   std::string id;
 };

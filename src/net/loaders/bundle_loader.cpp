@@ -101,7 +101,8 @@ void SERVER_EVENT_GET_ALL_PLAYER_COLLECTIONS::CallSockets() { MCoroutine::Instan
 
 Routine SERVER_EVENT_GET_ALL_PLAYER_COLLECTIONS::iCallServerOld() {
   if (NetHooks::setLoadingPercent) NetHooks::setLoadingPercent(1);
-  // All are sent at once, and awaited in turn.
+  // All are sent at once, and awaited in turn. Each has a command of its own, so each finishes, and with the
+  // catalogues and the tournaments' summary as well.
   const std::vector<Ref<CacheLoader>> loaders = {New<SERVER_EVENT_GET_MY_DAILY_REWARDS>(),
                                                  New<SERVER_EVENT_GET_MY_GIFTS>(),
                                                  New<SERVER_EVENT_GET_MY_CHESTS>(),

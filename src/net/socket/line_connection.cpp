@@ -100,6 +100,7 @@ bool LineConnection::Connect(bool async) {
 }
 
 host::Socket LineConnection::OpenSocket(const ConnectOrder& order) {
+  // Cleared for every attempt, the synchronous one too, so that an earlier success never counts for this one.
   {
     const std::lock_guard hold(lock);
     serverChosen = false;
