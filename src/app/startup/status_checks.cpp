@@ -7,7 +7,9 @@
 #include "net/network_manager.h"
 #include "net/socket/socket_api.h"
 
-void SERVER_EVENT_CHECK_STATUS::CallRest() {
+void SERVER_EVENT_CHECK_STATUS::CallRest() { Ping(ApiRest::ping()); }
+
+void SERVER_EVENT_CHECK_STATUS::Ping(const Ref<MRequest<bool>>& request) {
   // Any answer shows that the server is up, whatever it says.
   const auto answered = [this](auto&) {
     Splash().ClearTip();
@@ -22,7 +24,7 @@ void SERVER_EVENT_CHECK_STATUS::CallRest() {
     Splash().SetTip(request.getMessage());
     CallDone();
   };
-  Send(ApiRest::ping(), answered, unanswered, inMaintenance);
+  Send(request, answered, unanswered, inMaintenance);
 }
 
 // The line protocol has no ping: the status check opens the link to the chosen server instead.
@@ -40,7 +42,7 @@ Routine SERVER_EVENT_CHECK_STATUS::iCallServerOld() {
   co_await NextFrame();
 }
 
-void SERVER_EVENT_CHECK_STATUS::CallServer() { MCoroutine::Instance().Init(iCallServerOld()); }
+void SERVER_EVENT_CHECK_STATUS::CallServer() { Ping(ApiServer::ping()); }
 
 void SERVER_EVENT_NEEDS_UPDATE::CallRest() {
   Send(ApiRest::needsUpdate(CONSTANTS::VERSION), [this](auto& request) {

@@ -11,8 +11,8 @@ class SERVER_EVENT_CHECK_STATUS final : public AmServerDependantCall {
  private:
   void CallRest() override;
   void CallServerOld() override;
-  /// Over the length-prefixed exchange as well, since the exchange's server is not the chosen one.
   void CallServer() override;
+  void Ping(const Ref<MRequest<bool>>& request);
   Routine iCallServerOld();
 
   bool ok = false;
