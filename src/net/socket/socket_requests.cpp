@@ -12,6 +12,7 @@
 #include "net/socket/line_connection.h"
 #include "net/socket/line_format.h"
 #include "net/socket/server_send.h"
+#include "progression/model/received_tournaments.h"
 
 namespace {
 
@@ -61,6 +62,14 @@ Routine iAwaitExchange(std::shared_ptr<MServerSend> send, SocketDone done) {
 }  // namespace
 
 int SocketRequestsInFlight() { return inFlight; }
+
+Ref<ApiResponse<BeltTournaments>> RebuiltTournaments(const std::string& json) {
+  const auto received = ApiResponse<SBeltTournaments>::Parse(json);
+  if (!received) return nullptr;
+  const Ref<SBeltTournaments>& parts = received->getParram();
+  return New<ApiResponse<BeltTournaments>>(received->getName(), received->getMessage(),
+                                           parts ? parts->toBeltTournaments() : nullptr);
+}
 
 void SendLineAndAwait(std::string name, std::string typeWord, std::string line, bool async, SocketDone done) {
   const Ref<ServerConnection> server = NetworkManager::Instance().Server();

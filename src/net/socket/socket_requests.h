@@ -20,6 +20,11 @@ void SendLineAndAwait(std::string name, std::string typeWord, std::string line, 
 /// Runs one length-prefixed exchange of this request text and waits for its end.
 void SendExchangeAndAwait(std::string text, SocketDone done);
 
+class BeltTournaments;
+
+/// A "tournaments" answer comes in the shape of its parts, and is rebuilt into the record; empty when it holds none.
+Ref<ApiResponse<BeltTournaments>> RebuiltTournaments(const std::string& json);
+
 /// One request line of the line protocol, built by `ApiServerOld`. Nothing is sent before `SendRequst`.
 template <class T>
 class MLineRequest final : public MRequest<T> {
@@ -38,7 +43,12 @@ class MLineRequest final : public MRequest<T> {
  private:
   void StartSend() override {
     SendLineAndAwait(name, typeWord, line, async, [self = Ref(*this)](auto answer, const std::string& error) {
-      answer ? self->EndAnswered(std::move(*answer)) : self->EndUnanswered(error);
+      if (!answer) return self->EndUnanswered(error);
+      if constexpr (std::is_same_v<T, BeltTournaments>) {
+        Ref<ApiResponse<T>> rebuilt = RebuiltTournaments(*answer);
+        return self->EndAnsweredWith(std::move(*answer), std::move(rebuilt));
+      }
+      self->EndAnswered(std::move(*answer));
     });
   }
 
