@@ -61,6 +61,12 @@ std::optional<std::pair<std::string, int>> WithRow(const std::string& word) {
 using Fields = std::vector<std::string>;
 using Mapping = Request (*)(const Fields&);
 
+/// A line names the currency, "diamond" or a particle's.
+Request BuyItem(const std::string& kind, const Fields& f) {
+  if (f.at(4) == "diamond") return Post(kind + "/buy", {{"playerId", f.at(2)}, {"id", f.at(3)}});
+  return Post(kind + "/buywithparticles", {{"playerId", f.at(2)}, {"id", f.at(3)}, {"particles", f.at(4)}});
+}
+
 const std::map<std::string, Mapping>& Mappings() {
   // f[0] is the command, f[1] the kind of answer, then the arguments; most begin with the player's id.
   static const std::map<std::string, Mapping> mappings = {
@@ -195,7 +201,19 @@ const std::map<std::string, Mapping>& Mappings() {
        }},
       {"BUYCHEST",
        [](const Fields& f) {
-         return Post("chest/buy", {{"playerId", f.at(2)}, {"itemId", f.at(3)}});
+         return Post("chest/buy", {{"playerId", f.at(2)}, {"id", f.at(3)}});
+       }},
+      {"BUYCHARACTER", [](const Fields& f) { return BuyItem("character", f); }},
+      {"BUYSKIN", [](const Fields& f) { return BuyItem("skin", f); }},
+      {"BUYELIXIR", [](const Fields& f) { return BuyItem("elixir", f); }},
+      {"BUYABILITY", [](const Fields& f) { return BuyItem("ability", f); }},
+      {"REDEEMCODE",
+       [](const Fields& f) {
+         return Post("shop/redeemcode", {{"playerId", f.at(2)}, {"code", f.at(3)}});
+       }},
+      {"BUYPARTICLEBUNDLE",
+       [](const Fields& f) {
+         return Post("shop/buyparticlebundle", {{"playerId", f.at(2)}, {"belt", f.at(3)}, {"index", Number(f.at(4))}});
        }},
       {"BUYVALUTE",
        [](const Fields& f) {

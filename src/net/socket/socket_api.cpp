@@ -620,6 +620,16 @@ auto SocketApi<R>::getMyTournamentsInfo() -> Made<TournamentsInfo> {
   return Build<TournamentsInfo>("GETMYTOURNAMENTSINFO", {"GETMYTOURNAMENTSINFO", "tournamentsinfo", P()});
 }
 
+template <template <class> class R>
+auto SocketApi<R>::buyAbility(Text abilityId, Text valute) -> Made<bool> {
+  return Build<bool>("BUYABILITY", {"BUYABILITY", "bool", P(), abilityId, valute});
+}
+
+template <template <class> class R>
+auto SocketApi<R>::buyParticleBundle(Text belt, int index) -> Made<bool> {
+  return Build<bool>("BUYPARTICLEBUNDLE", {"BUYPARTICLEBUNDLE", "bool", P(), belt, N(index)});
+}
+
 template class SocketApi<MLineRequest>;
 template class SocketApi<MServerRequest>;
 

@@ -174,6 +174,8 @@ class SocketApi {
   static Made<Ranks> getLastSeasonPlayersRank();
   static Made<Ranks> getLastSeasonCountriesRank();
   static Made<bool> ping();
+  static Made<bool> buyAbility(Text abilityId, Text valute);
+  static Made<bool> buyParticleBundle(Text belt, int index);
   static Made<TournamentsInfo> getMyTournamentsInfo();
 
   // Servers, languages, reports.

@@ -13,6 +13,7 @@
 #include "framework/widgets/popups/screen_message.h"
 #include "net/calls/shop_calls.h"
 #include "net/rest/api_rest.h"
+#include "net/socket/socket_api.h"
 #include "shop/model/promo_code.h"
 #include "shop/redeem/redeem_section.h"
 #include "shop/views/currencies.h"
@@ -53,10 +54,16 @@ void EVENT_REDEEM_VALIDATE::ScriptedEvent() {
   New<SERVER_EVENT_REDEEM>(view, code)->Execute();
 }
 
-void SERVER_EVENT_REDEEM::CallRest() {
+void SERVER_EVENT_REDEEM::CallRest() { Ask(ApiRest::redeemCode(code->getCode())); }
+
+void SERVER_EVENT_REDEEM::CallServerOld() { Ask(ApiServerOld::redeemCode(code->getCode())); }
+
+void SERVER_EVENT_REDEEM::CallServer() { Ask(ApiServer::redeemCode(code->getCode())); }
+
+void SERVER_EVENT_REDEEM::Ask(const Ref<MRequest<ItemCollection<Reward>>>& request) {
   using Answer = MRequest<ItemCollection<Reward>>;
   Send(
-      ApiRest::redeemCode(code->getCode()),
+      request,
       [this](Answer& answered) {
         CallDone();
         redeem->GreenCheck();

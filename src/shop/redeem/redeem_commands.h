@@ -33,6 +33,9 @@ class SERVER_EVENT_REDEEM final : public AmServerDependantCall {
 
  private:
   void CallRest() override;
+  void CallServerOld() override;
+  void CallServer() override;
+  void Ask(const Ref<MRequest<ItemCollection<Reward>>>& request);
   Routine iOpenClaim(Ref<ItemCollection<Reward>> rewards);
   void Reject(const std::string& message, int size, float y);
   // TODO(socket): iCallServerOld, which sends the code in a line and shows the answer's message when it is empty
