@@ -11,8 +11,6 @@ class Reward;
 class ShopReward;
 class Valute;
 
-// TODO(socket): iCallServerOld for the chest purchase, SERVER_EVENT_SHOP_BUY and the redeemed chest
-
 /// Its result is the bought chest with its contents. The free and the advert chest are bought the same way.
 class SERVER_EVENT_BUY_CHEST final : public AmServerDependantCall {
  public:
