@@ -1,5 +1,7 @@
 #include "app/hooks.h"
 
+#include "app/startup/init.h"
+
 #include "app/exit/exit_mono.h"
 #include "app/navigation/swipe_controller.h"
 #include "app/reconnect/reconnect.h"
@@ -86,5 +88,9 @@ void InstallHooks() {
   NetHooks::menusExist = MenusExist;
   NetHooks::reloadApp = [] { SStaticObjects::Instance().Reconnect->ReloadApp(); };
   NetHooks::inMaintenance = ShowMaintenance;
+  NetHooks::handOverLine = [](const std::string& line) {
+    PReconnect& reconnect = *SStaticObjects::Instance().Reconnect;
+    MInit::Instance().ServerLoaded ? reconnect.ReloadApp(line) : reconnect.WaitForInternet(line);
+  };
   NetHooks::setLoadingPercent = [](int percent) { Splash().SetLoadingText(percent); };
 }

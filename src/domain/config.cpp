@@ -44,6 +44,26 @@ void Config::Read(host::SettingsReader& settings) {
   settings.Read("devMachineTwoAddress", devMachineAddresses[1]);
   settings.Read("devMachineThreeAddress", devMachineAddresses[2]);
 
+  settings.Read("socketPort", socketPort);
+  settings.Read("socketCertificate", socketCertificate);
+  settings.Read("socketCertificatePassword", socketCertificatePassword);
+  settings.Read("socketServerName", socketServerName);
+  settings.Read("socketTrustRoot", socketTrustRoot);
+  settings.Read("socketAllowTls10", socketAllowTls10);
+  settings.Read("socketResends", socketResends);
+  settings.Read("socketAnswerSeconds", socketAnswerSeconds);
+  settings.Read("exchangeServer", exchangeServer);
+  settings.Read("exchangeRegion", exchangeRegion);
+  ReadAddress(settings, "exchangeServer", exchangeServerAddress);
+  settings.Read("exchangePort", exchangePort);
+  settings.Read("mailRelay", mailRelay);
+  settings.Read("mailPort", mailPort);
+  settings.Read("mailSender", mailSender);
+  settings.Read("mailRecipient", mailRecipient);
+  settings.Read("mailPassword", mailPassword);
+  settings.Read("mailTrustRoot", mailTrustRoot);
+  settings.Read("udpTestAddress", udpTestAddress);
+
   settings.Read("googlePlayUri", googlePlayUri);
   settings.Read("iosUri", iosUri);
   settings.Read("termsOfService", termsOfService);
@@ -58,8 +78,16 @@ void Config::Read(host::SettingsReader& settings) {
   settings.Read("devPlayerId", editorPlayerId);
   settings.Read("devUserName", editorUserName);
 
-  if (localPort < 1 || localPort > kHighestPort) {
-    throw std::runtime_error("The setting \"localPort\" must be from 1 to 65535");
+  for (const auto& [key, port] : {std::pair{"localPort", localPort},
+                                  {"socketPort", socketPort},
+                                  {"exchangePort", exchangePort},
+                                  {"mailPort", mailPort}}) {
+    if (port < 1 || port > kHighestPort) {
+      throw std::runtime_error(std::string("The setting \"") + key + "\" must be from 1 to 65535");
+    }
+  }
+  if (socketResends < 0 || socketAnswerSeconds < 1) {
+    throw std::runtime_error("The settings \"socketResends\" and \"socketAnswerSeconds\" must be positive");
   }
 }
 

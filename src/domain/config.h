@@ -57,6 +57,37 @@ struct Config {
   ServerAddress devServerAddress{"192.0.2.20", "2001:db8::20", "dev.quillmar.example"};
   std::array<std::string, 3> devMachineAddresses{"192.0.2.101", "localhost", "192.0.2.103"};
 
+  // The socket transports. Both speak TLS, always checking the server's certificate against `socketServerName`.
+  int socketPort = 4505;
+  /// A PKCS#12 file with the client's certificate and key; none is built in.
+  std::string socketCertificate;
+  std::string socketCertificatePassword;
+  std::string socketServerName = "game.quillmar.example";
+  /// The roots that a game server's certificate must chain to; empty trusts the system's.
+  std::string socketTrustRoot;
+  /// Lets these links fall back to TLS 1.0.
+  bool socketAllowTls10 = false;
+  /// How often a request line that could not be written is tried again.
+  int socketResends = 3;
+  /// How long a socket request waits for its answer before it counts as failed.
+  int socketAnswerSeconds = 20;
+  /// The one server that the length-prefixed exchange speaks to.
+  std::string exchangeServer = "development";
+  std::string exchangeRegion = "EU";
+  ServerAddress exchangeServerAddress{"192.0.2.20", "2001:db8::20", "dev.quillmar.example"};
+  int exchangePort = 4505;
+
+  // The mail that reports a server that cannot be reached. Without a relay nothing is sent.
+  std::string mailRelay;
+  int mailPort = 587;
+  std::string mailSender;
+  std::string mailRecipient;
+  std::string mailPassword;
+  /// The roots that the relay's certificate must chain to; empty trusts the system's.
+  std::string mailTrustRoot;
+  /// Where the test datagram goes.
+  std::string udpTestAddress = "192.168.0.10";
+
   // Links and outside services.
   std::string googlePlayUri = "https://store.example/android/quillmar";
   std::string iosUri = "https://store.example/ios/quillmar";

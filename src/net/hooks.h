@@ -15,6 +15,8 @@ struct NetHooks {
   static inline std::function<void()> reloadApp;
   /// Covers the screen with the server's notice.
   static inline std::function<void(const std::string& message)> inMaintenance;
+  /// Takes a request line of the line protocol that could not be sent, and sends it again once it can.
+  static inline std::function<void(const std::string& line)> handOverLine;
   /// Sets the splash's percentage.
   static inline std::function<void(int percent)> setLoadingPercent;
 };

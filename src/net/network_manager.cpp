@@ -4,6 +4,7 @@
 #include "framework/events/coroutine.h"
 #include "net/loaders/server_list_loaders.h"
 #include "net/servers/server_connection.h"
+#include "net/socket/server_send.h"
 
 NetworkManager::NetworkManager(const Config& config)
     : serverType(config.serverType),
@@ -91,18 +92,26 @@ bool NetworkManager::ConnectByName(bool async) {
   return OpenLink(async);
 }
 
-bool NetworkManager::OpenLink(bool /*async*/) {
+bool NetworkManager::OpenLink(bool async) {
   if (!SOCKET_OLD()) return true;
-  // TODO(socket): open the chosen server's link; when that fails, forget the server and give false
-  throw NotImplementedException("The older socket transport");
+  if (!server) return false;
+  try {
+    return server->Connect(async);
+  } catch (const std::exception& error) {
+    MDebug::Log(error.what());
+    server = nullptr;
+    return false;
+  }
 }
 
-bool NetworkManager::Connected() const {
-  // TODO(socket): ask the chosen server's link
-  return false;
-}
+bool NetworkManager::Connected() const { return server && server->IsConnected(); }
 
-bool NetworkManager::Disconnect() {
-  // TODO(socket): in the older socket mode, close the chosen server's link
-  return true;
+bool NetworkManager::Disconnect() { return !server || server->Disconnect(); }
+
+void NetworkManager::CloseAllLinks() {
+  for (const Ref<ServerConnections>& list : {servers, allServers}) {
+    for (const auto& each : *list) each->Disconnect();
+  }
+  if (server) server->Disconnect();
+  MServerSend::CloseAll();
 }

@@ -1,5 +1,10 @@
 #include "drive/driver.h"
 
+#include <chrono>
+#include <thread>
+
+#include "net/socket/socket_requests.h"
+
 #include <fmt/format.h>
 
 #include "fight/test_fight/dev_scenes.h"
@@ -95,7 +100,11 @@ Driver::Driver(const DriveOptions& options) {
 Driver::~Driver() = default;
 
 void Driver::Frames(int count) {
-  for (int i = 0; i < count; ++i) runFrame ? runFrame(game->GetEngine()) : game->GetEngine().RunFrame();
+  for (int i = 0; i < count; ++i) {
+    runFrame ? runFrame(game->GetEngine()) : game->GetEngine().RunFrame();
+    // A socket's answer comes in real time, not in the next frame: give it a moment for each frame it is awaited.
+    if (SocketRequestsInFlight() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
 }
 
 void Driver::Seconds(float seconds) { Frames(FramesIn(seconds)); }

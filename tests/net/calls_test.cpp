@@ -6,6 +6,7 @@
 #include "net/loaders/bundle_loader.h"
 #include "net/loaders/collection_loaders.h"
 #include "net/network_manager.h"
+#include "net/socket/socket_api.h"
 #include "net/wire_test.h"
 #include "support/logged_errors.h"
 #include "support/records/cards.h"
@@ -27,16 +28,22 @@ class Confirmation final : public AMServerCallBoolEvent {
 
  private:
   void CallRest() override { Confirm(ApiRest::enchantBlock()); }
+  void CallServerOld() override { Confirm(ApiServerOld::enchantBlock()); }
+  void CallServer() override { Confirm(ApiServer::enchantBlock()); }
 };
 
 class MedalFetch final : public AmServerDependantCall {
   void CallRest() override { Fetch(ApiRest::addMedal()); }
+  void CallServerOld() override { Fetch(ApiServerOld::addMedal()); }
+  void CallServer() override { Fetch(ApiServer::addMedal()); }
 };
 
 class CarelessFetch final : public AmServerDependantCall {
   void CallRest() override {
     Send(ApiRest::addMedal(), [this](auto& request) { CallDone(nullptr, request.getParram()->getType()); });
   }
+  void CallServerOld() override {}
+  void CallServer() override {}
 };
 
 class Carrier : public WireTest {
@@ -175,15 +182,6 @@ TEST_F(Calls, SwitchedOffOnlyThoseWithAResultAreSent) {
   EXPECT_THAT(intercepted, IsEmpty());
   Await<MedalFetch>();
   EXPECT_EQ(intercepted.size(), 1u);
-}
-
-TEST_F(Calls, TheOlderSocketModeFailsWithAClearError) {
-  Config::Current().serverType = SERVER_TYPES::SOCKET_OLD;
-  const LoggedErrors errors;
-  EXPECT_EQ(Await<Confirmation>(), Ending::Failed);
-  EXPECT_THAT(errors.Messages(), ElementsAre(HasSubstr("not implemented")));
-  EXPECT_THROW(New<MedalFetch>()->Execute(), NotImplementedException);
-  EXPECT_THROW(New<SERVER_EVENT_GET_ALL_PLAYER_COLLECTIONS>()->ExecuteOnThread(), NotImplementedException);
 }
 
 TEST_F(Calls, ARequestCanBeSentAgainAfterItHasEnded) {

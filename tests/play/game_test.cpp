@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 
 #include "app/command_line.h"
 #include "app/scenes/main_menu.h"
@@ -10,6 +12,30 @@
 void GameTest::SignUp(const std::string& belt, bool withBossRewards) {
   account = server.CreateAccount(belt, withBossRewards);
   preferences.Set("playerId", account.id).Set("userName", account.name);
+}
+
+namespace {
+
+std::string ReadWhole(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+void GameTest::UseTransport(const std::string& transport) {
+  server.ServeSockets();
+  const std::string folder = server.TlsFolder();
+  settings.Set("transport", transport)
+      .Set("socketPort", server.LinePort())
+      .Set("socketServerName", "game.quillmar.example")
+      .Set("socketTrustRoot", folder + "/ca.pem")
+      .Set("socketCertificate", folder + "/client.p12")
+      .Set("socketCertificatePassword", ReadWhole(folder + "/client-password"))
+      .Set("exchangeServerIpv4", "127.0.0.1")
+      .Set("exchangeServerIpv6", "::1")
+      .Set("exchangeServerDomain", "")
+      .Set("exchangePort", server.ExchangePort());
 }
 
 void GameTest::Launch() {

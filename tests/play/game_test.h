@@ -27,6 +27,10 @@ class GameTest : public testing::Test {
   /// The three steps above.
   void StartAtMainMenu(const std::string& belt = "yellow", bool withBossRewards = false);
 
+  /// Before `Launch`: has the game speak "socketOld" (the line protocol) or "socket" (with the length-prefixed
+  /// exchange) to the stand-in, which then serves both, with credentials of this run.
+  void UseTransport(const std::string& transport);
+
   /// Runs until the reload's overlay has come and gone.
   void UntilReloaded();
   /// From now on, requests with these words in their address get this answer, in place of any set earlier.

@@ -406,3 +406,36 @@ TEST_F(ShopScenario, TheDojosElixirBoxShowsEachElixirAndItsInformation) {
 }
 
 }  // namespace
+
+namespace {
+
+/// A chest and a daily item bought over each socket transport.
+class ShopOverSockets : public ShopScenario, public testing::WithParamInterface<const char*> {};
+
+INSTANTIATE_TEST_SUITE_P(, ShopOverSockets, testing::Values("socketOld", "socket"));
+
+TEST_P(ShopOverSockets, SellsAChestAndADailyItem) {
+  UseTransport(GetParam());
+  OpenShop("orange");
+  ScrollTo("ShopChests/contMedium");
+  const int diamonds = Me().getDiamond();
+  game->Tap("ShopChests/contMedium/node/Samurai Chest");
+  game->Seconds(0.5f);
+  game->Tap(kChestBuy);
+  game->Seconds(1.5f);
+  EXPECT_LT(Me().getDiamond(), diamonds);
+  EXPECT_EQ(Me().getDiamond(), Balance("diamond"));
+
+  const int entry = ItemPricedIn(true);
+  ASSERT_GT(entry, 0);
+  ScrollTo(ItemCard(entry));
+  game->Tap(ItemCard(entry));
+  game->Seconds(0.5f);
+  game->Tap(kItemBuy);
+  game->Seconds(2);
+  EXPECT_EQ(game->TextOf(ItemCard(entry) + "/price"), "Purchased");
+  EXPECT_EQ(Me().getDiamond(), Balance("diamond"));
+  EXPECT_THAT(game->Network().Urls(), testing::IsEmpty());
+}
+
+}  // namespace

@@ -383,3 +383,23 @@ TEST_F(MissingParticles, OfACharacterAreBoughtInEachOfItsElementsAndItsUpgradeIs
 }
 
 }  // namespace
+
+namespace {
+
+/// A purchase and an upgrade over each socket transport.
+class MissingParticlesOverSockets : public MissingParticles, public testing::WithParamInterface<const char*> {};
+
+INSTANTIATE_TEST_SUITE_P(, MissingParticlesOverSockets, testing::Values("socketOld", "socket"));
+
+TEST_P(MissingParticlesOverSockets, AreBoughtAndTheUpgradeIsMade) {
+  UseTransport(GetParam());
+  StartShort(16);
+  const int diamonds = Me().getDiamond();
+  game->Tap(kBuy);
+  game->Seconds(1);
+  EXPECT_EQ(Me().getDiamond(), diamonds - 2);
+  ExpectBoughtAndUpgradable();
+  EXPECT_THAT(game->Network().Urls(), testing::IsEmpty());
+}
+
+}  // namespace

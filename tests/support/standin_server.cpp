@@ -94,17 +94,41 @@ void StandinServer::Restart(std::int64_t secondsLater) {
   Start();
 }
 
+void StandinServer::ServeSockets() {
+  options.sockets = true;
+  Restart();
+}
+
 void StandinServer::Start() {
   const char* chosen = std::getenv("QUILLMAR_STANDIN");
   const std::string program =
       chosen && *chosen ? chosen : std::filesystem::read_symlink("/proc/self/exe").replace_filename("quillmar-standin");
   int pipeEnds[2];
   if (pipe2(pipeEnds, O_CLOEXEC) != 0) throw std::runtime_error("Cannot make a pipe");
-  process = Spawn({program, "--port", std::to_string(port), "--db", folder.Path() + "/standin.sqlite", "--seed",
-                   std::to_string(options.seed), "--now", std::to_string(options.now), "--token", options.token},
-                  pipeEnds[1]);
+  std::vector<std::string> arguments = {program,
+                                        "--port",
+                                        std::to_string(port),
+                                        "--db",
+                                        folder.Path() + "/standin.sqlite",
+                                        "--seed",
+                                        std::to_string(options.seed),
+                                        "--now",
+                                        std::to_string(options.now),
+                                        "--token",
+                                        options.token};
+  if (options.sockets) {
+    arguments.insert(arguments.end(), {"--line-port", std::to_string(linePort), "--exchange-port",
+                                       std::to_string(exchangePort), "--tls-dir", folder.Path()});
+  }
+  process = Spawn(arguments, pipeEnds[1]);
   close(pipeEnds[1]);
-  const std::string line = ReadLine(pipeEnds[0]);
+  std::string line = ReadLine(pipeEnds[0]);
+  for (const auto& [prefix, kept] : {std::pair{std::string_view("line protocol on "), &linePort},
+                                     std::pair{std::string_view("exchange on "), &exchangePort}}) {
+    if (!line.starts_with(prefix)) continue;
+    *kept = std::stoi(line.substr(prefix.size()));
+    line = ReadLine(pipeEnds[0]);
+  }
   close(pipeEnds[0]);
 
   constexpr std::string_view kReady = "listening on ";

@@ -15,6 +15,8 @@ struct StandinOptions {
   std::int64_t now = 1'800'000'000;
   /// When not empty, the server asks for it and `Get` and `Post` send it.
   std::string token;
+  /// Also serve both socket transports, with credentials made for this run.
+  bool sockets = false;
 };
 
 struct StandinAccount {
@@ -30,6 +32,13 @@ class StandinServer {
   ~StandinServer();
 
   int Port() const { return port; }
+  /// With `sockets`: the line protocol's port, the exchange's, and the folder with "ca.pem", "client.p12" and
+  /// "client-password".
+  int LinePort() const { return linePort; }
+  int ExchangePort() const { return exchangePort; }
+  std::string TlsFolder() const { return folder.Path(); }
+  /// Restarts the server, on the same port and database, with the socket transports as well.
+  void ServeSockets();
   std::int64_t Now() const { return options.now; }
 
   /// Give the whole envelope for a path such as "player/getmy/ID". They throw unless the status is 200.
@@ -53,5 +62,7 @@ class StandinServer {
   TempFolder folder;
   pid_t process = 0;
   int port = 0;
+  int linePort = 0;
+  int exchangePort = 0;
   int accountsCreated = 0;
 };

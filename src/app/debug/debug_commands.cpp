@@ -9,6 +9,7 @@
 #include "host/core/log.h"
 #include "host/services/services.h"
 #include "net/call_kit.h"
+#include "net/socket/socket_api.h"
 
 namespace {
 
@@ -52,4 +53,12 @@ void EVENT_DEBUG_AD::HandleShowResult(host::AdvertResult result) {
 
 void SERVER_EVENT_ADD_MEDAL::CallRest() {
   Send(ApiRest::addMedal(), [this](auto&) { CallDone(); });
+}
+
+void SERVER_EVENT_ADD_MEDAL::CallServerOld() {
+  Send(ApiServerOld::addMedal(), [this](auto&) { CallDone(); });
+}
+
+void SERVER_EVENT_ADD_MEDAL::CallServer() {
+  Send(ApiServer::addMedal(), [this](auto&) { CallDone(); });
 }

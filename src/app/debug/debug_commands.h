@@ -45,5 +45,6 @@ class EVENT_DEBUG_AD final : public AMScriptableEvent {
 /// Has the server grant the player a medal.
 class SERVER_EVENT_ADD_MEDAL final : public AmServerCallEvent {
   void CallRest() override;
-  // TODO(socket): iCallServerOld and CallServer
+  void CallServerOld() override;
+  void CallServer() override;
 };

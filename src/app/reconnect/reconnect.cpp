@@ -7,6 +7,8 @@
 #include "framework/widgets/popups/screen_message.h"
 #include "net/loaders/bundle_loader.h"
 #include "net/loaders/collection_loaders.h"
+#include "net/network_manager.h"
+#include "net/servers/server_connection.h"
 
 namespace {
 
@@ -40,6 +42,31 @@ PReconnect& PReconnect::ReloadAndResend(std::function<void()> resend) {
   Cover();
   MCoroutine::Instance().Init(iHideReconnect(std::move(resend)));
   return *this;
+}
+
+namespace {
+
+void Resend(const std::string& theLine) {
+  const Ref<ServerConnection>& server = NetworkManager::Instance().Server();
+  if (server) server->SendStringAndGetResponse(theLine, true);
+}
+
+}  // namespace
+
+PReconnect& PReconnect::ReloadApp(const std::string& theLine) {
+  return ReloadAndResend([theLine] { Resend(theLine); });
+}
+
+PReconnect& PReconnect::WaitForInternet(const std::string& theLine) {
+  Cover();
+  MCoroutine::Instance().Init(iWaitForInternet(theLine));
+  return *this;
+}
+
+Routine PReconnect::iWaitForInternet(std::string theLine) {
+  co_await CheckInternet();
+  Resend(theLine);
+  Hide();
 }
 
 PReconnect& PReconnect::InMaintenance(std::string message) {

@@ -30,7 +30,11 @@ class PReconnect final : public AMPrefab<PReconnect> {
     });
   }
 
-  // TODO(socket): ReloadApp for a line and for an MServerRequest, and WaitForInternet
+  /// The same for a line of the line protocol: it is sent again on the chosen server's link after the reload. A
+  /// request of the length-prefixed exchange is an `MRequest`, and takes the form above.
+  PReconnect& ReloadApp(const std::string& theLine);
+  /// Waits for the network and sends the line again; nothing is reloaded.
+  PReconnect& WaitForInternet(const std::string& theLine);
 
   /// Shows the server's notice. The overlay stays until a later reload ends.
   PReconnect& InMaintenance(std::string message);
@@ -49,6 +53,7 @@ class PReconnect final : public AMPrefab<PReconnect> {
   Routine iHideReconnect();
   Routine iHideReconnect(std::function<void()> resend);
   Routine iFetchState();
+  Routine iWaitForInternet(std::string theLine);
   void RefreshAndHide();
 
   static inline bool stoppingRoutines = false;

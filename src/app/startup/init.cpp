@@ -79,6 +79,8 @@ void MInit::Start() {
 void MInit::OnDestroy() {
   NetworkManager& network = NetworkManager::Instance();
   if (network.Server()) network.Disconnect();
+  // No thread of a socket link may outlive the game.
+  network.CloseAllLinks();
 }
 
 void MInit::SetScenePointers() {

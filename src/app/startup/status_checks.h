@@ -10,7 +10,10 @@ class SERVER_EVENT_CHECK_STATUS final : public AmServerDependantCall {
 
  private:
   void CallRest() override;
-  // TODO(socket): iCallServerOld, which connects to the chosen server instead
+  void CallServerOld() override;
+  void CallServer() override;
+  void Ping(const Ref<MRequest<bool>>& request);
+  Routine iCallServerOld();
 
   bool ok = false;
 };
@@ -18,5 +21,6 @@ class SERVER_EVENT_CHECK_STATUS final : public AmServerDependantCall {
 /// Despite its name, `Condition` is true when this version may go on, and false when it must be updated.
 class SERVER_EVENT_NEEDS_UPDATE final : public AmServerCheckEvent {
   void CallRest() override;
-  // TODO(socket): iCallServerOld
+  void CallServerOld() override;
+  void CallServer() override;
 };

@@ -6,6 +6,7 @@
 #include "fight/model/ais_holder.h"
 #include "items/model/character.h"
 #include "net/rest/api_rest.h"
+#include "net/socket/socket_api.h"
 #include "progression/model/tournament.h"
 
 namespace {
@@ -35,13 +36,35 @@ Wanted WantedBy(const Tournament& tournament) {
 
 }  // namespace
 
+bool SERVER_EVENT_GET_AI::FoundCached() {
+  const Wanted wanted = WantedBy(*tournament);
+  const Ref<Ai> cached = MDomainAccess::Instance().getAi(tournament->getId(), wanted.keyEnding, wanted.level);
+  if (cached && cached->canFight()) Complete(cached);
+  return cached && cached->canFight();
+}
+
 void SERVER_EVENT_GET_AI::CallRest() {
+  if (FoundCached()) return;
+  const Wanted wanted = WantedBy(*tournament);
+  Ask(ApiRest::getAi(wanted.belt, tournament->getId(), wanted.level, tournament->getProgress(), wanted.element));
+}
+
+// The socket transports know no element: the opponent comes for the tournament's own.
+void SERVER_EVENT_GET_AI::CallServerOld() {
+  if (FoundCached()) return;
+  const Wanted wanted = WantedBy(*tournament);
+  Ask(ApiServerOld::getAi(wanted.belt, tournament->getId(), wanted.level, tournament->getProgress()));
+}
+
+void SERVER_EVENT_GET_AI::CallServer() {
+  if (FoundCached()) return;
+  const Wanted wanted = WantedBy(*tournament);
+  Ask(ApiServer::getAi(wanted.belt, tournament->getId(), wanted.level, tournament->getProgress()));
+}
+
+void SERVER_EVENT_GET_AI::Ask(const Ref<MRequest<Ai>>& request) {
   const std::string id = tournament->getId();
   const Wanted wanted = WantedBy(*tournament);
-  const Ref<Ai> cached = MDomainAccess::Instance().getAi(id, wanted.keyEnding, wanted.level);
-  if (cached && cached->canFight()) return Complete(cached);
-
-  const auto request = ApiRest::getAi(wanted.belt, id, wanted.level, tournament->getProgress(), wanted.element);
   Send(request, [this, id, wanted](MRequest<Ai>& answered) {
     const Ref<Ai> opponent = answered.getParram();
     if (!opponent || !opponent->canFight()) return RequestFailed();

@@ -14,6 +14,11 @@ class SERVER_EVENT_GET_AI final : public AmServerDependantCall {
 
  private:
   void CallRest() override;
+  void CallServerOld() override;
+  void CallServer() override;
+  /// Completes at once with an opponent that the cache holds already.
+  bool FoundCached();
+  void Ask(const Ref<MRequest<Ai>>& request);
   void Complete(const Ref<Ai>& opponent);
 
   Ref<Tournament> tournament;

@@ -13,6 +13,7 @@
 #include "net/call_kit.h"
 #include "net/calls/retry.h"
 #include "net/loaders/collection_loaders.h"
+#include "net/socket/socket_api.h"
 #include "progression/model/tournament.h"
 
 namespace {
@@ -69,9 +70,17 @@ SERVER_EVENT_WIN_MATCH::SERVER_EVENT_WIN_MATCH(Ref<PFightUI> fightUI, Ref<Tourna
       playerR(std::move(playerR)),
       endless(endless) {}
 
-void SERVER_EVENT_WIN_MATCH::CallRest() {
+void SERVER_EVENT_WIN_MATCH::CallRest() { Report(ApiRest::wonMatch(tournament->getId(), tournament->getBelt())); }
+
+void SERVER_EVENT_WIN_MATCH::CallServerOld() {
+  Report(ApiServerOld::wonMatch(tournament->getId(), tournament->getBelt()));
+}
+
+void SERVER_EVENT_WIN_MATCH::CallServer() { Report(ApiServer::wonMatch(tournament->getId(), tournament->getBelt())); }
+
+void SERVER_EVENT_WIN_MATCH::Report(const Ref<MRequest<ItemCollection<Reward>>>& request) {
   const Routine pending = MCoroutine::Instance().iStart(iUntilFinished(*this));
-  Send(ApiRest::wonMatch(tournament->getId(), tournament->getBelt()), [this, pending](auto& answered) {
+  Send(request, [this, pending](auto& answered) {
     // A reload has ended the fight meanwhile. Only another one can tell whether its state holds this win already.
     if (!pending.IsRunning()) return Refused("");
     // A newcomer has no menus to fall back on, and is refused when an earlier report got through unanswered.
@@ -122,6 +131,9 @@ SERVER_EVENT_LOSE::SERVER_EVENT_LOSE(std::string id, std::string belt, bool outc
     : AMServerCallBoolEvent(outcome), id(std::move(id)), belt(std::move(belt)) {}
 
 void SERVER_EVENT_LOSE::CallRest() { Confirm(ApiRest::loseMatch(id, belt)); }
+void SERVER_EVENT_LOSE::CallServerOld() { Confirm(ApiServerOld::loseMatch(id, belt)); }
+
+void SERVER_EVENT_LOSE::CallServer() { Confirm(ApiServer::loseMatch(id, belt)); }
 
 void SERVER_EVENT_LOSE::onSuccess(MRequest<bool>& request) {
   AMServerCallBoolEvent::onSuccess(request);

@@ -21,6 +21,9 @@ class SERVER_EVENT_WIN_MATCH final : public AmServerDependantCall {
 
  private:
   void CallRest() override;
+  void CallServerOld() override;
+  void CallServer() override;
+  void Report(const Ref<MRequest<ItemCollection<Reward>>>& request);
   Routine iResolveRewards(Ref<ItemCollection<Reward>> answer);
 
   Ref<PFightUI> fightUI;
@@ -38,6 +41,8 @@ class SERVER_EVENT_LOSE final : public AMServerCallBoolEvent {
 
  private:
   void CallRest() override;
+  void CallServerOld() override;
+  void CallServer() override;
   void onSuccess(MRequest<bool>& request) override;
 
   std::string id;

@@ -13,6 +13,8 @@ class SERVER_EVENT_ABILITY_ENCHANT final : public AMServerCallBoolEvent {
 
  private:
   void CallRest() override;
+  void CallServerOld() override;
+  void CallServer() override;
 
   std::string gem;
   std::string idAbility;
@@ -29,6 +31,8 @@ class SERVER_EVENT_ABILITY_CONVERT final : public AMServerCallBoolEvent {
 
  private:
   void CallRest() override;
+  void CallServerOld() override;
+  void CallServer() override;
 
   std::string idAbility;
   /// As the decimal text that the body carries.
@@ -43,6 +47,8 @@ class SERVER_EVENT_ABILITY_DISENCHANT final : public AMServerCallBoolEvent {
 
  private:
   void CallRest() override;
+  void CallServerOld() override;
+  void CallServer() override;
 
   std::string idAbility;
   int abRow;
@@ -55,4 +61,6 @@ class SERVER_EVENT_BLOCK_ENCHANT final : public AMServerCallBoolEvent {
 
  private:
   void CallRest() override;
+  void CallServerOld() override;
+  void CallServer() override;
 };

@@ -15,7 +15,9 @@ class SERVER_EVENT_CLAIM_ACHIEVEMENT_REWARD final : public AmServerDependantCall
 
  private:
   void CallRest() override;
-  // TODO(socket): iCallServerOld, which sends "CLAIMACHIEVEMENT" and waits for the answer of that name
+  void CallServerOld() override;
+  void CallServer() override;
+  void Claim(const Ref<MRequest<Reward>>& request);
 
   std::string achievementId;
   Ref<Reward> reward;

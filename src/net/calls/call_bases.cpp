@@ -11,19 +11,14 @@ void AmServerCallEvent::ScriptedEvent() {
   }
 }
 
+// In both socket modes a confirmation travels over the line protocol; its answer runs the outcome check like REST's.
 void AMServerCallBoolEvent::ScriptedEvent() {
   const NetworkManager& network = NetworkManager::Instance();
   if (network.CallServer && !network.REST()) {
-    MCoroutine::Instance().Init(iInitCall());
+    FailIfThrows([this] { CallServerOld(); });
   } else {
     AmServerCallEvent::ScriptedEvent();
   }
-}
-
-Routine AMServerCallBoolEvent::iInitCall() {
-  CallServerOld();
-  const bool answered = co_await Finished();
-  if (answered) CheckCondition(response);
 }
 
 void AMServerCallBoolEvent::Confirm(const Ref<MRequest<bool>>& request) {
@@ -59,12 +54,8 @@ void AmServerCheckEvent::CallDone(bool value, std::string newMessage) {
 }
 
 void AmServerDependantThreadCall::ExecuteOnThread() {
-  if (!NetworkManager::Instance().REST()) {
-    Fail();
-    CallDone();
-    // TODO(socket): load the bundles over the socket transports
-    throw NotImplementedException("Loading a bundle over a socket");
-  }
+  // The socket transports load a bundle record by record, on the main thread.
+  if (!NetworkManager::Instance().REST()) return CallSockets();
   PrepareRequest();
   AmScriptableThreadEvent::ExecuteOnThread();
 }

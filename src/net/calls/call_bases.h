@@ -24,10 +24,10 @@ class AMServerCallBoolEvent : public AmServerCallEvent {
  protected:
   void ScriptedEvent() override;
 
-  /// Sends the request with `onSuccess` as its only action.
+  /// Sends the request with `onSuccess` as its only action. A socket request is an `MRequest` too, so one `onSuccess`
+  /// serves every transport.
   void Confirm(const Ref<MRequest<bool>>& request);
   virtual void onSuccess(MRequest<bool>& request) { CheckCondition(request.getResponse()); }
-  // TODO(socket): the same for the length-prefixed exchange
 
   using ServerCall::CallDone;
   void CallDone(Ref<ApiResponse<bool>> answer);
@@ -35,9 +35,6 @@ class AMServerCallBoolEvent : public AmServerCallEvent {
 
   const bool outcome;
   Ref<ApiResponse<bool>> response;
-
- private:
-  Routine iInitCall();
 };
 
 /// What a call hands to its caller.
@@ -98,6 +95,11 @@ class AmServerDependantThreadCall : public AmScriptableThreadEvent, public Serve
   /// Builds the request on the main thread, where the cache may be read. `CallRest` then only sends it.
   virtual void PrepareRequest() = 0;
   void ScriptedEvent() override { CallRest(); }
+  /// Over either socket transport the bundle comes record by record, on the main thread. It ends with `CallBack`,
+  /// after a failure too.
+  virtual void CallSockets() = 0;
+  void CallServerOld() final { CallSockets(); }
+  void CallServer() final { CallSockets(); }
 
  private:
   AMScriptableEvent& AsCommand() final { return *this; }

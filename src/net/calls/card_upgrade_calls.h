@@ -13,6 +13,8 @@ class SERVER_EVENT_CHARACTER_ENCHANT final : public AMServerCallBoolEvent {
 
  private:
   void CallRest() override;
+  void CallServerOld() override;
+  void CallServer() override;
 
   Ref<Character> character;
 };
@@ -24,6 +26,8 @@ class SERVER_EVENT_SKIN_ENCHANT final : public AMServerCallBoolEvent {
 
  private:
   void CallRest() override;
+  void CallServerOld() override;
+  void CallServer() override;
 
   Ref<Skin> skin;
 };

@@ -12,6 +12,8 @@ class SERVER_EVENT_ABILITY_EQUIP final : public AMServerCallBoolEvent {
 
  private:
   void CallRest() override;
+  void CallServerOld() override;
+  void CallServer() override;
 
   /// The copy put in, such as "ab_12-0".
   std::string idOn;
@@ -25,6 +27,8 @@ class SERVER_EVENT_CHARACTER_EQUIP final : public AMServerCallBoolEvent {
 
  private:
   void CallRest() override;
+  void CallServerOld() override;
+  void CallServer() override;
 
   std::string idOn;
 };
@@ -40,6 +44,8 @@ class SERVER_EVENT_SKIN_BIND final : public AMServerCallBoolEvent {
 
  private:
   void CallRest() override;
+  void CallServerOld() override;
+  void CallServer() override;
 
   std::string idSkin;
   /// Only the socket transports name the character.

@@ -9,6 +9,8 @@ class SERVER_LOAD_ERROR_LOG final : public AMServerCallBoolEvent {
 
  private:
   void CallRest() override;
+  void CallServerOld() override;
+  void CallServer() override;
 
   std::string error;
 };

@@ -2,8 +2,12 @@
 
 #include "framework/entities/button.h"
 #include "net/rest/api_rest.h"
+#include "net/socket/socket_api.h"
 
 void SERVER_EVENT_BUY_PARTICLES::CallRest() { Confirm(ApiRest::buyValute(type, cost, isAd)); }
+void SERVER_EVENT_BUY_PARTICLES::CallServerOld() { Confirm(ApiServerOld::buyValute(type, cost)); }
+
+void SERVER_EVENT_BUY_PARTICLES::CallServer() { Confirm(ApiServer::buyValute(type, cost)); }
 
 void SERVER_EVENT_BUY_PARTICLES::onSuccess(MRequest<bool>& request) {
   CheckCondition(request.getResponse());
@@ -11,3 +15,10 @@ void SERVER_EVENT_BUY_PARTICLES::onSuccess(MRequest<bool>& request) {
 }
 
 void SERVER_EVENT_BUY_VALUTES::CallRest() { Confirm(ApiRest::buyValutes(sparkAmount, dropAmount, leafAmount, isAd)); }
+void SERVER_EVENT_BUY_VALUTES::CallServerOld() {
+  Confirm(ApiServerOld::buyValutes(sparkAmount, dropAmount, leafAmount, isAd));
+}
+
+void SERVER_EVENT_BUY_VALUTES::CallServer() {
+  Confirm(ApiServer::buyValutes(sparkAmount, dropAmount, leafAmount, isAd));
+}

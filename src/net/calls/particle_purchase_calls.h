@@ -13,6 +13,8 @@ class SERVER_EVENT_BUY_PARTICLES final : public AMServerCallBoolEvent {
 
  private:
   void CallRest() override;
+  void CallServerOld() override;
+  void CallServer() override;
   /// Gives the screens their taps back once the answer is checked.
   void onSuccess(MRequest<bool>& request) override;
 
@@ -33,6 +35,8 @@ class SERVER_EVENT_BUY_VALUTES final : public AMServerCallBoolEvent {
 
  private:
   void CallRest() override;
+  void CallServerOld() override;
+  void CallServer() override;
 
   int sparkAmount;
   int dropAmount;

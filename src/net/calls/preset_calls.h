@@ -12,8 +12,8 @@ class SERVER_EVENT_CHANGE_PRESET final : public AMServerCallBoolEvent {
 
  private:
   void CallRest() override;
-  /// The older socket transport has no such operation, so nothing is sent.
-  Routine iCallServerOld() override;
+  void CallServerOld() override;
+  void CallServer() override;
 
   std::string id;
 };
@@ -25,6 +25,8 @@ class SERVER_EVENT_UNLOCK_PRESET final : public AMServerCallBoolEvent {
 
  private:
   void CallRest() override;
+  void CallServerOld() override;
+  void CallServer() override;
 
   /// The preset's number.
   int id;

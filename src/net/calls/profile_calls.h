@@ -1,6 +1,7 @@
 // The call that fetches another player's profile from the server that holds that player.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "net/calls/call_bases.h"
@@ -20,8 +21,14 @@ class SERVER_EVENT_VIEW_PROFILE final : public AmServerDependantCall {
 
  private:
   void CallRest() override;
-  // TODO(socket): iCallServerOld, which sends "VIEWPROFILE" and then "GETMYMEDALS" on the connected server
+  /// Over the sockets both go to the connected server.
+  void CallServerOld() override;
+  void CallServer() override;
+  void View(const Ref<MRequest<Player>>& request);
   void FetchMedals();
+
+  /// The medals' request of the transport in use.
+  std::function<Ref<MRequest<Medals>>()> medalsRequest;
 
   std::string playerId;
   Ref<Player> player;

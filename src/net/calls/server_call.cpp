@@ -43,21 +43,8 @@ void ServerCall::CallByTransport() {
   if (network.REST()) {
     FailIfThrows([this] { CallRest(); });
   } else if (network.SOCKET()) {
-    CallServer();
+    FailIfThrows([this] { CallServer(); });
   } else {
-    CallServerOld();
+    FailIfThrows([this] { CallServerOld(); });
   }
-}
-
-void ServerCall::CallServerOld() { MCoroutine::Instance().Init(iCallServerOld()); }
-
-void ServerCall::CallServer() {
-  Fail();
-  throw NotImplementedException("The socket transport");
-}
-
-Routine ServerCall::iCallServerOld() {
-  // TODO(socket): make this abstract, and give every call its routine
-  Fail();
-  throw NotImplementedException("The older socket transport");
 }

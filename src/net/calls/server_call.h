@@ -52,8 +52,12 @@ class ServerCall {
 
   /// Builds the request and hands it to `Send`.
   virtual void CallRest() = 0;
-  /// The same over the older socket transport.
-  virtual Routine iCallServerOld();
+  /// The same over the line protocol, with a request of `ApiServerOld`: the success action is the REST one.
+  ///
+  ///     void CallServerOld() override { Fetch(ApiServerOld::buyChest(type)); }
+  virtual void CallServerOld() = 0;
+  /// The same over the length-prefixed exchange, with a request of `ApiServer`.
+  virtual void CallServer() = 0;
 
   /// The call is held until one of the actions has run, so they may capture `this`. Each must finish the call; if
   /// `onSuccess` throws instead, the call fails. Without `onFailure`, a failure ends in `RequestFailed`.
@@ -77,14 +81,13 @@ class ServerCall {
 
   /// Runs `CallRest`, `CallServer` or `CallServerOld`, as the transport demands.
   void CallByTransport();
-  void CallServerOld();
-  void CallServer();
+  /// Runs a step; if it throws, the call fails.
+  void FailIfThrows(const std::function<void()>& step);
 
  private:
   virtual AMScriptableEvent& AsCommand() = 0;
   virtual void Start() { AsCommand().Execute(); }
   virtual void FinishAfterFailure() { CallDone(); }
-  void FailIfThrows(const std::function<void()>& step);
 
   bool finished = false;
   bool failed = false;

@@ -11,8 +11,6 @@ class Reward;
 class ShopReward;
 class Valute;
 
-// TODO(socket): iCallServerOld for the chest purchase, SERVER_EVENT_SHOP_BUY and the redeemed chest
-
 /// Its result is the bought chest with its contents. The free and the advert chest are bought the same way.
 class SERVER_EVENT_BUY_CHEST final : public AmServerDependantCall {
  public:
@@ -20,6 +18,8 @@ class SERVER_EVENT_BUY_CHEST final : public AmServerDependantCall {
 
  private:
   void CallRest() override;
+  void CallServerOld() override;
+  void CallServer() override;
 
   Ref<Chest> chest;
 };
@@ -31,6 +31,9 @@ class SERVER_EVENT_SHOP_BUY_ITEM final : public AMServerCallBoolEvent {
 
  private:
   void CallRest() override;
+  void CallServerOld() override;
+  void CallServer() override;
+  void Buy(const Ref<MRequest<bool>>& request);
 
   Ref<Reward> reward;
   Ref<Valute> price;
@@ -44,6 +47,8 @@ class SERVER_EVENT_BUY_PARTICLE_BUNDLE final : public AMServerCallBoolEvent {
 
  private:
   void CallRest() override;
+  void CallServerOld() override;
+  void CallServer() override;
 
   std::string belt;
   int index;
@@ -57,6 +62,9 @@ class SERVER_EVENT_SHOP_BUY final : public AMServerCallBoolEvent {
 
  private:
   void CallRest() override;
+  void CallServerOld() override;
+  void CallServer() override;
+  void Buy(const Ref<MRequest<bool>>& request);
   void onSuccess(MRequest<bool>& request) override;
 
   Ref<ShopReward> shopReward;
@@ -69,6 +77,8 @@ class SERVER_EVENT_REDEEM_CLAIM_CHEST final : public AmServerDependantCall {
 
  private:
   void CallRest() override;
+  void CallServerOld() override;
+  void CallServer() override;
 
   std::string chestType;
 };
@@ -77,5 +87,8 @@ namespace shop_calls {
 
 /// The request that buys a reward of the daily items at that price; none for a kind that the shop does not sell.
 Ref<MRequest<bool>> BuyRequest(const Reward& reward, const Valute& price);
+/// The same over a socket transport, with the builders of `Api`.
+template <class Api>
+Ref<MRequest<bool>> SocketBuyRequest(const Reward& reward, const Valute& price);
 
 }  // namespace shop_calls

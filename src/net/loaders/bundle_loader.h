@@ -15,7 +15,9 @@ class SERVER_EVENT_GET_ALL_PLAYER_COLLECTIONS final : public AmServerDependantTh
   void CallRest() override { CallServerOptimized(); }
   void CallServerOptimized();
   void onSuccess(const Ref<PlayerInit>& bundle);
-  // TODO(socket): iCallServerOld and iCallServerSafer, which load the same collection by collection
+  /// Loads the same as the bundle, one record after the other.
+  void CallSockets() override;
+  Routine iCallServerOld();
 
   Ref<MRequest<PlayerInit>> request;
 };

@@ -3,6 +3,7 @@
 #include "domain/player_prefs.h"
 #include "net/rest/api_rest.h"
 #include "net/servers/server_location.h"
+#include "net/socket/socket_api.h"
 
 void ServerListLoader::Load(const Ref<MRequest<ServerLocations>>& request, Setter store) {
   Send(request, [this, store](MRequest<ServerLocations>& answered) {
@@ -17,7 +18,20 @@ void ServerListLoader::Load(const Ref<MRequest<ServerLocations>>& request, Sette
 }
 
 void SERVER_EVENT_GET_SERVERS_LIST::CallRest() { Load(ApiRest::getServerList(), &MPlayerPrefs::SetServersJson); }
+void SERVER_EVENT_GET_SERVERS_LIST::CallServerOld() {
+  Load(ApiServerOld::getServerList(), &MPlayerPrefs::SetServersJson);
+}
+
+void SERVER_EVENT_GET_SERVERS_LIST::CallServer() { Load(ApiServer::getServerList(), &MPlayerPrefs::SetServersJson); }
 
 void SERVER_EVENT_GET_ALL_SERVERS_LIST::CallRest() {
   Load(ApiRest::getAllServerList(), &MPlayerPrefs::SetAllServersJson);
+}
+
+void SERVER_EVENT_GET_ALL_SERVERS_LIST::CallServerOld() {
+  Load(ApiServerOld::getAllServerList(), &MPlayerPrefs::SetAllServersJson);
+}
+
+void SERVER_EVENT_GET_ALL_SERVERS_LIST::CallServer() {
+  Load(ApiServer::getAllServerList(), &MPlayerPrefs::SetAllServersJson);
 }

@@ -27,6 +27,8 @@ class SERVER_EVENT_GET_SERVERS_LIST final : public ServerListLoader {
 
  private:
   void CallRest() override;
+  void CallServerOld() override;
+  void CallServer() override;
 };
 
 class SERVER_EVENT_GET_ALL_SERVERS_LIST final : public ServerListLoader {
@@ -35,4 +37,6 @@ class SERVER_EVENT_GET_ALL_SERVERS_LIST final : public ServerListLoader {
 
  private:
   void CallRest() override;
+  void CallServerOld() override;
+  void CallServer() override;
 };

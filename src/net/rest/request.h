@@ -34,6 +34,12 @@ class MRequest : public RequestCarrier {
  protected:
   using RequestCarrier::RequestCarrier;
 
+  /// Ends with an envelope that was read already, in place of the answer's text.
+  void EndAnsweredWith(std::string text, Ref<ApiResponse<T>> envelope) {
+    response = std::move(envelope);
+    EndAnswered(std::move(text));
+  }
+
  private:
   struct Actions {
     Action onSuccess;

@@ -116,6 +116,21 @@ void RequestCarrier::FinishRequest() {
   }
 }
 
+void RequestCarrier::EndAnswered(std::string answer) {
+  message = std::move(answer);
+  error.clear();
+  attemptFailed = false;
+  End(Ending::Success);
+}
+
+void RequestCarrier::EndUnanswered(std::string why) {
+  message.clear();
+  error = std::move(why);
+  attemptFailed = true;
+  host::Log(fmt::format("Gave up on a socket request: {}", error));
+  End(Ending::Failure);
+}
+
 void RequestCarrier::EndByDefault(Ending ending) const {
   if (ending == Ending::Failure) {
     ReportFailedRequest();

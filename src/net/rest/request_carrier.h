@@ -38,6 +38,9 @@ class RequestCarrier : public Shared {
   void SendGet();
   void SendPost(const Json& body);
   virtual void End(Ending ending) = 0;
+  /// For a transport of its own: ends with this answer, or as failed. Neither is tried again.
+  void EndAnswered(std::string answer);
+  void EndUnanswered(std::string why);
   /// For a failure or maintenance that the sender has no action for.
   void EndByDefault(Ending ending) const;
 

@@ -2,6 +2,7 @@
 
 #include "domain/player_prefs.h"
 #include "host/core/log.h"
+#include "net/socket/line_connection.h"
 
 std::string ServerConnection::getRestBase() const {
   if (localhost) return serverLocation->getPlainBase();
@@ -52,3 +53,20 @@ Ref<ServerConnection> ServerConnections::GetDevServer(bool dev, bool localhost) 
 void ServerConnections::Debug() const {
   for (const auto& server : *this) server->getServerLocation()->Debug();
 }
+
+LineConnection& ServerConnection::Line() {
+  if (!line) line = std::make_shared<LineConnection>(serverLocation);
+  return *line;
+}
+
+bool ServerConnection::Connect(bool async) { return Line().Connect(async); }
+
+bool ServerConnection::Disconnect() { return !line || line->Disconnect(); }
+
+void ServerConnection::SendStringAndGetResponse(const std::string& message, bool async) {
+  Line().SendStringAndGetResponse(message, async);
+}
+
+std::optional<StoredAnswer> ServerConnection::GetResponse(const std::string& name) { return Line().GetResponse(name); }
+
+bool ServerConnection::IsConnected() const { return line && line->IsConnected(); }

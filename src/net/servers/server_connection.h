@@ -1,7 +1,13 @@
 // A game server as the client uses it, and the lists from which one is chosen.
 #pragma once
 
+#include <memory>
+#include <optional>
+
 #include "net/servers/server_location.h"
+
+class LineConnection;
+struct StoredAnswer;
 
 /// Its id is its location's name.
 class ServerConnection final : public BaseObject {
@@ -16,9 +22,16 @@ class ServerConnection final : public BaseObject {
   /// other that has no domain has no address at all, and a request to it fails.
   std::string getRestBase() const;
 
-  // TODO(socket): the live link of the line protocol
+  /// The line protocol's link to this server (see `LineConnection`). Made on first use.
+  LineConnection& Line();
+  bool Connect(bool async);
+  bool Disconnect();
+  void SendStringAndGetResponse(const std::string& message, bool async);
+  std::optional<StoredAnswer> GetResponse(const std::string& name);
+  bool IsConnected() const;
 
  private:
+  std::shared_ptr<LineConnection> line;
   Ref<ServerLocation> serverLocation;
   bool dev;
   bool localhost;

@@ -13,10 +13,12 @@
 #include "framework/audio/audio_player.h"
 #include "framework/entities/asset_caches.h"
 #include "framework/entities/camera.h"
+#include "framework/events/coroutine.h"
 #include "items/commands/skin_commands.h"
 #include "items/model/skins.h"
 #include "net/call_kit.h"
 #include "net/loaders/cache_update.h"
+#include "net/loaders/collection_loaders.h"
 #include "progression/all_progress/progress_commands.h"
 #include "progression/model/belt_tournaments.h"
 #include "progression/model/player_won_belt.h"
@@ -45,6 +47,26 @@ void SERVER_EVENT_WON_BELT::CallRest() {
     if (!answer || !Store(*answer)) return Refused(answered.getMessage());
     ThreadDone();
   });
+}
+
+void SERVER_EVENT_WON_BELT::CallSockets() { MCoroutine::Instance().Init(iCallSockets()); }
+
+Routine SERVER_EVENT_WON_BELT::iCallSockets() {
+  const std::vector<Ref<CacheLoader>> loaders = {New<SERVER_EVENT_GET_MY_DAILY_REWARDS>(),
+                                                 New<SERVER_EVENT_GET_MY_PLAYER>(), New<SERVER_EVENT_GET_SHOP>(),
+                                                 New<SERVER_EVENT_GET_MY_TOURNAMENTS>()};
+  for (const auto& loader : loaders) loader->Execute();
+  bool loaded = true;
+  for (const auto& loader : loaders) {
+    const bool succeeded = co_await loader->Finished();
+    loaded = loaded && succeeded;
+  }
+  if (loaded) {
+    MDomainCache::player->calculateFinalValues();
+  } else {
+    Fail();
+  }
+  CallBack();
 }
 
 void SERVER_EVENT_WON_BELT::CallBack() {

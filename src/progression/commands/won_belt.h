@@ -19,6 +19,9 @@ class SERVER_EVENT_WON_BELT final : public AmServerDependantThreadCall {
  private:
   void PrepareRequest() override;
   void CallRest() override;
+  /// The same four records, one after the other.
+  void CallSockets() override;
+  Routine iCallSockets();
 
   std::string beltId;
   Ref<MRequest<PlayerWonBelt>> request;

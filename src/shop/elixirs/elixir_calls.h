@@ -19,6 +19,8 @@ class SERVER_EVENT_WIN_ELIXIR final : public AMServerCallBoolEvent {
 
  private:
   void CallRest() override;
+  void CallServerOld() override;
+  void CallServer() override;
 
   Ref<Elixir> elixir;
   std::vector<Ref<Reward>> particles;
@@ -37,6 +39,8 @@ class SERVER_EVENT_REROLL_ITEM_ELIXIR final : public AmServerDependantCall {
 
  private:
   void CallRest() override;
+  void CallServerOld() override;
+  void CallServer() override;
   void TakeReward(const Ref<Reward>& reward);
 
   Ref<IMElixirUpdatable> elixirUpdatable;
@@ -58,6 +62,8 @@ class SERVER_EVENT_LOSE_ELIXIR final : public AMServerCallBoolEvent {
 
  private:
   void CallRest() override;
+  void CallServerOld() override;
+  void CallServer() override;
 
   Ref<Elixir> elixir;
   std::string tournamentId;
@@ -75,6 +81,8 @@ class SERVER_EVENT_UNLOCK_TOURNAMENT_ELIXIR final : public AMServerCallBoolEvent
 
  private:
   void CallRest() override;
+  void CallServerOld() override;
+  void CallServer() override;
 
   Ref<Elixir> elixir;
   std::string tournamentId;
@@ -89,6 +97,8 @@ class SERVER_EVENT_UPGRADE_CHEST_ELIXIRS final : public AmServerDependantCall {
 
  private:
   void CallRest() override;
+  void CallServerOld() override;
+  void CallServer() override;
 
   Ref<Elixir> elixir;
   std::string slotId;
@@ -101,6 +111,8 @@ class SERVER_EVENT_REDUCE_TIME_ELIXIR final : public AMServerCallBoolEvent {
 
  private:
   void CallRest() override;
+  void CallServerOld() override;
+  void CallServer() override;
 
   Ref<Elixir> elixir;
   std::string slotId;

@@ -16,6 +16,7 @@
 #include "framework/widgets/popups/screen_message.h"
 #include "net/calls/shop_calls.h"
 #include "net/rest/api_rest.h"
+#include "net/socket/socket_api.h"
 #include "shop/model/promo_code.h"
 #include "shop/redeem/redeem_section.h"
 #include "shop/views/currencies.h"
@@ -25,6 +26,7 @@ namespace {
 constexpr float kMessageY = -769;
 /// What a request that got no answer at all says.
 constexpr const char* kNoAnswer = "ERROR AT GETTING MESSAGE";
+constexpr const char* kInvalidCode = "Invalid code!";
 
 void ShowMessageAt(const std::string& text, int size, float y) {
   FrameworkHooks::screenMessage()->ShowMessage(text, size, 0, y);
@@ -56,14 +58,22 @@ void EVENT_REDEEM_VALIDATE::ScriptedEvent() {
   New<SERVER_EVENT_REDEEM>(view, code)->Execute();
 }
 
-void SERVER_EVENT_REDEEM::CallRest() {
+void SERVER_EVENT_REDEEM::CallRest() { Ask(ApiRest::redeemCode(code->getCode()), false); }
+
+void SERVER_EVENT_REDEEM::CallServerOld() { Ask(ApiServerOld::redeemCode(code->getCode()), true); }
+
+void SERVER_EVENT_REDEEM::CallServer() { Ask(ApiServer::redeemCode(code->getCode()), true); }
+
+void SERVER_EVENT_REDEEM::Ask(const Ref<MRequest<ItemCollection<Reward>>>& request, bool showsServerMessage) {
   using Answer = MRequest<ItemCollection<Reward>>;
   Send(
-      ApiRest::redeemCode(code->getCode()),
-      [this](Answer& answered) {
+      request,
+      [this, showsServerMessage](Answer& answered) {
         CallDone();
         redeem->GreenCheck();
-        MCoroutine::Instance().Init(iOpenClaim(answered.getParram()));
+        MCoroutine::Instance().Init(
+            iOpenClaim(answered.getParram(),
+                       showsServerMessage && !answered.getMessage().empty() ? answered.getMessage() : kInvalidCode));
       },
       // Without an answer there is no message of the server's to show.
       [this](Answer& /*failed*/) {
@@ -72,14 +82,14 @@ void SERVER_EVENT_REDEEM::CallRest() {
       });
 }
 
-Routine SERVER_EVENT_REDEEM::iOpenClaim(Ref<ItemCollection<Reward>> rewards) {
+Routine SERVER_EVENT_REDEEM::iOpenClaim(Ref<ItemCollection<Reward>> rewards, std::string message) {
   const Ref<SERVER_EVENT_REDEEM> self(*this);
   if (rewards && rewards->size() > 0) {
     co_await WaitSeconds(0.2f);
     New<EVENT_REDEEM_CLAIM>(redeem, code, rewards->getCollection())->Execute();
     co_return;
   }
-  Reject("Invalid code!", 50, -400);
+  Reject(message, 50, -400);
 }
 
 void SERVER_EVENT_REDEEM::Reject(const std::string& message, int size, float y) {

@@ -33,9 +33,12 @@ class SERVER_EVENT_REDEEM final : public AmServerDependantCall {
 
  private:
   void CallRest() override;
-  Routine iOpenClaim(Ref<ItemCollection<Reward>> rewards);
+  void CallServerOld() override;
+  void CallServer() override;
+  /// Over the sockets an empty answer shows the server's message, and over REST its own.
+  void Ask(const Ref<MRequest<ItemCollection<Reward>>>& request, bool showsServerMessage);
+  Routine iOpenClaim(Ref<ItemCollection<Reward>> rewards, std::string message);
   void Reject(const std::string& message, int size, float y);
-  // TODO(socket): iCallServerOld, which sends the code in a line and shows the answer's message when it is empty
 
   Ref<PRedeem> redeem;
   Ref<PromoCode> code;

@@ -6,6 +6,7 @@
 #include "domain/player_prefs.h"
 #include "net/call_kit.h"
 #include "net/hooks.h"
+#include "net/socket/socket_api.h"
 #include "social/accounts/settings_gps.h"
 
 namespace {
@@ -43,9 +44,23 @@ void AccountLinkCall::KeepAccountInPlay() const {
 }
 
 void SERVER_EVENT_SERVICE_CONNECT::CallRest() { Link(ApiRest::serviceConnect(currentId, ServiceId())); }
+void SERVER_EVENT_SERVICE_CONNECT::CallServerOld() { Link(ApiServerOld::serviceConnect(currentId, ServiceId())); }
+
+void SERVER_EVENT_SERVICE_CONNECT::CallServer() { Link(ApiServer::serviceConnect(currentId, ServiceId())); }
 
 void SERVER_EVENT_OVERRIDE_ACCOUNT::CallRest() { Link(ApiRest::overrideAccount(currentId, ServiceId())); }
+void SERVER_EVENT_OVERRIDE_ACCOUNT::CallServerOld() { Link(ApiServerOld::overrideAccount(currentId, ServiceId())); }
+
+void SERVER_EVENT_OVERRIDE_ACCOUNT::CallServer() { Link(ApiServer::overrideAccount(currentId, ServiceId())); }
 
 void SERVER_EVENT_REMOVE_NEW_ACCOUNT::CallRest() {
   Send(ApiRest::removeNewAccount(currentId), [this](auto&) { CallDone(); });
+}
+
+void SERVER_EVENT_REMOVE_NEW_ACCOUNT::CallServerOld() {
+  Send(ApiServerOld::removeNewAccount(currentId), [this](auto&) { CallDone(); });
+}
+
+void SERVER_EVENT_REMOVE_NEW_ACCOUNT::CallServer() {
+  Send(ApiServer::removeNewAccount(currentId), [this](auto&) { CallDone(); });
 }

@@ -26,6 +26,8 @@ class SERVER_EVENT_SERVICE_CONNECT final : public AccountLinkCall {
 
  private:
   void CallRest() override;
+  void CallServerOld() override;
+  void CallServer() override;
 };
 
 /// Replaces the account that the identity has.
@@ -35,6 +37,8 @@ class SERVER_EVENT_OVERRIDE_ACCOUNT final : public AccountLinkCall {
 
  private:
   void CallRest() override;
+  void CallServerOld() override;
+  void CallServer() override;
 };
 
 /// Removes the account in play, as the player takes the identity's own instead. Any answer will do.
@@ -44,6 +48,8 @@ class SERVER_EVENT_REMOVE_NEW_ACCOUNT final : public AmServerDependantCall {
 
  private:
   void CallRest() override;
+  void CallServerOld() override;
+  void CallServer() override;
 
   const std::string currentId;
 };

@@ -3,6 +3,7 @@
 #include "domain/player/player.h"
 #include "items/model/character.h"
 #include "net/call_kit.h"
+#include "net/socket/socket_api.h"
 #include "social/model/player_exists.h"
 
 void SERVER_EVENT_PLAYER_EXISTS::CallRest() {
@@ -13,9 +14,27 @@ void SERVER_EVENT_PLAYER_EXISTS::CallRest() {
   });
 }
 
-void SERVER_EVENT_RETURN_PLAYER::CallRest() {
-  Send(ApiRest::getMyPlayerView(), [this](auto& request) {
-    const Ref<Player> player = request.getParram();
+// The line protocol answers yes or no, with the name of the account's server as the message.
+void SERVER_EVENT_PLAYER_EXISTS::CallServerOld() { AskSocket(ApiServerOld::playerExists()); }
+
+void SERVER_EVENT_PLAYER_EXISTS::CallServer() { AskSocket(ApiServer::playerExists()); }
+
+void SERVER_EVENT_PLAYER_EXISTS::AskSocket(const Ref<MRequest<bool>>& request) {
+  Send(request, [this](MRequest<bool>& answered) {
+    if (!answered.hasParram()) return RequestFailed();
+    CallDone(answered.getParram(), answered.getMessage());
+  });
+}
+
+void SERVER_EVENT_RETURN_PLAYER::CallRest() { Ask(ApiRest::getMyPlayerView()); }
+
+void SERVER_EVENT_RETURN_PLAYER::CallServerOld() { Ask(ApiServerOld::getMyPlayer()); }
+
+void SERVER_EVENT_RETURN_PLAYER::CallServer() { Ask(ApiServer::getMyPlayer()); }
+
+void SERVER_EVENT_RETURN_PLAYER::Ask(const Ref<MRequest<Player>>& request) {
+  Send(request, [this](auto& answered) {
+    const Ref<Player> player = answered.getParram();
     if (!player) return RequestFailed();
     const Ref<Character>& character = player->getCharacter();
     character->setActiveSkinsObj(character->getSkins());

@@ -7,6 +7,7 @@
 #include "domain/player_prefs.h"
 #include "net/call_kit.h"
 #include "net/network_manager.h"
+#include "net/socket/socket_api.h"
 #include "social/identity/country_chooser.h"
 #include "social/model/country.h"
 #include "tutorial/first_run/player_creation_scene.h"
@@ -45,4 +46,12 @@ void PIPELINE_COUNTRY_CHOOSE_CONFIRM_NEW::StoreForNewPlayer() {
 
 void SERVER_EVENT_COUNTRY_CHANGE_CONFIRM::CallRest() {
   Send(ApiRest::changeCountry(country->getName()), [this](auto&) { CallDone(); });
+}
+
+void SERVER_EVENT_COUNTRY_CHANGE_CONFIRM::CallServerOld() {
+  Send(ApiServerOld::changeCountry(country->getName()), [this](auto&) { CallDone(); });
+}
+
+void SERVER_EVENT_COUNTRY_CHANGE_CONFIRM::CallServer() {
+  Send(ApiServer::changeCountry(country->getName()), [this](auto&) { CallDone(); });
 }

@@ -43,6 +43,8 @@ class SERVER_EVENT_COUNTRY_CHANGE_CONFIRM final : public AmServerCallEvent {
 
  private:
   void CallRest() override;
+  void CallServerOld() override;
+  void CallServer() override;
 
   Ref<CountryRegion> country;
 };

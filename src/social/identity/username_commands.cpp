@@ -7,6 +7,7 @@
 #include "host/core/string_utils.h"
 #include "host/http/http.h"
 #include "net/call_kit.h"
+#include "net/socket/socket_api.h"
 #include "social/identity/country_chooser.h"
 #include "social/identity/country_suggestion.h"
 #include "social/identity/username_chooser.h"
@@ -80,6 +81,18 @@ void SERVER_EVENT_USERNAME_EXISTS::CallRest() {
   lookup.timeoutMilliseconds = kAddressLookupMilliseconds;
   host::HttpClient::Current().Send(std::move(lookup), [self = Ref(*this)](const host::HttpResponse& response) {
     self->Ask(response.IsSuccess() ? response.body : kUnknownAddress);
+  });
+}
+
+// The line protocol only answers whether the name is taken: no address is looked up, and no country suggested.
+void SERVER_EVENT_USERNAME_EXISTS::CallServerOld() { AskSocket(ApiServerOld::usernameExists(username)); }
+
+void SERVER_EVENT_USERNAME_EXISTS::CallServer() { AskSocket(ApiServer::usernameExists(username)); }
+
+void SERVER_EVENT_USERNAME_EXISTS::AskSocket(const Ref<MRequest<bool>>& request) {
+  Send(request, [this](MRequest<bool>& answered) {
+    if (!answered.hasParram()) return RequestFailed();
+    CallDone(answered.getParram(), answered.getMessage());
   });
 }
 

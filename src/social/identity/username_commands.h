@@ -44,7 +44,10 @@ class SERVER_EVENT_USERNAME_EXISTS final : public AmServerCheckEvent {
 
  private:
   void CallRest() override;
+  void CallServerOld() override;
+  void CallServer() override;
   void Ask(const std::string& ipAddress);
+  void AskSocket(const Ref<MRequest<bool>>& request);
 
   std::string username;
 };

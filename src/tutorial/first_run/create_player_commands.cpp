@@ -7,6 +7,7 @@
 #include "net/call_kit.h"
 #include "net/calls/retry.h"
 #include "net/loaders/bundle_loader.h"
+#include "net/socket/socket_api.h"
 #include "social/accounts/account_link.h"
 #include "tutorial/fight/tutorial_fight_scene.h"
 #include "tutorial/first_run/character_chooser.h"
@@ -59,6 +60,26 @@ void SERVER_EVENT_CREATE_NEW_PLAYER::CallRest() {
   MPlayerPrefs& prefs = MPlayerPrefs::Instance();
   prefs.ResetTutorial();
   Send(ApiRest::createNewPlayer(prefs.UserName(), chosenChar, prefs.Country()), [this](auto& answered) {
+    if (!answered.getParram()) return answered.getMessage().empty() ? RequestFailed() : Refused(answered.getMessage());
+    MDomainCache::player = answered.getParram();
+    CallDone();
+  });
+}
+
+void SERVER_EVENT_CREATE_NEW_PLAYER::CallServerOld() {
+  MPlayerPrefs& prefs = MPlayerPrefs::Instance();
+  prefs.ResetTutorial();
+  Send(ApiServerOld::createNewPlayer(prefs.UserName(), chosenChar, prefs.Country()), [this](auto& answered) {
+    if (!answered.getParram()) return answered.getMessage().empty() ? RequestFailed() : Refused(answered.getMessage());
+    MDomainCache::player = answered.getParram();
+    CallDone();
+  });
+}
+
+void SERVER_EVENT_CREATE_NEW_PLAYER::CallServer() {
+  MPlayerPrefs& prefs = MPlayerPrefs::Instance();
+  prefs.ResetTutorial();
+  Send(ApiServer::createNewPlayer(prefs.UserName(), chosenChar, prefs.Country()), [this](auto& answered) {
     if (!answered.getParram()) return answered.getMessage().empty() ? RequestFailed() : Refused(answered.getMessage());
     MDomainCache::player = answered.getParram();
     CallDone();

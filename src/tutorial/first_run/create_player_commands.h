@@ -36,6 +36,8 @@ class SERVER_EVENT_CREATE_NEW_PLAYER final : public AmServerDependantCall {
 
  private:
   void CallRest() override;
+  void CallServerOld() override;
+  void CallServer() override;
 
   std::string chosenChar;
 };

@@ -7,6 +7,7 @@
 #include "framework/entities/camera.h"
 #include "items/model/characters.h"
 #include "net/call_kit.h"
+#include "net/socket/socket_api.h"
 #include "progression/model/comic.h"
 #include "progression/views/comic_view.h"
 #include "tutorial/fight/tutorial_fight_scene.h"
@@ -79,6 +80,22 @@ void SERVER_EVENT_GET_TUTORIAL_FIGHT_PLAYER::CallRest() {
   });
 }
 
+void SERVER_EVENT_GET_TUTORIAL_FIGHT_PLAYER::CallServerOld() {
+  Send(ApiServerOld::getTutorialFightPlayer(), [this](auto& answered) {
+    if (!answered.getParram()) return Refused(answered.getMessage());
+    MDomainCache::tutorialPlayer = answered.getParram();
+    CallDone();
+  });
+}
+
+void SERVER_EVENT_GET_TUTORIAL_FIGHT_PLAYER::CallServer() {
+  Send(ApiServer::getTutorialFightPlayer(), [this](auto& answered) {
+    if (!answered.getParram()) return Refused(answered.getMessage());
+    MDomainCache::tutorialPlayer = answered.getParram();
+    CallDone();
+  });
+}
+
 void SERVER_EVENT_GET_TUTORIAL_FIGHT_AI::CallRest() {
   Send(ApiRest::getTutorialFightAi(), [this](auto& answered) {
     if (!answered.getParram()) return Refused(answered.getMessage());
@@ -88,8 +105,42 @@ void SERVER_EVENT_GET_TUTORIAL_FIGHT_AI::CallRest() {
   });
 }
 
+void SERVER_EVENT_GET_TUTORIAL_FIGHT_AI::CallServerOld() {
+  Send(ApiServerOld::getTutorialFightAi(false), [this](auto& answered) {
+    if (!answered.getParram()) return Refused(answered.getMessage());
+    MDomainCache::tutorialAi = answered.getParram();
+    STutorialFight::Instance().SetupRoot().Initialize();
+    CallDone();
+  });
+}
+
+void SERVER_EVENT_GET_TUTORIAL_FIGHT_AI::CallServer() {
+  Send(ApiServer::getTutorialFightAi(false), [this](auto& answered) {
+    if (!answered.getParram()) return Refused(answered.getMessage());
+    MDomainCache::tutorialAi = answered.getParram();
+    STutorialFight::Instance().SetupRoot().Initialize();
+    CallDone();
+  });
+}
+
 void SERVER_EVENT_GET_TUTORIAL_CHARACTERS::CallRest() {
   Send(ApiRest::getTutorialCharacters(), [this](auto& answered) {
+    if (!answered.getParram()) return Refused(answered.getMessage());
+    characters = answered.getParram();
+    CallDone();
+  });
+}
+
+void SERVER_EVENT_GET_TUTORIAL_CHARACTERS::CallServerOld() {
+  Send(ApiServerOld::getTutorialCharacters(), [this](auto& answered) {
+    if (!answered.getParram()) return Refused(answered.getMessage());
+    characters = answered.getParram();
+    CallDone();
+  });
+}
+
+void SERVER_EVENT_GET_TUTORIAL_CHARACTERS::CallServer() {
+  Send(ApiServer::getTutorialCharacters(), [this](auto& answered) {
     if (!answered.getParram()) return Refused(answered.getMessage());
     characters = answered.getParram();
     CallDone();

@@ -50,12 +50,16 @@ class EVENT_SHOW_TUTORIAL_FIGHT final : public AMScriptableEvent {
 class SERVER_EVENT_GET_TUTORIAL_FIGHT_PLAYER final : public AmServerDependantCall {
  private:
   void CallRest() override;
+  void CallServerOld() override;
+  void CallServer() override;
 };
 
 /// Fills the cache's `tutorialAi`, and builds the fight.
 class SERVER_EVENT_GET_TUTORIAL_FIGHT_AI final : public AmServerDependantCall {
  private:
   void CallRest() override;
+  void CallServerOld() override;
+  void CallServer() override;
 };
 
 class SERVER_EVENT_GET_TUTORIAL_CHARACTERS final : public AmServerDependantCall {
@@ -65,6 +69,8 @@ class SERVER_EVENT_GET_TUTORIAL_CHARACTERS final : public AmServerDependantCall 
 
  private:
   void CallRest() override;
+  void CallServerOld() override;
+  void CallServer() override;
 
   Ref<Characters> characters;
 };

@@ -48,4 +48,21 @@ TEST_P(MonkeyRun, LeavesAGameThatCanStillBePlayed) {
 
 INSTANTIATE_TEST_SUITE_P(Seed, MonkeyRun, testing::Range(0, RunSize("QUILLMAR_MONKEYS", 6)));
 
+/// Random input over each socket transport, whose network is the real loopback one.
+class MonkeyRunOverSockets : public TournamentTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(MonkeyRunOverSockets, LeavesAGameThatCanStillBePlayed) {
+  UseTransport(GetParam());
+  StartWithMedals("yellow", kAllMedals);
+  Monkey monkey(*game, 0);
+  monkey.PlayFor(RunSize("QUILLMAR_MONKEY_SECONDS", 120));
+
+  ASSERT_TRUE(monkey.FindsTheWayToAFight());
+  UntilOnStage();
+  Fighter().UntilBoutBegins();
+  EXPECT_THAT(game->Network().Urls(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, MonkeyRunOverSockets, testing::Values("socketOld", "socket"));
+
 }  // namespace

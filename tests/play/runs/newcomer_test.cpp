@@ -18,30 +18,47 @@ class NewcomerRun : public TournamentTest {
     for (int bout = 0; bout < bouts; ++bout) ASSERT_TRUE(Fighter().Play(Aim::Win));
     UntilEndButtons();
   }
+
+  /// From an empty data folder through the first run and the white belt.
+  void PlayToTheYellowBelt() {
+    Launch();
+    Newcomer(*game).PlayFirstRun();
+    game->Seconds(5);
+
+    for (const char* id : {"tutorial_white_2", "tutorial_white_3", "tutorial_white_4", "tutorial_white_5",
+                           "normal_white_1", "normal_white_1", "normal_white_1"}) {
+      ASSERT_NO_FATAL_FAILURE(WinMatch(id));
+      LeaveEndScreen();
+      game->Seconds(2);
+    }
+    ASSERT_NO_FATAL_FAILURE(WinMatch("boss_white"));
+    game->Tap("EndScreen/MainMenu");
+    game->Seconds(2);
+    game->Tap("AllProgress/close");
+    UntilMainMenu();
+    game->Seconds(1);
+    EXPECT_EQ(MDomainCache::player->getBelt(), "yellow");
+  }
 };
 
 TEST_F(NewcomerRun, GoesFromAnEmptyFolderToTheYellowBelt) {
-  Launch();
-  Newcomer(*game).PlayFirstRun();
-  game->Seconds(5);
-
-  for (const char* id : {"tutorial_white_2", "tutorial_white_3", "tutorial_white_4", "tutorial_white_5",
-                         "normal_white_1", "normal_white_1", "normal_white_1"}) {
-    ASSERT_NO_FATAL_FAILURE(WinMatch(id));
-    LeaveEndScreen();
-    game->Seconds(2);
-  }
-  ASSERT_NO_FATAL_FAILURE(WinMatch("boss_white"));
-  game->Tap("EndScreen/MainMenu");
-  game->Seconds(2);
-  game->Tap("AllProgress/close");
-  UntilMainMenu();
-  game->Seconds(1);
-
-  EXPECT_EQ(MDomainCache::player->getBelt(), "yellow");
+  ASSERT_NO_FATAL_FAILURE(PlayToTheYellowBelt());
   ExpectInStepWithServer();
   Fight("normal_yellow_1");
   Fighter().UntilBoutBegins();
 }
+
+/// The same over each socket transport.
+class NewcomerRunOverSockets : public NewcomerRun, public testing::WithParamInterface<const char*> {};
+
+TEST_P(NewcomerRunOverSockets, GoesFromAnEmptyFolderToTheYellowBelt) {
+  UseTransport(GetParam());
+  ASSERT_NO_FATAL_FAILURE(PlayToTheYellowBelt());
+  // Nothing went over REST.
+  EXPECT_THAT(game->Network().Urls(), testing::IsEmpty());
+  ExpectInStepWithServer();
+}
+
+INSTANTIATE_TEST_SUITE_P(, NewcomerRunOverSockets, testing::Values("socketOld", "socket"));
 
 }  // namespace

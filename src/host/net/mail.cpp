@@ -1,0 +1,72 @@
+#include "host/net/mail.h"
+
+#include <curl/curl.h>
+
+#include <memory>
+
+#include "host/core/log.h"
+
+namespace host {
+namespace {
+
+struct Upload {
+  std::string text;
+  size_t sent = 0;
+};
+
+size_t ReadUpload(char* into, size_t size, size_t count, void* data) {
+  auto& upload = *static_cast<Upload*>(data);
+  const size_t taken = std::min(size * count, upload.text.size() - upload.sent);
+  upload.text.copy(into, taken, upload.sent);
+  upload.sent += taken;
+  return taken;
+}
+
+/// A header line must not carry a line break, or it would add headers of its own.
+std::string OneLine(std::string text) {
+  for (char& character : text) {
+    if (character == '\r' || character == '\n') character = ' ';
+  }
+  return text;
+}
+
+}  // namespace
+
+bool SendMail(const MailSettings& settings, const std::string& subject, const std::string& body) {
+  if (settings.relay.empty() || settings.recipient.empty()) return false;
+  const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
+  if (!curl) return false;
+  Upload upload;
+  upload.text = "From: <" + OneLine(settings.sender) + ">\r\nTo: <" + OneLine(settings.recipient) +
+                ">\r\nSubject: " + OneLine(subject) + "\r\n\r\n";
+  for (const char character : body) upload.text += character == '\n' ? std::string("\r\n") : std::string(1, character);
+  upload.text += "\r\n";
+
+  const std::string url = "smtp://" + settings.relay + ":" + std::to_string(settings.port);
+  const std::string from = "<" + OneLine(settings.sender) + ">";
+  const std::string to = "<" + OneLine(settings.recipient) + ">";
+  curl_slist* recipients = curl_slist_append(nullptr, to.c_str());
+  CURL* handle = curl.get();
+  curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(handle, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
+  curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
+  if (!settings.trustRoot.empty()) curl_easy_setopt(handle, CURLOPT_CAINFO, settings.trustRoot.c_str());
+  if (!settings.account.empty()) {
+    curl_easy_setopt(handle, CURLOPT_USERNAME, settings.account.c_str());
+    curl_easy_setopt(handle, CURLOPT_PASSWORD, settings.password.c_str());
+  }
+  curl_easy_setopt(handle, CURLOPT_MAIL_FROM, from.c_str());
+  curl_easy_setopt(handle, CURLOPT_MAIL_RCPT, recipients);
+  curl_easy_setopt(handle, CURLOPT_READFUNCTION, ReadUpload);
+  curl_easy_setopt(handle, CURLOPT_READDATA, &upload);
+  curl_easy_setopt(handle, CURLOPT_UPLOAD, 1L);
+  curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(settings.timeoutMilliseconds));
+  const CURLcode result = curl_easy_perform(handle);
+  curl_slist_free_all(recipients);
+  if (result != CURLE_OK) Log(std::string("The mail was not sent: ") + curl_easy_strerror(result));
+  return result == CURLE_OK;
+}
+
+}  // namespace host

@@ -1,0 +1,397 @@
+#include "net/socket/line_connection.h"
+
+#include <atomic>
+
+#include "domain/config.h"
+#include "domain/player_prefs.h"
+#include "framework/debug.h"
+#include "framework/events/coroutine.h"
+#include "host/core/log.h"
+#include "host/json/json.h"
+#include "host/net/tls.h"
+#include "host/services/services.h"
+#include "net/hooks.h"
+#include "net/servers/server_location.h"
+#include "net/socket/line_format.h"
+#include "net/socket/socket_settings.h"
+
+namespace {
+
+constexpr int kIdleMilliseconds = 5000;
+constexpr int kIdleStep = 1000;
+constexpr std::chrono::milliseconds kReadSlice{1000};
+
+std::atomic<int> liveThreads = 0;
+std::mutex attemptWordLock;
+std::string CONNECTION_ATEMPT;
+
+void SetConnectionAttempt(const std::string& word) {
+  const std::lock_guard hold(attemptWordLock);
+  CONNECTION_ATEMPT = word;
+}
+
+/// Counts a thread of a link for as long as it runs.
+struct ThreadCount {
+  ThreadCount() { ++liveThreads; }
+  ~ThreadCount() { --liveThreads; }
+};
+
+bool NetworkReachable() { return host::Services::Current().GetReachability().IsOnline(); }
+
+}  // namespace
+
+struct LineConnection::Link {
+  std::unique_ptr<host::TlsStream> stream;
+  // These are guarded by the connection's lock.
+  bool connected = false;
+  bool recieveMessages = true;
+  bool closed = false;
+  bool idleRunning = false;
+  int lastMessage = 0;
+  int responseCounter = 0;
+  std::condition_variable wake;
+  std::thread reciveThread;
+  std::thread cancelation;
+};
+
+LineConnection::LineConnection(Ref<ServerLocation> location) : location(std::move(location)) {}
+
+LineConnection::~LineConnection() { Disconnect(); }
+
+int LineConnection::LiveThreads() { return liveThreads; }
+
+std::string LineConnection::ConnectionAttempt() {
+  const std::lock_guard hold(attemptWordLock);
+  return CONNECTION_ATEMPT;
+}
+
+bool LineConnection::IsConnected() const {
+  const std::lock_guard hold(lock);
+  return link && link->connected;
+}
+
+CONNECT_METHODS LineConnection::RememberedMethod() const {
+  const std::lock_guard hold(lock);
+  return CONNECT_METHOD;
+}
+
+const host::TlsContext& LineConnection::Tls() {
+  if (!tls) tls = std::make_unique<host::TlsContext>(SocketTlsSettings());
+  return *tls;
+}
+
+bool LineConnection::Connect(bool async) {
+  CloseTCP();
+  JoinEnded();
+  {
+    const std::lock_guard hold(lock);
+    attemptingConnect = true;
+  }
+  try {
+    async ? ConnectAsync() : ConnectSync();
+    return true;
+  } catch (const std::exception& error) {
+    MDebug::Log(std::string(async ? "failed all" : "FAILED ALL") + error.what());
+    host::Log(std::string("Cannot connect to ") + location->getName() + ": " + error.what());
+    const std::lock_guard hold(lock);
+    attemptingConnect = false;
+    throw std::runtime_error("can't connect");
+  }
+}
+
+host::Socket LineConnection::OpenSocket(const ConnectOrder& order) {
+  // Cleared for every attempt, the synchronous one too, so that an earlier success never counts for this one.
+  {
+    const std::lock_guard hold(lock);
+    serverChosen = false;
+  }
+  std::optional<ConnectedSocket> connected = ConnectToServer(*location, Config::Current().socketPort, order);
+  if (!connected) {
+    if (!std::exchange(errorEmailSent, true)) SendFailedToConnectMail(*location);
+    throw std::runtime_error("FAILED TO CONNECT");
+  }
+  const std::lock_guard hold(lock);
+  serverChosen = true;
+  CONNECT_METHOD = connected->method;
+  SetConnectionAttempt(connected->resultWord);
+  return std::move(connected->socket);
+}
+
+std::string LineConnection::Greeting(const std::string& playerId, const std::string& username) const {
+  // Built like every other line, so that a name with ";" or a line break adds no field and no request.
+  return FormServerString({"connect", playerId, username, ConnectionAttempt()});
+}
+
+void LineConnection::ConnectAsync() {
+  MPlayerPrefs& prefs = MPlayerPrefs::Instance();
+  const std::string playerId = prefs.PlayerId();
+  const std::string username = prefs.UserName();
+  const host::TlsContext& context = Tls();
+  host::Socket socket = OpenSocket(ConnectionOrder(RememberedMethod()));
+  const auto made = std::make_shared<Link>();
+  made->stream = std::make_unique<host::TlsStream>(std::move(socket), context);
+  StartLink(made, true, Greeting(playerId, username));
+}
+
+void LineConnection::ConnectSync() {
+  MDebug::Log("CONNECTING");
+  const host::TlsContext& context = Tls();
+  host::Socket socket = OpenSocket(ConnectionOrder(CONNECT_METHODS::NONE));
+  const auto made = std::make_shared<Link>();
+  made->stream = std::make_unique<host::TlsStream>(std::move(socket), context);
+  {
+    const std::lock_guard hold(lock);
+    link = made;
+  }
+  MPlayerPrefs& prefs = MPlayerPrefs::Instance();
+  if (!Handshake(made, Greeting(prefs.PlayerId(), prefs.UserName()))) throw std::runtime_error("CANT CONNECT");
+  StartLink(made, false, "");
+}
+
+void LineConnection::StartLink(const std::shared_ptr<Link>& made, bool handshake, std::string greeting) {
+  const std::lock_guard hold(lock);
+  link = made;
+  made->reciveThread = std::thread([this, made, handshake, greeting = std::move(greeting)] {
+    const ThreadCount counted;
+    Receive(made, handshake, greeting);
+  });
+}
+
+bool LineConnection::Handshake(const std::shared_ptr<Link>& made, const std::string& greeting) {
+  try {
+    made->stream->Handshake();
+    if (!made->stream->Write(greeting + "\n")) throw std::runtime_error("The greeting could not be written");
+  } catch (const std::exception& error) {
+    host::Log(std::string("The link to ") + location->getName() + " failed: " + error.what());
+    CloseLink(made);
+    return false;
+  }
+  const std::lock_guard hold(lock);
+  if (made->closed) return false;
+  // Only now may request lines follow, so that none comes before the greeting.
+  made->connected = true;
+  return true;
+}
+
+void LineConnection::Receive(const std::shared_ptr<Link>& made, bool handshake, const std::string& greeting) {
+  if (handshake && !Handshake(made, greeting)) return;
+  try {
+    for (;;) {
+      {
+        const std::lock_guard hold(lock);
+        if (!made->recieveMessages) break;
+      }
+      std::string header;
+      std::string jsonResponse;
+      host::TlsStream::Read read = made->stream->ReadLine(header, kReadSlice);
+      if (read == host::TlsStream::Read::TimedOut) continue;
+      while (read == host::TlsStream::Read::Data) {
+        read = made->stream->ReadLine(jsonResponse, kReadSlice);
+        if (read != host::TlsStream::Read::TimedOut) break;
+        const std::lock_guard hold(lock);
+        if (!made->recieveMessages) break;
+        read = host::TlsStream::Read::Data;
+      }
+      if (read != host::TlsStream::Read::Data) break;
+      {
+        const std::lock_guard hold(lock);
+        --made->responseCounter;
+      }
+      made->wake.notify_all();
+      MDebug::Log("header: " + header);
+      MDebug::Log("jsonResponse: " + jsonResponse);
+      if (header != "end" && !header.empty() && !jsonResponse.empty()) {
+        AddResponse(header, jsonResponse);
+        continue;
+      }
+      CloseLink(made);
+      if (header == "end" && jsonResponse.starts_with("{")) AddResponse(header, jsonResponse);
+    }
+  } catch (const std::exception& error) {
+    host::Log(std::string("The link to ") + location->getName() + " ended: " + error.what());
+  }
+  CloseLink(made);
+  MDebug::Log("ENDING RECIVING THREAD");
+}
+
+void LineConnection::AddResponse(const std::string& header, const std::string& jsonResponse) {
+  if (header.empty()) return;
+  if (!IsKnownTypeWord(header)) {
+    host::Log("An answer of the unknown kind \"" + header + "\" was dropped");
+    return;
+  }
+  // Read only as far as its name here: its records are read on the main thread, by whoever takes it.
+  const Json envelope = Json::Parse(jsonResponse);
+  if (!envelope.IsObject()) throw JsonError("An answer is not an object");
+  const std::string name = envelope["name"].StringOr("");
+  const std::lock_guard hold(lock);
+  responses[name] = {header, jsonResponse};
+}
+
+std::optional<StoredAnswer> LineConnection::GetResponse(const std::string& name) {
+  const std::lock_guard hold(lock);
+  const auto found = responses.find(name);
+  if (found == responses.end()) return std::nullopt;
+  StoredAnswer answer = std::move(found->second);
+  responses.erase(found);
+  return answer;
+}
+
+void LineConnection::Expect(const std::string& name) {
+  const std::lock_guard hold(lock);
+  // An answer that its caller stopped waiting for would otherwise answer this request at once.
+  if (expected[name]++ == 0) responses.erase(name);
+}
+
+void LineConnection::StopExpecting(const std::string& name) {
+  const std::lock_guard hold(lock);
+  if (const auto found = expected.find(name); found != expected.end() && --found->second <= 0) expected.erase(found);
+}
+
+void LineConnection::GiveUp() {
+  CloseTCP();
+  JoinEnded();
+}
+
+void LineConnection::CancelConnection(const std::shared_ptr<Link>& idle) {
+  bool mine = false;
+  {
+    std::unique_lock hold(lock);
+    while (!idle->closed) {
+      if (idle->lastMessage <= 0 && idle->responseCounter <= 0) break;
+      if (idle->lastMessage > 0 && idle->responseCounter <= 0) {
+        idle->lastMessage -= kIdleStep;
+        idle->wake.wait_for(hold, std::chrono::milliseconds(kIdleStep), [&] { return idle->closed; });
+      } else {
+        idle->wake.wait_for(hold, std::chrono::milliseconds(100));
+      }
+    }
+    mine = !idle->closed;
+    idle->idleRunning = false;
+  }
+  if (mine) CloseLink(idle);
+}
+
+void LineConnection::CloseTCP() {
+  std::shared_ptr<Link> current;
+  {
+    const std::lock_guard hold(lock);
+    current = link;
+    attemptingConnect = false;
+  }
+  if (current) CloseLink(current);
+}
+
+void LineConnection::CloseLink(const std::shared_ptr<Link>& closing) {
+  {
+    const std::lock_guard hold(lock);
+    if (closing->closed) return;
+    MDebug::Log("DISCONNECT");
+    closing->closed = true;
+    closing->connected = false;
+    closing->recieveMessages = false;
+    if (link == closing) {
+      link = nullptr;
+      attemptingConnect = false;
+    }
+    ended.push_back(closing);
+  }
+  closing->wake.notify_all();
+  // Ends a read or a handshake that waits on the link's thread.
+  closing->stream->Shutdown();
+}
+
+void LineConnection::JoinEnded() {
+  std::vector<std::shared_ptr<Link>> joining;
+  {
+    const std::lock_guard hold(lock);
+    joining.swap(ended);
+  }
+  const std::thread::id self = std::this_thread::get_id();
+  std::vector<std::shared_ptr<Link>> left;
+  for (const auto& closed : joining) {
+    bool waits = false;
+    for (std::thread* thread : {&closed->reciveThread, &closed->cancelation}) {
+      if (!thread->joinable()) continue;
+      if (thread->get_id() == self) {
+        waits = true;
+      } else {
+        thread->join();
+      }
+    }
+    if (waits) left.push_back(closed);
+  }
+  const std::lock_guard hold(lock);
+  ended.insert(ended.end(), left.begin(), left.end());
+}
+
+bool LineConnection::Disconnect() {
+  CloseTCP();
+  JoinEnded();
+  return true;
+}
+
+void LineConnection::SendStringAndGetResponse(const std::string& message, bool async) {
+  JoinEnded();
+  SendOrHandOver(message, async, 0);
+}
+
+void LineConnection::SendOrHandOver(const std::string& message, bool async, int tries) {
+  for (;; ++tries) {
+    if (!NetworkReachable()) {
+      CloseTCP();
+      return HandOver(message);
+    }
+    if (tries > Config::Current().socketResends) return HandOver(message);
+    try {
+      bool connect = false;
+      {
+        const std::lock_guard hold(lock);
+        connect = !(link && link->connected) && !attemptingConnect;
+        if (connect) attemptingConnect = true;
+      }
+      if (connect) Connect(async);
+      MCoroutine::Instance().Init(iSendStringTCP(shared_from_this(), message, async, tries));
+      return;
+    } catch (const std::exception& error) {
+      MDebug::Log(error.what());
+      CloseTCP();
+    }
+  }
+}
+
+Routine LineConnection::iSendStringTCP(std::shared_ptr<LineConnection> self, std::string message, bool async,
+                                       int tries) {
+  std::shared_ptr<Link> open;
+  const auto ready = [&] {
+    const std::lock_guard hold(self->lock);
+    if (self->link && self->link->connected) open = self->link;
+    return open || !self->attemptingConnect;
+  };
+  co_await WaitUntil(ready);
+  const bool written = open && open->stream->Write(message + "\n");
+  if (written) {
+    MDebug::Log("SENDING MESSAGE: " + message);
+    const std::lock_guard hold(self->lock);
+    ++open->responseCounter;
+    open->lastMessage = kIdleMilliseconds;
+    if (!open->idleRunning && !open->closed) {
+      open->idleRunning = true;
+      open->cancelation = std::thread([raw = self.get(), open] {
+        const ThreadCount counted;
+        raw->CancelConnection(open);
+      });
+    }
+    co_return;
+  }
+  if (open) self->CloseLink(open);
+  self->SendOrHandOver(message, async, tries + 1);
+}
+
+void LineConnection::HandOver(const std::string& message) {
+  {
+    const std::lock_guard hold(lock);
+    attemptingConnect = false;
+  }
+  if (NetHooks::handOverLine) NetHooks::handOverLine(message);
+}

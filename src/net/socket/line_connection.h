@@ -1,0 +1,97 @@
+// The live link of the line protocol to one game server: one request line out, two lines back for each.
+#pragma once
+
+#include <condition_variable>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "host/core/ref.h"
+#include "host/scene/routine.h"
+#include "net/socket/connect_methods.h"
+
+namespace host {
+class TlsContext;
+class TlsStream;
+}  // namespace host
+
+/// An answer as it came: its type word and its envelope's text. It is read into records on the main thread.
+struct StoredAnswer {
+  std::string word;
+  std::string json;
+};
+
+/// Made and used on the main thread; the answers come on a thread of each link. A link closes 5 s after its last
+/// outstanding answer. Everything about one link (its flags, its count of outstanding answers, its threads) belongs
+/// to that link, so that nothing of a closed link can touch the next one.
+class LineConnection final : public std::enable_shared_from_this<LineConnection> {
+ public:
+  explicit LineConnection(Ref<ServerLocation> location);
+  ~LineConnection();
+  LineConnection(const LineConnection&) = delete;
+  LineConnection& operator=(const LineConnection&) = delete;
+
+  /// Closes any link and opens a new one; throws "can't connect" when that fails. An asynchronous attempt finishes
+  /// the handshake on the link's own thread.
+  bool Connect(bool async);
+  /// Closes the link and waits for its threads.
+  bool Disconnect();
+  /// Sends one line, connecting first if need be; returns at once.
+  void SendStringAndGetResponse(const std::string& message, bool async);
+  /// Takes the answer stored under `name`, if there is one.
+  std::optional<StoredAnswer> GetResponse(const std::string& name);
+  void CloseTCP();
+
+  /// A caller is about to wait for an answer of this name. An answer of that name that nobody took is dropped.
+  void Expect(const std::string& name);
+  /// That caller has its answer, or has stopped waiting.
+  void StopExpecting(const std::string& name);
+  /// Closes a link whose server has stopped answering.
+  void GiveUp();
+
+  bool IsConnected() const;
+  CONNECT_METHODS RememberedMethod() const;
+
+  /// The threads of every link of every connection that have not ended yet.
+  static int LiveThreads();
+  /// The result word of the last connect that succeeded in this process; the last field of the greeting.
+  static std::string ConnectionAttempt();
+
+ private:
+  struct Link;
+
+  void ConnectAsync();
+  void ConnectSync();
+  /// Connects a socket and remembers how; throws when no way works, after the report mail.
+  host::Socket OpenSocket(const ConnectOrder& order);
+  const host::TlsContext& Tls();
+  std::string Greeting(const std::string& playerId, const std::string& username) const;
+  void StartLink(const std::shared_ptr<Link>& link, bool handshake, std::string greeting);
+  void Receive(const std::shared_ptr<Link>& link, bool handshake, const std::string& greeting);
+  bool Handshake(const std::shared_ptr<Link>& link, const std::string& greeting);
+  void AddResponse(const std::string& header, const std::string& jsonResponse);
+  void CancelConnection(const std::shared_ptr<Link>& link);
+  /// Closes that link if it is still the current one. Safe from any thread, and more than once.
+  void CloseLink(const std::shared_ptr<Link>& link);
+  /// Joins the threads of closed links, except the calling one.
+  void JoinEnded();
+  void SendOrHandOver(const std::string& message, bool async, int tries);
+  static Routine iSendStringTCP(std::shared_ptr<LineConnection> self, std::string message, bool async, int tries);
+  void HandOver(const std::string& message);
+
+  const Ref<ServerLocation> location;
+  mutable std::mutex lock;
+  std::shared_ptr<Link> link;
+  std::vector<std::shared_ptr<Link>> ended;
+  bool attemptingConnect = false;
+  bool serverChosen = false;
+  bool errorEmailSent = false;
+  CONNECT_METHODS CONNECT_METHOD = CONNECT_METHODS::NONE;
+  std::map<std::string, StoredAnswer> responses;
+  std::map<std::string, int> expected;
+  std::unique_ptr<host::TlsContext> tls;
+};

@@ -1,0 +1,88 @@
+#include "net/socket/socket_requests.h"
+
+#include <atomic>
+#include <chrono>
+
+#include "domain/config.h"
+#include "framework/debug.h"
+#include "framework/events/coroutine.h"
+#include "host/core/scope_exit.h"
+#include "net/network_manager.h"
+#include "net/servers/server_connection.h"
+#include "net/socket/line_connection.h"
+#include "net/socket/line_format.h"
+#include "net/socket/server_send.h"
+#include "progression/model/received_tournaments.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* kUnanswered = "ERROR AT GETTING MESSAGE";
+
+std::atomic<int> inFlight = 0;
+
+/// Counts a request from its sending until its routine ends, however that happens.
+ScopeExit CountInFlight() {
+  ++inFlight;
+  return ScopeExit([] { --inFlight; });
+}
+
+Clock::time_point AnswerDeadline() {
+  return Clock::now() + std::chrono::seconds(Config::Current().socketAnswerSeconds);
+}
+
+Routine iAwaitLine(Ref<ServerConnection> server, std::string name, std::string typeWord, SocketDone done) {
+  const ScopeExit counted = CountInFlight();
+  LineConnection& line = server->Line();
+  const ScopeExit stopExpecting([&line, name] { line.StopExpecting(name); });
+  const Clock::time_point deadline = AnswerDeadline();
+  std::optional<StoredAnswer> answer;
+  const auto answered = [&] {
+    // An answer of another kind of record is taken and dropped, as if it had not come.
+    answer = line.GetResponse(name);
+    if (answer && !SameRecordType(answer->word, typeWord)) answer.reset();
+    return answer.has_value() || Clock::now() >= deadline;
+  };
+  co_await WaitUntil(answered);
+  if (answer) co_return done(std::move(answer->json), "");
+  // It is never sent again, as the server may have acted on it. A link that has stopped answering is let go.
+  line.GiveUp();
+  done(std::nullopt, kUnanswered);
+}
+
+Routine iAwaitExchange(std::shared_ptr<MServerSend> send, SocketDone done) {
+  const ScopeExit counted = CountInFlight();
+  const auto finished = [&] { return send->Done(); };
+  co_await WaitUntil(finished);
+  if (send->Error().empty()) co_return done(send->Response(), "");
+  done(std::nullopt, send->Error());
+}
+
+}  // namespace
+
+int SocketRequestsInFlight() { return inFlight; }
+
+Ref<ApiResponse<BeltTournaments>> RebuiltTournaments(const std::string& json) {
+  const auto received = ApiResponse<SBeltTournaments>::Parse(json);
+  if (!received) return nullptr;
+  const Ref<SBeltTournaments>& parts = received->getParram();
+  return New<ApiResponse<BeltTournaments>>(received->getName(), received->getMessage(),
+                                           parts ? parts->toBeltTournaments() : nullptr);
+}
+
+void SendLineAndAwait(std::string name, std::string typeWord, std::string line, bool async, SocketDone done) {
+  const Ref<ServerConnection> server = NetworkManager::Instance().Server();
+  // After a failed connect there is no server to send to: that is a failure like any other.
+  if (!server) return done(std::nullopt, kUnanswered);
+  server->Line().Expect(name);
+  server->SendStringAndGetResponse(line, async);
+  MCoroutine::Instance().Init(iAwaitLine(server, std::move(name), std::move(typeWord), std::move(done)));
+}
+
+void SendExchangeAndAwait(std::string text, SocketDone done) {
+  MDebug::Log("SENDING TO SERVER: " + text);
+  const auto send = std::make_shared<MServerSend>(std::move(text));
+  send->StartSend();
+  MCoroutine::Instance().Init(iAwaitExchange(std::move(send), std::move(done)));
+}

@@ -1,0 +1,466 @@
+// Server calls over the two socket transports, against a peer that answers as each test says.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <openssl/pem.h>
+#include <openssl/ssl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#include "chests/model/reward.h"
+#include "net/call_kit.h"
+#include "net/calls/preset_calls.h"
+#include "net/network_manager.h"
+#include "net/servers/server_connection.h"
+#include "net/socket/line_connection.h"
+#include "net/socket/server_send.h"
+#include "net/socket/socket_api.h"
+#include "server/tls.h"
+#include "support/logged_errors.h"
+#include "support/net_test.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* kName = "game.test";
+constexpr const char* kMedal = R"({"name": "ADDMEDAL", "message": "MESSAGE", "parram": {"id": "m", "type": "medal"}})";
+
+class Confirmation final : public AMServerCallBoolEvent {
+ public:
+  Confirmation() : AMServerCallBoolEvent(true) {}
+
+ private:
+  void CallRest() override { Confirm(ApiRest::enchantBlock()); }
+  void CallServerOld() override { Confirm(ApiServerOld::enchantBlock()); }
+  void CallServer() override { Confirm(ApiServer::enchantBlock()); }
+};
+
+class MedalFetch final : public AmServerDependantCall {
+  void CallRest() override { Fetch(ApiRest::addMedal()); }
+  void CallServerOld() override { Fetch(ApiServerOld::addMedal()); }
+  void CallServer() override { Fetch(ApiServer::addMedal()); }
+};
+
+/// What the peer writes for a request: raw text, and whether it then closes the link.
+struct Reply {
+  std::string text;
+  bool close = false;
+};
+
+/// Made before the game, which reads the settings once.
+struct Peer {
+  explicit Peer(bool lines) : credentials(standin::MakeCredentials(kName, "secret")) {
+    const auto serveLines = [this](standin::TlsLink& link) {
+      std::string line;
+      if (!link.ReadLine(line, 10000)) return;
+      Hear(line);
+      while (link.ReadLine(line, 10000)) {
+        const Reply reply = Record(line);
+        if (!link.Write(reply.text) || reply.close) return;
+      }
+      Hear("(closed)");
+    };
+    const auto serveExchange = [this](standin::TlsLink& link) {
+      std::string length;
+      if (!link.ReadLine(length, 10000)) return;
+      Hear("length " + length);
+      std::optional<std::string> text = link.ReadExactly(std::stoul(length), 10000);
+      while (text) {
+        const Reply reply = Record(*text);
+        for (const std::string& part : Parts(reply.text)) link.Write(part);
+        if (reply.close) return;
+        text = link.ReadSome(4096, 10000);
+      }
+    };
+    listener = std::make_unique<standin::TlsListener>(credentials, 0,
+                                                      lines ? std::function<void(standin::TlsLink&)>(serveLines)
+                                                            : std::function<void(standin::TlsLink&)>(serveExchange));
+  }
+
+  /// A reply's parts go in writes of their own, split at "|".
+  static std::vector<std::string> Parts(const std::string& text) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (size_t end; (end = text.find('|', start)) != std::string::npos; start = end + 1) {
+      parts.push_back(text.substr(start, end - start));
+    }
+    parts.push_back(text.substr(start));
+    return parts;
+  }
+
+  void Hear(const std::string& received) {
+    const std::lock_guard hold(lock);
+    heard.push_back(received);
+  }
+
+  Reply Record(const std::string& received) {
+    const std::lock_guard hold(lock);
+    heard.push_back(received);
+    if (replies.empty()) return {};
+    Reply reply = replies.front();
+    replies.pop_front();
+    return reply;
+  }
+
+  std::vector<std::string> Heard() {
+    const std::lock_guard hold(lock);
+    return heard;
+  }
+
+  standin::Credentials credentials;
+  std::mutex lock;
+  std::deque<Reply> replies;
+  std::vector<std::string> heard;
+  std::unique_ptr<standin::TlsListener> listener;
+};
+
+class SocketTest : protected Peer, public NetTest {
+ protected:
+  explicit SocketTest(bool lines) : Peer(lines) {
+    Config& config = Config::Current();
+    config.serverType = lines ? SERVER_TYPES::SOCKET_OLD : SERVER_TYPES::SOCKET;
+    config.UseLocalServer(1);
+    config.socketPort = listener->Port();
+    config.exchangeServerAddress = {"127.0.0.1", "::1", ""};
+    config.exchangePort = listener->Port();
+    config.socketServerName = kName;
+    config.socketTrustRoot = folder.Write("ca.pem", credentials.caPem);
+    config.socketCertificate = folder.Write("client.p12", credentials.clientPkcs12);
+    config.socketCertificatePassword = "secret";
+    config.socketAnswerSeconds = 1;
+    MPlayerPrefs::Instance().SetPlayerID("p1");
+    MPlayerPrefs::Instance().SetUsername("Kai");
+  }
+
+  ~SocketTest() override { NetworkManager::Instance().CloseAllLinks(); }
+
+  /// As `Await`, but in real time, as a socket's answers come. `started` is for a call that has been executed.
+  Ending AwaitReal(const Ref<ServerCall>& call, float seconds = 3, bool started = false) {
+    Ending ending = Ending::Unfinished;
+    const Routine waiter = MCoroutine::Instance().iStart(iAwaitReal(call, started, ending));
+    const auto until = Clock::now() + std::chrono::milliseconds(int(seconds * 1000));
+    while (waiter.IsRunning() && Clock::now() < until) {
+      Frames();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    waiter.Stop();
+    return ending;
+  }
+
+  void WaitReal(float seconds) {
+    const auto until = Clock::now() + std::chrono::milliseconds(int(seconds * 1000));
+    while (Clock::now() < until) {
+      Frames();
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  }
+
+  static Routine iAwaitReal(Ref<ServerCall> call, bool started, Ending& ending) {
+    const ServerCall::Outcome outcome = started ? call->Finished() : call->Run();
+    const bool succeeded = co_await outcome;
+    ending = succeeded ? Ending::Succeeded : Ending::Failed;
+  }
+
+  TempFolder folder;
+};
+
+class LineProtocol : public SocketTest {
+ protected:
+  LineProtocol() : SocketTest(true) {}
+};
+
+TEST_F(LineProtocol, GreetsWithFieldsThatANameCannotAddTo) {
+  MPlayerPrefs::Instance().SetUsername("Kai;GETMYPLAYER\nGETMYPLAYER");
+  replies = {{"bool\n{\"name\": \"ENCHANTBLOCK\", \"parram\": true}\n"}};
+  EXPECT_EQ(AwaitReal(New<Confirmation>()), Ending::Succeeded);
+  EXPECT_THAT(Heard(), ElementsAre("connect;p1;Kai GETMYPLAYER GETMYPLAYER;IPV4 SUCCESS", "ENCHANTBLOCK;bool;p1"));
+}
+
+TEST_F(LineProtocol, SendsAPresetSwitchAndAwaitsItsConfirmation) {
+  replies = {{"bool\n{\"name\": \"CHANGEPRESET\", \"parram\": true}\n"}};
+  EXPECT_EQ(AwaitReal(New<SERVER_EVENT_CHANGE_PRESET>("3", true)), Ending::Succeeded);
+  EXPECT_THAT(Heard(), ElementsAre(HasSubstr("connect;"), "CHANGEPRESET;bool;p1;3"));
+}
+
+TEST_F(LineProtocol, HandsTheAnswerToTheCall) {
+  replies = {{std::string("reward\n") + kMedal + "\n"}};
+  const auto call = New<MedalFetch>();
+  EXPECT_EQ(AwaitReal(call), Ending::Succeeded);
+  EXPECT_EQ(call->Message(), "MESSAGE");
+  EXPECT_EQ(call->ServerResponse().To<Reward>()->getType(), "medal");
+}
+
+/// Each way of losing an answer ends the call as failed after the time limit, and the line is never sent again.
+TEST_F(LineProtocol, GivesUpOnAnAnswerThatIsLost) {
+  menusExist = false;
+  const std::vector<Reply> losses = {
+      {"", true},                                           // closed after the request
+      {"challenges\n{\"name\": \"ADDMEDAL\"}\n"},           // a kind of answer that the client cannot read
+      {"reward\n{\"name\": \"ADDMEDAL\", \"parram\": \n"},  // bad JSON
+      {"reward\n", true},                                   // dropped in the middle of the answer
+  };
+  for (const Reply& loss : losses) {
+    SCOPED_TRACE(loss.text);
+    replies = {loss};
+    const LoggedErrors expected;
+    const auto before = Clock::now();
+    EXPECT_EQ(AwaitReal(New<MedalFetch>()), Ending::Failed);
+    EXPECT_GE(Clock::now() - before, std::chrono::milliseconds(900));
+    const std::vector<std::string> heard = Heard();
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "ADDMEDAL;reward;p1"), 1);
+    NetworkManager::Instance().CloseAllLinks();
+    const std::lock_guard hold(lock);
+    this->heard.clear();
+  }
+}
+
+TEST_F(LineProtocol, DropsAnAnswerThatItsWaiterStoppedWaitingFor) {
+  // The first answer comes after its caller was stopped, as a reload stops it.
+  replies = {{}};
+  const auto first = New<MedalFetch>();
+  first->Execute();
+  WaitReal(0.1f);
+  MCoroutine::Instance().StopAll();
+  const auto link = NetworkManager::Instance().Server();
+  ASSERT_TRUE(link);
+  // Now an answer arrives that nobody awaits, then the next request of that name gets its own.
+  {
+    const std::lock_guard hold(lock);
+    replies = {
+        {std::string("reward\n") + R"({"name": "ADDMEDAL", "message": "second", "parram": {"id": "m"}})" + "\n"}};
+  }
+  const auto second = New<MedalFetch>();
+  EXPECT_EQ(AwaitReal(second), Ending::Succeeded);
+  EXPECT_EQ(second->Message(), "second");
+}
+
+TEST_F(LineProtocol, ReconnectsAfterTheServerEndsTheLinkAndClosesItWhenIdle) {
+  const std::string answer = std::string("reward\n") + kMedal + "\n";
+  replies = {{answer + "end\n\n"}, {answer}};
+  EXPECT_EQ(AwaitReal(New<MedalFetch>()), Ending::Succeeded);
+  WaitReal(0.2f);
+  EXPECT_EQ(AwaitReal(New<MedalFetch>()), Ending::Succeeded);
+  EXPECT_THAT(Heard(), ElementsAre(HasSubstr("connect;"), "ADDMEDAL;reward;p1", "(closed)", HasSubstr("connect;"),
+                                   "ADDMEDAL;reward;p1"));
+
+  // The link closes 5 s after its last outstanding answer.
+  const auto answered = Clock::now();
+  while (!Heard().empty() && Heard().back() != "(closed)" && Clock::now() - answered < std::chrono::seconds(8)) {
+    WaitReal(0.1f);
+  }
+  const auto idle = Clock::now() - answered;
+  EXPECT_GT(idle, std::chrono::milliseconds(4500));
+  EXPECT_LT(idle, std::chrono::milliseconds(6500));
+  EXPECT_FALSE(NetworkManager::Instance().Connected());
+}
+
+TEST_F(LineProtocol, LeavesNoThreadBehind) {
+  replies = {{std::string("reward\n") + kMedal + "\n"}};
+  EXPECT_EQ(AwaitReal(New<MedalFetch>()), Ending::Succeeded);
+  EXPECT_GT(LineConnection::LiveThreads(), 0);
+  NetworkManager::Instance().CloseAllLinks();
+  EXPECT_EQ(LineConnection::LiveThreads(), 0);
+}
+
+TEST_F(LineProtocol, FailsWhenNoServerCanBeReached) {
+  menusExist = false;
+  listener.reset();
+  const LoggedErrors expected;
+  EXPECT_EQ(AwaitReal(New<MedalFetch>()), Ending::Failed);
+  EXPECT_FALSE(NetworkManager::Instance().Connected());
+}
+
+class Exchange : public SocketTest {
+ protected:
+  Exchange() : SocketTest(false) {}
+};
+
+TEST_F(Exchange, SaysTheLengthOnlyForTheRequestThatOpensTheLink) {
+  replies = {{std::string(kMedal) + "|#####"}, {std::string(kMedal) + "|#####"}};
+  const auto first = New<MedalFetch>();
+  const auto second = New<MedalFetch>();
+  first->Execute();
+  second->Execute();
+  EXPECT_EQ(AwaitReal(first, 3, true), Ending::Succeeded);
+  EXPECT_EQ(AwaitReal(second, 3, true), Ending::Succeeded);
+  EXPECT_THAT(Heard(), ElementsAre("length 18", "ADDMEDAL;reward;p1", "ADDMEDAL;reward;p1"));
+  EXPECT_EQ(MServerSend::Queue(), 0);
+}
+
+TEST_F(Exchange, EndsAnAnswerOnlyByTheMarkerAloneOrByTheLinksEnd) {
+  menusExist = false;
+  replies = {{std::string(kMedal), true}};
+  EXPECT_EQ(AwaitReal(New<MedalFetch>()), Ending::Succeeded);
+
+  const LoggedErrors expected;
+  for (const Reply& unended : {Reply{std::string(kMedal) + "#####"}, Reply{"x|#####"}}) {
+    replies = {unended};
+    EXPECT_EQ(AwaitReal(New<MedalFetch>()), Ending::Failed);
+    MServerSend::CloseAll();
+  }
+  EXPECT_EQ(MServerSend::Queue(), 0);
+}
+
+TEST(ExchangeText, SendsOneQuestionMarkForEachCharacterOutsideAscii) {
+  EXPECT_EQ(MServerSend::AsciiText("Zoë;Ωmega;日本"), "Zo?;?mega;??");
+}
+
+}  // namespace
+
+namespace {
+
+/// A mail relay on this machine that offers STARTTLS, or not, and keeps what it was told.
+class SmtpPeer {
+ public:
+  SmtpPeer(const standin::Credentials& credentials, bool offersTls) : offersTls(offersTls) {
+    context = SSL_CTX_new(TLS_server_method());
+    BIO* key = BIO_new_mem_buf(credentials.serverKeyPem.data(), int(credentials.serverKeyPem.size()));
+    BIO* certificate =
+        BIO_new_mem_buf(credentials.serverCertificatePem.data(), int(credentials.serverCertificatePem.size()));
+    X509* x509 = PEM_read_bio_X509(certificate, nullptr, nullptr, nullptr);
+    EVP_PKEY* pkey = PEM_read_bio_PrivateKey(key, nullptr, nullptr, nullptr);
+    SSL_CTX_use_certificate(context, x509);
+    SSL_CTX_use_PrivateKey(context, pkey);
+    X509_free(x509);
+    EVP_PKEY_free(pkey);
+    BIO_free(key);
+    BIO_free(certificate);
+
+    listening = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    socklen_t length = sizeof(address);
+    bind(listening, reinterpret_cast<sockaddr*>(&address), length);
+    listen(listening, 1);
+    getsockname(listening, reinterpret_cast<sockaddr*>(&address), &length);
+    port = ntohs(address.sin_port);
+    thread = std::thread([this] { Serve(); });
+  }
+
+  ~SmtpPeer() {
+    shutdown(listening, SHUT_RDWR);
+    thread.join();
+    close(listening);
+    SSL_CTX_free(context);
+  }
+
+  int port = 0;
+  /// Each command as it came, with "(tls)" before those that came encrypted.
+  std::vector<std::string> commands;
+  std::string message;
+
+ private:
+  void Serve() {
+    const int fd = accept(listening, nullptr, nullptr);
+    if (fd < 0) return;
+    SSL* ssl = nullptr;
+    const auto write = [&](const std::string& text) {
+      ssl ? SSL_write(ssl, text.data(), int(text.size())) : int(send(fd, text.data(), text.size(), MSG_NOSIGNAL));
+    };
+    std::string pending;
+    const auto readLine = [&](std::string& line) {
+      while (pending.find("\r\n") == std::string::npos) {
+        char buffer[512];
+        const int got = ssl ? SSL_read(ssl, buffer, sizeof(buffer)) : int(recv(fd, buffer, sizeof(buffer), 0));
+        if (got <= 0) return false;
+        pending.append(buffer, size_t(got));
+      }
+      line = pending.substr(0, pending.find("\r\n"));
+      pending.erase(0, line.size() + 2);
+      return true;
+    };
+    write("220 peer ESMTP\r\n");
+    for (std::string line; readLine(line);) {
+      commands.push_back((ssl ? "(tls) " : "") + line.substr(0, line.find(' ')));
+      if (line.starts_with("EHLO")) {
+        write(offersTls && !ssl ? "250-peer\r\n250-STARTTLS\r\n250 AUTH PLAIN LOGIN\r\n"
+                                : "250-peer\r\n250 AUTH PLAIN\r\n");
+      } else if (line == "STARTTLS") {
+        write("220 go ahead\r\n");
+        ssl = SSL_new(context);
+        SSL_set_fd(ssl, fd);
+        if (SSL_accept(ssl) != 1) break;
+      } else if (line.starts_with("AUTH")) {
+        // Without the credentials on the same line, they come on the next.
+        std::string credentials;
+        if (line.find(' ', 5) == std::string::npos) {
+          write("334 \r\n");
+          if (!readLine(credentials)) break;
+        }
+        write("235 ok\r\n");
+      } else if (line == "DATA") {
+        write("354 go on\r\n");
+        for (std::string body; readLine(body) && body != ".";) message += body + "\n";
+        write("250 taken\r\n");
+      } else if (line == "QUIT") {
+        write("221 bye\r\n");
+        break;
+      } else {
+        write("250 ok\r\n");
+      }
+    }
+    if (ssl) SSL_free(ssl);
+    close(fd);
+  }
+
+  bool offersTls;
+  SSL_CTX* context = nullptr;
+  int listening = -1;
+  std::thread thread;
+};
+
+class FailedConnectionMail : public LineProtocol {
+ protected:
+  /// The relay's own certificate is issued for this machine's name.
+  const standin::Credentials relayCredentials = standin::MakeCredentials("localhost", "unused");
+
+  void UseRelay(const SmtpPeer& relay) {
+    Config& config = Config::Current();
+    config.mailRelay = "localhost";
+    config.mailPort = relay.port;
+    config.mailSender = "game@quillmar.test";
+    config.mailRecipient = "ops@quillmar.test";
+    config.mailPassword = "relay-password";
+    config.mailTrustRoot = folder.Write("relay-ca.pem", relayCredentials.caPem);
+    menusExist = false;
+    listener.reset();
+  }
+};
+
+TEST_F(FailedConnectionMail, IsSentOnceForEachConnectionAfterTheLinkIsEncrypted) {
+  std::optional<SmtpPeer> relay(std::in_place, relayCredentials, true);
+  UseRelay(*relay);
+  const LoggedErrors expected;
+  EXPECT_EQ(AwaitReal(New<MedalFetch>()), Ending::Failed);
+  EXPECT_EQ(AwaitReal(New<MedalFetch>()), Ending::Failed);
+  const std::vector<std::string> commands = relay->commands;
+  const std::string message = relay->message;
+  relay.reset();
+
+  EXPECT_THAT(commands, testing::Contains("STARTTLS"));
+  EXPECT_THAT(commands, testing::Contains("(tls) AUTH"));
+  EXPECT_THAT(commands, testing::Not(testing::Contains("AUTH")));
+  EXPECT_EQ(std::count(commands.begin(), commands.end(), "(tls) DATA"), 1);
+  EXPECT_THAT(message, HasSubstr("Subject: CLIENT FAILED TO CONNECT TO SERVER"));
+  EXPECT_THAT(message, HasSubstr("Client failed to connect to all servers: machine-two\nID: p1\nNAME: Kai\n"));
+}
+
+TEST_F(FailedConnectionMail, IsNotSentToARelayThatCannotEncrypt) {
+  std::optional<SmtpPeer> relay(std::in_place, relayCredentials, false);
+  UseRelay(*relay);
+  const LoggedErrors expected;
+  EXPECT_EQ(AwaitReal(New<MedalFetch>()), Ending::Failed);
+  const std::vector<std::string> commands = relay->commands;
+  relay.reset();
+  EXPECT_THAT(commands, testing::Not(testing::Contains(HasSubstr("AUTH"))));
+  EXPECT_THAT(commands, testing::Not(testing::Contains(HasSubstr("MAIL"))));
+}
+
+}  // namespace

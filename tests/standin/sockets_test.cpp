@@ -1,0 +1,50 @@
+#include <gmock/gmock.h>
+
+#include "server/sockets.h"
+
+namespace {
+
+using standin::RequestForLine;
+using standin::SocketAnswer;
+
+TEST(SocketLines, BecomeTheRestRequestsOfTheirOperations) {
+  struct Case {
+    std::vector<std::string> fields;
+    std::string method;
+    std::string target;
+    std::string body;
+  };
+  const std::vector<Case> cases = {
+      {{"GETMYPLAYER", "player", "p/1"}, "GET", "/QuillmarRest/webapi/player/getmy/p%2F1", ""},
+      {{"GETALLBELTS"}, "GET", "/QuillmarRest/webapi/belt/getall", ""},
+      {{"ACCEPTITEM2", "reward", "p1", "slot"},
+       "POST",
+       "/QuillmarRest/webapi/chest/getitem",
+       R"({"playerId":"p1","slotId":"slot","slotRow":2})"},
+      {{"EQUIP", "bool", "p1", "ab_1-0", "1", "ability"},
+       "POST",
+       "/QuillmarRest/webapi/ability/equip",
+       R"({"idOff":"1","idOn":"ab_1-0","playerId":"p1"})"},
+  };
+  for (const Case& expected : cases) {
+    SCOPED_TRACE(expected.fields.front());
+    const auto request = RequestForLine(expected.fields);
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->method, expected.method);
+    EXPECT_EQ(request->target, expected.target);
+    EXPECT_EQ(request->body, expected.body);
+  }
+  // An unknown command, and one short of its fields, are no request at all.
+  EXPECT_FALSE(RequestForLine({"GETNOTHING", "bool", "p1"}));
+  EXPECT_FALSE(RequestForLine({"CHANGECOUNTRY", "bool", "p1"}));
+}
+
+TEST(SocketLines, AreAnsweredUnderTheirCommandWithTheLinesOwnPayload) {
+  EXPECT_EQ(SocketAnswer({"ACCEPTITEM2"}, R"({"name": "POST chest/getitem", "message": "", "parram": {"id": "r"}})"),
+            R"({"message":"","name":"ACCEPTITEM2","parram":{"id":"r"}})");
+  EXPECT_EQ(
+      SocketAnswer({"PLAYEREXISTS"}, R"({"name": "x", "message": "", "parram": {"exists": true, "server": "main"}})"),
+      R"({"message":"main","name":"PLAYEREXISTS","parram":true})");
+}
+
+}  // namespace
