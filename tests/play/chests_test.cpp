@@ -516,4 +516,37 @@ TEST_F(Chests, ATimedOpeningOverRestIsRefusedAndUndone) {
   ExpectInStepWithServer();
 }
 
+class ChestsOverSockets : public Chests, public testing::WithParamInterface<std::string> {};
+
+INSTANTIATE_TEST_SUITE_P(, ChestsOverSockets, testing::Values("socketOld", "socket"));
+
+TEST_P(ChestsOverSockets, OpenASlotChestByKeyAndClaimADay) {
+  UseTransport(GetParam());
+  SignUp("blue", true);
+  Grant("silver");
+  Start();
+  const int keys = Mine("player")["key"].AsInt();
+  const int silvers = MDomainCache::myChests->find("0")->size();
+  game->Tap("SilverSlot/bgGlass");
+  game->Seconds(1);
+  game->Tap("ChestUnlocker/frame/Keys");
+  const int taps = TapThroughChest();
+  EXPECT_EQ(taps, MDomainCache::chestDeffinitions->getDeffinitionForChest("silver")->chestSlotSize() + 2);
+  EXPECT_EQ(MDomainCache::myChests->find("0")->size(), silvers - 1);
+  ExpectInStepWithServer();
+  EXPECT_EQ(Mine("player")["key"].AsInt(), keys - 1);
+
+  OpenDailyRewards();
+  game->Tap("day1");
+  game->Seconds(1);
+  game->UntilTrue("the claim is answered", [&] { return game->Network().IsIdle(); });
+  EXPECT_TRUE(MDomainCache::myDailyRewards->get(0)->isClaimed());
+  ExpectInStepWithServer();
+  // The day's claim has no socket form; every other request went over the socket.
+  for (const std::string& url : game->Network().Urls()) {
+    EXPECT_NE(url.find("dailyreward/use"), std::string::npos) << url;
+  }
+  EXPECT_EQ(RequestsTo("dailyreward/use"), 1);
+}
+
 }  // namespace

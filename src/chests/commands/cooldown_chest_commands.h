@@ -70,16 +70,21 @@ class EVENT_CHEST_MEDAL_FILL_CHANGE final : public AMScriptableEvent {
   Ref<ChestMedal> chest;
 };
 
-/// Fetches the free chests again after one was claimed, and redraws the button. Nothing waits for it.
+/// Fetches the free chests again after one was claimed, and redraws the button. Nothing waits for it. The loader picks
+/// its own transport, so every mode runs the same reload.
 class SERVER_EVENT_FREE_REFRESH final : public AmServerDependantCall {
  private:
   void CallRest() override;
+  void CallServerOld() override { CallRest(); }
+  void CallServer() override { CallRest(); }
   Routine iReload();
 };
 
 class SERVER_EVENT_MEDAL_REFRESH final : public AmServerDependantCall {
  private:
   void CallRest() override;
+  void CallServerOld() override { CallRest(); }
+  void CallServer() override { CallRest(); }
   Routine iReload();
 };
 

@@ -16,6 +16,8 @@ class SERVER_EVENT_CHEST_EARLY_OPEN final : public AMServerCallBoolEvent {
 
  private:
   void CallRest() override;
+  void CallServerOld() override;
+  void CallServer() override;
 
   /// The queue, "0" to "3", not the chest's id.
   std::string slotId;
@@ -31,6 +33,11 @@ class SERVER_EVENT_CHEST_ACCEPT_ITEM final : public AmServerCallEvent {
  private:
   void ScriptedEvent() override;
   void CallRest() override;
+  void CallServerOld() override;
+  void CallServer() override;
+  template <class Api>
+  Ref<MRequest<Reward>> Request() const;
+  void Accept(const Ref<MRequest<Reward>>& request);
   void onSuccess(MRequest<Reward>& request);
 
   Ref<ChestBase> chest;
@@ -47,6 +54,8 @@ class SERVER_EVENT_START_CHEST_OPENING final : public AMServerCallBoolEvent {
 
  private:
   void CallRest() override;
+  void CallServerOld() override;
+  void CallServer() override;
 
   std::string slotId;
 };
@@ -58,6 +67,8 @@ class SERVER_EVENT_DAILY_REWARD_USE final : public AmServerDependantCall {
 
  private:
   void CallRest() override;
+  void CallServerOld() override;
+  void CallServer() override;
 
   std::string itemId;
 };

@@ -151,7 +151,9 @@ auto SocketApi<R>::startChestChanneling(Text slotId) -> Made<bool> {
 
 template <template <class> class R>
 auto SocketApi<R>::acceptItem(Text slotId, int slotRow) -> Made<Reward> {
-  return Build<Reward>("ACCEPTITEM" + N(slotRow), {"ACCEPTITEM", "reward", P(), slotId});
+  // The row is part of the command word, with no separator, here and in the two below.
+  const std::string word = "ACCEPTITEM" + N(slotRow);
+  return Build<Reward>(word, {word, "reward", P(), slotId});
 }
 
 template <template <class> class R>
@@ -181,12 +183,14 @@ auto SocketApi<R>::unlockWithKeys(Text slotId) -> Made<bool> {
 
 template <template <class> class R>
 auto SocketApi<R>::getItemFreeChest(Text slotId, int slotRow) -> Made<Reward> {
-  return Build<Reward>("GETITEMFREECHEST" + N(slotRow), {"GETITEMFREECHEST", "reward", P(), slotId});
+  const std::string word = "GETITEMFREECHEST" + N(slotRow);
+  return Build<Reward>(word, {word, "reward", P(), slotId});
 }
 
 template <template <class> class R>
 auto SocketApi<R>::getItemMedalChest(Text slotId, int slotRow) -> Made<Reward> {
-  return Build<Reward>("GETITEMMEDALCHEST" + N(slotRow), {"GETITEMMEDALCHEST", "reward", P(), slotId});
+  const std::string word = "GETITEMMEDALCHEST" + N(slotRow);
+  return Build<Reward>(word, {word, "reward", P(), slotId});
 }
 
 template <template <class> class R>
