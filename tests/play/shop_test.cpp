@@ -425,6 +425,8 @@ TEST_P(ShopOverSockets, SellsAChestAndADailyItem) {
   game->Seconds(1.5f);
   EXPECT_LT(Me().getDiamond(), diamonds);
   EXPECT_EQ(Me().getDiamond(), Balance("diamond"));
+  OpenTheChest();
+  ExpectInStepWithServer();
 
   const int entry = ItemPricedIn(true);
   ASSERT_GT(entry, 0);
