@@ -13,6 +13,7 @@
 #include "framework/entities/camera.h"
 #include "framework/hooks.h"
 #include "framework/view_kit.h"
+#include "framework/widgets/buttons/button_bloop.h"
 #include "framework/widgets/popups/screen_message.h"
 #include "items/commands/ability_convert_commands.h"
 #include "items/commands/dojo_redraws.h"
@@ -105,7 +106,8 @@ void EVENT_ABILITY_OFFER_ENCHANT::ScriptedEvent() {
     abilityCardEnchant->AreaGlow(places->red, places->green, places->blue);
     const Ref<PMask>& mask = SStaticObjects::Instance().Mask;
     if (mask && CONSTANTS_TUTORIAL::isEnchantLessonDue()) {
-      mask->LoopHand(places->tutorialHand.x, places->tutorialHand.y, 105, false);
+      // On the button itself, which stands a little off the place that the lesson's numbers give.
+      mask->LoopHandAt(*abilityCardEnchant->UpgradeButton()->Button(), 105);
     }
   }
   abilityCardEnchant->SetUpgradeEvent(type);

@@ -199,10 +199,11 @@ PAbilityCardEnchant& PAbilityCardEnchant::TutorialEnables() {
   overlays.Mask->BlankMaskSize(0, 0).SetPosition(PMask::kCustomizationX, 0);
   const std::optional<std::string> element = TutorialHandElement();
   if (!element) return *this;
-  const Vec2 gem = *element == CONSTANTS_ABILITY::TYPE_WIND    ? Vec2{-18, -19}
-                   : *element == CONSTANTS_ABILITY::TYPE_WATER ? Vec2{18, -19}
-                                                               : Vec2{0, 10};
-  overlays.Mask->LoopHand(gem.x, gem.y, 105, false);
+  // The gems of this panel lie elsewhere than where the lesson's numbers would point, so the hand goes to the gem.
+  const Ref<MButton>& gem = *element == CONSTANTS_ABILITY::TYPE_WIND    ? abWind
+                            : *element == CONSTANTS_ABILITY::TYPE_WATER ? abWater
+                                                                        : abFire;
+  overlays.Mask->LoopHandAt(*gem, 105);
   return *this;
 }
 

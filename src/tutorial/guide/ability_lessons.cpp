@@ -7,10 +7,15 @@
 #include "domain/domain_cache.h"
 #include "domain/player/player.h"
 #include "domain/player_prefs.h"
+#include "framework/entities/button.h"
 #include "framework/events/coroutine.h"
+#include "framework/widgets/buttons/button_text.h"
 #include "host/input/input.h"
+#include "host/ui/button.h"
+#include "items/commands/middle_screen_commands.h"
 #include "items/model/ability.h"
 #include "items/model/my_abilities.h"
+#include "items/views/ability_screen.h"
 #include "tutorial/guide/dojo_watch.h"
 #include "tutorial/guide/mask.h"
 
@@ -25,11 +30,17 @@ constexpr float kEquippedRowTop = 420;
 constexpr float kEnchantLowest = -416;
 constexpr int kParticlesToSpare = 200;
 constexpr int kEnchantedEnough = 3;
+/// Over the ability screen.
+constexpr int kBackHintOrder = 5;
 
 Ref<Ability> EquippedAt(int slot) {
   const auto& abilities = MDomainCache::player->getAbilities();
   return slot >= 0 && slot < int(abilities.size()) ? abilities[slot] : nullptr;
 }
+
+/// Onto the options' USE button. The dojo shows it a little higher than the card's hand would reach going straight
+/// down, so the hand follows the button itself.
+void PointAtUse(PMask& mask) { mask.LoopHandAt(*Options().Use()->Button(), 105); }
 
 bool Owns(std::string_view move) {
   const std::vector<Ref<Ability>> copies = MDomainCache::myAbilities->getAllCopies();
@@ -78,9 +89,7 @@ Routine EVENT_TUTORIAL_ABILITY_EQUIP::iPhaseTwo() {
   if (posYPCB <= kEquippedRowTop) strikeToHighLight = AbilitySlotAt(posXPCB);
   Options().HideInfo();
   const Ref<PMask> mask = Mask();
-  if (mask && strikeToHighLight == strikeNotEnchanted) {
-    mask->LoopHand(PMask::ReturnStrikeHandPosX(strikeToHighLight), -40, 105, false);
-  }
+  if (mask && strikeToHighLight == strikeNotEnchanted) PointAtUse(*mask);
   co_await WaitUntil([] { return host::input::PointerWentDown(); });
   co_await WaitUntil([] { return host::input::PointerWentUp(); });
 
@@ -101,7 +110,7 @@ Routine EVENT_TUTORIAL_ABILITY_EQUIP::iPhaseThree() {
   if (mask && swapping()) {
     mask->Show(0).SetPosition(0, 0).LoopHand(-95, 30, 105, false).SetAlpha(0).BlankMaskSize(0, 0);
   } else if (mask && strikeToHighLight == strikeNotEnchanted) {
-    mask->LoopHand(PMask::ReturnStrikeHandPosX(strikeToHighLight), -40, 105, false);
+    PointAtUse(*mask);
   }
   co_await WaitUntil([&] { return !swapping() || Equipped(); });
 
@@ -208,6 +217,18 @@ Routine EVENT_TUTORIAL_ENCHANT::iPhaseThree() {
   MAnalyticsEvents::Instance().A_TutorialAbilityUpgrade(strikeToHighLight);
   MPlayerPrefs::Instance().SetTutorialPhase("4");
   Options().ShowUse();
+  const int enchanted = MDomainCache::player->activeEnchanted();
+  const auto upgradeShown = [&] {
+    const Ref<PMSAbility>& screen = EVENT_MIDDLESCREEN_ABILITY_OPEN::pmsAbility;
+    return DojoIsActive() || (MDomainCache::player->activeEnchanted() > enchanted && screen &&
+                              screen->BackButton()->GetButton().IsEnabled());
+  };
+  co_await WaitUntil(upgradeShown);
+  // Once the move is enchanted, the hand shows the way out of the ability screen, back to the dojo.
+  const Ref<PMask> mask = Mask();
+  if (!DojoIsActive() && mask) {
+    mask->Show(kBackHintOrder).LoopHandAt(*EVENT_MIDDLESCREEN_ABILITY_OPEN::pmsAbility->BackButton(), 220);
+  }
   co_await WaitUntil([] { return DojoIsActive(); });
   if (GoalIsMet()) {
     EndWithFightStep();

@@ -12,12 +12,14 @@
 #include "domain/player_prefs.h"
 #include "framework/entities/asset_caches.h"
 #include "framework/events/coroutine.h"
+#include "framework/widgets/buttons/button_bloop.h"
 #include "host/input/input.h"
 #include "items/model/character.h"
 #include "items/model/characters.h"
 #include "items/model/constants_skins.h"
 #include "items/model/skin.h"
 #include "items/model/skins.h"
+#include "items/views/ability_view.h"
 #include "items/views/block_info.h"
 #include "items/views/item_info.h"
 #include "tutorial/guide/dojo_watch.h"
@@ -31,6 +33,8 @@ constexpr std::array kSkinTypes{CONSTANTS_SKINS::KIMONO, CONSTANTS_SKINS::GLOVES
 constexpr int kSkinSlots = int(kSkinTypes.size());
 /// Where the options open for the equipped character's card.
 constexpr Vec2 kEquippedCharacterOptions{-893, -584};
+/// Over the fighter, where the sheet behind the item's popup closes it.
+constexpr float kAbovePopupY = 30;
 /// Over the dojo, and below the block card and its popup.
 constexpr int kBlockSheetOrder = 8;
 
@@ -229,7 +233,9 @@ Routine EVENT_TUTORIAL_CHARACTER_ENCHANT::iPhaseThree() {
     co_return;
   }
   MAnalyticsEvents::Instance().A_TutCharacterUpgrade();
-  if (mask) mask->Hide();
+  // In place of hiding, the hand taps the dark sheet above the popup, which closes it: else nothing would show the
+  // way on.
+  if (mask) mask->LoopHand(0, kAbovePopupY, 105, false);
   co_await WaitUntil([] { return !InfoIsOpen(); });
   MAnalyticsEvents::Instance().A_TutorialCharacterUpgrade();
   EndWithFightStep();
@@ -260,8 +266,11 @@ Routine EVENT_TUTORIAL_BLOCK::iPhaseTwo() {
   const Ref<PMask> mask = Mask();
   if (mask) {
     mask->BlankMaskSize(1080, 1920).SetPosition(PMask::kCustomizationX, 0).Show(kBlockSheetOrder);
-    mask->LoopHand(60, -80, 105, false);
   }
+  // The block card and its popup stand elsewhere than where the lesson's numbers would point, so the hand goes to
+  // them.
+  const auto pointAtBlock = [&] { mask->LoopHandAt(*Dojo().ActiveAbilities->BlockCard()->Root(), 105); };
+  if (mask) pointAtBlock();
   Dojo().GUI_FIGHTER->PlayAnimation("", false);
   const int level = MDomainCache::player->getBlockLvl();
   Dojo().ActiveAbilities->FocusBlock();
@@ -269,9 +278,19 @@ Routine EVENT_TUTORIAL_BLOCK::iPhaseTwo() {
     const Ref<PBlockInfo>& info = SStaticObjects::Instance().BlockInfo;
     return info && info->IsActive();
   };
+  bool pointingAtPopup = false;
   while (MDomainCache::player->getBlockLvl() == level) {
-    // The sheet lies over the block's popup, whose upgrade button must be reached.
-    if (mask) popupIsOpen() ? mask->BlankMaskSize(0, 0) : mask->BlankMaskSize(1080, 1920);
+    const bool open = popupIsOpen();
+    // The sheet would lie over the block's popup, whose upgrade button must be reached.
+    if (mask) open ? mask->BlankMaskSize(0, 0) : mask->BlankMaskSize(1080, 1920);
+    if (mask && open != pointingAtPopup) {
+      if (open) {
+        mask->LoopHandAt(*SStaticObjects::Instance().BlockInfo->UpgradeButton()->Button(), 105);
+      } else {
+        pointAtBlock();
+      }
+      pointingAtPopup = open;
+    }
     co_await NextFrame();
   }
 

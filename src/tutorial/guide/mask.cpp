@@ -6,6 +6,7 @@
 #include "framework/entities/camera.h"
 #include "framework/events/coroutine.h"
 #include "framework/view_kit.h"
+#include "host/scene/node.h"
 #include "host/ui/rect_transform.h"
 
 namespace {
@@ -95,6 +96,13 @@ PMask& PMask::LoopHandOverlayHome() {
   handCanvas->SetPosition(0, 0);
   hand->SetAlpha(255).SetRotation(kOverlayRotation);
   return PlayHand("handOverlayHome", true);
+}
+
+PMask& PMask::LoopHandAt(const MEntity& target, float rotation) {
+  if (!mask) return *this;
+  const Vec3 world = target.GetNode().WorldPosition();
+  const Vec3 origin = root->GetNode().WorldPosition();
+  return LoopHand((world.x - origin.x) / kHandCanvasScale, (world.y - origin.y) / kHandCanvasScale, rotation, false);
 }
 
 PMask& PMask::SpawnSwipeHand(float posX, float posY, float rotation, bool left) {

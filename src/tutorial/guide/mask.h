@@ -9,6 +9,7 @@
 class AMScriptableEvent;
 class MButton;
 class MCanvas;
+class MEntity;
 class MImage;
 
 /// An invisible sheet that catches taps where it has size, and a hand that points at what is to be tapped next. The
@@ -41,6 +42,8 @@ class PMask final : public AMPrefab<PMask> {
   PMask& LoopHandOverlay();
   /// Over the main page's item of the navigation bar, from the dojo.
   PMask& LoopHandOverlayHome();
+  /// The hand loops on that control, wherever it is drawn: for the controls that the dojo places by itself.
+  PMask& LoopHandAt(const MEntity& target, float rotation);
   PMask& SpawnSwipeHand(float posX, float posY, float rotation, bool left);
   /// At one of the main page's four chest slots, "0" to "3".
   PMask& SpawnChestHandAtChest(const std::string& slotId);
