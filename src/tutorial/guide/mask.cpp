@@ -3,10 +3,13 @@
 #include <array>
 #include <optional>
 
+#include "app/navigation/nav_bar.h"
+#include "app/scenes/main_overlay.h"
 #include "framework/entities/camera.h"
 #include "framework/events/coroutine.h"
 #include "framework/view_kit.h"
 #include "host/scene/node.h"
+#include "host/ui/hit_test.h"
 #include "host/ui/rect_transform.h"
 
 namespace {
@@ -86,23 +89,40 @@ PMask& PMask::LoopHand(float posX, float posY, float rotation, bool /*isOverlay*
 
 PMask& PMask::LoopHandOverlay() {
   if (!mask) return *this;
-  handCanvas->SetPosition(0, 0);
+  FollowNavigationBar();
   hand->SetAlpha(255).SetRotation(kOverlayRotation);
   return PlayHand("handOverlay", true);
 }
 
 PMask& PMask::LoopHandOverlayHome() {
   if (!mask) return *this;
-  handCanvas->SetPosition(0, 0);
+  FollowNavigationBar();
   hand->SetAlpha(255).SetRotation(kOverlayRotation);
   return PlayHand("handOverlayHome", true);
 }
 
+Vec2 PMask::OffsetOf(const host::Node& target) const {
+  // Through the screen, as the target may lie on an overlay and the mask in the world.
+  const host::Node& origin = root->GetNode();
+  const Vec2 zero = host::LocalToScreen(origin, {0, 0});
+  const Vec2 unit = host::LocalToScreen(origin, {1, 1}) - zero;
+  return (host::LocalToScreen(target, {0, 0}) - zero) / unit;
+}
+
 PMask& PMask::LoopHandAt(const MEntity& target, float rotation) {
   if (!mask) return *this;
-  const Vec3 world = target.GetNode().WorldPosition();
-  const Vec3 origin = root->GetNode().WorldPosition();
-  return LoopHand((world.x - origin.x) / kHandCanvasScale, (world.y - origin.y) / kHandCanvasScale, rotation, false);
+  const Vec2 offset = OffsetOf(target.GetNode()) / kHandCanvasScale;
+  return LoopHand(offset.x, offset.y, rotation, false);
+}
+
+void PMask::FollowNavigationBar() {
+  // The overlay clips point where the bar stands on the reference screen; a taller one moves the bar to its edge.
+  float shift = 0;
+  if (SMainOverlay::IsBuilt() && SMainOverlay::Instance().NavBar) {
+    const MEntity& bar = *SMainOverlay::Instance().NavBar->Root();
+    shift = OffsetOf(bar.GetNode()).y - bar.GetPosition().y;
+  }
+  handCanvas->SetPosition(0, shift);
 }
 
 PMask& PMask::SpawnSwipeHand(float posX, float posY, float rotation, bool left) {

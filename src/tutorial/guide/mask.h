@@ -11,6 +11,9 @@ class MButton;
 class MCanvas;
 class MEntity;
 class MImage;
+namespace host {
+class Node;
+}
 
 /// An invisible sheet that catches taps where it has size, and a hand that points at what is to be tapped next. The
 /// root is a world canvas of the overlays: x -1120 puts it over the dojo, 0 over the main page. Hand positions are in
@@ -63,6 +66,9 @@ class PMask final : public AMPrefab<PMask> {
  private:
   void RenderPipeline() override;
   PMask& PlayHand(const std::string& clip, bool loop);
+  /// Where a node is drawn, from the mask's root, in the mask's units.
+  Vec2 OffsetOf(const host::Node& target) const;
+  void FollowNavigationBar();
   Routine iMoveHandToBox();
   Routine iMoveHandToUpgrade(int strike);
 
