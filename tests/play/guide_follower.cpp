@@ -1,7 +1,6 @@
 #include "play/guide_follower.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <stdexcept>
 
 #include "app/scenes/static_objects.h"
@@ -70,8 +69,6 @@ void GuideFollower::FollowUntil(const std::string& what, const std::function<boo
     if (tap > patienceTaps) throw std::runtime_error("Following the hand does not lead to " + what);
     game.Seconds(kLookSeconds);
     if (done()) return;
-    static int shots = 0;
-    if (std::getenv("GUIDE_DEBUG")) game.Shot("/tmp/tshots/follow_" + std::to_string(shots++) + ".png");
     if (NarratorSpeaks()) {
       game.Tap(kNarratorBox);
     } else if (const std::optional<Vec2> point = Target()) {

@@ -1,10 +1,17 @@
 // The dojo's lessons of a white belt, each from a stored step, by following the hand alone.
+#include <memory>
+#include <utility>
+
+#include "app/scenes/main_menu.h"
 #include "app/scenes/static_objects.h"
 #include "customization/customization_scene.h"
 #include "domain/domain_cache.h"
 #include "domain/player/player.h"
 #include "domain/player_prefs.h"
 #include "framework/entities/camera.h"
+#include "host/scene/node.h"
+#include "host/storage/preferences.h"
+#include "host/ui/button.h"
 #include "items/model/character.h"
 #include "items/model/characters.h"
 #include "items/model/skin.h"
@@ -17,8 +24,8 @@ namespace {
 class Lessons : public GameTest {
  protected:
   /// A white belt who has won the tutorial tournaments up to that one, and opened their chests, on the server; the
-  /// game has that lesson's step stored.
-  void StartLesson(int tournament, const std::string& step, int rock = 0) {
+  /// game has that lesson's step stored. It is launched unless a test does that itself.
+  void StartLesson(int tournament, const std::string& step, int rock = 0, bool launch = true) {
     SignUp("white");
     if (rock > 0) server.Post("debug/addreward", Json().Set("id", account.id).Set("reward", "rock").Set("count", rock));
     OpenLessonChest();
@@ -29,6 +36,7 @@ class Lessons : public GameTest {
       OpenLessonChest();
     }
     preferences.Set("TutorialVersion", "1").Set("tutorialStep", "1_" + step);
+    if (!launch) return;
     Launch();
     UntilMainMenu();
     game->Seconds(1);
@@ -43,9 +51,30 @@ class Lessons : public GameTest {
   }
 
   static std::string Step() { return MPlayerPrefs::Instance().GetTutorialStep(); }
+  /// Whether the tournament box's FIGHT takes taps.
+  bool FightIsOpen() const { return game->Get("fightBtn").Require<host::Button>().IsEnabled(); }
   static bool OnMainPage() { return MCamera::Main()->GetCameraPosition().x == 0; }
 
   GuideFollower Pupil() { return GuideFollower(*game); }
+
+  /// Plays an earlier run of the game in another process, which ends as if it were killed. Then starts it again.
+  void RelaunchAfter(const std::function<void()>& play) {
+    const auto run = [&] {
+      Launch();
+      UntilMainMenu();
+      game->Seconds(1);
+      play();
+      // No player quits sooner than the preferences take to reach the disk.
+      host::Preferences::Current().Flush();
+      std::_Exit(HasFailure() ? 1 : 0);
+    };
+    GTEST_FLAG_SET(death_test_style, "fast");
+    ASSERT_EXIT(run(), testing::ExitedWithCode(0), "");
+    preferences = Json::Object();
+    Launch();
+    UntilMainMenu();
+    game->Seconds(1);
+  }
 };
 
 TEST_F(Lessons, AbilityEquipLeadsToTheDojoAndBackToFight) {
@@ -67,11 +96,14 @@ struct Lesson {
   /// What is left once it is done.
   const char* stepAfter;
   bool (*done)();
+  /// The call that confirms what it has the player do.
+  const char* change;
   /// The last tournament pays its lesson's rock at five medals, where a start no longer resumes the guide; so the
   /// block lesson starts after the fourth, with the rock given.
   int rock = 0;
 };
 
+bool MoveEquipped() { return MDomainCache::player->hasActiveAbility("ab_23"); }
 bool ThreeEnchantedOrNoneToSpare() {
   const Player& player = *MDomainCache::player;
   return player.doesntHaveAny(200) || player.activeEnchanted() >= 3;
@@ -86,7 +118,23 @@ bool BlockUpgraded() { return MDomainCache::player->getBlockLvl() > 1; }
 
 void PrintTo(const Lesson& lesson, std::ostream* out) { *out << lesson.step; }
 
-class EachLesson : public Lessons, public testing::WithParamInterface<Lesson> {};
+class EachLesson : public Lessons, public testing::WithParamInterface<Lesson> {
+ protected:
+  void RestartInPhase(const std::string& phase) {
+    const Lesson& lesson = GetParam();
+    StartLesson(lesson.tournament, lesson.step, lesson.rock, /*launch=*/false);
+    RelaunchAfter([&] {
+      Pupil().FollowUntil("the phase", [&] { return MPlayerPrefs::Instance().GetTutorialPhase() == phase; });
+    });
+    EXPECT_EQ(Step(), std::string("1_") + lesson.step);
+    EXPECT_FALSE(FightIsOpen());
+    Pupil().FollowUntil("the lesson's goal", lesson.done);
+    Pupil().FollowUntil("the lesson's end", [&] { return Step() == lesson.stepAfter; });
+    Pupil().FollowUntil("the main page", [] { return OnMainPage(); });
+    game->Seconds(1);
+    EXPECT_TRUE(FightIsOpen());
+  }
+};
 
 TEST_P(EachLesson, IsDoneByFollowingTheHand) {
   const Lesson& lesson = GetParam();
@@ -105,11 +153,45 @@ TEST_P(EachLesson, IsDoneByFollowingTheHand) {
   ExpectInStepWithServer();
 }
 
+// The game is quit where the lesson points at the first thing to tap, or at what confirms it, and started again.
+TEST_P(EachLesson, ResumesAfterARestartWhilePointing) { RestartInPhase("3"); }
+TEST_P(EachLesson, ResumesAfterARestartWhileConfirming) {
+  if (std::string_view(GetParam().step) == "BLOCK") GTEST_SKIP() << "the block lesson has nothing to confirm";
+  RestartInPhase("4");
+}
+
+// The server refuses the lesson's first change, which reloads the game: FIGHT is let go, and the lesson starts over.
+TEST_P(EachLesson, StartsOverAfterARefusedCall) {
+  const Lesson& lesson = GetParam();
+  StartLesson(lesson.tournament, lesson.step, lesson.rock);
+  const auto armed = std::make_shared<bool>(true);
+  const std::string change = lesson.change;
+  game->Network().intercept = [armed, change](const host::HttpRequest& request) -> std::optional<host::HttpResponse> {
+    if (request.url.find(change) == std::string::npos || !std::exchange(*armed, false)) return std::nullopt;
+    return Answered(R"({"message": "Not now", "parram": false})");
+  };
+  Pupil().FollowUntil("a refusal", [&] { return !*armed; });
+  game->UntilTrue("the reload is over", [&] { return RequestsTo("init/getallmy") > 1 && !game->Find("RECONNECT"); });
+  game->Seconds(1);
+  // A lesson that ended on the change that the server then refused does not come again.
+  if (Step() == std::string("1_") + lesson.step) {
+    Pupil().FollowUntil("the lesson's goal", lesson.done);
+    Pupil().FollowUntil("the lesson's end", [&] { return Step() == lesson.stepAfter; });
+  }
+  EXPECT_EQ(Step(), lesson.stepAfter);
+  Pupil().FollowUntil("the main page", [] { return OnMainPage(); });
+  game->Seconds(1);
+  EXPECT_TRUE(FightIsOpen());
+  ExpectInStepWithServer();
+}
+
 INSTANTIATE_TEST_SUITE_P(, EachLesson,
-                         testing::Values(Lesson{2, "PARTICLES", "1_FIGHT", ThreeEnchantedOrNoneToSpare},
-                                         Lesson{3, "CHARACTER", "1_FIGHT", CharacterUpgraded},
-                                         Lesson{4, "SKINS", "", NoDefaultSkins},
-                                         Lesson{4, "BLOCK", "", BlockUpgraded, 200}),
+                         testing::Values(Lesson{1, "ABILITY", "1_FIGHT", MoveEquipped, "ability/equip"},
+                                         Lesson{2, "PARTICLES", "1_FIGHT", ThreeEnchantedOrNoneToSpare,
+                                                "ability/enchant"},
+                                         Lesson{3, "CHARACTER", "1_FIGHT", CharacterUpgraded, "character/enchant"},
+                                         Lesson{4, "SKINS", "", NoDefaultSkins, "skin/equip"},
+                                         Lesson{4, "BLOCK", "", BlockUpgraded, "ability/block/enchant", 200}),
                          [](const auto& info) { return std::string(info.param.step); });
 
 }  // namespace

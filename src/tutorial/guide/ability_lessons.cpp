@@ -152,6 +152,11 @@ Routine EVENT_TUTORIAL_ENCHANT::iPhaseTwo() {
   }
   MCoroutine::Instance().Init(PIPELINE_TUTORIAL_SEQUENCE::iPhaseTwo());
   co_await WaitUntil([&] { return CanContinue(); });
+  // A reload may have restarted the lesson while the ability screen was open: the lesson goes on in there.
+  if (!DojoIsActive()) {
+    MCoroutine::Instance().Init(iPhaseThree());
+    co_return;
+  }
 
   MPlayerPrefs::Instance().SetTutorialPhase("3");
   for (int step = 0; step < kSlots; ++step) {
@@ -194,6 +199,12 @@ Routine EVENT_TUTORIAL_ENCHANT::iPhaseTwo() {
   co_await NextFrame();
 }
 
+void EVENT_TUTORIAL_ENCHANT::PointAtTheWayBack() {
+  const Ref<PMSAbility>& screen = EVENT_MIDDLESCREEN_ABILITY_OPEN::pmsAbility;
+  const Ref<PMask> mask = Mask();
+  if (mask && screen) mask->Show(kBackHintOrder).LoopHandAt(*screen->BackButton(), 220);
+}
+
 bool EVENT_TUTORIAL_ENCHANT::PointAtCatalogueCard() {
   struct Row {
     const char* copy;
@@ -225,10 +236,7 @@ Routine EVENT_TUTORIAL_ENCHANT::iPhaseThree() {
   };
   co_await WaitUntil(upgradeShown);
   // Once the move is enchanted, the hand shows the way out of the ability screen, back to the dojo.
-  const Ref<PMask> mask = Mask();
-  if (!DojoIsActive() && mask) {
-    mask->Show(kBackHintOrder).LoopHandAt(*EVENT_MIDDLESCREEN_ABILITY_OPEN::pmsAbility->BackButton(), 220);
-  }
+  if (!DojoIsActive()) PointAtTheWayBack();
   co_await WaitUntil([] { return DojoIsActive(); });
   if (GoalIsMet()) {
     EndWithFightStep();

@@ -41,6 +41,8 @@ class EVENT_TUTORIAL_ENCHANT final : public PIPELINE_TUTORIAL_SEQUENCE {
   Routine iPhaseThree();
   /// Where the hand goes on a catalogue card's options, if that card still serves.
   bool PointAtCatalogueCard();
+  /// At the back button of the ability screen.
+  void PointAtTheWayBack();
 
   int strikeToHighLight;
   float posXPCB = 0;

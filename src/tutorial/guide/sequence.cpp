@@ -147,7 +147,10 @@ void PIPELINE_TUTORIAL_SEQUENCE::EndBasicTraining() {
 void PIPELINE_TUTORIAL_SEQUENCE::FinishStep(bool complete) { MCoroutine::Instance().Init(iFinish(complete)); }
 
 Routine PIPELINE_TUTORIAL_SEQUENCE::iFinish(bool complete) {
-  const ScopeExit reload = ResumeIfReloaded();
+  // With the step emptied already, the start-up rule would not finish basic training: the finish itself starts over.
+  const ScopeExit reload = PReconnect::IfStoppedByReload([complete] {
+    MPlayerPrefs::Instance().GetTutorialStep().empty() ? MCoroutine::Instance().Init(iFinish(complete)) : AfterReload();
+  });
   co_await WaitUntil([] { return MainMenuIsActive(); });
   SStaticObjects::Instance().CreateMask(0);
   if (const Ref<PMask> mask = Mask()) {
