@@ -90,6 +90,20 @@ TEST_F(Lessons, AbilityEquipLeadsToTheDojoAndBackToFight) {
   Shot("ability_2_fight");
 }
 
+// A lesson that the player has not the means for ends at once, and never leaves FIGHT locked: no skin won to put on,
+// too little rock for the block.
+class LessonOutOfReach : public Lessons, public testing::WithParamInterface<const char*> {};
+
+TEST_P(LessonOutOfReach, EndsBasicTrainingAndLetsTheFightGo) {
+  StartLesson(1, GetParam());
+  Pupil().FollowUntil("the end of basic training", [] { return Step().empty() && OnMainPage(); });
+  game->Seconds(1);
+  EXPECT_TRUE(FightIsOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(, LessonOutOfReach, testing::Values("SKINS", "BLOCK"),
+                         [](const auto& info) { return std::string(info.param); });
+
 struct Lesson {
   int tournament;
   const char* step;
