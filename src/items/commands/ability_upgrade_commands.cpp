@@ -104,7 +104,7 @@ void EVENT_ABILITY_OFFER_ENCHANT::ScriptedEvent() {
     abilityCardEnchant->SetUpgradeCost(type, hasMoney, hasCards);
     abilityCardEnchant->ShowUpgradeButton(places->upgradeButton.x, places->upgradeButton.y, slow);
     abilityCardEnchant->AreaGlow(places->red, places->green, places->blue);
-    const Ref<PMask>& mask = SStaticObjects::Instance().Mask;
+    const Ref<PMask> mask = SStaticObjects::HasInstance() ? SStaticObjects::Instance().Mask : nullptr;
     if (mask && CONSTANTS_TUTORIAL::isEnchantLessonDue()) {
       // On the button itself, which stands a little off the place that the lesson's numbers give.
       mask->LoopHandAt(*abilityCardEnchant->UpgradeButton()->Button(), 105);
@@ -146,7 +146,8 @@ void EVENT_ABILITY_ENCHANT::ScriptedEvent() {
   New<PIPELINE_ABILITY_ENCHANT>(pmsAbility, abilityCardEnchant, card, copy, enchantType)->Execute();
   New<EVENT_ABILITY_ENCHANT_ACHIEVEMENT>(copy)->Execute();
   New<SERVER_EVENT_ABILITY_ENCHANT>(enchantType, copy->getIdAbility(), copy->getAbRow(), true)->Execute();
-  if (const Ref<PMask>& mask = SStaticObjects::Instance().Mask; mask && mask->IsActive()) mask->HideHand();
+  const Ref<PMask> mask = SStaticObjects::HasInstance() ? SStaticObjects::Instance().Mask : nullptr;
+  if (mask && mask->IsActive()) mask->HideHand();
 }
 
 Routine PIPELINE_ABILITY_ENCHANT::iPipeline() {

@@ -70,7 +70,7 @@ void EVENT_MIDDLESCREEN_ABILITY_HIDE::ScriptedEvent() {
   const Ref<PMSAbility> screen = pmsAbility.As<PMSAbility>();
   if (screen) screen->StopElementSound();
   ShowPage(true);
-  SStaticObjects::Instance().ShowMask();
+  if (SStaticObjects::HasInstance()) SStaticObjects::Instance().ShowMask();
   if (screen) screen->Leave();
   if (SCustomization::IsBuilt()) SCustomization::Instance().CustStats->Update();
   MCamera::Main()->EnableSwipe();

@@ -208,6 +208,7 @@ PMSAbility& PMSAbility::ForceHideAllGemGlow() { return After(abilityCard->ForceH
 float PMSAbility::GetGemAnimDuration() const { return abilityCard->GetGemAnimDuration(); }
 
 PMSAbility& PMSAbility::TutorialDisables() {
+  if (!SStaticObjects::HasInstance()) return *this;
   const Player& player = *MDomainCache::player;
   SStaticObjects& overlays = SStaticObjects::Instance();
   if (CONSTANTS_TUTORIAL::isEnchantLessonDue() && !ability->isEnchanted() && !player.doesntHaveAny(kSpareParticles) &&

@@ -191,7 +191,9 @@ PAbilityCardEnchant& PAbilityCardEnchant::SetupDisenchantBtn() {
 PAbilityCardEnchant& PAbilityCardEnchant::PMSTutCheck() { return After(pmsAbility->TutorialDisables()); }
 
 PAbilityCardEnchant& PAbilityCardEnchant::TutorialEnables() {
-  if (!CONSTANTS_TUTORIAL::isEnchantLessonDue() || ability->isEnchanted()) return *this;
+  if (!SStaticObjects::HasInstance() || !CONSTANTS_TUTORIAL::isEnchantLessonDue() || ability->isEnchanted()) {
+    return *this;
+  }
   SStaticObjects& overlays = SStaticObjects::Instance();
   overlays.HideMask();
   overlays.CreateMask(kTutorialHandLayer);
