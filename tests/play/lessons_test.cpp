@@ -90,6 +90,45 @@ TEST_F(Lessons, AbilityEquipLeadsToTheDojoAndBackToFight) {
   Shot("ability_2_fight");
 }
 
+// What the start-up makes of a stored step that it should not act on.
+struct StoredStep {
+  const char* name;
+  const char* belt;
+  const char* version;
+  const char* step;
+  /// What is stored once the menus are up.
+  const char* stepAfter;
+};
+
+void PrintTo(const StoredStep& stored, std::ostream* out) { *out << stored.name; }
+
+class StartUp : public Lessons, public testing::WithParamInterface<StoredStep> {};
+
+TEST_P(StartUp, LeavesTheMenuAloneForAStepItDoesNotGuide) {
+  const StoredStep& stored = GetParam();
+  if (std::string_view(stored.belt) == "white") {
+    StartLesson(1, "ABILITY", 0, /*launch=*/false);
+  } else {
+    SignUp(stored.belt);
+  }
+  preferences.Set("TutorialVersion", stored.version).Set("tutorialStep", stored.step);
+  Launch();
+  UntilMainMenu();
+  game->Seconds(1);
+  EXPECT_TRUE(FightIsOpen());
+  EXPECT_FALSE(GuideFollower(*game).Fingertip());
+  EXPECT_EQ(Step(), stored.stepAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(, StartUp,
+                         testing::Values(StoredStep{"OtherVersion", "white", "0", "1_ABILITY", "1_ABILITY"},
+                                         StoredStep{"NoVersion", "white", "", "1_ABILITY", "1_ABILITY"},
+                                         StoredStep{"NoUnderscore", "white", "1", "ABILITY", "ABILITY"},
+                                         StoredStep{"UnknownName", "white", "1", "1_DANCE", "1_DANCE"},
+                                         StoredStep{"PastTheMedalsOfTheLessons", "yellow", "1", "1_ABILITY",
+                                                    "1_ABILITY"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // A lesson that the player has not the means for ends at once, and never leaves FIGHT locked: no skin won to put on,
 // too little rock for the block.
 class LessonOutOfReach : public Lessons, public testing::WithParamInterface<const char*> {};
