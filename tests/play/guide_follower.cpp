@@ -1,6 +1,7 @@
 #include "play/guide_follower.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "app/scenes/static_objects.h"
@@ -69,6 +70,8 @@ void GuideFollower::FollowUntil(const std::string& what, const std::function<boo
     if (tap > patienceTaps) throw std::runtime_error("Following the hand does not lead to " + what);
     game.Seconds(kLookSeconds);
     if (done()) return;
+    const char* folder = std::getenv("QUILLMAR_SHOTS");
+    if (folder && !shots.empty()) game.Shot(std::string(folder) + "/" + shots + "_" + std::to_string(taps++) + ".png");
     if (NarratorSpeaks()) {
       game.Tap(kNarratorBox);
     } else if (const std::optional<Vec2> point = Target()) {

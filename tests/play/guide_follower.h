@@ -12,7 +12,8 @@ class Driver;
 /// He taps where the guide's hand points, and closes the narrator's box, and nothing else.
 class GuideFollower {
  public:
-  explicit GuideFollower(Driver& game) : game(game) {}
+  /// With a name, and QUILLMAR_SHOTS naming a folder, he writes NAME_N.png before each of his taps.
+  explicit GuideFollower(Driver& game, std::string shots = "") : game(game), shots(std::move(shots)) {}
 
   /// The screen point under the hand's fingertip while the hand is shown.
   std::optional<Vec2> Fingertip() const;
@@ -25,4 +26,7 @@ class GuideFollower {
 
  private:
   Driver& game;
+  std::string shots;
+  /// Counted over the whole test, so that the names of followers one after another do not repeat.
+  static inline int taps = 0;
 };

@@ -1,4 +1,5 @@
 // The dojo's lessons of a white belt, each from a stored step, by following the hand alone.
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -55,7 +56,12 @@ class Lessons : public GameTest {
   bool FightIsOpen() const { return game->Get("fightBtn").Require<host::Button>().IsEnabled(); }
   static bool OnMainPage() { return MCamera::Main()->GetCameraPosition().x == 0; }
 
-  GuideFollower Pupil() { return GuideFollower(*game); }
+  GuideFollower Pupil() {
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(test.test_suite_name()) + "_" + test.name();
+    std::ranges::replace(name, '/', '_');
+    return GuideFollower(*game, name);
+  }
 
   /// Plays an earlier run of the game in another process, which ends as if it were killed. Then starts it again.
   void RelaunchAfter(const std::function<void()>& play) {
