@@ -11,7 +11,6 @@
 #include "domain/player_prefs.h"
 #include "framework/entities/camera.h"
 #include "host/scene/node.h"
-#include "host/storage/preferences.h"
 #include "host/ui/button.h"
 #include "items/model/character.h"
 #include "items/model/characters.h"
@@ -61,25 +60,6 @@ class Lessons : public GameTest {
     std::string name = std::string(test.test_suite_name()) + "_" + test.name();
     std::ranges::replace(name, '/', '_');
     return GuideFollower(*game, name);
-  }
-
-  /// Plays an earlier run of the game in another process, which ends as if it were killed. Then starts it again.
-  void RelaunchAfter(const std::function<void()>& play) {
-    const auto run = [&] {
-      Launch();
-      UntilMainMenu();
-      game->Seconds(1);
-      play();
-      // No player quits sooner than the preferences take to reach the disk.
-      host::Preferences::Current().Flush();
-      std::_Exit(HasFailure() ? 1 : 0);
-    };
-    GTEST_FLAG_SET(death_test_style, "fast");
-    ASSERT_EXIT(run(), testing::ExitedWithCode(0), "");
-    preferences = Json::Object();
-    Launch();
-    UntilMainMenu();
-    game->Seconds(1);
   }
 };
 
@@ -183,8 +163,10 @@ class EachLesson : public Lessons, public testing::WithParamInterface<Lesson> {
     const Lesson& lesson = GetParam();
     StartLesson(lesson.tournament, lesson.step, lesson.rock, /*launch=*/false);
     RelaunchAfter([&] {
+      game->Seconds(1);
       Pupil().FollowUntil("the phase", [&] { return MPlayerPrefs::Instance().GetTutorialPhase() == phase; });
     });
+    game->Seconds(1);
     EXPECT_EQ(Step(), std::string("1_") + lesson.step);
     EXPECT_FALSE(FightIsOpen());
     Pupil().FollowUntil("the lesson's goal", lesson.done);
