@@ -10,7 +10,6 @@
 #include "framework/entities/button.h"
 #include "framework/events/coroutine.h"
 #include "framework/widgets/buttons/button_text.h"
-#include "host/input/input.h"
 #include "host/ui/button.h"
 #include "items/commands/middle_screen_commands.h"
 #include "items/model/ability.h"
@@ -90,8 +89,8 @@ Routine EVENT_TUTORIAL_ABILITY_EQUIP::iPhaseTwo() {
   Options().HideInfo();
   const Ref<PMask> mask = Mask();
   if (mask && strikeToHighLight == strikeNotEnchanted) PointAtUse(*mask);
-  co_await WaitUntil([] { return host::input::PointerWentDown(); });
-  co_await WaitUntil([] { return host::input::PointerWentUp(); });
+  const Routine tap = iPressAndRelease();
+  co_await tap;
 
   if (Dojo().ActiveAbilities->IsSwappingActive()) {
     MCoroutine::Instance().Init(iPhaseThree());
@@ -188,8 +187,8 @@ Routine EVENT_TUTORIAL_ENCHANT::iPhaseTwo() {
     if (const Ref<PMask> mask = Mask()) mask->MoveHandToUpgradeInstant(strikeToHighLight);
   }
   Options().HideUse();
-  co_await WaitUntil([] { return host::input::PointerWentDown(); });
-  co_await WaitUntil([] { return host::input::PointerWentUp(); });
+  const Routine tap = iPressAndRelease();
+  co_await tap;
 
   if (DojoIsActive()) {
     RestartPhaseTwo();

@@ -13,7 +13,6 @@
 #include "framework/entities/asset_caches.h"
 #include "framework/events/coroutine.h"
 #include "framework/widgets/buttons/button_bloop.h"
-#include "host/input/input.h"
 #include "items/model/character.h"
 #include "items/model/characters.h"
 #include "items/model/constants_skins.h"
@@ -122,8 +121,8 @@ Routine EVENT_TUTORIAL_SKIN_BIND::iPhaseTwo() {
   Options().HideInfo();
   const Ref<PMask> mask = Mask();
   if (mask && posYPCB < 0) mask->LoopHand(PMask::ReturnStrikeHandPosX(skinToHighlight) - 2, -48, 220, false);
-  co_await WaitUntil([] { return host::input::PointerWentDown(); });
-  co_await WaitUntil([] { return host::input::PointerWentUp(); });
+  const Routine tap = iPressAndRelease();
+  co_await tap;
 
   if (Swapping() || CatalogueIsOpen()) {
     MCoroutine::Instance().Init(iPhaseThree());
@@ -209,8 +208,8 @@ Routine EVENT_TUTORIAL_CHARACTER_ENCHANT::iPhaseTwo() {
     const bool inCatalogue = posYPCB > 0;
     inCatalogue ? mask->LoopHand(-20, posYPCB - 176, 105, false) : mask->LoopHand(12, -53, 315, false);
   }
-  co_await WaitUntil([] { return host::input::PointerWentDown(); });
-  co_await WaitUntil([] { return host::input::PointerWentUp(); });
+  const Routine tap = iPressAndRelease();
+  co_await tap;
 
   if (TapCounts() && InfoIsOpen()) {
     MCoroutine::Instance().Init(iPhaseThree());

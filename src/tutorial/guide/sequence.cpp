@@ -19,6 +19,7 @@
 #include "framework/entities/camera.h"
 #include "framework/events/coroutine.h"
 #include "framework/widgets/narrator/sensei.h"
+#include "host/input/input.h"
 #include "progression/model/belt_tournaments.h"
 #include "progression/model/kind_tournaments.h"
 #include "progression/views/active_stories.h"
@@ -126,6 +127,11 @@ Routine PIPELINE_TUTORIAL_SEQUENCE::iPhaseTwo() {
   co_await WaitUntil([] { return MDomainCache::myChests->noTutorialChests(); });
   co_await WaitUntil([] { return OnCustomization(); });
   canContinue = true;
+}
+
+Routine PIPELINE_TUTORIAL_SEQUENCE::iPressAndRelease() {
+  co_await WaitUntil([] { return host::input::PointerWentDown(); });
+  co_await WaitUntil([] { return host::input::PointerWentUp(); });
 }
 
 void PIPELINE_TUTORIAL_SEQUENCE::RestartPhaseTwo() { MCoroutine::Instance().Init(iPhaseTwo()); }

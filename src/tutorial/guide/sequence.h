@@ -27,6 +27,8 @@ class PIPELINE_TUTORIAL_SEQUENCE : public AMScriptablePipeline {
   /// The lessons override this, and start the shared one below by its qualified name.
   virtual Routine iPhaseTwo();
 
+  /// Ends once the pointer has gone down, and then up: the tap on what the hand points at, or on anything else.
+  static Routine iPressAndRelease();
   /// A new run of the lesson's own phase two; the caller ends its routine right after.
   void RestartPhaseTwo();
   /// The end of the ability, enchant and character lessons: back to the fight step.
