@@ -5,11 +5,14 @@
 
 #include "app/scenes/main_menu.h"
 #include "app/scenes/static_objects.h"
+#include "chests/model/chest.h"
+#include "chests/model/my_chests.h"
 #include "customization/customization_scene.h"
 #include "domain/domain_cache.h"
 #include "domain/player/player.h"
 #include "domain/player_prefs.h"
 #include "framework/entities/camera.h"
+#include "framework/entities/image.h"
 #include "host/scene/node.h"
 #include "host/ui/button.h"
 #include "items/model/character.h"
@@ -17,6 +20,7 @@
 #include "items/model/skin.h"
 #include "play/game_test.h"
 #include "play/guide_follower.h"
+#include "tutorial/guide/chest_commands.h"
 #include "tutorial/guide/mask.h"
 
 namespace {
@@ -74,6 +78,26 @@ TEST_F(Lessons, AbilityEquipLeadsToTheDojoAndBackToFight) {
   Pupil().FollowUntil("the main page", [] { return OnMainPage(); });
   game->Seconds(1);
   Shot("ability_2_fight");
+}
+
+// The hand goes to a tutorial chest on the main page, also when the mask last stood over the dojo.
+TEST_F(Lessons, TheTutorialChestPointsAtItsSlot) {
+  SignUp("white");
+  Launch();
+  UntilMainMenu();
+  const Ref<Chest> chest = MDomainCache::myChests->getFirst()->getFirst();
+  ASSERT_TRUE(chest->isTutorialChest());
+  SStaticObjects::Instance().CreateMask(0);
+  SStaticObjects::Instance().Mask->SetPosition(PMask::kCustomizationX, 0);
+
+  New<EVENT_TUTORIAL_CHEST>(chest)->Execute();
+  game->Frames(2);
+  const PMask& mask = *SStaticObjects::Instance().Mask;
+  EXPECT_EQ(mask.Root()->GetPosition(), Vec2(0, 0));
+  EXPECT_EQ(mask.Hand()->GetPosition(), Vec2(-23, -42));
+  EXPECT_TRUE(GuideFollower(*game).Fingertip());
+  EXPECT_FALSE(FightIsOpen());
+  Shot("chest_hand");
 }
 
 // What the start-up makes of a stored step that it should not act on.

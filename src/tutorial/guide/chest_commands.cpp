@@ -3,9 +3,16 @@
 #include "app/navigation/nav_bar.h"
 #include "app/scenes/main_menu.h"
 #include "app/scenes/main_overlay.h"
+#include "app/scenes/static_objects.h"
+#include "chests/model/chest.h"
+#include "chests/model/constants_chests.h"
 #include "chests/model/cooldown_chests.h"
 #include "chests/model/my_chests.h"
+#include "domain/constants/constants_sounds.h"
 #include "domain/domain_cache.h"
+#include "domain/player/player.h"
+#include "domain/player_prefs.h"
+#include "framework/audio/audio_player.h"
 #include "framework/entities/camera.h"
 #include "framework/entities/canvas.h"
 #include "framework/entities/factory.h"
@@ -20,12 +27,79 @@
 namespace {
 
 constexpr int kDiamondsMaskOrder = 8;
+constexpr int kMedalChestMaskOrder = 8;
 
 bool MainMenuIsActive() { return SMainMenu::IsBuilt() && SMainMenu::Instance().IsActive(); }
 
 PActiveStories& Stories() { return *SMainMenu::Instance().ActiveStories; }
 
 }  // namespace
+
+// The tutorial chest.
+
+void EVENT_TUTORIAL_CHEST::ScriptedEvent() {
+  const Ref<MyChests>& queues = MDomainCache::myChests;
+  if (queues->size() >= 2 && queues->getFirst()->getType() != CONSTANTS_CHESTS::LEGENDARY &&
+      chest->getSlotId() != "0") {
+    return;
+  }
+  const Player& player = *MDomainCache::player;
+  const bool canPay =
+      player.hasMoney(chest->returnUnlockAmount(), "diamond") || player.hasMoney(chest->returnUnlockAmountKey(), "key");
+  if (!canPay) return;
+  SStaticObjects& overlays = SStaticObjects::Instance();
+  overlays.CreateMask(0);
+  if (!overlays.Mask) return;
+  // The mask may still stand over the dojo after a lesson there, which would put the hand off the page.
+  overlays.Mask->SetPosition(0, 0).BlankMaskSize(0, 0).SpawnChestHandAtChest(chest->getSlotId());
+  Stories().LockFightTut();
+  // TODO(chests): bind EVENT_CHEST_BEGIN_TUTORIAL(chestSlot, chest, no server call) to the slot's button
+}
+
+float EVENT_TUTORIAL_CHEST::getPositionBySlot() const {
+  const std::string& slot = chest->getSlotId();
+  if (slot == "0") return -257;
+  if (slot == "1") return 12;
+  if (slot == "2") return 258;
+  return slot == "3" ? 516 : 0;
+}
+
+Routine EVENT_TUTORIAL_CHEST::iOverrideChestLayer() {
+  co_await WaitSeconds(0.5f);
+  // TODO(chests): PChestSlot::OverrideChestUIElements(5) on the slot's view
+}
+
+// The medal chest.
+
+void EVENT_TUTORIAL_MEDAL_CHEST::ScriptedEvent() {
+  SStaticObjects& overlays = SStaticObjects::Instance();
+  if (overlays.Mask) return;
+  overlays.CreateMask(kMedalChestMaskOrder);
+  MCamera::Main()->DisableSwipe(/*toZero=*/false);
+  MCoroutine::Instance().Init(iLiftTheButton());
+  // TODO(chests): PChestSlotMedal::AddScriptedEvent(EVENT_TUTORIAL_MEDAL_CHEST_OPEN_END(slot, chest)) on the button
+}
+
+Routine EVENT_TUTORIAL_MEDAL_CHEST::iLiftTheButton() {
+  co_await WaitSeconds(0.5f);
+  // TODO(chests): PChestSlotMedal::OverrideChestUIElements(5) on the medal chest's view
+}
+
+void EVENT_TUTORIAL_MEDAL_CHEST_OPEN_END::ScriptedEvent() {
+  MDomainCache::player->consumeMedalsForMedalChest(chest->getMedalBorder());
+  // TODO(chests): PChestSlotMedal::OverrideChestUIElements(-5) on the medal chest's view
+  SStaticObjects::Instance().DestroyMask();
+  MAudioPlayer::Play(CONSTANTS_SOUNDS::CHESTOPEN);
+  New<PIPELINE_TUTORIAL_SEQUENCE>()->Execute();
+  MPlayerPrefs::Instance().SetTutorialPhase("2");
+}
+
+Ref<AMScriptableEvent> EVENT_TUTORIAL_MEDAL_CHEST_OPEN_END::SetNext() {
+  // TODO(chests): EVENT_MIDDLESCREEN_OPEN(new PMSChestReward on a bare root, chest, true)
+  return nullptr;
+}
+
+// The boss chest.
 
 void EVENT_TUTORIAL_BOSS_CHEST::ScriptedEvent() { MCoroutine::Instance().Init(iBossChest()); }
 
