@@ -1,5 +1,6 @@
 #include "social/profiles/profile_achievements.h"
 
+#include "app/scenes/static_objects.h"
 #include "domain/constants/sprite_names.h"
 #include "domain/constants/translation_defaults.h"
 #include "framework/entities/scroll_view.h"
@@ -100,7 +101,7 @@ PProfileAchievements& PProfileAchievements::Close() { return Hide(); }
 
 void EVENT_SHOW_PLAYER_ACHIEVEMENTS::ScriptedEvent() {
   popup->Close();
-  // TODO(tutorial): hide the tutorial mask
+  if (SStaticObjects::HasInstance()) SStaticObjects::Instance().HideMask();
   if (profileAchievements) {
     profileAchievements->SetSharedData(medals).Update().Show();
   } else {
