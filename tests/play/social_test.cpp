@@ -203,10 +203,13 @@ TEST_F(Social, OwnProfileReadsTheCacheAtEachOpening) {
   game->Seconds(0.6f);
   Shot("own_profile");
   EXPECT_EQ(game->TextOf(kOwnProfileName), account.name);
+  constexpr const char* kWeekMedals = "PlayerProfile/bg/scaledCanvas/medalBg/medalCount";
+  const std::string medalsBefore = game->TextOf(kWeekMedals);
   game->Tap("PlayerProfile/bg/scaledCanvas/close");
 
   // A reload replaces the records that the card and the Achievements button were first given.
   server.Post("debug/addbadge", Json::Object{{"id", account.id}, {"badge", "honour_regional"}});
+  server.Post("debug/addmedal", Json::Object{{"id", account.id}});
   SStaticObjects::Instance().Reconnect->ReloadApp();
   UntilReloaded();
   ASSERT_EQ(MDomainCache::myMedals->size(), 1);
@@ -214,6 +217,8 @@ TEST_F(Social, OwnProfileReadsTheCacheAtEachOpening) {
   game->Seconds(0.6f);
   EXPECT_EQ(game->TextOf("PlayerProfile/bg/scaledCanvas/StatGamesWon/bg/value"),
             std::to_string(MDomainCache::player->getWins()));
+  EXPECT_EQ(game->TextOf(kWeekMedals), std::to_string(MDomainCache::player->getMyThisWeekMedals()));
+  EXPECT_NE(game->TextOf(kWeekMedals), medalsBefore);
   game->Tap("PlayerProfile/bg/scaledCanvas/achievements");
   game->Seconds(0.5f);
   Shot("own_achievements");
