@@ -337,6 +337,15 @@ TEST_F(SocialGallery, TheRankWindowsRiseOneAtATime) {
   game->Seconds(0.5f);
   EXPECT_FALSE(game->Find("CountriesRank/window"));
   EXPECT_FALSE(EVENT_SOCIAL_WINDOW_SHOW::currentWindow);
+
+  // Called back up while it slides down, the window stays.
+  game->Tap("Triggers/countries");
+  game->Seconds(0.5f);
+  game->Tap("Triggers/countries");
+  game->Frames(2);
+  game->Tap("Triggers/countries");
+  game->Seconds(0.5f);
+  EXPECT_TRUE(game->Find("CountriesRank/window"));
 }
 
 TEST_F(SocialGallery, FriendsOptionsAndTheConnectBox) {
