@@ -29,6 +29,11 @@ void PProfileAchievement::RenderPipeline() {
   week = MFactory::CreateMText(bg, WeekText(*medal), "week", 42, -35, 32)->SetAlignment(Anchor::MiddleLeft);
   date = MFactory::CreateMText(bg, medal->getDate(), "date", 66, -35, 25)->SetAlignment(Anchor::MiddleRight);
   date->SetColor(Color::FromBytes(0, 255, 0), 255);
+  bg->RemoveMaterial();
+  icon->RemoveMaterial();
+  title->RemoveMaterial();
+  week->RemoveMaterial();
+  date->RemoveMaterial();
 }
 
 PProfileAchievement& PProfileAchievement::Update() {
