@@ -17,7 +17,6 @@
 #include "host/audio/audio.h"
 #include "host/render/drawable.h"
 #include "host/render/layers.h"
-#include "host/storage/preferences.h"
 #include "items/model/character.h"
 #include "play/tournament_test.h"
 #include "progression/model/tournament.h"
@@ -420,23 +419,6 @@ class AbandonedMatch : public FightFlow {
  protected:
   static constexpr const char* kCup = "normal_yellow_1";
   static constexpr const char* kWarning = "don't leave the fight";
-
-  /// Plays an earlier run of the game in another process, which ends as if it were killed. Then starts the game again.
-  void RelaunchAfter(const std::function<void()>& play) {
-    const auto run = [&] {
-      Launch();
-      UntilMainMenu();
-      play();
-      // No player quits sooner than the preferences take to reach the disk.
-      host::Preferences::Current().Flush();
-      std::_Exit(HasFailure() ? 1 : 0);
-    };
-    GTEST_FLAG_SET(death_test_style, "fast");
-    ASSERT_EXIT(run(), testing::ExitedWithCode(0), "");
-    preferences = Json::Object();
-    Launch();
-    UntilMainMenu();
-  }
 
   void FallBehind() {
     Fighter().UntilBoutBegins();

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "app/command_line.h"
 #include "app/scenes/main_menu.h"
 #include "framework/entities/button.h"
+#include "host/storage/preferences.h"
 
 void GameTest::SignUp(const std::string& belt, bool withBossRewards) {
   account = server.CreateAccount(belt, withBossRewards);
@@ -56,6 +58,22 @@ void GameTest::UntilMainMenu() {
 
 void GameTest::StartAtMainMenu(const std::string& belt, bool withBossRewards) {
   SignUp(belt, withBossRewards);
+  Launch();
+  UntilMainMenu();
+}
+
+void GameTest::RelaunchAfter(const std::function<void()>& play) {
+  const auto run = [&] {
+    Launch();
+    UntilMainMenu();
+    play();
+    // No player quits sooner than the preferences take to reach the disk.
+    host::Preferences::Current().Flush();
+    std::_Exit(HasFailure() ? 1 : 0);
+  };
+  GTEST_FLAG_SET(death_test_style, "fast");
+  ASSERT_EXIT(run(), testing::ExitedWithCode(0), "");
+  preferences = Json::Object();
   Launch();
   UntilMainMenu();
 }

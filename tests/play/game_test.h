@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,6 +31,10 @@ class GameTest : public testing::Test {
   /// Before `Launch`: has the game speak "socketOld" (the line protocol) or "socket" (with the length-prefixed
   /// exchange) to the stand-in, which then serves both, with credentials of this run.
   void UseTransport(const std::string& transport);
+
+  /// Plays an earlier run of the game in another process, which ends as if it were killed, from `Launch` to the end of
+  /// `play`. Then starts the game again and runs until the main menu takes taps. Nothing may have been launched before.
+  void RelaunchAfter(const std::function<void()>& play);
 
   /// Runs until the reload's overlay has come and gone.
   void UntilReloaded();

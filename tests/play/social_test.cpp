@@ -9,6 +9,8 @@
 #include "domain/player/player.h"
 #include "framework/widgets/popups/middle_screen_commands.h"
 #include "host/scene/node.h"
+#include "host/ui/label.h"
+#include "host/ui/rect_transform.h"
 #include "play/game_test.h"
 #include "progression/model/achievement.h"
 #include "social/achievements/achievement_views.h"
@@ -203,10 +205,13 @@ TEST_F(Social, OwnProfileReadsTheCacheAtEachOpening) {
   game->Seconds(0.6f);
   Shot("own_profile");
   EXPECT_EQ(game->TextOf(kOwnProfileName), account.name);
+  constexpr const char* kWeekMedals = "PlayerProfile/bg/scaledCanvas/medalBg/medalCount";
+  const std::string medalsBefore = game->TextOf(kWeekMedals);
   game->Tap("PlayerProfile/bg/scaledCanvas/close");
 
   // A reload replaces the records that the card and the Achievements button were first given.
   server.Post("debug/addbadge", Json::Object{{"id", account.id}, {"badge", "honour_regional"}});
+  server.Post("debug/addmedal", Json::Object{{"id", account.id}});
   SStaticObjects::Instance().Reconnect->ReloadApp();
   UntilReloaded();
   ASSERT_EQ(MDomainCache::myMedals->size(), 1);
@@ -214,6 +219,8 @@ TEST_F(Social, OwnProfileReadsTheCacheAtEachOpening) {
   game->Seconds(0.6f);
   EXPECT_EQ(game->TextOf("PlayerProfile/bg/scaledCanvas/StatGamesWon/bg/value"),
             std::to_string(MDomainCache::player->getWins()));
+  EXPECT_EQ(game->TextOf(kWeekMedals), std::to_string(MDomainCache::player->getMyThisWeekMedals()));
+  EXPECT_NE(game->TextOf(kWeekMedals), medalsBefore);
   game->Tap("PlayerProfile/bg/scaledCanvas/achievements");
   game->Seconds(0.5f);
   Shot("own_achievements");
@@ -332,6 +339,15 @@ TEST_F(SocialGallery, TheRankWindowsRiseOneAtATime) {
   game->Seconds(0.5f);
   EXPECT_FALSE(game->Find("CountriesRank/window"));
   EXPECT_FALSE(EVENT_SOCIAL_WINDOW_SHOW::currentWindow);
+
+  // Called back up while it slides down, the window stays.
+  game->Tap("Triggers/countries");
+  game->Seconds(0.5f);
+  game->Tap("Triggers/countries");
+  game->Frames(2);
+  game->Tap("Triggers/countries");
+  game->Seconds(0.5f);
+  EXPECT_TRUE(game->Find("CountriesRank/window"));
 }
 
 TEST_F(SocialGallery, FriendsOptionsAndTheConnectBox) {
@@ -354,16 +370,32 @@ TEST_F(SocialGallery, FriendsOptionsAndTheConnectBox) {
 }
 
 TEST_F(SocialGallery, LastWeeksRewardedPlayers) {
-  const auto screen = New<PMSRankingsShow>(OnTop());
-  screen->SetSharedData(MDomainCache::lastWeekRanks, "LAST WEEK TOP PLAYERS").SetInMainMenu(true);
-  New<EVENT_MIDDLESCREEN_OPEN>(screen, nullptr, false)->Execute();
+  // The country's page lies under the world's; the world's back button uncovers it, and its own leads to the menus.
+  const auto world = New<EVENT_NOT_SEEN_LAST_WEEK_RANKS>();
+  const auto country = New<EVENT_NOT_SEEN_LAST_WEEK_RANKS_BY_COUNTRY>();
+  ASSERT_TRUE(world->ShouldBeCreated() && country->ShouldBeCreated());
+  world->SetSortingLayer(12).Execute();
+  country->SetSortingLayer(11).Execute();
+  world->LoadPrefabDestroy();
+  country->LoadPrefabCloseMiddleScreen();
   game->Seconds(1);
   Shot("last_week_players");
   EXPECT_EQ(game->TextOf("ItemBoughtMiddleScreen/title"), "Congratulations!");
   game->Tap("Back/BUTTON_ACTION/button");
   game->Seconds(0.5f);
+  Shot("last_week_players_in_country");
+  EXPECT_EQ(game->TextOf("ItemBoughtMiddleScreen/subtitle"),
+            "last week rewarded players in " + MDomainCache::player->getCountryName());
+  const host::Label& subtitle = game->Find("ItemBoughtMiddleScreen/subtitle")->Require<host::Label>();
+  EXPECT_LE(subtitle.PreferredSize().x, subtitle.GetNode().Require<host::RectTransform>().Size().x) << "on one line";
+  EXPECT_FALSE(game->Find("PlayerInfo/bg"));
+  game->Tap("Back/BUTTON_ACTION/button");
+  game->Seconds(0.5f);
   EXPECT_FALSE(game->Find("ItemBoughtMiddleScreen/title"));
   EXPECT_TRUE(game->Find("PlayerInfo/bg"));
+
+  MDomainCache::lastWeekRanksByCountry = New<Ranks>("", Ranks::List{});
+  EXPECT_FALSE(country->ShouldBeCreated()) << "an empty list is nothing to show";
 }
 
 }  // namespace

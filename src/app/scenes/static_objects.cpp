@@ -1,6 +1,9 @@
 #include "app/scenes/static_objects.h"
 
 #include "app/reconnect/reconnect.h"
+#include "domain/domain_cache.h"
+#include "domain/player/player.h"
+#include "domain/player_prefs.h"
 #include "framework/view_kit.h"
 #include "framework/widgets/narrator/sensei.h"
 #include "framework/widgets/popups/screen_message.h"
@@ -8,6 +11,7 @@
 #include "items/views/item_info.h"
 #include "shop/elixirs/elixir_card.h"
 #include "social/identity/country_chooser.h"
+#include "tutorial/guide/mask.h"
 
 namespace {
 
@@ -61,4 +65,29 @@ void SStaticObjects::HideSensei() {
 void SStaticObjects::DestroySensei() {
   if (SenseiBox) SenseiBox->DestroyNew();
   SenseiBox = nullptr;
+}
+
+void SStaticObjects::CreateMask(int layer) {
+  if (!MDomainCache::player || !MDomainCache::player->isWhiteBelt()) return;
+  if (Mask) {
+    Mask->Show(layer);
+    return;
+  }
+  const Ref<MCanvas> maskRoot = MFactory::NULL_WORLD(root)->AddRaycaster();
+  maskRoot->AddCanvasGroup(0).FadeInCanvas().OverrideSorting(layer);
+  Mask = New<PMask>(maskRoot)->Render().SetName("MASK");
+}
+
+void SStaticObjects::ShowMask() {
+  if (!Mask || MPlayerPrefs::Instance().GetTutorialStep().empty() || !MDomainCache::player->isWhiteBelt()) return;
+  Mask->Show();
+}
+
+void SStaticObjects::HideMask() {
+  if (Mask) Mask->Hide();
+}
+
+void SStaticObjects::DestroyMask() {
+  if (Mask) Mask->DestroyNew();
+  Mask = nullptr;
 }

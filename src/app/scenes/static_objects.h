@@ -9,6 +9,7 @@ class PBlockInfo;
 class PCountryChooseNew;
 class PElixirInfoNew;
 class PItemInfo;
+class PMask;
 class PReconnect;
 class PScreenMessage;
 class PSenseiNew;
@@ -27,7 +28,13 @@ class SStaticObjects final : public AMScene<SStaticObjects> {
   void HideSensei();
   void DestroySensei();
 
-  // TODO(tutorial): Mask, with CreateMask, ShowMask, HideMask and DestroyMask
+  /// The guided lessons' mask, only for a white belt; an existing one is shown at that order.
+  void CreateMask(int layer);
+  /// Shows it again while a lesson's step is stored and the player is a white belt.
+  void ShowMask();
+  /// These do nothing when there is no mask.
+  void HideMask();
+  void DestroyMask();
 
   /// Builds the country chooser of the settings, and brings it in.
   void CreateCountryChooseNew();
@@ -39,6 +46,8 @@ class SStaticObjects final : public AMScene<SStaticObjects> {
   Ref<PReconnect> Reconnect;
   Ref<PScreenMessage> ScreenMessage;
   Ref<PSenseiNew> SenseiBox;
+  /// Empty until `CreateMask` makes it, and after `DestroyMask`.
+  Ref<PMask> Mask;
   Ref<PCountryChooseNew> CountryChooseNew;
   /// Each made by the command that first opens it.
   Ref<PItemInfo> ItemInfo;

@@ -15,6 +15,7 @@
 #include "framework/entities/camera.h"
 #include "shop/shop_scene.h"
 #include "social/notices/load_notices.h"
+#include "tutorial/guide/sequence.h"
 
 namespace {
 
@@ -22,19 +23,6 @@ constexpr float kMenuCameraSize = 960;
 constexpr int kStartPercent = 5;
 constexpr int kMainPagePercent = 80;
 constexpr int kOtherScenesPercent = 95;
-
-void ResumeTutorial() {
-  MPlayerPrefs& prefs = MPlayerPrefs::Instance();
-  const Player& player = *MDomainCache::player;
-  if (prefs.GetTutorialStep().empty() || !MDomainCache::myChests->noTutorialChests() || !player.isTutorialPhase()) {
-    return;
-  }
-  if (player.isWhiteBelt()) {
-    // TODO(tutorial): execute PIPELINE_TUTORIAL_SEQUENCE
-  } else {
-    prefs.SetTutorialStep("");
-  }
-}
 
 }  // namespace
 
@@ -82,7 +70,7 @@ void EVENT_LOAD_APP::Reveal() {
 
   load_notices::ShowAll();
   MCamera::Main()->EnableSwipe();
-  ResumeTutorial();
+  PIPELINE_TUTORIAL_SEQUENCE::ResumeAtStartUp();
   if (MDomainCache::player->isWhiteBelt()) MCamera::Main()->DisableShopSwipe();
   // Input comes on last, once the page is as the player will find it.
   MenuBuild::End();

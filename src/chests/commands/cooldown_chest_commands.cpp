@@ -3,6 +3,7 @@
 #include "app/analytics/analytics_events.h"
 #include "app/scenes/main_menu.h"
 #include "app/scenes/main_overlay.h"
+#include "app/scenes/static_objects.h"
 #include "chests/commands/opening_commands.h"
 #include "chests/model/cooldown_chests.h"
 #include "chests/views/chest_opening_screens.h"
@@ -24,7 +25,7 @@ void OpenScreen(const Ref<ChestBase>& chest, bool toZero) {
   const Ref<PMSChestReward> screen = New<PMSChestReward>(MFactory::NULL_WORLD(nullptr));
   screen->SetScriptedEvent(nullptr).SetSharedData(chest, false).Render().SetName("ChestMiddleScreen");
   SMainMenu::Instance().Hide();
-  // TODO(tutorial): hide the tutorial mask, if there is one, when a free chest opens
+  SStaticObjects::Instance().HideMask();
   SMainOverlay::Instance().HideNavbar();
   LockCurrencyBar(true);
   MCamera::Main()->DisableSwipe(toZero);

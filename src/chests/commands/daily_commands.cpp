@@ -3,6 +3,7 @@
 #include "app/analytics/analytics_events.h"
 #include "app/scenes/main_menu.h"
 #include "app/scenes/main_overlay.h"
+#include "app/scenes/static_objects.h"
 #include "chests/commands/opening_commands.h"
 #include "chests/model/chest.h"
 #include "chests/model/reward.h"
@@ -96,7 +97,7 @@ void EVENT_DAILY_REWARDS_SHOW::ScriptedEvent() {
   LockCurrencyBar(true);
   MCamera::Main()->DisableSwipe(true);
   HoldSwipeWhileShown(dailyRewards->Root());
-  // TODO(tutorial): hide the tutorial mask while the daily rewards show
+  SStaticObjects::Instance().HideMask();
 }
 
 Routine PIPELINE_FOCUS_DAILY_REWARDS_ON_START_OR_AFTER_BELT::iPipeline() {

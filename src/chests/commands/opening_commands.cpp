@@ -32,6 +32,7 @@
 #include "shop/shop_scene.h"
 #include "shop/views/currencies.h"
 #include "shop/views/page/shop_page.h"
+#include "tutorial/guide/sequence.h"
 
 namespace {
 
@@ -236,7 +237,7 @@ void EVENT_CHEST_MS_GET_REWARD::Close() {
   MCamera::Main()->ToOrthographicFULL().SetPosition(cameraPos);
   if (isTutorialChest) {
     MPlayerPrefs::Instance().SetTutorialPhase("2");
-    // TODO(tutorial): execute PIPELINE_TUTORIAL_SEQUENCE, which resumes the guided steps
+    New<PIPELINE_TUTORIAL_SEQUENCE>()->Execute();
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/scenes/main_menu.h"
 #include "app/scenes/main_overlay.h"
+#include "app/scenes/static_objects.h"
 #include "chests/commands/opening_commands.h"
 #include "chests/model/reward.h"
 #include "chests/model/reward_daily.h"
@@ -352,7 +353,7 @@ PDailyRewards& PDailyRewards::Close() {
   SMainMenu::Instance().Show();
   SMainOverlay::Instance().ShowNavbar();
   LockCurrencyBar(false);
-  // TODO(tutorial): show the tutorial mask again, if it is due
+  SStaticObjects::Instance().ShowMask();
   MCamera::Main()->EnableSwipe();
   return *this;
 }

@@ -13,6 +13,7 @@
 #include "progression/model/tournament.h"
 #include "tutorial/fight/tutorial_fight_scene.h"
 #include "tutorial/first_run/first_fight_commands.h"
+#include "tutorial/guide/sequence.h"
 
 EVENT_WIN_NEXT::EVENT_WIN_NEXT(Ref<PWinningScreen> winningScreen, Ref<Tournament> tournament, Ref<Ai> ai)
     : winningScreen(std::move(winningScreen)), tournament(std::move(tournament)), ai(std::move(ai)) {}
@@ -48,7 +49,7 @@ EVENT_LOSE_MAINMENU::EVENT_LOSE_MAINMENU(Ref<PLosingScreen> losingScreen, Ref<To
 void EVENT_LOSE_MAINMENU::ScriptedEvent() {
   RecordLoss(tournament);
   ReturnToMenus(losingScreen, MUIUpdater::UPDATE_AFTER_LOSE);
-  // TODO(tutorial): PIPELINE_TUTORIAL_SEQUENCE, given a stored step, noTutorialChests and isTutorialPhase
+  PIPELINE_TUTORIAL_SEQUENCE::ResumeAfterLoss();
 }
 
 EVENT_LOSE_MAINMENU_CHEST_UPDATE::EVENT_LOSE_MAINMENU_CHEST_UPDATE(Ref<PLosingScreen> losingScreen,

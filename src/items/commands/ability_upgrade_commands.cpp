@@ -3,6 +3,7 @@
 #include "app/analytics/analytics_events.h"
 #include "app/reconnect/reconnect.h"
 #include "app/scenes/main_overlay.h"
+#include "app/scenes/static_objects.h"
 #include "domain/constants/constants_sounds.h"
 #include "domain/domain_cache.h"
 #include "domain/items/item_card.h"
@@ -12,6 +13,7 @@
 #include "framework/entities/camera.h"
 #include "framework/hooks.h"
 #include "framework/view_kit.h"
+#include "framework/widgets/buttons/button_bloop.h"
 #include "framework/widgets/popups/screen_message.h"
 #include "items/commands/ability_convert_commands.h"
 #include "items/commands/dojo_redraws.h"
@@ -25,6 +27,8 @@
 #include "shop/missing_particles/missing_particle_offer.h"
 #include "shop/views/currencies.h"
 #include "social/achievements/achievement_commands.h"
+#include "tutorial/guide/mask.h"
+#include "tutorial/model/constants_tutorial.h"
 
 namespace {
 
@@ -100,7 +104,11 @@ void EVENT_ABILITY_OFFER_ENCHANT::ScriptedEvent() {
     abilityCardEnchant->SetUpgradeCost(type, hasMoney, hasCards);
     abilityCardEnchant->ShowUpgradeButton(places->upgradeButton.x, places->upgradeButton.y, slow);
     abilityCardEnchant->AreaGlow(places->red, places->green, places->blue);
-    // TODO(tutorial): in the PARTICLES step, PMask.LoopHand at places->tutorialHand, rotation 105, not in overlay space
+    const Ref<PMask> mask = SStaticObjects::HasInstance() ? SStaticObjects::Instance().Mask : nullptr;
+    if (mask && CONSTANTS_TUTORIAL::isEnchantLessonDue()) {
+      // On the button itself, which stands a little off the place that the lesson's numbers give.
+      mask->LoopHandAt(*abilityCardEnchant->UpgradeButton()->Button(), 105);
+    }
   }
   abilityCardEnchant->SetUpgradeEvent(type);
 }
@@ -138,7 +146,8 @@ void EVENT_ABILITY_ENCHANT::ScriptedEvent() {
   New<PIPELINE_ABILITY_ENCHANT>(pmsAbility, abilityCardEnchant, card, copy, enchantType)->Execute();
   New<EVENT_ABILITY_ENCHANT_ACHIEVEMENT>(copy)->Execute();
   New<SERVER_EVENT_ABILITY_ENCHANT>(enchantType, copy->getIdAbility(), copy->getAbRow(), true)->Execute();
-  // TODO(tutorial): hide the mask's hand while the mask exists and is active
+  const Ref<PMask> mask = SStaticObjects::HasInstance() ? SStaticObjects::Instance().Mask : nullptr;
+  if (mask && mask->IsActive()) mask->HideHand();
 }
 
 Routine PIPELINE_ABILITY_ENCHANT::iPipeline() {

@@ -22,6 +22,7 @@
 #include "items/views/item_info.h"
 #include "shop/elixirs/elixir_card.h"
 #include "shop/model/elixir.h"
+#include "tutorial/guide/mask.h"
 
 namespace {
 
@@ -70,11 +71,12 @@ void EVENT_MIDDLESCREEN_ABILITY_HIDE::ScriptedEvent() {
   const Ref<PMSAbility> screen = pmsAbility.As<PMSAbility>();
   if (screen) screen->StopElementSound();
   ShowPage(true);
-  // TODO(tutorial): SStaticObjects.ShowMask when a tutorial step is stored and the player is white belt
+  if (SStaticObjects::HasInstance()) SStaticObjects::Instance().ShowMask();
   if (screen) screen->Leave();
   if (SCustomization::IsBuilt()) SCustomization::Instance().CustStats->Update();
   MCamera::Main()->EnableSwipe();
-  // TODO(tutorial): show the mask when it exists, is off and the player is in the tutorial phase
+  const Ref<PMask> mask = SStaticObjects::HasInstance() ? SStaticObjects::Instance().Mask : nullptr;
+  if (mask && !mask->IsActive() && MDomainCache::player->isTutorialPhase()) mask->Show();
 }
 
 void EVENT_ABILITY_NEXT::ScriptedEvent() {

@@ -1,5 +1,7 @@
 #include "items/views/ability_screen.h"
 
+#include "app/scenes/static_objects.h"
+#include "chests/model/my_chests.h"
 #include "customization/views/card_stats.h"
 #include "domain/constants/constants_sounds.h"
 #include "domain/constants/translation_defaults.h"
@@ -13,6 +15,8 @@
 #include "items/model/ability.h"
 #include "items/model/my_abilities.h"
 #include "items/views/ability_card.h"
+#include "tutorial/guide/mask.h"
+#include "tutorial/model/constants_tutorial.h"
 
 namespace {
 
@@ -21,6 +25,9 @@ constexpr Vec2 kPagePlace{-1120, 0};
 constexpr int kScreenOrder = 1;
 constexpr float kElementVolume = 0.1f;
 constexpr const char* kChangeClip = "abCardChange";
+/// What the enchant lesson asks for: particles to spare, and fewer moves enchanted than this.
+constexpr int kSpareParticles = 200;
+constexpr int kEnchantedEnough = 3;
 
 }  // namespace
 
@@ -201,6 +208,17 @@ PMSAbility& PMSAbility::ForceHideAllGemGlow() { return After(abilityCard->ForceH
 float PMSAbility::GetGemAnimDuration() const { return abilityCard->GetGemAnimDuration(); }
 
 PMSAbility& PMSAbility::TutorialDisables() {
-  // TODO(tutorial): PARTICLES step, copy without element: loop the mask's hand at the large card; else HideMask
+  if (!SStaticObjects::HasInstance()) return *this;
+  const Player& player = *MDomainCache::player;
+  SStaticObjects& overlays = SStaticObjects::Instance();
+  if (CONSTANTS_TUTORIAL::isEnchantLessonDue() && !ability->isEnchanted() && !player.doesntHaveAny(kSpareParticles) &&
+      player.activeEnchanted() < kEnchantedEnough) {
+    overlays.CreateMask(0);
+    if (overlays.Mask) {
+      overlays.Mask->SetPosition(PMask::kCustomizationX, 0).LoopHand(0, -5, 105, false).SetAlpha(0).BlankMaskSize(0, 0);
+    }
+  } else if (overlays.Mask && overlays.Mask->IsActive() && MDomainCache::myChests->noTutorialChests()) {
+    overlays.HideMask();
+  }
   return *this;
 }

@@ -40,6 +40,7 @@ class PMSAbility final : public AMPrefab<PMSAbility>, public IMStackable {
 
   const Ref<Ability>& getAbility() const { return ability; }
   const Ref<PAbilityCard>& Card() const { return abilityCard; }
+  const Ref<MButton>& BackButton() const { return close; }
 
   PMSAbility& AnimateOnOpen();
   PMSAbility& AnimationChange() { return AnimateOnOpen(); }

@@ -29,6 +29,7 @@ class PBlockInfo final : public AMPrefab<PBlockInfo>, public IMPopup, public IMP
 
   int getCost() const { return cost; }
   int getBlockLvl() const { return blockLvl; }
+  const Ref<PButtonBloop>& UpgradeButton() const { return upgrade; }
 
  private:
   void RenderPipeline() override;

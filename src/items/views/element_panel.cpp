@@ -1,5 +1,6 @@
 #include "items/views/element_panel.h"
 
+#include "app/scenes/static_objects.h"
 #include "domain/domain_cache.h"
 #include "domain/player/player.h"
 #include "framework/view_kit.h"
@@ -9,6 +10,8 @@
 #include "items/model/ability.h"
 #include "items/views/ability_card.h"
 #include "items/views/ability_screen.h"
+#include "tutorial/guide/mask.h"
+#include "tutorial/model/constants_tutorial.h"
 
 namespace {
 
@@ -19,6 +22,8 @@ constexpr const char* kAreaClip = "abEnchantAreaGlow";
 constexpr const char* kShowClip = "enchantShow";
 /// The tutorial keeps this much of a particle for later.
 constexpr int kTutorialReserve = 100;
+/// Over the large card, and under its panel of gems.
+constexpr int kTutorialHandLayer = 5;
 
 Ref<MImage> CreateArea(const Ref<MEntity>& pivot, const char* sprite, const char* name, float x, float y) {
   const Ref<MImage> area = MFactory::CreateMImage(pivot, MSpriteCache::Get(sprite), name, x, y, 1);
@@ -186,7 +191,21 @@ PAbilityCardEnchant& PAbilityCardEnchant::SetupDisenchantBtn() {
 PAbilityCardEnchant& PAbilityCardEnchant::PMSTutCheck() { return After(pmsAbility->TutorialDisables()); }
 
 PAbilityCardEnchant& PAbilityCardEnchant::TutorialEnables() {
-  // TODO(tutorial): PARTICLES step, no element, only while a mask exists: HideMask, iSpawnHand(TutorialHandElement)
+  if (!SStaticObjects::HasInstance() || !CONSTANTS_TUTORIAL::isEnchantLessonDue() || ability->isEnchanted()) {
+    return *this;
+  }
+  SStaticObjects& overlays = SStaticObjects::Instance();
+  overlays.HideMask();
+  overlays.CreateMask(kTutorialHandLayer);
+  if (!overlays.Mask) return *this;
+  overlays.Mask->BlankMaskSize(0, 0).SetPosition(PMask::kCustomizationX, 0);
+  const std::optional<std::string> element = TutorialHandElement();
+  if (!element) return *this;
+  // The gems of this panel lie elsewhere than where the lesson's numbers would point, so the hand goes to the gem.
+  const Ref<MButton>& gem = *element == CONSTANTS_ABILITY::TYPE_WIND    ? abWind
+                            : *element == CONSTANTS_ABILITY::TYPE_WATER ? abWater
+                                                                        : abFire;
+  overlays.Mask->LoopHandAt(*gem, 105);
   return *this;
 }
 

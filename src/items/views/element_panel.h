@@ -56,6 +56,7 @@ class PAbilityCardEnchant final : public AMPrefab<PAbilityCardEnchant>, public I
 
   const std::string& getType() const { return type; }
   const Ref<Ability>& getAbility() const { return ability; }
+  const Ref<PButtonBloop>& UpgradeButton() const { return upgrade; }
 
  private:
   void RenderPipeline() override;

@@ -3,6 +3,7 @@
 #include "app/reconnect/reconnect.h"
 #include "app/scenes/main_menu.h"
 #include "app/scenes/main_overlay.h"
+#include "app/scenes/static_objects.h"
 #include "domain/constants/constants.h"
 #include "domain/domain_cache.h"
 #include "domain/player/player.h"
@@ -28,7 +29,7 @@ bool ShouldAskForRating() {
 
 Routine PIPELINE_SHOW_ALL_PROGRESS::iPipeline() {
   ShowScreen();
-  // TODO(tutorial): SStaticObjects::HideMask
+  SStaticObjects::Instance().HideMask();
   const Routine steps = afterTutorial ? iShowOff() : iShowPlayersBelt();
   co_await steps;
 }
@@ -105,7 +106,7 @@ void EVENT_ALL_PROGRESS_HIDE::ScriptedEvent() {
   SMainOverlay::Instance().Show();
   SMainMenu::Instance().Show();
   MCamera::Main()->EnableSwipe();
-  // TODO(tutorial): SStaticObjects::ShowMask
+  SStaticObjects::Instance().ShowMask();
 }
 
 void EVENT_ALL_PROGRESS_HIDE_AFTER_BELT::ScriptedEvent() {

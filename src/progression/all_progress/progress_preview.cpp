@@ -1,5 +1,6 @@
 #include "progression/all_progress/progress_preview.h"
 
+#include "app/scenes/static_objects.h"
 #include "customization/model/set_sections.h"
 #include "customization/views/dummy_section.h"
 #include "domain/constants/sprite_names.h"
@@ -119,7 +120,7 @@ PAllProgressPreview& PAllProgressPreview::FadeOut() {
 
 PAllProgressPreview& PAllProgressPreview::RestoreToDefaultAfterTut() {
   RootCanvas()->AddCanvasGroup(1).OverrideSorting(0);
-  // TODO(tutorial): SStaticObjects::ShowMask
+  SStaticObjects::Instance().ShowMask();
   return *this;
 }
 

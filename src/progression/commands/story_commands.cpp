@@ -1,12 +1,16 @@
 #include "progression/commands/story_commands.h"
 
 #include "app/navigation/menu_pages.h"
+#include "app/scenes/static_objects.h"
 #include "domain/domain_cache.h"
+#include "domain/player/player.h"
 #include "framework/entities/camera.h"
 #include "progression/model/belt_tournaments.h"
 #include "progression/views/story.h"
 #include "progression/views/tournament_scroll.h"
 #include "shop/elixirs/offer_commands.h"
+#include "tutorial/guide/mask.h"
+#include "tutorial/model/constants_tutorial.h"
 
 EVENT_STORY_ON_HOLD::EVENT_STORY_ON_HOLD(Ref<PTournamentScroll> tournamentScroll, Ref<PStory> story)
     : tournamentScroll(std::move(tournamentScroll)), story(std::move(story)) {
@@ -51,12 +55,27 @@ void EVENT_STORY_SELECT::SelectAgain() {
   tournamentScroll->SetSharedData(tournament).Update();
 }
 
+void EVENT_STORY_SELECT::PointAtFightInFightStep() const {
+  const Player& player = *MDomainCache::player;
+  if (!CONSTANTS_TUTORIAL::isSameStep("FIGHT") || !player.isWhiteBelt()) return;
+  SStaticObjects& overlays = SStaticObjects::Instance();
+  overlays.CreateMask(10);
+  if (!overlays.Mask) return;
+  // The stories that the server sends are those that the player's medals have opened already.
+  if (!tournament->isFinished() && !tournament->isForeverFinished()) {
+    overlays.Mask->LoopHand(0, -5, 105, false);
+  } else {
+    overlays.Mask->LoopHand(float(player.getMedals() - player.getBeltBottomBorder()) * 12 - 17, 27, 105, false);
+  }
+  overlays.Mask->SetAlpha(0).BlankMaskSize(0, 0);
+}
+
 void EVENT_STORY_SELECT::SelectInstead() {
   story->SetClientTime();
   if (PStory::Exists(current)) current->OnDeselect();
   current = story->OnSelect();
   tournamentScroll->SetSharedData(tournament).Update().AnimateTransition();
-  // TODO(tutorial): in a white belt's FIGHT step, point the hand at the FIGHT button or at the medals still needed
+  PointAtFightInFightStep();
 }
 
 void EVENT_STORY_UPDATE::ScriptedEvent() {

@@ -38,6 +38,8 @@ class EVENT_STORY_SELECT final : public AMScriptableEvent {
   void SelectFirst();
   void SelectAgain();
   void SelectInstead();
+  /// Between the lessons, the hand shows a white belt the way to the next fight.
+  void PointAtFightInFightStep() const;
 
   /// The selected card.
   static inline Ref<PStory> current;

@@ -2,9 +2,13 @@
 
 #include "chests/model/reward.h"
 #include "domain/domain_cache.h"
+#include "domain/player/player.h"
 #include "framework/entities/canvas.h"
 #include "framework/entities/factory.h"
+#include "framework/widgets/popups/middle_screen_commands.h"
 #include "social/model/medal.h"
+#include "social/model/rank.h"
+#include "social/rankings/last_week.h"
 
 namespace {
 
@@ -53,6 +57,36 @@ void EVENT_NOT_SEEN_GIFTS::ScriptedEvent() {
   // TODO(chests): PMSItemsBought on `canvas` bound to `rewards`, SetInMainMenu(true), opened by
   // EVENT_MIDDLESCREEN_OPEN(view, none, false), and then Created(view)
   canvas->Destroy();
+}
+
+namespace {
+
+bool HoldsEntries(const Ref<Ranks>& ranks) { return ranks && !ranks->isEmpty(); }
+
+/// Opens last week's page for `ranks` over the menus, and returns it.
+Ref<PMSRankingsShow> OpenLastWeek(int sortingLayer, const Ref<Ranks>& ranks, std::string title, bool inCountry) {
+  const auto view = New<PMSRankingsShow>(NoticeCanvas(sortingLayer));
+  view->SetSharedData(ranks, std::move(title)).SetInMainMenu(true);
+  if (inCountry) view->SetIsCountry();
+  New<EVENT_MIDDLESCREEN_OPEN>(view, nullptr, false)->Execute();
+  return view;
+}
+
+}  // namespace
+
+bool EVENT_NOT_SEEN_LAST_WEEK_RANKS::ShouldBeCreated() { return HoldsEntries(MDomainCache::lastWeekRanks); }
+
+void EVENT_NOT_SEEN_LAST_WEEK_RANKS::ScriptedEvent() {
+  Created(OpenLastWeek(GetSortingLayer(), MDomainCache::lastWeekRanks, "LAST WEEK TOP PLAYERS", false));
+}
+
+bool EVENT_NOT_SEEN_LAST_WEEK_RANKS_BY_COUNTRY::ShouldBeCreated() {
+  return HoldsEntries(MDomainCache::lastWeekRanksByCountry);
+}
+
+void EVENT_NOT_SEEN_LAST_WEEK_RANKS_BY_COUNTRY::ScriptedEvent() {
+  const std::string title = "LAST WEEK TOP PLAYERS IN " + MDomainCache::player->getCountryName();
+  Created(OpenLastWeek(GetSortingLayer(), MDomainCache::lastWeekRanksByCountry, title, true));
 }
 
 void load_notices::ShowAll() {

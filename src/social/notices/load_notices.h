@@ -27,6 +27,25 @@ class EVENT_NOT_SEEN_GIFTS final : public AmOnLoadEvent {
   void ScriptedEvent() override;
 };
 
+/// Last week's rewarded players of the world. Ready to be shown, though a load greets the player with the medals and
+/// the gifts alone.
+class EVENT_NOT_SEEN_LAST_WEEK_RANKS final : public AmOnLoadEvent {
+ public:
+  bool ShouldBeCreated() override;
+
+ private:
+  void ScriptedEvent() override;
+};
+
+/// The same for the player's country.
+class EVENT_NOT_SEEN_LAST_WEEK_RANKS_BY_COUNTRY final : public AmOnLoadEvent {
+ public:
+  bool ShouldBeCreated() override;
+
+ private:
+  void ScriptedEvent() override;
+};
+
 namespace load_notices {
 
 /// The first notice lies on top; the last one shown leads back to the menus, the others each uncover the next.

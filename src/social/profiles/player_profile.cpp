@@ -1,6 +1,7 @@
 #include "social/profiles/player_profile.h"
 
 #include "app/scenes/main_menu.h"
+#include "app/scenes/static_objects.h"
 #include "customization/views/battle_deck.h"
 #include "customization/views/fighter_ui.h"
 #include "domain/domain_cache.h"
@@ -80,13 +81,13 @@ PPlayerProfileNew& PPlayerProfileNew::Update() {
 
 PPlayerProfileNew& PPlayerProfileNew::Open() {
   Show();
-  // TODO(tutorial): hide the tutorial mask
+  if (SStaticObjects::HasInstance()) SStaticObjects::Instance().HideMask();
   return *this;
 }
 
 PPlayerProfileNew& PPlayerProfileNew::Close() {
   Hide();
-  // TODO(tutorial): show the tutorial mask again
+  if (SStaticObjects::HasInstance()) SStaticObjects::Instance().ShowMask();
   return *this;
 }
 
@@ -124,5 +125,5 @@ void EVENT_PLAYER_PROFILE_SHOW::ScriptedEvent() {
   }
   // TODO(chests): the daily-rewards button (PDailyRewardsBtn) under the popup, bound at each opening to
   // `dailyRewards` or else the cache's, jumping while one can be claimed and hidden on the white belt
-  // TODO(tutorial): hide the tutorial mask
+  if (SStaticObjects::HasInstance()) SStaticObjects::Instance().HideMask();
 }

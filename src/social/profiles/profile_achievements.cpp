@@ -1,5 +1,6 @@
 #include "social/profiles/profile_achievements.h"
 
+#include "app/scenes/static_objects.h"
 #include "domain/constants/sprite_names.h"
 #include "domain/constants/translation_defaults.h"
 #include "framework/entities/scroll_view.h"
@@ -28,6 +29,11 @@ void PProfileAchievement::RenderPipeline() {
   week = MFactory::CreateMText(bg, WeekText(*medal), "week", 42, -35, 32)->SetAlignment(Anchor::MiddleLeft);
   date = MFactory::CreateMText(bg, medal->getDate(), "date", 66, -35, 25)->SetAlignment(Anchor::MiddleRight);
   date->SetColor(Color::FromBytes(0, 255, 0), 255);
+  bg->RemoveMaterial();
+  icon->RemoveMaterial();
+  title->RemoveMaterial();
+  week->RemoveMaterial();
+  date->RemoveMaterial();
 }
 
 PProfileAchievement& PProfileAchievement::Update() {
@@ -100,7 +106,7 @@ PProfileAchievements& PProfileAchievements::Close() { return Hide(); }
 
 void EVENT_SHOW_PLAYER_ACHIEVEMENTS::ScriptedEvent() {
   popup->Close();
-  // TODO(tutorial): hide the tutorial mask
+  if (SStaticObjects::HasInstance()) SStaticObjects::Instance().HideMask();
   if (profileAchievements) {
     profileAchievements->SetSharedData(medals).Update().Show();
   } else {

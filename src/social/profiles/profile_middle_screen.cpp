@@ -1,6 +1,7 @@
 #include "social/profiles/profile_middle_screen.h"
 
 #include "app/scenes/main_menu.h"
+#include "app/scenes/static_objects.h"
 #include "customization/views/active_abilities.h"
 #include "customization/views/active_skins.h"
 #include "customization/views/gui_player.h"
@@ -101,7 +102,7 @@ void PMSPlayerProfile::Pop() {
 
 void EVENT_MIDDLESCREEN_PLAYER_PROFILE_OPEN::ScriptedEvent() {
   FrameworkHooks::hideMainScenes();
-  // TODO(tutorial): hide the tutorial mask
+  if (SStaticObjects::HasInstance()) SStaticObjects::Instance().HideMask();
   middleScreen->Push(player, medals);
   MCamera::Main()->DisableSwipe(isChestPMS);
 }
@@ -109,7 +110,7 @@ void EVENT_MIDDLESCREEN_PLAYER_PROFILE_OPEN::ScriptedEvent() {
 void EVENT_MIDDLESCREEN_PLAYER_PROFILE_CLOSE::ScriptedEvent() {
   // The pages come back with the dojo's fighter in its place.
   FrameworkHooks::showMainScenes();
-  // TODO(tutorial): show the tutorial mask again
+  if (SStaticObjects::HasInstance()) SStaticObjects::Instance().ShowMask();
   if (middleScreen) middleScreen->Pop();
   MCamera::Main()->EnableSwipe();
 }

@@ -1,6 +1,7 @@
 #include "social/profiles/rank_profile.h"
 
 #include "app/scenes/main_menu.h"
+#include "app/scenes/static_objects.h"
 #include "customization/views/battle_deck.h"
 #include "customization/views/fighter_ui.h"
 #include "domain/domain_cache.h"
@@ -91,7 +92,7 @@ PPlayerRankProfile& PPlayerRankProfile::SetHideEvent(Ref<IMStaticPopup> toShow) 
 Routine PIPELINE_VIEW_PROFILE::iPipeline() {
   const int view = ++views;
   popup->Close();
-  // TODO(tutorial): hide the tutorial mask
+  if (SStaticObjects::HasInstance()) SStaticObjects::Instance().HideMask();
   if (playerProfile) {
     playerProfile->SetSharedData(MDomainCache::player, nullptr).Show();
   } else {

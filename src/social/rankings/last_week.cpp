@@ -16,6 +16,9 @@ namespace {
 constexpr float kShopPageX = 1152;
 /// The background is drawn at a third of the design's size.
 constexpr float kBackgroundScale = 3;
+/// The headings run across the page on one line each.
+constexpr float kHeadingWidth = 1040;
+constexpr int kSubtitleSize = 70;
 
 }  // namespace
 
@@ -33,13 +36,15 @@ void PMSRankingsShow::RenderPipeline() {
   background =
       MFactory::CreateMImage(root, MSpriteCache::Get("Main_BG"), "background", 0, 0, kBackgroundScale)->BlockInput();
   title = MFactory::CreateMText(root, TranslationDefaults::lblCongratulations, "title", 0, 665, 130);
-  // Both headings run across the page on one line each.
-  title->SetFont(FontID::YELLOW).SetSize(1040, 200);
+  title->SetFont(FontID::YELLOW).SetSize(kHeadingWidth, 200);
   std::string heading = TranslationDefaults::lblLastWeekRewardedPlayers;
   if (isInCountry)
     heading += std::string(" ") + TranslationDefaults::lblIn + " " + MDomainCache::player->getCountryName();
-  subtitle = MFactory::CreateMText(root, heading, "subtitle", 0, 515, 70);
-  subtitle->SetSize(1040, 120);
+  subtitle = MFactory::CreateMText(root, heading, "subtitle", 0, 515, kSubtitleSize);
+  subtitle->SetSize(kHeadingWidth, 120);
+  // A long country name makes the line smaller, where a second line would lie on the first row.
+  const float needed = subtitle->GetLabel().PreferredSize().x;
+  if (needed > kHeadingWidth) subtitle->SetFontSize(static_cast<int>(kSubtitleSize * kHeadingWidth / needed));
 
   const auto rows = New<PSocialRankTab>(MFactory::NULL_WORLD(root)->AddRaycaster());
   rows->SetSharedData(ranks, true, false, nullptr, nullptr).Render().SetPosition(0, 395);

@@ -1,6 +1,7 @@
 #include "social/rankings/previous_tops.h"
 
 #include "app/scenes/main_menu.h"
+#include "app/scenes/static_objects.h"
 #include "domain/domain_cache.h"
 #include "framework/widgets/popups/blocker.h"
 #include "framework/widgets/popups/popup_commands.h"
@@ -133,5 +134,5 @@ void EVENT_SHOW_TOP_PREVIOUS::ScriptedEvent() {
         New<PRankingsTopPrevious>(canvas)->SetSharedData(ranks, category, type).Render().SetName("TopPrevious");
   }
   topPrevious->SetCloseEvent(popup);
-  // TODO(tutorial): hide the tutorial mask
+  if (SStaticObjects::HasInstance()) SStaticObjects::Instance().HideMask();
 }

@@ -1,5 +1,6 @@
 #include "social/rankings/rankings_popup.h"
 
+#include "app/scenes/static_objects.h"
 #include "domain/domain_access.h"
 #include "domain/domain_cache.h"
 #include "domain/player/player.h"
@@ -91,7 +92,7 @@ PRankingsPopup& PRankingsPopup::Open() { return Show(); }
 
 PRankingsPopup& PRankingsPopup::Close() {
   Hide();
-  // TODO(tutorial): show the tutorial mask again
+  if (SStaticObjects::HasInstance()) SStaticObjects::Instance().ShowMask();
   return *this;
 }
 
@@ -126,7 +127,7 @@ void EVENT_RANKINGS_SHOW::ScriptedEvent() {
     rankingsPopup = New<PRankingsPopup>(canvas)->SetSharedData(current, previous, category, type).Render();
     rankingsPopup->SetName("RankingsPopup").Animate();
   }
-  // TODO(tutorial): hide the tutorial mask
+  if (SStaticObjects::HasInstance()) SStaticObjects::Instance().HideMask();
 }
 
 void EVENT_RANKINGS_CATEGORY_REFRESH::ScriptedEvent() {

@@ -38,6 +38,8 @@ void APSocialWindow::RenderPipeline() {
 }
 
 APSocialWindow& APSocialWindow::MoveUp() {
+  // Called back before the slide down has ended, the window must not be hidden by it afterwards.
+  MCoroutine::Instance().iStop(hiding);
   MCamera::Main()->SetSwipeResistance(kResistanceWhileUp);
   Show();
   root->Animations().Play("windowShow");
@@ -48,7 +50,7 @@ APSocialWindow& APSocialWindow::MoveUp() {
 APSocialWindow& APSocialWindow::MoveDown() {
   MCamera::Main()->SetSwipeResistance(kResistance);
   root->Animations().Reverse("windowShow");
-  MCoroutine::Instance().Init(iHideAfterSlide());
+  hiding = MCoroutine::Instance().iStart(iHideAfterSlide());
   return *this;
 }
 

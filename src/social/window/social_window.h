@@ -42,6 +42,8 @@ class APSocialWindow : public AMPrefab<APSocialWindow> {
   Ref<MScrollView> scrollView;
   Ref<PLoadingCircles> loading;
   bool isVisible = false;
+  /// The hiding that follows a slide down.
+  Routine hiding;
 };
 
 /// One rank list in a window.

@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "chests/model/my_chests.h"
 #include "domain/constants/constants.h"
+#include "domain/domain_cache.h"
+#include "domain/player/player.h"
 #include "domain/player_prefs.h"
 #include "items/model/character.h"
 
@@ -18,4 +21,9 @@ bool CONSTANTS_TUTORIAL::isSameStep(std::string_view stepName) {
 
 std::string CONSTANTS_TUTORIAL::StoredStep(std::string_view stepName) {
   return fmt::format("{}_{}", CONSTANTS::TUTORIAL_VERSION, stepName);
+}
+
+bool CONSTANTS_TUTORIAL::isEnchantLessonDue() {
+  return isSameStep("PARTICLES") && MDomainCache::player->isTutorialPhase() &&
+         MDomainCache::myChests->noTutorialChests();
 }

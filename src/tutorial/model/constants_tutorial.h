@@ -41,4 +41,7 @@ class CONSTANTS_TUTORIAL {
   static bool isSameStep(std::string_view stepName);
   /// A step's name as it is stored, with the tutorial's version in front.
   static std::string StoredStep(std::string_view stepName);
+  /// The enchant lesson's step is stored, the player is still a pupil and no tutorial chest waits: the ability screen
+  /// then points the hand at what to tap.
+  static bool isEnchantLessonDue();
 };

@@ -1,0 +1,245 @@
+#include "tutorial/guide/ability_lessons.h"
+
+#include <algorithm>
+#include <array>
+
+#include "app/analytics/analytics_events.h"
+#include "domain/domain_cache.h"
+#include "domain/player/player.h"
+#include "domain/player_prefs.h"
+#include "framework/entities/button.h"
+#include "framework/events/coroutine.h"
+#include "framework/widgets/buttons/button_text.h"
+#include "host/ui/button.h"
+#include "items/commands/middle_screen_commands.h"
+#include "items/model/ability.h"
+#include "items/model/my_abilities.h"
+#include "items/views/ability_screen.h"
+#include "tutorial/guide/dojo_watch.h"
+#include "tutorial/guide/mask.h"
+
+using namespace dojo_watch;
+
+namespace {
+
+constexpr int kSlots = PActiveAbilities::kSlots;
+/// Options higher than this belong to a catalogue card.
+constexpr float kEquippedRowTop = 420;
+/// Options lower than this belong to no card that the enchant lesson knows.
+constexpr float kEnchantLowest = -416;
+constexpr int kParticlesToSpare = 200;
+constexpr int kEnchantedEnough = 3;
+/// Over the ability screen.
+constexpr int kBackHintOrder = 5;
+
+Ref<Ability> EquippedAt(int slot) {
+  const auto& abilities = MDomainCache::player->getAbilities();
+  return slot >= 0 && slot < int(abilities.size()) ? abilities[slot] : nullptr;
+}
+
+/// Onto the options' USE button. The dojo shows it a little higher than the card's hand would reach going straight
+/// down, so the hand follows the button itself.
+void PointAtUse(PMask& mask) { mask.LoopHandAt(*Options().Use()->Button(), 105); }
+
+bool Owns(std::string_view move) {
+  const std::vector<Ref<Ability>> copies = MDomainCache::myAbilities->getAllCopies();
+  return std::ranges::any_of(copies, [&](const Ref<Ability>& copy) { return copy->getIdAbility() == move; });
+}
+
+}  // namespace
+
+// Ability equip.
+
+void EVENT_TUTORIAL_ABILITY_EQUIP::ScriptedEvent() { MCoroutine::Instance().Init(iPhaseTwo()); }
+
+bool EVENT_TUTORIAL_ABILITY_EQUIP::Equipped() { return MDomainCache::player->hasActiveAbility(kMove); }
+
+Routine EVENT_TUTORIAL_ABILITY_EQUIP::iPhaseTwo() {
+  const ScopeExit reload = ResumeIfReloaded();
+  // Without a copy of the move the lesson could never end, and FIGHT would stay locked.
+  if (Equipped() || !Owns(kMove)) {
+    EndWithFightStep();
+    co_return;
+  }
+  MCoroutine::Instance().Init(PIPELINE_TUTORIAL_SEQUENCE::iPhaseTwo());
+  co_await WaitUntil([&] { return CanContinue(); });
+
+  strikeNotEnchanted = kSlots - 1;
+  for (int slot = 0; slot < kSlots; ++slot) {
+    const Ref<Ability> ability = EquippedAt(slot);
+    if (ability && ability->getLevel() == 0) {
+      strikeNotEnchanted = strikeToHighLight = slot;
+      break;
+    }
+  }
+  MPlayerPrefs::Instance().SetTutorialPhase("3");
+  if (const Ref<PMask> mask = Mask()) {
+    mask->SetPosition(PMask::kCustomizationX, 0).BlankMaskSize(0, 0).Show(0);
+    mask->LoopHand(PMask::ReturnStrikeHandPosX(strikeNotEnchanted), -29, 105, false);
+  }
+  co_await WaitUntil([] { return CardWasTapped() || Equipped(); });
+  if (Equipped()) {
+    EndWithFightStep();
+    co_return;
+  }
+
+  posXPCB = Options().GetPosition().x;
+  posYPCB = Options().GetPosition().y;
+  if (posYPCB <= kEquippedRowTop) strikeToHighLight = AbilitySlotAt(posXPCB);
+  Options().HideInfo();
+  const Ref<PMask> mask = Mask();
+  if (mask && strikeToHighLight == strikeNotEnchanted) PointAtUse(*mask);
+  const Routine tap = iPressAndRelease();
+  co_await tap;
+
+  if (Dojo().ActiveAbilities->IsSwappingActive()) {
+    MCoroutine::Instance().Init(iPhaseThree());
+  } else {
+    RestartPhaseTwo();
+  }
+}
+
+Routine EVENT_TUTORIAL_ABILITY_EQUIP::iPhaseThree() {
+  const ScopeExit reload = ResumeIfReloaded();
+  MPlayerPrefs::Instance().SetTutorialPhase("4");
+  const Ref<PMask> mask = Mask();
+  if (mask) mask->Hide();
+  Options().ShowInfo();
+  const auto swapping = [] { return Dojo().ActiveAbilities->IsSwappingActive(); };
+  if (mask && swapping()) {
+    mask->Show(0).SetPosition(0, 0).LoopHand(-95, 30, 105, false).SetAlpha(0).BlankMaskSize(0, 0);
+  } else if (mask && strikeToHighLight == strikeNotEnchanted) {
+    PointAtUse(*mask);
+  }
+  co_await WaitUntil([&] { return !swapping() || Equipped(); });
+
+  if (!Equipped()) {
+    RestartPhaseTwo();
+    co_return;
+  }
+  if (mask) mask->HideHand().Show(0).SetAlpha(0).BlankMaskSize(0, 0);
+  MAnalyticsEvents::Instance().A_TutorialAbilityEquip();
+  EndWithFightStep();
+}
+
+// Enchant.
+
+void EVENT_TUTORIAL_ENCHANT::ScriptedEvent() { MCoroutine::Instance().Init(iPhaseTwo()); }
+
+bool EVENT_TUTORIAL_ENCHANT::GoalIsMet() {
+  const Player& player = *MDomainCache::player;
+  return player.doesntHaveAny(kParticlesToSpare) || player.activeEnchanted() >= kEnchantedEnough;
+}
+
+bool EVENT_TUTORIAL_ENCHANT::CanEnchant(int slot) {
+  const Ref<Ability> ability = EquippedAt(slot);
+  return ability && ability->hasCards() && Dojo().ActiveAbilities->CanEnchantTutorial(slot);
+}
+
+Routine EVENT_TUTORIAL_ENCHANT::iPhaseTwo() {
+  const ScopeExit reload = ResumeIfReloaded();
+  // A lesson with no equipped move that it could have enchanted would search, and wait, for ever.
+  const auto anyToEnchant = [] {
+    for (int slot = 0; slot < kSlots; ++slot) {
+      if (CanEnchant(slot)) return true;
+    }
+    return false;
+  };
+  if (GoalIsMet() || !anyToEnchant()) {
+    EndWithFightStep();
+    co_return;
+  }
+  MCoroutine::Instance().Init(PIPELINE_TUTORIAL_SEQUENCE::iPhaseTwo());
+  co_await WaitUntil([&] { return CanContinue(); });
+  // A reload may have restarted the lesson while the ability screen was open: the lesson goes on in there.
+  if (!DojoIsActive()) {
+    MCoroutine::Instance().Init(iPhaseThree());
+    co_return;
+  }
+
+  MPlayerPrefs::Instance().SetTutorialPhase("3");
+  for (int step = 0; step < kSlots; ++step) {
+    const int slot = (strikeToHighLight + step) % kSlots;
+    if (CanEnchant(slot)) {
+      strikeToHighLight = slot;
+      break;
+    }
+  }
+  if (const Ref<PMask> mask = Mask()) {
+    mask->SetPosition(PMask::kCustomizationX, 0).BlankMaskSize(0, 0).Show(0);
+    mask->LoopHand(PMask::ReturnStrikeHandPosX(strikeToHighLight), -29, 105, false);
+  }
+  co_await WaitUntil([] { return CardWasTapped(); });
+
+  posXPCB = Options().GetPosition().x;
+  posYPCB = Options().GetPosition().y;
+  if (posYPCB < kEnchantLowest) {
+    RestartPhaseTwo();
+    co_return;
+  }
+  if (Dojo().PCBChooser->PCBAbility()->IsActive() && posYPCB > 0) {
+    if (!PointAtCatalogueCard()) {
+      RestartPhaseTwo();
+      co_return;
+    }
+  } else {
+    strikeToHighLight = AbilitySlotAt(posXPCB);
+    if (const Ref<PMask> mask = Mask()) mask->MoveHandToUpgradeInstant(strikeToHighLight);
+  }
+  Options().HideUse();
+  const Routine tap = iPressAndRelease();
+  co_await tap;
+
+  if (DojoIsActive()) {
+    RestartPhaseTwo();
+  } else {
+    MCoroutine::Instance().Init(iPhaseThree());
+  }
+  co_await NextFrame();
+}
+
+void EVENT_TUTORIAL_ENCHANT::PointAtTheWayBack() {
+  const Ref<PMSAbility>& screen = EVENT_MIDDLESCREEN_ABILITY_OPEN::pmsAbility;
+  const Ref<PMask> mask = Mask();
+  if (mask && screen) mask->Show(kBackHintOrder).LoopHandAt(*screen->BackButton(), 220);
+}
+
+bool EVENT_TUTORIAL_ENCHANT::PointAtCatalogueCard() {
+  struct Row {
+    const char* copy;
+    int slot;
+    float x;
+    float y;
+  };
+  constexpr std::array<Row, 4> kRows{
+      {{"ab_11-0", 0, 1413, -550}, {"ab_11-1", 1, 1117, -550}, {"ab_12-0", 2, 1413, -176}, {"ab_12-1", 3, 1117, -176}}};
+  const std::string item = Options().GetItemId();
+  for (const Row& row : kRows) {
+    if (item != row.copy || !CanEnchant(row.slot)) continue;
+    if (const Ref<PMask> mask = Mask()) mask->LoopHand(posXPCB + row.x, posYPCB + row.y, 110, false);
+    return true;
+  }
+  return false;
+}
+
+Routine EVENT_TUTORIAL_ENCHANT::iPhaseThree() {
+  const ScopeExit reload = ResumeIfReloaded();
+  MAnalyticsEvents::Instance().A_TutorialAbilityUpgrade(strikeToHighLight);
+  MPlayerPrefs::Instance().SetTutorialPhase("4");
+  Options().ShowUse();
+  const int enchanted = MDomainCache::player->activeEnchanted();
+  const auto upgradeShown = [&] {
+    const Ref<PMSAbility>& screen = EVENT_MIDDLESCREEN_ABILITY_OPEN::pmsAbility;
+    return DojoIsActive() || (MDomainCache::player->activeEnchanted() > enchanted && screen &&
+                              screen->BackButton()->GetButton().IsEnabled());
+  };
+  co_await WaitUntil(upgradeShown);
+  // Once the move is enchanted, the hand shows the way out of the ability screen, back to the dojo.
+  if (!DojoIsActive()) PointAtTheWayBack();
+  co_await WaitUntil([] { return DojoIsActive(); });
+  if (GoalIsMet()) {
+    EndWithFightStep();
+  } else {
+    RestartPhaseTwo();
+  }
+}

@@ -1,0 +1,81 @@
+#include "play/guide_follower.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "app/scenes/static_objects.h"
+#include "drive/driver.h"
+#include "framework/entities/button.h"
+#include "framework/entities/image.h"
+#include "host/render/screen.h"
+#include "host/scene/node.h"
+#include "host/ui/button.h"
+#include "host/ui/hit_test.h"
+#include "host/ui/image.h"
+#include "tutorial/guide/mask.h"
+
+namespace {
+
+/// A hand that has just moved plays its clip for a moment before the pupil trusts it.
+constexpr float kLookSeconds = 0.6f;
+constexpr const char* kNarratorBox = "Sensei/InfoBox/frame";
+/// How far from the fingertip a button still counts as the one pointed at, in pixels of a 540 pixel wide screen.
+constexpr float kReachPixels = 16;
+
+/// Whether a tap there reaches a button, other than the mask's own sheet.
+bool ReachesButton(Vec2 screenPoint, const host::Node& sheet) {
+  for (const host::Node* node = host::HitTest(screenPoint); node; node = node->Parent()) {
+    if (node == &sheet) return false;
+    if (node->Get<host::Button>()) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::optional<Vec2> GuideFollower::Target() const {
+  const std::optional<Vec2> tip = Fingertip();
+  if (!tip) return std::nullopt;
+  const host::Node& sheet = SStaticObjects::Instance().Mask->Sheet()->GetNode();
+  const float height = host::screen::Size().y;
+  // As a player would, he aims at the button that the fingertip rests on or touches.
+  for (float radius = 0; radius <= kReachPixels; radius += 4) {
+    for (int step = 0; step < 16; ++step) {
+      const float angle = float(step) * 3.14159265f / 8;
+      const Vec2 point{tip->x + radius * std::cos(angle), tip->y + radius * std::sin(angle)};
+      if (ReachesButton({point.x, height - point.y}, sheet)) return point;
+      if (radius == 0) break;
+    }
+  }
+  return tip;
+}
+
+std::optional<Vec2> GuideFollower::Fingertip() const {
+  const Ref<PMask>& mask = SStaticObjects::Instance().Mask;
+  if (!mask || !mask->IsActive()) return std::nullopt;
+  const host::Node& hand = mask->Hand()->GetNode();
+  if (!host::IsShown(hand) || hand.Scale().x <= 0 || mask->Hand()->GetImage().GetColor().a == 0) return std::nullopt;
+  const Vec2 point = host::LocalToScreen(hand, {0, 0});
+  return Vec2{point.x, host::screen::Size().y - point.y};
+}
+
+bool GuideFollower::NarratorSpeaks() const {
+  const host::Node* box = game.Find(kNarratorBox);
+  return box && box->Scale().x > 0.5f;
+}
+
+void GuideFollower::FollowUntil(const std::string& what, const std::function<bool()>& done, int patienceTaps) {
+  for (int tap = 0; !done(); ++tap) {
+    if (tap > patienceTaps) throw std::runtime_error("Following the hand does not lead to " + what);
+    game.Seconds(kLookSeconds);
+    if (done()) return;
+    const char* folder = std::getenv("QUILLMAR_SHOTS");
+    if (folder && !shots.empty()) game.Shot(std::string(folder) + "/" + shots + "_" + std::to_string(taps++) + ".png");
+    if (NarratorSpeaks()) {
+      game.Tap(kNarratorBox);
+    } else if (const std::optional<Vec2> point = Target()) {
+      game.Tap(*point);
+    }
+  }
+}

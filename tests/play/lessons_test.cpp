@@ -1,0 +1,262 @@
+// The dojo's lessons of a white belt, each from a stored step, by following the hand alone.
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+#include "app/scenes/main_menu.h"
+#include "app/scenes/static_objects.h"
+#include "chests/model/chest.h"
+#include "chests/model/my_chests.h"
+#include "customization/customization_scene.h"
+#include "domain/domain_cache.h"
+#include "domain/player/player.h"
+#include "domain/player_prefs.h"
+#include "framework/entities/camera.h"
+#include "framework/entities/image.h"
+#include "host/scene/node.h"
+#include "host/ui/button.h"
+#include "items/model/character.h"
+#include "items/model/characters.h"
+#include "items/model/skin.h"
+#include "play/game_test.h"
+#include "play/guide_follower.h"
+#include "tutorial/guide/chest_commands.h"
+#include "tutorial/guide/mask.h"
+
+namespace {
+
+class Lessons : public GameTest {
+ protected:
+  /// A white belt who has won the tutorial tournaments up to that one, and opened their chests, on the server; the
+  /// game has that lesson's step stored. It is launched unless a test does that itself.
+  void StartLesson(int tournament, const std::string& step, int rock = 0, bool launch = true) {
+    SignUp("white");
+    if (rock > 0) server.Post("debug/addreward", Json().Set("id", account.id).Set("reward", "rock").Set("count", rock));
+    OpenLessonChest();
+    for (int won = 2; won <= tournament; ++won) {
+      const Json::Object win{
+          {"playerId", account.id}, {"tournamentId", "tutorial_white_" + std::to_string(won)}, {"belt", "white"}};
+      ASSERT_NE(server.Post("tournament/wonmatch", win)["parram"], Json(false)) << won;
+      OpenLessonChest();
+    }
+    preferences.Set("TutorialVersion", "1").Set("tutorialStep", "1_" + step);
+    if (!launch) return;
+    Launch();
+    UntilMainMenu();
+    game->Seconds(1);
+  }
+
+  /// As the chest lesson does: with a key, and then every prize.
+  void OpenLessonChest() {
+    server.Post("chest/unlockkey", Json().Set("playerId", account.id).Set("slotId", "0"));
+    for (int row = 0; row < 4; ++row) {
+      server.Post("chest/getitem", Json().Set("playerId", account.id).Set("slotId", "0").Set("slotRow", row));
+    }
+  }
+
+  static std::string Step() { return MPlayerPrefs::Instance().GetTutorialStep(); }
+  /// Whether the tournament box's FIGHT takes taps.
+  bool FightIsOpen() const { return game->Get("fightBtn").Require<host::Button>().IsEnabled(); }
+  static bool OnMainPage() { return MCamera::Main()->GetCameraPosition().x == 0; }
+
+  GuideFollower Pupil() {
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(test.test_suite_name()) + "_" + test.name();
+    std::ranges::replace(name, '/', '_');
+    return GuideFollower(*game, name);
+  }
+};
+
+TEST_F(Lessons, AbilityEquipLeadsToTheDojoAndBackToFight) {
+  StartLesson(1, "ABILITY");
+  Shot("ability_0_main");
+  Pupil().FollowUntil("the dojo", [] { return MCamera::Main()->GetCameraPosition().x < -1110; });
+  game->Seconds(1);
+  Shot("ability_1_dojo");
+  Pupil().FollowUntil("the equipped move", [] { return MDomainCache::player->hasActiveAbility("ab_23"); });
+  EXPECT_EQ(Step(), "1_FIGHT");
+  Pupil().FollowUntil("the main page", [] { return OnMainPage(); });
+  game->Seconds(1);
+  Shot("ability_2_fight");
+}
+
+// The hand goes to a tutorial chest on the main page, also when the mask last stood over the dojo.
+TEST_F(Lessons, TheTutorialChestPointsAtItsSlot) {
+  SignUp("white");
+  Launch();
+  UntilMainMenu();
+  const Ref<Chest> chest = MDomainCache::myChests->getFirst()->getFirst();
+  ASSERT_TRUE(chest->isTutorialChest());
+  SStaticObjects::Instance().CreateMask(0);
+  SStaticObjects::Instance().Mask->SetPosition(PMask::kCustomizationX, 0);
+
+  New<EVENT_TUTORIAL_CHEST>(chest)->Execute();
+  game->Frames(2);
+  const PMask& mask = *SStaticObjects::Instance().Mask;
+  EXPECT_EQ(mask.Root()->GetPosition(), Vec2(0, 0));
+  EXPECT_EQ(mask.Hand()->GetPosition(), Vec2(-23, -42));
+  EXPECT_TRUE(GuideFollower(*game).Fingertip());
+  EXPECT_FALSE(FightIsOpen());
+  Shot("chest_hand");
+}
+
+// What the start-up makes of a stored step that it should not act on.
+struct StoredStep {
+  const char* name;
+  const char* belt;
+  const char* version;
+  const char* step;
+  /// What is stored once the menus are up.
+  const char* stepAfter;
+};
+
+void PrintTo(const StoredStep& stored, std::ostream* out) { *out << stored.name; }
+
+class StartUp : public Lessons, public testing::WithParamInterface<StoredStep> {};
+
+TEST_P(StartUp, LeavesTheMenuAloneForAStepItDoesNotGuide) {
+  const StoredStep& stored = GetParam();
+  if (std::string_view(stored.belt) == "white") {
+    StartLesson(1, "ABILITY", 0, /*launch=*/false);
+  } else {
+    SignUp(stored.belt);
+  }
+  preferences.Set("TutorialVersion", stored.version).Set("tutorialStep", stored.step);
+  Launch();
+  UntilMainMenu();
+  game->Seconds(1);
+  EXPECT_TRUE(FightIsOpen());
+  EXPECT_FALSE(GuideFollower(*game).Fingertip());
+  EXPECT_EQ(Step(), stored.stepAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(, StartUp,
+                         testing::Values(StoredStep{"OtherVersion", "white", "0", "1_ABILITY", "1_ABILITY"},
+                                         StoredStep{"NoVersion", "white", "", "1_ABILITY", "1_ABILITY"},
+                                         StoredStep{"NoUnderscore", "white", "1", "ABILITY", "ABILITY"},
+                                         StoredStep{"UnknownName", "white", "1", "1_DANCE", "1_DANCE"},
+                                         StoredStep{"PastTheMedalsOfTheLessons", "yellow", "1", "1_ABILITY",
+                                                    "1_ABILITY"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A lesson that the player has not the means for ends at once, and never leaves FIGHT locked: no skin won to put on,
+// too little rock for the block.
+class LessonOutOfReach : public Lessons, public testing::WithParamInterface<const char*> {};
+
+TEST_P(LessonOutOfReach, EndsBasicTrainingAndLetsTheFightGo) {
+  StartLesson(1, GetParam());
+  Pupil().FollowUntil("the end of basic training", [] { return Step().empty() && OnMainPage(); });
+  game->Seconds(1);
+  EXPECT_TRUE(FightIsOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(, LessonOutOfReach, testing::Values("SKINS", "BLOCK"),
+                         [](const auto& info) { return std::string(info.param); });
+
+struct Lesson {
+  int tournament;
+  const char* step;
+  /// What is left once it is done.
+  const char* stepAfter;
+  bool (*done)();
+  /// The call that confirms what it has the player do.
+  const char* change;
+  /// The last tournament pays its lesson's rock at five medals, where a start no longer resumes the guide; so the
+  /// block lesson starts after the fourth, with the rock given.
+  int rock = 0;
+};
+
+bool MoveEquipped() { return MDomainCache::player->hasActiveAbility("ab_23"); }
+bool ThreeEnchantedOrNoneToSpare() {
+  const Player& player = *MDomainCache::player;
+  return player.doesntHaveAny(200) || player.activeEnchanted() >= 3;
+}
+bool CharacterUpgraded() { return !MDomainCache::myCharacters->getFirst()->hasCards(); }
+bool NoDefaultSkins() {
+  const Ref<Character> character = MDomainCache::player->getCharacter();
+  return !character->getKimono()->isDefaultSkin() && !character->getGloves()->isDefaultSkin() &&
+         !character->getFeet()->isDefaultSkin();
+}
+bool BlockUpgraded() { return MDomainCache::player->getBlockLvl() > 1; }
+
+void PrintTo(const Lesson& lesson, std::ostream* out) { *out << lesson.step; }
+
+class EachLesson : public Lessons, public testing::WithParamInterface<Lesson> {
+ protected:
+  void RestartInPhase(const std::string& phase) {
+    const Lesson& lesson = GetParam();
+    StartLesson(lesson.tournament, lesson.step, lesson.rock, /*launch=*/false);
+    RelaunchAfter([&] {
+      game->Seconds(1);
+      Pupil().FollowUntil("the phase", [&] { return MPlayerPrefs::Instance().GetTutorialPhase() == phase; });
+    });
+    game->Seconds(1);
+    EXPECT_EQ(Step(), std::string("1_") + lesson.step);
+    EXPECT_FALSE(FightIsOpen());
+    Pupil().FollowUntil("the lesson's goal", lesson.done);
+    Pupil().FollowUntil("the lesson's end", [&] { return Step() == lesson.stepAfter; });
+    Pupil().FollowUntil("the main page", [] { return OnMainPage(); });
+    game->Seconds(1);
+    EXPECT_TRUE(FightIsOpen());
+  }
+};
+
+TEST_P(EachLesson, IsDoneByFollowingTheHand) {
+  const Lesson& lesson = GetParam();
+  StartLesson(lesson.tournament, lesson.step, lesson.rock);
+  const std::string name = std::string(lesson.step);
+  Pupil().FollowUntil("the dojo", [] { return MCamera::Main()->GetCameraPosition().x < -1110; });
+  game->Seconds(1);
+  Shot(name + "_1_dojo");
+  Pupil().FollowUntil("the lesson's goal", lesson.done);
+  Shot(name + "_2_done");
+  const std::string after = lesson.stepAfter;
+  Pupil().FollowUntil("the lesson's end", [&] { return Step() == after; });
+  Pupil().FollowUntil("the main page", [] { return OnMainPage(); });
+  game->Seconds(1);
+  Shot(name + "_3_main");
+  ExpectInStepWithServer();
+}
+
+// The game is quit where the lesson points at the first thing to tap, or at what confirms it, and started again.
+TEST_P(EachLesson, ResumesAfterARestartWhilePointing) { RestartInPhase("3"); }
+TEST_P(EachLesson, ResumesAfterARestartWhileConfirming) {
+  if (std::string_view(GetParam().step) == "BLOCK") GTEST_SKIP() << "the block lesson has nothing to confirm";
+  RestartInPhase("4");
+}
+
+// The server refuses the lesson's first change, which reloads the game: FIGHT is let go, and the lesson starts over.
+TEST_P(EachLesson, StartsOverAfterARefusedCall) {
+  const Lesson& lesson = GetParam();
+  StartLesson(lesson.tournament, lesson.step, lesson.rock);
+  const auto armed = std::make_shared<bool>(true);
+  const std::string change = lesson.change;
+  game->Network().intercept = [armed, change](const host::HttpRequest& request) -> std::optional<host::HttpResponse> {
+    if (request.url.find(change) == std::string::npos || !std::exchange(*armed, false)) return std::nullopt;
+    return Answered(R"({"message": "Not now", "parram": false})");
+  };
+  Pupil().FollowUntil("a refusal", [&] { return !*armed; });
+  game->UntilTrue("the reload is over", [&] { return RequestsTo("init/getallmy") > 1 && !game->Find("RECONNECT"); });
+  game->Seconds(1);
+  // A lesson that ended on the change that the server then refused does not come again.
+  if (Step() == std::string("1_") + lesson.step) {
+    Pupil().FollowUntil("the lesson's goal", lesson.done);
+    Pupil().FollowUntil("the lesson's end", [&] { return Step() == lesson.stepAfter; });
+  }
+  EXPECT_EQ(Step(), lesson.stepAfter);
+  Pupil().FollowUntil("the main page", [] { return OnMainPage(); });
+  game->Seconds(1);
+  EXPECT_TRUE(FightIsOpen());
+  ExpectInStepWithServer();
+}
+
+INSTANTIATE_TEST_SUITE_P(, EachLesson,
+                         testing::Values(Lesson{1, "ABILITY", "1_FIGHT", MoveEquipped, "ability/equip"},
+                                         Lesson{2, "PARTICLES", "1_FIGHT", ThreeEnchantedOrNoneToSpare,
+                                                "ability/enchant"},
+                                         Lesson{3, "CHARACTER", "1_FIGHT", CharacterUpgraded, "character/enchant"},
+                                         Lesson{4, "SKINS", "", NoDefaultSkins, "skin/equip"},
+                                         Lesson{4, "BLOCK", "", BlockUpgraded, "ability/block/enchant", 200}),
+                         [](const auto& info) { return std::string(info.param.step); });
+
+}  // namespace
