@@ -2,6 +2,7 @@
 // account that they already have, and the social network's connect, share and invite.
 #include <gmock/gmock.h>
 
+#include "app/scenes/main_menu.h"
 #include "app/settings/app_settings.h"
 #include "app/settings/settings.h"
 #include "domain/config.h"
@@ -16,6 +17,7 @@
 #include "net/servers/server_connection.h"
 #include "play/game_test.h"
 #include "play/newcomer.h"
+#include "social/accounts/connect_in_game.h"
 #include "social/accounts/settings_gps.h"
 #include "social/network/settings_face.h"
 #include "social/network/share_offers.h"
@@ -288,6 +290,46 @@ TEST_F(Recovery, AtTheFirstStartOkMakesANewAccountUnderTheServicesName) {
   EXPECT_FALSE(Prefs().GameServiceConnected());
   game->UntilTrue("the name box", [&] { return game->Shows("Pathfinder1"); });
   EXPECT_TRUE(ServerKnows(older.id));
+}
+
+TEST_F(Recovery, TheConnectBoxsWayOffersTheOtherAccountAndCanKeepTheOneInPlay) {
+  StartAtMainMenu("yellow");
+  // No screen shows the connect box yet, so its flow is started here without one.
+  New<EVENT_SOCIAL_SERVICE_CONNECT>(nullptr, /*loadedApp=*/true)->Execute();
+  game->Until("OfferOldAccount");
+  game->Seconds(0.5f);
+  Shot("old_account_offer");
+  EXPECT_FALSE(SMainMenu::Instance().IsActive());
+
+  // "X" then "no" returns to the offer; "X" then "yes" keeps the account in play.
+  game->Tap("OfferOldAccount/frame/X");
+  game->Seconds(0.5f);
+  Shot("old_account_give_up");
+  game->Tap("yesNo/container/NO");
+  game->Frames(2);
+  EXPECT_FALSE(game->Find("yesNo/container"));
+  ASSERT_TRUE(game->Find("OfferOldAccount/frame"));
+  game->Tap("OfferOldAccount/frame/X");
+  game->Seconds(0.5f);
+  game->Tap("yesNo/container/YES");
+  game->Frames(2);
+  EXPECT_FALSE(game->Find("OfferOldAccount"));
+  EXPECT_EQ(Prefs().PlayerId(), account.id);
+  EXPECT_EQ(Prefs().UserName(), account.name);
+  EXPECT_FALSE(Prefs().GameServiceConnected()) << "the next start must not sign in to the other account";
+}
+
+TEST_F(Recovery, TheConnectBoxsWayCanTakeTheOtherAccountInPlaceOfTheOneInPlay) {
+  StartAtMainMenu("yellow");
+  New<EVENT_SOCIAL_SERVICE_CONNECT>(nullptr, /*loadedApp=*/true)->Execute();
+  game->Until("OfferOldAccount");
+  game->Seconds(0.5f);
+  game->Tap("OfferOldAccount/frame/connect");
+  game->UntilGone("OfferOldAccount");
+  EXPECT_TRUE(SMainMenu::Instance().IsActive());
+  EXPECT_EQ(MDomainCache::player->getPlayerId(), older.id);
+  EXPECT_FALSE(ServerKnows(account.id));
+  ExpectInStepWithServer();
 }
 
 class SocialNetwork : public SettingsPopup {

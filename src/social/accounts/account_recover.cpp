@@ -41,8 +41,10 @@ void PAccountRecover::RenderPipeline() {
   // "Recover" lies on it at (-341, 607)
   blocker = New<PBlocker>(MFactory::NULL_WORLD(canvas))->Render().SetName("blocker");
   frame = MFactory::CreateMImage(canvas, MSpriteCache::Get("Popup_Stone_Small_1"), "frame", 0, 40, 1)->BlockInput();
+  // A profile popup shows the whole name, above the account's card.
+  name = MFactory::CreateMText(frame, player->getName(), "name", 0, 266, 56)->SetColor(255, 255, 0, 255);
   profile = New<PPlayerInfo>(MFactory::NULL_WORLD(frame)->AddRaycaster())->SetSharedData(player).Render();
-  profile->SetName("PlayerProfile").SetPosition(0, 70).SetScale(1.2f);
+  profile->SetName("PlayerProfile").SetPosition(0, 60).SetScale(1.3f);
   close = MFactory::CreateMButton(frame, MSpriteCache::Get("Rankings_Close"), "close", nullptr, 420, 280, 1);
   close->EnableBloopAndTrackHolding("cardOnSelect");
 
@@ -61,6 +63,7 @@ void PAccountRecover::BindCommands() {
 }
 
 PAccountRecover& PAccountRecover::Update() {
+  name->SetText(player->getName());
   profile->SetSharedData(player).Update();
   BindCommands();
   return *this;

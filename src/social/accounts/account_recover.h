@@ -34,6 +34,7 @@ class PAccountRecover final : public AMPrefab<PAccountRecover> {
   Ref<PBlocker> blocker;
   Ref<MImage> frame;
   Ref<MButton> close;
+  Ref<MText> name;
   Ref<PPlayerInfo> profile;
   Ref<PButtonBloop> recover;
   Ref<Player> player;

@@ -96,8 +96,16 @@ Routine EVENT_SOCIAL_SERVICE_CONNECT::iConnect() {
   const std::string lastPlayerId = Prefs().PlayerId();
   AppSettings::gameService->Connect(New<EVENT_NOT_LOGGED_FAIL_GAME_SERVICE>(socialConnect, loadedApp), nullptr);
   Splash().Show().StartLoading();
+  // Over built menus the splash would otherwise stay for good, above the offer and the menus alike.
+  const ScopeExit uncover([this] {
+    if (loadedApp) Splash().StopLoading().Hide();
+  });
   co_await WaitUntil([] { return AppSettings::gameService->IsConnected(); });
-  if (Prefs().PlayerId() == lastPlayerId) co_return;
+  if (Prefs().PlayerId() == lastPlayerId) {
+    // A failed sign-in has its own command carry the start on; one that found the account in play goes on here.
+    if (AppSettings::gameService->getStatus() == "Connected") co_await iLoadAndDestroyBox();
+    co_return;
+  }
 
   const auto lookup = New<SERVER_EVENT_PLAYER_EXISTS>();
   if (!co_await lookup->Run()) co_return;
@@ -114,8 +122,13 @@ Routine EVENT_SOCIAL_SERVICE_CONNECT::iConnect() {
   const auto chests = New<SERVER_EVENT_GET_MY_CHESTS>();
   if (!co_await chests->Run()) co_return;
 
+  co_await iLoadAndDestroyBox();
+}
+
+Routine EVENT_SOCIAL_SERVICE_CONNECT::iLoadAndDestroyBox() {
   if (!loadedApp) New<EVENT_LOAD_APP>()->Execute();
   MCoroutine::Instance().Init(iDestroyBoxWhenLoaded());
+  co_return;
 }
 
 Routine EVENT_SOCIAL_SERVICE_CONNECT::iDestroyBoxWhenLoaded() {

@@ -34,6 +34,7 @@ class EVENT_SOCIAL_SERVICE_CONNECT final : public AMScriptableEvent {
  private:
   void ScriptedEvent() override { MCoroutine::Instance().Init(iConnect()); }
   Routine iConnect();
+  Routine iLoadAndDestroyBox();
   Routine iDestroyBoxWhenLoaded();
 
   Ref<AMPrefabBase> socialConnect;

@@ -13,7 +13,9 @@ POfferOldAcount& POfferOldAcount::SetSharedData(Ref<Player> newPlayer) { return 
 void POfferOldAcount::RenderPipeline() {
   blocker = New<PBlocker>(MFactory::NULL_WORLD(root))->Render().SetName("blocker");
   background = MFactory::CreateMImage(root, MSpriteCache::Get("bg_2_blur"), "background", 0, 0, 2);
-  MFactory::CreateMText(root, TranslationDefaults::lblLoadingThreeDot, "loading", 0, 0, 70);
+  // It is meant to show only once the frame is gone, and the frame's picture is clear.
+  loading = MFactory::CreateMText(root, TranslationDefaults::lblLoadingThreeDot, "loading", 0, 0, 70);
+  loading->Disable();
   frame = MFactory::CreateMImage(root, MSpriteCache::Get("Default_Sprite"), "frame", 0, 0, 1);
   sensei = MFactory::CreateMImage(frame, MSpriteCache::Get("Sensei"), "sensei", 0, 355, 1);
   content = MFactory::CreateMText(frame, TranslationDefaults::lblConnectToOld, "content", 0, 146, 70);
@@ -41,12 +43,15 @@ POfferOldAcount& POfferOldAcount::DestroyFrame() {
   New<PLoadingCircles>(MFactory::NULL_WORLD(root))->Render().SetName("Loading").SetPosition(470, -866).Animate();
   playerInfo->Hide();
   frame->Destroy();
+  loading->Enable();
   return *this;
 }
 
 void PYesNoDeleteAccount::RenderPipeline() {
   PYesNo::RenderPipeline();
   const Ref<MCanvas> canvas = MFactory::NULL_WORLD(container)->SetName("warning");
-  warning = MFactory::CreateMImage(canvas, MSpriteCache::Get("FightUI_Limit_Alert"), "warning", 11, 23, 2);
+  // The sign fills the two empty lines under the title, and the panel's width keeps the warning to few lines.
+  warning = MFactory::CreateMImage(canvas, MSpriteCache::Get("FightUI_Limit_Alert"), "warning", 11, 118, 1.3f);
   warning->SetColor(255, 255, 0, 255);
+  contentText->SetSize(880, 640);
 }

@@ -27,6 +27,7 @@ class POfferOldAcount final : public AMPrefab<POfferOldAcount>, public IMPopup {
 
   Ref<PBlocker> blocker;
   Ref<MImage> background;
+  Ref<MText> loading;
   Ref<MImage> frame;
   Ref<MImage> sensei;
   Ref<MText> content;
