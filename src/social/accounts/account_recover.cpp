@@ -36,9 +36,8 @@ PAccountRecover& PAccountRecover::SetSharedData(std::string newPlayerId, std::st
 
 void PAccountRecover::RenderPipeline() {
   const Ref<MCanvas> canvas = MFactory::NULL_WORLD(root)->AddRaycaster();
-  // TODO(social): the account on the own-profile popup PPlayerProfileNew, named "PlayerProfile", its achievements
-  // button off and its deck cards' info on its own root; its close button and blocker take the close command, and
-  // "Recover" lies on it at (-341, 607)
+  // Until the own-profile popup exists, the account is shown on its card in a frame of its own.
+  // TODO(social): show it on PPlayerProfileNew, closed by the command, with "Recover" on it at (-341, 607)
   blocker = New<PBlocker>(MFactory::NULL_WORLD(canvas))->Render().SetName("blocker");
   frame = MFactory::CreateMImage(canvas, MSpriteCache::Get("Popup_Stone_Small_1"), "frame", 0, 40, 1)->BlockInput();
   // A profile popup shows the whole name, above the account's card.

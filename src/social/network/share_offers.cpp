@@ -5,6 +5,7 @@
 #include "domain/player_prefs.h"
 #include "framework/widgets/buttons/button_bloop.h"
 #include "framework/widgets/buttons/common_button.h"
+#include "framework/widgets/popups/blocker.h"
 #include "social/network/settings_face.h"
 
 namespace {
@@ -15,6 +16,8 @@ Ref<MCanvas> OfferCanvas() { return MFactory::NULL_WORLD(nullptr)->OverrideSorti
 }  // namespace
 
 void PFBInvite::RenderPipeline() {
+  // A dark sheet that only catches touches, so that the page behind neither shows through the words nor takes taps.
+  New<PBlocker>(MFactory::NULL_WORLD(root))->Render().SetName("blocker");
   frame = MFactory::CreateMImage(root, MSpriteCache::Get("Text_Box_Small"), "frame", 0, 0, 1)->BlockInput();
   sensei = MFactory::CreateMImage(frame, MSpriteCache::Get("Sensei"), "sensei", 0, 209, 1);
   content = MFactory::CreateMText(frame, TranslationDefaults::lblInviteFriendsFB, "content", 0, 0, 70);
