@@ -32,6 +32,18 @@ void KeepIdentityInPlay(const std::string& currentId) {
   if (MDomainCache::player) Prefs().SetUsername(MDomainCache::player->getName());
 }
 
+/// After the offer of the other account: the menus come back, or are built.
+void BackToTheMenus(bool loadedApp) {
+  if (!loadedApp) {
+    New<EVENT_LOAD_APP>()->Execute();
+    return;
+  }
+  SMainMenu::Instance().Show();
+  SMainOverlay::Instance().Show();
+  SShop::Instance().Show();
+  MCamera::Main()->EnableSwipe();
+}
+
 }  // namespace
 
 Routine PIPELINE_GAME_SERVICES_CONNECT_INGAME::iPipeline() {
@@ -169,14 +181,7 @@ Routine EVENT_SOCIAL_CHOOSE_OLD::iChooseOld() {
   const auto collections = New<SERVER_EVENT_GET_ALL_PLAYER_COLLECTIONS>();
   if (!co_await collections->Run()) co_return;
 
-  if (loadedApp) {
-    SMainMenu::Instance().Show();
-    SMainOverlay::Instance().Show();
-    SShop::Instance().Show();
-    MCamera::Main()->EnableSwipe();
-  } else {
-    New<EVENT_LOAD_APP>()->Execute();
-  }
+  BackToTheMenus(loadedApp);
   MCoroutine::Instance().Init(iDestroyWhenLoaded());
 }
 
@@ -211,14 +216,7 @@ Routine EVENT_SOCIAL_CHOOSE_NEW::iOverrideAccount() {
   if (!co_await player->Run()) co_return;
   const auto chests = New<SERVER_EVENT_GET_MY_CHESTS>();
   if (!co_await chests->Run()) co_return;
-  if (loadedApp) {
-    SMainMenu::Instance().Show();
-    SMainOverlay::Instance().Show();
-    SShop::Instance().Show();
-    MCamera::Main()->EnableSwipe();
-  } else {
-    New<EVENT_LOAD_APP>()->Execute();
-  }
+  BackToTheMenus(loadedApp);
   co_await iDestroyOffer();
 }
 
