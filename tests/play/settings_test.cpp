@@ -236,9 +236,14 @@ TEST_F(Recovery, OkFromTheSettingsKeepsTheAccountInPlayAndItsServer) {
   EXPECT_FALSE(Prefs().GameServiceConnected());
   EXPECT_EQ(Prefs().ServerName(), serverInPlay);
   EXPECT_EQ(NetworkManager::Instance().Server()->getId(), serverInPlay);
-  game->Network().intercept = nullptr;
   ExpectInStepWithServer();
   EXPECT_TRUE(ServerKnows(account.id));
+
+  // A second connect in the same run offers the account again, on a popup of its own.
+  game->Tap("scaledCanvas/close");
+  ConnectInPlay();
+  EXPECT_TRUE(game->Find("frame/Recover"));
+  EXPECT_EQ(Prefs().PlayerId(), older.id);
 }
 
 TEST_F(Recovery, RecoverFromTheSettingsAsksForARestartThatLoadsTheOtherAccount) {
