@@ -172,6 +172,23 @@ TEST_F(SettingsPopup, LinksGameServicesInPlay) {
   EXPECT_EQ(Prefs().PlayerId(), "service-7");
 }
 
+TEST_F(SettingsPopup, ALookUpThatFailsForGoodLeavesTheAccountInPlay) {
+  settings.Set("gameServicesSignIn", "signedIn").Set("serviceUserId", "service-7");
+  StartAtMainMenu();
+  AnswerWith("playerexists", {.status = 500, .body = ""});
+  Open();
+  TapRow("GooglePlay");
+  game->Seconds(0.5f);
+  game->Tap("SocialOffer/frame/Action");
+  game->UntilTrue("the message", [&] { return game->Shows("ERROR AT GETTING MESSAGE"); });
+  UntilReloaded();
+  EXPECT_FALSE(game->Find("SocialOffer"));
+  EXPECT_EQ(Prefs().PlayerId(), account.id);
+  EXPECT_EQ(Prefs().UserName(), account.name);
+  EXPECT_FALSE(Prefs().GameServiceConnected());
+  EXPECT_EQ(MDomainCache::player->getPlayerId(), account.id);
+}
+
 class Recovery : public SettingsPopup {
  protected:
   /// The account that the game services hold, made on the first device; this device plays one of its own.

@@ -6,19 +6,33 @@
 #include "social/model/player_exists.h"
 
 void SERVER_EVENT_PLAYER_EXISTS::CallRest() {
-  Send(ApiRest::playerExists(), [this](auto& request) {
-    const Ref<PlayerExists> answer = request.getParram();
-    if (!answer) return RequestFailed();
-    CallDone(answer->doesExist(), answer->getServer());
-  });
+  const auto failed = [this](auto&) {
+    if (givingUp) givingUp();
+    RequestFailed();
+  };
+  Send(
+      ApiRest::playerExists(),
+      [this, failed](auto& request) {
+        const Ref<PlayerExists> answer = request.getParram();
+        if (!answer) return failed(request);
+        CallDone(answer->doesExist(), answer->getServer());
+      },
+      failed);
 }
 
 void SERVER_EVENT_RETURN_PLAYER::CallRest() {
-  Send(ApiRest::getMyPlayerView(), [this](auto& request) {
-    const Ref<Player> player = request.getParram();
-    if (!player) return RequestFailed();
-    const Ref<Character>& character = player->getCharacter();
-    character->setActiveSkinsObj(character->getSkins());
-    CallDone(player);
-  });
+  const auto failed = [this](auto&) {
+    if (givingUp) givingUp();
+    RequestFailed();
+  };
+  Send(
+      ApiRest::getMyPlayerView(),
+      [this, failed](auto& request) {
+        const Ref<Player> player = request.getParram();
+        if (!player) return failed(request);
+        const Ref<Character>& character = player->getCharacter();
+        character->setActiveSkinsObj(character->getSkins());
+        CallDone(player);
+      },
+      failed);
 }

@@ -58,29 +58,21 @@ Routine PIPELINE_GAME_SERVICES_CONNECT_INGAME::iPipeline() {
   co_await WaitUntil([] { return AppSettings::gameService->IsConnected(); });
   if (Prefs().PlayerId() == lastPlayerId) co_return;
 
-  // Until the account is linked or the other one shown, a call that fails for good leaves the account in play as it
-  // was.
-  bool decided = false;
-  const ScopeExit undecided([&decided, lastPlayerId] {
-    if (decided) return;
+  // A call that fails for good leaves the account in play as it was, before the reload fetches the stored identity.
+  const auto keepAccountInPlay = [lastPlayerId, serverInPlay] {
     KeepIdentityInPlay(lastPlayerId);
     AppSettings::gameService->Disconnect();
-  });
-
-  const auto lookup = New<SERVER_EVENT_PLAYER_EXISTS>();
+    NetworkManager::Instance().SwapByName(serverInPlay);
+  };
+  const auto lookup = New<SERVER_EVENT_PLAYER_EXISTS>(keepAccountInPlay);
   if (!co_await lookup->Run()) co_return;
   if (lookup->Condition()) {
     NetworkManager::Instance().SwapByName(lookup->Message());
-    const auto account = New<SERVER_EVENT_RETURN_PLAYER>();
-    if (!co_await account->Run()) {
-      NetworkManager::Instance().SwapByName(serverInPlay);
-      co_return;
-    }
-    decided = true;
+    const auto account = New<SERVER_EVENT_RETURN_PLAYER>(keepAccountInPlay);
+    if (!co_await account->Run()) co_return;
     ShowRecover(lastPlayerId, serverInPlay, account->ServerResponse().To<Player>());
   } else {
     // A link that fails stores the account's own identity again by itself.
-    decided = true;
     const auto link = New<SERVER_EVENT_SERVICE_CONNECT>(lastPlayerId);
     const bool linked = co_await link->Run();
     (void)linked;

@@ -8,6 +8,7 @@
 class AMPrefabBase;
 class PAccountRecover;
 class PGameServices;
+class Player;
 class POfferOldAcount;
 
 /// The settings' way: the offer's "Connect".
@@ -18,7 +19,7 @@ class PIPELINE_GAME_SERVICES_CONNECT_INGAME final : public AMScriptablePipeline 
 
  private:
   Routine iPipeline() override;
-  void ShowRecover(const std::string& lastPlayerId, const std::string& serverInPlay, const Ref<class Player>& player);
+  void ShowRecover(const std::string& lastPlayerId, const std::string& serverInPlay, const Ref<Player>& player);
 
   static inline Ref<PAccountRecover> accountRecover;
 

@@ -4,6 +4,8 @@
 #include "framework/view_kit.h"
 
 class PBlocker;
+class Settings;
+class SettingsToggle;
 class PSettingsButton;
 class PSettingsOption;
 class PSettingsToggle;
@@ -30,8 +32,8 @@ class PSettingsPopup final : public AMPrefab<PSettingsPopup>, public IMPopup {
 
  private:
   void RenderPipeline() override;
-  Ref<PSettingsToggle> RenderToggle(const std::string& name, Ref<class SettingsToggle> toggle, float x, float y);
-  Ref<PSettingsOption> RenderOption(const std::string& name, Ref<class Settings> settings, float x, float y);
+  Ref<PSettingsToggle> RenderToggle(const std::string& name, Ref<SettingsToggle> toggle, float x, float y);
+  Ref<PSettingsOption> RenderOption(const std::string& name, Ref<Settings> settings, float x, float y);
   Ref<PSettingsButton> RenderLink(const std::string& name, const std::string& content, float x, float y,
                                   Ref<AMScriptableEvent> command);
   void PaintGameServices();
