@@ -21,6 +21,7 @@
 #include "social/accounts/settings_gps.h"
 #include "social/accounts/sign_in_failures.h"
 #include "social/offers/game_services_offer.h"
+#include "social/window/social_friends.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ void PIPELINE_GAME_SERVICES_CONNECT_INGAME::ShowRecover(const std::string& lastP
 }
 
 Routine EVENT_SOCIAL_SERVICE_CONNECT::iConnect() {
-  // TODO(social): remove the connect box's frame (PSocialConnectBox::DestroyFrame)
+  if (socialConnect) socialConnect->DestroyFrame();
   const std::string lastPlayerId = Prefs().PlayerId();
   AppSettings::gameService->Connect(New<EVENT_NOT_LOGGED_FAIL_GAME_SERVICE>(socialConnect, loadedApp), nullptr);
   Splash().Show().StartLoading();
@@ -116,7 +117,7 @@ Routine EVENT_SOCIAL_SERVICE_CONNECT::iConnect() {
   if (lookup->Condition()) {
     NetworkManager::Instance().SwapByName(lookup->Message());
     New<EVENT_OFFER_RELOAD_ACCOUNT>(lastPlayerId, loadedApp)->Execute();
-    if (socialConnect) socialConnect->Root()->Destroy();
+    if (socialConnect) socialConnect->Destroy();
     co_return;
   }
   const auto link = New<SERVER_EVENT_SERVICE_CONNECT>(lastPlayerId);
@@ -138,7 +139,7 @@ Routine EVENT_SOCIAL_SERVICE_CONNECT::iLoadAndDestroyBox() {
 Routine EVENT_SOCIAL_SERVICE_CONNECT::iDestroyBoxWhenLoaded() {
   co_await WaitUntil([] { return EVENT_LOAD_APP::APP_LOADED; });
   co_await WaitSeconds(0.1f);
-  if (socialConnect) socialConnect->Root()->Destroy();
+  if (socialConnect) socialConnect->Destroy();
 }
 
 Routine EVENT_OFFER_RELOAD_ACCOUNT::iOffer() {

@@ -10,6 +10,7 @@ class PAccountRecover;
 class PGameServices;
 class Player;
 class POfferOldAcount;
+class PSocialConnectBox;
 
 /// The settings' way: the offer's "Connect".
 class PIPELINE_GAME_SERVICES_CONNECT_INGAME final : public AMScriptablePipeline {
@@ -29,7 +30,7 @@ class PIPELINE_GAME_SERVICES_CONNECT_INGAME final : public AMScriptablePipeline 
 /// The connect box's way. The box may be left out.
 class EVENT_SOCIAL_SERVICE_CONNECT final : public AMScriptableEvent {
  public:
-  EVENT_SOCIAL_SERVICE_CONNECT(Ref<AMPrefabBase> socialConnect, bool loadedApp)
+  EVENT_SOCIAL_SERVICE_CONNECT(Ref<PSocialConnectBox> socialConnect, bool loadedApp)
       : socialConnect(std::move(socialConnect)), loadedApp(loadedApp) {}
 
  private:
@@ -38,7 +39,7 @@ class EVENT_SOCIAL_SERVICE_CONNECT final : public AMScriptableEvent {
   Routine iLoadAndDestroyBox();
   Routine iDestroyBoxWhenLoaded();
 
-  Ref<AMPrefabBase> socialConnect;
+  Ref<PSocialConnectBox> socialConnect;
   bool loadedApp;
 };
 
