@@ -534,6 +534,29 @@ TEST_F(Chests, TheOwnProfileOpensTheDailyTrack) {
   EXPECT_TRUE(SMainMenu::Instance().IsActive());
 }
 
+TEST_F(Chests, AFreeChestWhoseReloadIsCutOffStillOpensLater) {
+  StartAtMainMenu("blue");
+  // The server is slow: the fetch that follows the claim is still out when a reload stops it half-way.
+  game->Network().latency = 900;
+  game->Tap("FreeChest/bg");
+  TapThroughChest();
+  ASSERT_FALSE(game->Network().IsIdle());
+  SStaticObjects::Instance().Reconnect->ReloadApp();
+  game->Network().latency = 0;
+  UntilReloaded();
+  MoveClocks(4 * 3600);
+  SStaticObjects::Instance().Reconnect->ReloadApp();
+  UntilReloaded();
+  game->Seconds(1);
+  ASSERT_EQ(game->TextOf("FreeChest/bg/Timer/time"), "Open");
+  game->Tap("FreeChest/bg");
+  game->Seconds(0.5f);
+  EXPECT_TRUE(game->Find("ChestMiddleScreen")) << "the button answers taps again";
+  TapThroughChest();
+  ExpectInStepWithServer();
+  ExpectCooldownChestsInStep();
+}
+
 TEST_F(Chests, ATimedOpeningOverRestIsRefusedAndUndone) {
   SignUp("blue", true);
   Grant("silver");
