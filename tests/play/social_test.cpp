@@ -307,6 +307,7 @@ TEST_F(Social, ANewMedalAndAGiftWaitForTheLoad) {
   server.Post("debug/addbadge", Json::Object{{"id", account.id}, {"badge", "honour_regional"}});
   Launch();
   game->Until("ItemBoughtMiddleScreen/Back");
+  game->Seconds(1.5f);
   Shot("load_notice_medal");
   // The medal lies on top; its back button uncovers the gift, whose back button returns to the menus.
   CloseLoadNotices(2);
