@@ -70,6 +70,7 @@ void Config::Read(host::SettingsReader& settings) {
   settings.Read("privacyPolicy", privacyPolicy);
   settings.Read("parentsGuide", parentsGuide);
   settings.Read("supportMail", supportMail);
+  settings.Read("sharePicture", sharePicture);
   settings.Read("addressService", addressService);
   settings.Read("androidAdsId", gpsAdsId);
   settings.Read("iosAdsId", iosAdsId);

@@ -95,6 +95,8 @@ struct Config {
   std::string privacyPolicy = "https://quillmar.example/privacy";
   std::string parentsGuide = "https://quillmar.example/parents";
   std::string supportMail = "support@quillmar.example";
+  /// The picture that goes with a post about the game on the social network.
+  std::string sharePicture = "https://quillmar.example/share.png";
   /// Answers a GET with the caller's public address. Without one, nothing is looked up.
   std::string addressService;
   std::string gpsAdsId = "quillmar-android";

@@ -72,11 +72,13 @@ Json MoveToCountry(Call& call) {
 
 Json ConnectSocial(Call& call) {
   Account& account = call.Player(call.Text("playerID"));
-  if (account.social.id.empty()) Grant(call.world, account, Reward{"diamond", kSocialLinkDiamonds});
   // A user may withhold everything but the id.
-  account.social = {call.Text("fbId"), call.OptionalText("fbName"), call.OptionalText("fbGender"),
+  SocialLink social{call.Text("fbId"), call.OptionalText("fbName"), call.OptionalText("fbGender"),
                     call.OptionalText("fbEmail")};
-  Require(!account.social.id.empty(), "That is not a user id");
+  Require(!social.id.empty(), "That is not a user id");
+  account.social = std::move(social);
+  // Each connect is rewarded, as the game rewards each one that it completes.
+  Grant(call.world, account, Reward{"diamond", kSocialLinkDiamonds});
   return true;
 }
 

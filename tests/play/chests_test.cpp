@@ -499,6 +499,64 @@ TEST_F(Chests, ARefusedDailyClaimGivesTheTileBack) {
   ExpectInStepWithServer();
 }
 
+TEST_F(Chests, ARefusedChestDayClosesItsWaitingChest) {
+  SignUp("blue");
+  Start();
+  // The client believes the chest day is due; the server has only the first day due and refuses it.
+  MDomainCache::myDailyRewards->get(6)->setClaimable();
+  OpenDailyRewards();
+  const Vec2 middle = game->CenterOf("DailyRewards/scrollView");
+  game->Drag(middle, middle - Vec2{0, 300}, 20);
+  game->Seconds(1);
+  game->Tap("DailyReward7");
+  game->Until("ChestMiddleScreen");
+  UntilReloaded();
+  game->UntilTrue("the calls are answered", [&] { return game->Network().IsIdle(); });
+  game->Seconds(1);
+  EXPECT_FALSE(game->Find("ChestMiddleScreen")) << "no chest waits for a claim that was refused";
+  ExpectInStepWithServer();
+}
+
+TEST_F(Chests, TheOwnProfileOpensTheDailyTrack) {
+  StartAtMainMenu("blue");
+  for (int opening = 0; opening < 2; ++opening) {
+    game->Tap("PlayerInfo/bg");
+    game->Seconds(1);
+    if (opening == 0) Shot("chests_profile_daily_button");
+    game->Tap("PlayerProfile/DailyRewards/PositionRoot/button");
+    game->Seconds(1);
+    ASSERT_TRUE(game->Find("DailyRewards/close")) << opening;
+    game->Tap("DailyRewards/close");
+    game->Seconds(1);
+    game->Tap("PlayerProfile/blocker");
+    game->Seconds(1);
+  }
+  EXPECT_TRUE(SMainMenu::Instance().IsActive());
+}
+
+TEST_F(Chests, AFreeChestWhoseReloadIsCutOffStillOpensLater) {
+  StartAtMainMenu("blue");
+  // The server is slow: the fetch that follows the claim is still out when a reload stops it half-way.
+  game->Network().latency = 900;
+  game->Tap("FreeChest/bg");
+  TapThroughChest();
+  ASSERT_FALSE(game->Network().IsIdle());
+  SStaticObjects::Instance().Reconnect->ReloadApp();
+  game->Network().latency = 0;
+  UntilReloaded();
+  MoveClocks(4 * 3600);
+  SStaticObjects::Instance().Reconnect->ReloadApp();
+  UntilReloaded();
+  game->Seconds(1);
+  ASSERT_EQ(game->TextOf("FreeChest/bg/Timer/time"), "Open");
+  game->Tap("FreeChest/bg");
+  game->Seconds(0.5f);
+  EXPECT_TRUE(game->Find("ChestMiddleScreen")) << "the button answers taps again";
+  TapThroughChest();
+  ExpectInStepWithServer();
+  ExpectCooldownChestsInStep();
+}
+
 TEST_F(Chests, ATimedOpeningOverRestIsRefusedAndUndone) {
   SignUp("blue", true);
   Grant("silver");

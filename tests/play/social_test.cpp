@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "app/reconnect/reconnect.h"
+#include "app/scenes/main_menu.h"
 #include "app/scenes/static_objects.h"
 #include "chests/model/reward.h"
 #include "domain/domain_access.h"
@@ -44,6 +45,17 @@ class Social : public GameTest {
   }
 
   static PRankingsTabs& Tabs() { return *EVENT_RANKINGS_SHOW::rankingsPopup->Tabs(); }
+
+  /// Dismisses the screens that greet the player at the load, top one first.
+  void CloseLoadNotices(int count) {
+    for (int notice = 0; notice < count; ++notice) {
+      game->Until("ItemBoughtMiddleScreen/Back");
+      game->Seconds(1);
+      EXPECT_FALSE(SMainMenu::Instance().IsActive()) << "the menus wait behind the notice";
+      game->Tap("ItemBoughtMiddleScreen/Back");
+      game->Seconds(0.5f);
+    }
+  }
 
   /// The rows on screen, from the top: each entry's name.
   std::vector<std::string> ShownNames() const {
@@ -236,6 +248,7 @@ TEST_F(Social, TheOwnProfilePageShowsTheMedalsAndAMedalOpens) {
   server.Post("debug/addbadge", Json::Object{{"id", account.id}, {"badge", "honour_regional"}});
   server.Post("debug/addbadge", Json::Object{{"id", account.id}, {"badge", "honour_world"}});
   Launch();
+  CloseLoadNotices(2);
   UntilMainMenu();
   New<EVENT_SOCIAL_OPEN_PROFILE>()->Execute();
   game->Seconds(0.5f);
@@ -293,7 +306,13 @@ TEST_F(Social, ANewMedalAndAGiftWaitForTheLoad) {
   SignUp("green");
   server.Post("debug/addbadge", Json::Object{{"id", account.id}, {"badge", "honour_regional"}});
   Launch();
+  game->Until("ItemBoughtMiddleScreen/Back");
+  game->Seconds(1.5f);
+  Shot("load_notice_medal");
+  // The medal lies on top; its back button uncovers the gift, whose back button returns to the menus.
+  CloseLoadNotices(2);
   UntilMainMenu();
+  EXPECT_FALSE(game->Find("ItemBoughtMiddleScreen"));
   EXPECT_EQ(EVENT_NOT_SEEN_MEDALS::Content().size(), 1u);
   ASSERT_EQ(EVENT_NOT_SEEN_GIFTS::Content().size(), 1u);
   EXPECT_EQ(EVENT_NOT_SEEN_GIFTS::Content().front()->getType(), "diamond");

@@ -5,6 +5,7 @@
 #include "social/model/country.h"
 #include "social/model/notification.h"
 #include "social/model/rank.h"
+#include "social/network/settings_face.h"
 #include "support/records/reading.h"
 
 namespace {
@@ -91,3 +92,18 @@ TEST(Chats, ShrinkToTheirFirstMessages) {
 }
 
 }  // namespace
+
+TEST(FacebookUserRecord, IsReadWhateverTheCaseOfItsKeysAndNeedsAnId) {
+  const FacebookUser user =
+      SettingsFace::ReadUser(R"({"ID": "42", "Name": "Ayla", "eMail": "a@b.c", "gender": "female", "extra": 1})");
+  EXPECT_EQ(user.ID, "42");
+  EXPECT_EQ(user.Name, "Ayla");
+  EXPECT_EQ(user.Email, "a@b.c");
+  EXPECT_EQ(user.Gender, "female");
+  EXPECT_EQ(SettingsFace::ReadUser(R"({"id": "7"})").Name, "");
+
+  for (const char* unreadable :
+       {R"({"error": "Only the logged-in user can be asked for"})", R"({"id": 7})", "[]", R"({"id": ""})"}) {
+    EXPECT_THROW(SettingsFace::ReadUser(unreadable), std::exception) << unreadable;
+  }
+}

@@ -160,7 +160,8 @@ TEST_F(Protocol, AccountsAreLinkedOverriddenAndRemoved) {
 
   const Fields social{{"playerID", id}, {"fbId", "42"}, {"fbEmail", "a@b.c"}, {"fbGender", nullptr}, {"fbName", "A"}};
   for (int time = 0; time < 2; ++time) EXPECT_THAT(server.Post("player/fbconnect", social), IsConfirmed());
-  EXPECT_EQ(Balance("diamond"), 38);
+  // Each connect earns its diamonds.
+  EXPECT_EQ(Balance("diamond"), 41);
   EXPECT_TRUE(server.Get("player/getglobaly/g1")["parram"]["fbEmail"].IsNull());
 
   EXPECT_THAT(server.Post("player/removenewaccount", Fields{{"id", id}}), IsConfirmed());

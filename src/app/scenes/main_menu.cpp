@@ -1,6 +1,7 @@
 #include "app/scenes/main_menu.h"
 
 #include "app/exit/exit_mono.h"
+#include "app/settings/views/settings_popup.h"
 #include "chests/commands/daily_commands.h"
 #include "chests/model/cooldown_chests.h"
 #include "chests/views/chest_slots.h"
@@ -49,7 +50,7 @@ void SMainMenu::Compose() {
   MedalChestSlot->SetPosition(358, -427).Update();
   KeysBar = New<PKeyBar>(MFactory::NULL_WORLD(root)->AddRaycaster());
   KeysBar->SetSharedData(MDomainCache::player).Render().SetName("Keys").SetPosition(0, -427);
-  // TODO(settings): the settings button
+  Settings = New<PSettings>(MFactory::NULL_WORLD(root)->AddRaycaster())->Render().SetName("Settings");
 
   PlayerInfo = New<PPlayerInfoNew>(MFactory::NULL_WORLD(root)->AddRaycaster());
   PlayerInfo->SetSharedData(MDomainCache::player, MDomainCache::myDailyRewards).Render().SetName("PlayerInfo");

@@ -15,6 +15,7 @@ class PIPELINE_FOCUS_DAILY_REWARDS_ON_START_OR_AFTER_BELT;
 class PKeyBar;
 class PPlayerInfoNew;
 class PRankings;
+class PSettings;
 
 /// Built once, from the domain cache; afterwards it is only shown, hidden and refreshed.
 class SMainMenu final : public AMScene<SMainMenu> {
@@ -31,7 +32,6 @@ class SMainMenu final : public AMScene<SMainMenu> {
 
   /// Shows the daily rewards' button while a claim is possible; not on the white belt.
   void CheckForDailyRewards();
-  // TODO(settings): the settings button, Settings
 
   Ref<PActiveStories> ActiveStories;
   Ref<PActiveChests> ActiveChests;
@@ -42,6 +42,7 @@ class SMainMenu final : public AMScene<SMainMenu> {
   Ref<PRankings> Rankings;
   /// The fighter of the own profile page, hidden until that opens.
   Ref<PGUIPlayer> PLAYER_PROFILE_FIGHTER;
+  Ref<PSettings> Settings;
   host::Handle<ExitMono> Exit;
 
  private:

@@ -6,6 +6,7 @@
 #include "host/services/device.h"
 #include "host/services/services.h"
 #include "social/accounts/settings_gps.h"
+#include "social/network/settings_face.h"
 
 void AppSettings::INIT() {
   country = New<SettingsCountry>("Country", "Change");
@@ -21,7 +22,8 @@ void AppSettings::INIT() {
 
   gameService = IsIOS() ? New<SettingsGPS>("Game Center", "Connected")
                         : New<SettingsGPS>("Google Play", MPlayerPrefs::Instance().GameServiceStatus());
-  // TODO(social): facebook is ("Facebook", "Disconnected"), and is then initialised
+  facebook = New<SettingsFace>("Facebook", "Disconnected");
+  facebook->INIT();
 
   host::Services::Current().GetAdverts().Initialize(GetAdsID(), false);
 }

@@ -6,6 +6,7 @@
 #include "app/settings/settings.h"
 #include "domain/config.h"
 
+class SettingsFace;
 class SettingsGPS;
 
 class AppSettings {
@@ -48,5 +49,5 @@ class AppSettings {
   static inline Ref<SettingsCountry> country;
   static inline Ref<SettingsLng> lng;
   static inline Ref<SettingsGPS> gameService;
-  // TODO(social): the entry facebook (SettingsFace)
+  static inline Ref<SettingsFace> facebook;
 };

@@ -17,6 +17,9 @@ namespace {
 
 constexpr const char* kEntryClip = "unlockerStart";
 constexpr float kButtonsY = -236;
+// Two lines of rows reach down to the buttons, so under them the buttons sit on the frame's lower edge.
+constexpr float kBigButtonsY = -310;
+constexpr float kBigContentY = -30;
 
 }  // namespace
 
@@ -49,13 +52,23 @@ void PChestUnlocker::RenderPipeline() {
   keys->SetTextPos(0, 11).SetFontSize(120).SetName("Keys").SetPosition(147, kButtonsY);
   ShowCosts();
 
-  if (chest->getSlotSizeByType() > 4) frame->SetSprite(MSpriteCache::Get("Popup_Stone_Big_1"));
+  if (chest->getSlotSizeByType() > 4) {
+    frame->SetSprite(MSpriteCache::Get("Popup_Stone_Big_1"));
+    if (!chest->isTutorialChest()) PlaceForTwoLines(true);
+  }
   if (chest->isTutorialChest()) {
     diamonds->Hide();
     keys->SetPosition(0, kButtonsY);
     chestInfoBox->ConvertToTutorial();
   }
   root->EnableAnimations().Animations().AddPreMadeAnimation("chest/unlockerStart").PlayAutomatically(false);
+}
+
+void PChestUnlocker::PlaceForTwoLines(bool twoLines) {
+  const float buttonsY = twoLines ? kBigButtonsY : kButtonsY;
+  diamonds->SetPosition(-147, buttonsY);
+  keys->SetPosition(147, buttonsY);
+  chestInfoBox->SetContentPosition(twoLines ? kBigContentY : 0);
 }
 
 void PChestUnlocker::ShowTexts() {
@@ -86,7 +99,7 @@ void PChestUnlocker::Update() {
     // Kept big for a chest of more than four rows, whose rows overflow the small frame.
     frame->SetSprite(MSpriteCache::Get(chest->getSlotSizeByType() > 4 ? "Popup_Stone_Big_1" : "Popup_Stone_Small_2"));
     diamonds->Show();
-    keys->SetPosition(147, kButtonsY);
+    PlaceForTwoLines(chest->getSlotSizeByType() > 4);
   }
   Show();
   root->Animations().Play(kEntryClip);

@@ -33,6 +33,7 @@ class PChestUnlocker final : public AMPrefab<PChestUnlocker>, public IMUpdatable
  private:
   void RenderPipeline() override;
   void ShowTexts();
+  void PlaceForTwoLines(bool twoLines);
   void ShowCosts();
 
   Ref<Chest> chest;

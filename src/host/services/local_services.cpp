@@ -74,7 +74,13 @@ void LocalServices::Query(const std::string& path, std::function<void(const std:
   Later([done, answer = Json(loggedIn && path.starts_with("/me") ? user : refusal).Dump()] { done(answer); });
 }
 
-void LocalServices::ShareToFeed(const FeedPost& post) { Keep({"feed", post.linkName, post.link}); }
+void LocalServices::ShareToFeed(const FeedPost& post) {
+  if (loggedIn) Keep({"feed", post.linkName, post.link});
+}
+
+void LocalServices::SendAppRequest(const std::string& message, const std::string& title) {
+  if (loggedIn) Keep({"appRequest", title, message});
+}
 
 void LocalServices::LogAppEvent(const std::string& name, const Json::Object& parameters) {
   Keep({"appEvent", name, parameters});

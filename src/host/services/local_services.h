@@ -75,6 +75,7 @@ class LocalServices final : public Services,
   void LogOut() override { loggedIn = false; }
   void Query(const std::string& path, std::function<void(const std::string&)> done) override;
   void ShareToFeed(const FeedPost& post) override;
+  void SendAppRequest(const std::string& message, const std::string& title) override;
   void LogAppEvent(const std::string& name, const Json::Object& parameters) override;
 
   void Initialize(const std::string&, bool) override { advertsInitialized = true; }

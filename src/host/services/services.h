@@ -48,6 +48,8 @@ class SocialNetwork {
   virtual void LogOut() = 0;
   virtual void Query(const std::string& path, std::function<void(const std::string& json)> done) = 0;
   virtual void ShareToFeed(const FeedPost& post) = 0;
+  /// Asks the user's friends to play.
+  virtual void SendAppRequest(const std::string& message, const std::string& title) = 0;
   virtual void LogAppEvent(const std::string& name, const Json::Object& parameters) = 0;
 };
 

@@ -2,10 +2,14 @@
 
 #include "app/analytics/analytics_events.h"
 #include "app/settings/app_settings.h"
+#include "app/startup/splash_screen.h"
+#include "domain/player/player.h"
 #include "domain/player_prefs.h"
+#include "framework/view_kit.h"
 #include "net/calls/retry.h"
 #include "net/network_manager.h"
 #include "social/accounts/account_lookup.h"
+#include "social/accounts/account_recover.h"
 #include "social/accounts/settings_gps.h"
 #include "tutorial/first_run/start_commands.h"
 
@@ -17,6 +21,7 @@ constexpr const char* kNoIdentity = "NEW";
 
 Routine PIPELINE_GAME_SERVICES_CONNECT_ONSTART::iPipeline() {
   MPlayerPrefs& prefs = MPlayerPrefs::Instance();
+  const std::string lastPlayerId = prefs.PlayerId();
   AppSettings::gameService->Connect(nullptr, nullptr);
   co_await WaitUntil([] { return AppSettings::gameService->IsConnected(); });
 
@@ -38,7 +43,18 @@ Routine PIPELINE_GAME_SERVICES_CONNECT_ONSTART::iPipeline() {
   NetworkManager::Instance().SwapByName(lookup->Message());
   Ref<SERVER_EVENT_RETURN_PLAYER> account;
   co_await iRunUntilAnswered(&account);
-  // TODO(social): show PAccountRecover under the splash for this account, with the id stored before the sign-in
+  const Ref<Player> player = account->ServerResponse().To<Player>();
+  if (accountRecover) {
+    accountRecover->SetSharedData(lastPlayerId, username, lookup->Condition(), player, /*fromSettings=*/false);
+    accountRecover->Update().Show();
+  } else {
+    const Ref<MCanvas> canvas = MFactory::NULL_WORLD(Splash().Root())->AddRaycaster();
+    accountRecover = New<PAccountRecover>(canvas)
+                         ->SetSharedData(lastPlayerId, username, lookup->Condition(), player, /*fromSettings=*/false)
+                         .Render()
+                         .SetName("AccountRecover");
+  }
+  accountRecover->Animate();
 }
 
 void PIPELINE_GAME_SERVICES_CONNECT_ONSTART::ContinueAsNewPlayer() {

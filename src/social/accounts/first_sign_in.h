@@ -5,6 +5,8 @@
 
 #include "framework/events/scriptable_pipeline.h"
 
+class PAccountRecover;
+
 /// Signs in to game services. A newcomer goes on to the tutorial; one who has an account already is offered it back.
 class PIPELINE_GAME_SERVICES_CONNECT_ONSTART final : public AMScriptablePipeline {
  private:
@@ -12,4 +14,6 @@ class PIPELINE_GAME_SERVICES_CONNECT_ONSTART final : public AMScriptablePipeline
   void ContinueAsNewPlayer();
 
   std::string username;
+
+  static inline Ref<PAccountRecover> accountRecover;
 };

@@ -1,6 +1,7 @@
 #include "social/notices/load_notices.h"
 
 #include "chests/model/reward.h"
+#include "chests/views/items_bought.h"
 #include "domain/domain_cache.h"
 #include "domain/player/player.h"
 #include "framework/entities/canvas.h"
@@ -22,6 +23,14 @@ Ref<MCanvas> NoticeCanvas(int sortingLayer) {
   return canvas;
 }
 
+/// Opens the items-received screen over the menus and hands it to the notice for its back button.
+Ref<PMSItemsBought> OpenReceived(std::vector<Ref<Reward>> rewards, int sortingLayer) {
+  const Ref<PMSItemsBought> view = New<PMSItemsBought>(NoticeCanvas(sortingLayer));
+  view->SetSharedData(std::move(rewards)).SetInMainMenu(true);
+  New<EVENT_MIDDLESCREEN_OPEN>(view, nullptr, false)->Execute();
+  return view;
+}
+
 }  // namespace
 
 bool EVENT_NOT_SEEN_MEDALS::ShouldBeCreated() {
@@ -38,10 +47,7 @@ std::vector<Ref<Reward>> EVENT_NOT_SEEN_MEDALS::Content() {
 
 void EVENT_NOT_SEEN_MEDALS::ScriptedEvent() {
   const std::vector<Ref<Reward>> rewards = Content();
-  const Ref<MCanvas> canvas = NoticeCanvas(GetSortingLayer());
-  // TODO(chests): PMSItemsBought on `canvas` bound to `rewards`, SetInMainMenu(true), opened by
-  // EVENT_MIDDLESCREEN_OPEN(view, none, false), and then Created(view)
-  canvas->Destroy();
+  Created(OpenReceived(rewards, GetSortingLayer()));
 }
 
 bool EVENT_NOT_SEEN_GIFTS::ShouldBeCreated() { return MDomainCache::myGifts && !MDomainCache::myGifts->isEmpty(); }
@@ -53,10 +59,7 @@ std::vector<Ref<Reward>> EVENT_NOT_SEEN_GIFTS::Content() {
 
 void EVENT_NOT_SEEN_GIFTS::ScriptedEvent() {
   const std::vector<Ref<Reward>> rewards = Content();
-  const Ref<MCanvas> canvas = NoticeCanvas(GetSortingLayer());
-  // TODO(chests): PMSItemsBought on `canvas` bound to `rewards`, SetInMainMenu(true), opened by
-  // EVENT_MIDDLESCREEN_OPEN(view, none, false), and then Created(view)
-  canvas->Destroy();
+  Created(OpenReceived(rewards, GetSortingLayer()));
 }
 
 namespace {

@@ -20,7 +20,10 @@ class EVENT_SETTINGS_GOOGLE_PLAY final : public AMScriptableEvent {
 
  private:
   void ScriptedEvent() override;
-  // TODO(social): iReloadScene, which needs PFBInvite
+  /// Paints the row green once a sign-in has linked the game services.
+  Routine iPaintWhenConnected();
+  /// Nothing starts it: once the sign-in is over, asks for a restart and quits at the next touch.
+  Routine iReloadScene();
 
   Ref<PSettingsOption> google;
 };

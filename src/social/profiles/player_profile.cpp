@@ -2,6 +2,8 @@
 
 #include "app/scenes/main_menu.h"
 #include "app/scenes/static_objects.h"
+#include "chests/model/reward_daily.h"
+#include "chests/views/daily_rewards.h"
 #include "customization/views/battle_deck.h"
 #include "customization/views/fighter_ui.h"
 #include "domain/domain_cache.h"
@@ -123,7 +125,22 @@ void EVENT_PLAYER_PROFILE_SHOW::ScriptedEvent() {
     canvas->OverrideSorting(2);
     playerProfile = New<PPlayerProfileNew>(canvas)->SetSharedData(shown).Render().SetName("PlayerProfile").Animate();
   }
-  // TODO(chests): the daily-rewards button (PDailyRewardsBtn) under the popup, bound at each opening to
-  // `dailyRewards` or else the cache's, jumping while one can be claimed and hidden on the white belt
+  // Made without records, the command takes the cache's daily rewards; the button keeps the first it is given.
+  const Ref<RewardsDaily> rewards = dailyRewards ? dailyRewards : MDomainCache::myDailyRewards;
+  if (!dailyRewardsBtn) {
+    const Ref<MCanvas> canvas = MFactory::NULL_WORLD(playerProfile->Root())->AddRaycaster();
+    dailyRewardsBtn = New<PDailyRewardsBtn>(canvas);
+    dailyRewardsBtn->SetSharedData(rewards).Render().SetName("DailyRewards");
+  }
+  if (rewards && rewards->canClaimAtLeastOne(shown->getBelt())) {
+    dailyRewardsBtn->AnimationStart();
+  } else {
+    dailyRewardsBtn->AnimationEnd();
+  }
+  if (MDomainCache::player->isWhiteBelt()) {
+    dailyRewardsBtn->Hide();
+  } else {
+    dailyRewardsBtn->Show();
+  }
   if (SStaticObjects::HasInstance()) SStaticObjects::Instance().HideMask();
 }

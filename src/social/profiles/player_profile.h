@@ -6,6 +6,7 @@
 
 class PBattleDeck;
 class PBlocker;
+class PDailyRewardsBtn;
 class PFighterUI;
 class Player;
 class RewardsDaily;
@@ -62,6 +63,7 @@ class EVENT_PLAYER_PROFILE_SHOW final : public AMScriptableEvent {
       : player(std::move(player)), dailyRewards(std::move(dailyRewards)) {}
 
   static inline Ref<PPlayerProfileNew> playerProfile;
+  static inline Ref<PDailyRewardsBtn> dailyRewardsBtn;
 
  private:
   void ScriptedEvent() override;

@@ -6,6 +6,7 @@
 #include "framework/widgets/buttons/common_button.h"
 #include "framework/widgets/popups/blocker.h"
 #include "host/services/device.h"
+#include "social/accounts/connect_in_game.h"
 #include "social/offers/social_offer.h"
 
 namespace {
@@ -144,7 +145,7 @@ void PSocialConnectBox::RenderPipeline() {
   content->SetSize(860, 240);
   invite = New<PCommonButton>(MFactory::NULL_WORLD(frame))->Render().SetName("connect").SetPosition(0, -180);
   invite->SetText(TranslationDefaults::lblConnect).SetFontSize(70);
-  // TODO(settings): the connect button runs EVENT_SOCIAL_SERVICE_CONNECT(this, loadedApp = false)
+  invite->SetScriptedEvent(New<EVENT_SOCIAL_SERVICE_CONNECT>(*this, /*loadedApp=*/false));
   // In the corner, clear of the text.
   close = MFactory::CreateMButton(frame, MSpriteCache::Get("Close"), "X", New<EVENT_SOCIAL_OFFER_CANCEL>(*this), 440,
                                   150, -0.4f);
