@@ -60,7 +60,8 @@ TEST_P(MonkeyRunOverSockets, LeavesAGameThatCanStillBePlayed) {
   ASSERT_TRUE(monkey.FindsTheWayToAFight());
   UntilOnStage();
   Fighter().UntilBoutBegins();
-  EXPECT_THAT(game->Network().Urls(), testing::IsEmpty());
+  // Only the daily track's claim, which the sockets have no form of, goes over REST.
+  EXPECT_THAT(game->Network().Urls(), testing::Each(testing::HasSubstr("dailyreward/use")));
 }
 
 INSTANTIATE_TEST_SUITE_P(, MonkeyRunOverSockets, testing::Values("socketOld", "socket"));
