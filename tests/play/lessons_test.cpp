@@ -7,6 +7,7 @@
 #include "app/scenes/static_objects.h"
 #include "chests/model/chest.h"
 #include "chests/model/my_chests.h"
+#include "chests/views/chest_slots.h"
 #include "customization/customization_scene.h"
 #include "domain/domain_cache.h"
 #include "domain/player/player.h"
@@ -90,7 +91,7 @@ TEST_F(Lessons, TheTutorialChestPointsAtItsSlot) {
   SStaticObjects::Instance().CreateMask(0);
   SStaticObjects::Instance().Mask->SetPosition(PMask::kCustomizationX, 0);
 
-  New<EVENT_TUTORIAL_CHEST>(chest)->Execute();
+  New<EVENT_TUTORIAL_CHEST>(SMainMenu::Instance().ActiveChests->Slot(0), chest)->Execute();
   game->Frames(2);
   const PMask& mask = *SStaticObjects::Instance().Mask;
   EXPECT_EQ(mask.Root()->GetPosition(), Vec2(0, 0));
@@ -98,6 +99,16 @@ TEST_F(Lessons, TheTutorialChestPointsAtItsSlot) {
   EXPECT_TRUE(GuideFollower(*game).Fingertip());
   EXPECT_FALSE(FightIsOpen());
   Shot("chest_hand");
+
+  // The slot now opens the chest the tutorial's way: keys only, with the hand on the popup's button.
+  game->Tap("SilverSlot/bgGlass");
+  game->Seconds(1);
+  const host::Node* diamonds = game->Find("ChestUnlocker/frame/Diamonds");
+  EXPECT_TRUE(!diamonds || !diamonds->IsActiveInHierarchy());
+  EXPECT_EQ(mask.Hand()->GetPosition(), Vec2(-1, -21));
+  game->Tap("ChestUnlocker/frame/Keys");
+  game->Until("ChestMiddleScreen");
+  EXPECT_FALSE(mask.IsActive()) << "the opening screen hides the mask";
 }
 
 // What the start-up makes of a stored step that it should not act on.

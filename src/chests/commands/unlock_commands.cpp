@@ -5,6 +5,7 @@
 #include "app/navigation/navigation_commands.h"
 #include "app/scenes/main_menu.h"
 #include "app/scenes/main_overlay.h"
+#include "app/scenes/static_objects.h"
 #include "chests/commands/opening_commands.h"
 #include "chests/model/chest.h"
 #include "chests/views/chest_slots.h"
@@ -21,6 +22,7 @@
 #include "net/calls/chest_calls.h"
 #include "shop/commands/currency_commands.h"
 #include "shop/views/currencies.h"
+#include "tutorial/guide/mask.h"
 
 namespace {
 
@@ -101,5 +103,6 @@ Ref<AMScriptableEvent> EVENT_CHEST_EARLY_OPEN::SetNext() {
 void EVENT_CHEST_CLOSE::ScriptedEvent() {
   chestUnlocker->Hide();
   if (const Ref<PKeyBar> bar = KeyBar()) bar->KeysGlowStop();
-  // TODO(tutorial): on the white belt, with the mask shown, point the hand at the chest's slot again
+  const Ref<PMask>& mask = SStaticObjects::Instance().Mask;
+  if (mask && mask->IsActive() && MDomainCache::player->isWhiteBelt()) mask->SpawnChestHandAtChest(chest->getSlotId());
 }

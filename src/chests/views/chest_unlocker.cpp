@@ -1,5 +1,6 @@
 #include "chests/views/chest_unlocker.h"
 
+#include "chests/commands/tutorial_unlock_commands.h"
 #include "chests/commands/unlock_commands.h"
 #include "chests/model/chest.h"
 #include "chests/views/chest_info_box.h"
@@ -111,8 +112,9 @@ PChestUnlocker& PChestUnlocker::SetEvents(const Ref<PChestSlot>& chestSlot) {
   return *this;
 }
 
-PChestUnlocker& PChestUnlocker::SetTutorialEvents(const Ref<PChestSlot>& /*chestSlot*/) {
-  // TODO(tutorial): bind EVENT_CHEST_EARLY_OPEN_TUTORIAL to both buttons, for diamonds and for keys
+PChestUnlocker& PChestUnlocker::SetTutorialEvents(const Ref<PChestSlot>& chestSlot) {
+  diamonds->SetScriptedEvent(New<EVENT_CHEST_EARLY_OPEN_TUTORIAL>(*this, chestSlot, chest, false));
+  keys->SetScriptedEvent(New<EVENT_CHEST_EARLY_OPEN_TUTORIAL>(*this, chestSlot, chest, true));
   return *this;
 }
 

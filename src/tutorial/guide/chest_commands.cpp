@@ -4,10 +4,14 @@
 #include "app/scenes/main_menu.h"
 #include "app/scenes/main_overlay.h"
 #include "app/scenes/static_objects.h"
+#include "chests/commands/tutorial_unlock_commands.h"
 #include "chests/model/chest.h"
 #include "chests/model/constants_chests.h"
 #include "chests/model/cooldown_chests.h"
 #include "chests/model/my_chests.h"
+#include "chests/views/chest_opening_screens.h"
+#include "chests/views/chest_slots.h"
+#include "chests/views/cooldown_chest_slots.h"
 #include "domain/constants/constants_sounds.h"
 #include "domain/domain_cache.h"
 #include "domain/player/player.h"
@@ -17,6 +21,7 @@
 #include "framework/entities/canvas.h"
 #include "framework/entities/factory.h"
 #include "framework/events/coroutine.h"
+#include "framework/widgets/popups/middle_screen_commands.h"
 #include "host/scene/frame_time.h"
 #include "progression/views/active_stories.h"
 #include "shop/views/currencies.h"
@@ -53,7 +58,7 @@ void EVENT_TUTORIAL_CHEST::ScriptedEvent() {
   // The mask may still stand over the dojo after a lesson there, which would put the hand off the page.
   overlays.Mask->SetPosition(0, 0).BlankMaskSize(0, 0).SpawnChestHandAtChest(chest->getSlotId());
   Stories().LockFightTut();
-  // TODO(chests): bind EVENT_CHEST_BEGIN_TUTORIAL(chestSlot, chest, no server call) to the slot's button
+  chestSlot->AddScriptedEvent(New<EVENT_CHEST_BEGIN_TUTORIAL>(chestSlot, chest, nullptr));
 }
 
 float EVENT_TUTORIAL_CHEST::getPositionBySlot() const {
@@ -66,7 +71,7 @@ float EVENT_TUTORIAL_CHEST::getPositionBySlot() const {
 
 Routine EVENT_TUTORIAL_CHEST::iOverrideChestLayer() {
   co_await WaitSeconds(0.5f);
-  // TODO(chests): PChestSlot::OverrideChestUIElements(5) on the slot's view
+  chestSlot->OverrideChestUIElements(5);
 }
 
 // The medal chest.
@@ -77,17 +82,17 @@ void EVENT_TUTORIAL_MEDAL_CHEST::ScriptedEvent() {
   overlays.CreateMask(kMedalChestMaskOrder);
   MCamera::Main()->DisableSwipe(/*toZero=*/false);
   MCoroutine::Instance().Init(iLiftTheButton());
-  // TODO(chests): PChestSlotMedal::AddScriptedEvent(EVENT_TUTORIAL_MEDAL_CHEST_OPEN_END(slot, chest)) on the button
+  pChestSlot->AddScriptedEvent(New<EVENT_TUTORIAL_MEDAL_CHEST_OPEN_END>(pChestSlot, chest));
 }
 
 Routine EVENT_TUTORIAL_MEDAL_CHEST::iLiftTheButton() {
   co_await WaitSeconds(0.5f);
-  // TODO(chests): PChestSlotMedal::OverrideChestUIElements(5) on the medal chest's view
+  pChestSlot->OverrideChestUIElements(5);
 }
 
 void EVENT_TUTORIAL_MEDAL_CHEST_OPEN_END::ScriptedEvent() {
   MDomainCache::player->consumeMedalsForMedalChest(chest->getMedalBorder());
-  // TODO(chests): PChestSlotMedal::OverrideChestUIElements(-5) on the medal chest's view
+  chestSlot->OverrideChestUIElements(-5);
   SStaticObjects::Instance().DestroyMask();
   MAudioPlayer::Play(CONSTANTS_SOUNDS::CHESTOPEN);
   New<PIPELINE_TUTORIAL_SEQUENCE>()->Execute();
@@ -95,8 +100,8 @@ void EVENT_TUTORIAL_MEDAL_CHEST_OPEN_END::ScriptedEvent() {
 }
 
 Ref<AMScriptableEvent> EVENT_TUTORIAL_MEDAL_CHEST_OPEN_END::SetNext() {
-  // TODO(chests): EVENT_MIDDLESCREEN_OPEN(new PMSChestReward on a bare root, chest, true)
-  return nullptr;
+  const Ref<PMSChestReward> screen = New<PMSChestReward>(MFactory::NULL_WORLD(nullptr));
+  return New<EVENT_MIDDLESCREEN_OPEN>(screen, chest, true);
 }
 
 // The boss chest.
@@ -105,7 +110,7 @@ void EVENT_TUTORIAL_BOSS_CHEST::ScriptedEvent() { MCoroutine::Instance().Init(iB
 
 Routine EVENT_TUTORIAL_BOSS_CHEST::iBossChest() {
   co_await WaitSeconds(0.2f);
-  // TODO(chests): PActiveChests::TutorialBossChestEvent on the main menu's chest row
+  if (SMainMenu::IsBuilt()) SMainMenu::Instance().ActiveChests->TutorialBossChestEvent();
   co_await WaitUntil([] { return MDomainCache::myChests->isEmpty(); });
   New<PIPELINE_TUTORIAL_SEQUENCE>()->Execute();
 }

@@ -6,6 +6,8 @@
 class Chest;
 class ChestMedal;
 class MCanvas;
+class PChestSlot;
+class PChestSlotMedal;
 class PMask;
 class TutorialStep;
 
@@ -13,8 +15,8 @@ class TutorialStep;
 /// tutorial's way. The slot's view executes it whenever it draws a queue that holds a tutorial chest.
 class EVENT_TUTORIAL_CHEST final : public AMScriptableEvent {
  public:
-  // TODO(chests): the slot's view PChestSlot chestSlot, the first field, passed in by PChestSlot's drawing
-  explicit EVENT_TUTORIAL_CHEST(Ref<Chest> chest) : chest(std::move(chest)) {}
+  EVENT_TUTORIAL_CHEST(Ref<PChestSlot> chestSlot, Ref<Chest> chest)
+      : chestSlot(std::move(chestSlot)), chest(std::move(chest)) {}
 
   /// Where the slots stand, by their ids. Nothing reads it.
   float getPositionBySlot() const;
@@ -24,32 +26,35 @@ class EVENT_TUTORIAL_CHEST final : public AMScriptableEvent {
   /// Nothing starts it.
   Routine iOverrideChestLayer();
 
+  Ref<PChestSlot> chestSlot;
   Ref<Chest> chest;
 };
 
 /// Raises a mask over the medal chest's button. Nothing creates it yet.
 class EVENT_TUTORIAL_MEDAL_CHEST final : public AMScriptableEvent {
  public:
-  // TODO(chests): the medal chest's view PChestSlotMedal pChestSlot, the first field
-  explicit EVENT_TUTORIAL_MEDAL_CHEST(Ref<ChestMedal> chest) : chest(std::move(chest)) {}
+  EVENT_TUTORIAL_MEDAL_CHEST(Ref<PChestSlotMedal> pChestSlot, Ref<ChestMedal> chest)
+      : pChestSlot(std::move(pChestSlot)), chest(std::move(chest)) {}
 
  private:
   void ScriptedEvent() override;
   Routine iLiftTheButton();
 
+  Ref<PChestSlotMedal> pChestSlot;
   Ref<ChestMedal> chest;
 };
 
 /// Pays the medal chest's medals, takes the mask away, resumes the guide and opens the chest's reward screen.
 class EVENT_TUTORIAL_MEDAL_CHEST_OPEN_END final : public AMScriptableEvent {
  public:
-  // TODO(chests): the medal chest's view PChestSlotMedal chestSlot, the first field
-  explicit EVENT_TUTORIAL_MEDAL_CHEST_OPEN_END(Ref<ChestMedal> chest) : chest(std::move(chest)) {}
+  EVENT_TUTORIAL_MEDAL_CHEST_OPEN_END(Ref<PChestSlotMedal> chestSlot, Ref<ChestMedal> chest)
+      : chestSlot(std::move(chestSlot)), chest(std::move(chest)) {}
 
  private:
   void ScriptedEvent() override;
   Ref<AMScriptableEvent> SetNext() override;
 
+  Ref<PChestSlotMedal> chestSlot;
   Ref<ChestMedal> chest;
 };
 
