@@ -207,16 +207,16 @@ void EVENT_TUTORIAL_ENCHANT::PointAtTheWayBack() {
 bool EVENT_TUTORIAL_ENCHANT::PointAtCatalogueCard() {
   struct Row {
     const char* copy;
+    /// The equipped slot that must still be enchantable for the catalogue card to serve.
     int slot;
-    float x;
-    float y;
   };
-  constexpr std::array<Row, 4> kRows{
-      {{"ab_11-0", 0, 1413, -550}, {"ab_11-1", 1, 1117, -550}, {"ab_12-0", 2, 1413, -176}, {"ab_12-1", 3, 1117, -176}}};
+  constexpr std::array<Row, 4> kRows{{{"ab_11-0", 0}, {"ab_11-1", 1}, {"ab_12-0", 2}, {"ab_12-1", 3}}};
   const std::string item = Options().GetItemId();
   for (const Row& row : kRows) {
     if (item != row.copy || !CanEnchant(row.slot)) continue;
-    if (const Ref<PMask> mask = Mask()) mask->LoopHand(posXPCB + row.x, posYPCB + row.y, 110, false);
+    // A catalogue card's options open enlarged, and an offset from them would point at a neighbouring card: the hand
+    // goes onto the INFO button itself.
+    if (const Ref<PMask> mask = Mask()) mask->LoopHandAt(*Options().Info()->Button(), 110);
     return true;
   }
   return false;

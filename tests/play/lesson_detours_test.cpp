@@ -1,0 +1,139 @@
+// The dojo's lessons off their straight road: a lesson the player has not the means for, and a card tapped in a
+// catalogue instead of where the hand points.
+#include <functional>
+#include <string>
+
+#include "app/scenes/main_menu.h"
+#include "app/scenes/static_objects.h"
+#include "customization/customization_scene.h"
+#include "customization/views/card_options.h"
+#include "domain/domain_cache.h"
+#include "domain/player/player.h"
+#include "domain/player_prefs.h"
+#include "framework/entities/button.h"
+#include "framework/entities/camera.h"
+#include "framework/entities/image.h"
+#include "framework/widgets/buttons/button_text.h"
+#include "host/scene/node.h"
+#include "host/ui/button.h"
+#include "host/ui/hit_test.h"
+#include "items/model/ability.h"
+#include "items/model/ability_slot.h"
+#include "items/model/character.h"
+#include "items/model/my_abilities.h"
+#include "play/game_test.h"
+#include "play/guide_follower.h"
+#include "tutorial/guide/mask.h"
+#include "tutorial/guide/sequence.h"
+
+namespace {
+
+class LessonDetours : public GameTest {
+ protected:
+  /// A white belt who has won the tutorial tournaments up to that one and opened their chests, at the main menu, with
+  /// no step stored yet.
+  void AtMainMenuAfter(int tournament) {
+    SignUp("white");
+    OpenFirstChest();
+    for (int won = 2; won <= tournament; ++won) {
+      const Json::Object win{
+          {"playerId", account.id}, {"tournamentId", "tutorial_white_" + std::to_string(won)}, {"belt", "white"}};
+      ASSERT_NE(server.Post("tournament/wonmatch", win)["parram"], Json(false)) << won;
+      OpenFirstChest();
+    }
+    preferences.Set("TutorialVersion", "1");
+    Launch();
+    UntilMainMenu();
+    game->Seconds(1);
+  }
+
+  void OpenFirstChest() {
+    server.Post("chest/unlockkey", Json().Set("playerId", account.id).Set("slotId", "0"));
+    for (int row = 0; row < 4; ++row) {
+      server.Post("chest/getitem", Json().Set("playerId", account.id).Set("slotId", "0").Set("slotRow", row));
+    }
+  }
+
+  /// As a start-up with that step stored would.
+  static void Resume(const std::string& step) {
+    MPlayerPrefs::Instance().SetTutorialStep("1_" + step);
+    PIPELINE_TUTORIAL_SEQUENCE::ResumeAtStartUp();
+  }
+
+  static std::string Step() { return MPlayerPrefs::Instance().GetTutorialStep(); }
+  bool FightIsOpen() const { return game->Get("fightBtn").Require<host::Button>().IsEnabled(); }
+};
+
+struct OutOfMeans {
+  const char* name;
+  int tournament;
+  const char* step;
+  /// Takes from the client what the lesson would need.
+  void (*take)();
+};
+
+void PrintTo(const OutOfMeans& lesson, std::ostream* out) { *out << lesson.name; }
+
+class LessonOutOfMeans : public LessonDetours, public testing::WithParamInterface<OutOfMeans> {};
+
+// It ends as its gate ends it: back to the fight step, with FIGHT to be tapped, and no wait for the dojo.
+TEST_P(LessonOutOfMeans, GoesBackToTheFightAtOnce) {
+  const OutOfMeans& lesson = GetParam();
+  AtMainMenuAfter(lesson.tournament);
+  lesson.take();
+  Resume(lesson.step);
+  EXPECT_EQ(Step(), "1_FIGHT");
+  game->Seconds(2);
+  EXPECT_TRUE(FightIsOpen());
+  EXPECT_EQ(MCamera::Main()->GetCameraPosition().x, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , LessonOutOfMeans,
+    testing::Values(OutOfMeans{"MoveNotOwned", 1, "ABILITY", [] { MDomainCache::myAbilities->remove("ab_23"); }},
+                    OutOfMeans{"NoCardsForAnEquippedMove", 2, "PARTICLES",
+                               [] {
+                                 for (const Ref<Ability>& move : MDomainCache::player->getAbilities()) {
+                                   const Ref<AbilitySlot> slot = MDomainCache::myAbilities->find(move->getIdAbility());
+                                   slot->takeCards(slot->getCards());
+                                 }
+                               }},
+                    OutOfMeans{"OneParticleShort", 3, "CHARACTER",
+                               [] {
+                                 Player& player = *MDomainCache::player;
+                                 const Ref<Character> character = player.getCharacter();
+                                 const std::string element = character->getElement();
+                                 const int spare = player.getParticlesByType(element) - character->getEnchantCost() + 1;
+                                 player.takeMoney(double(spare), element);
+                               }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Tapped in the catalogue, a move whose equipped copy can still be enchanted gets the hand onto its options' INFO,
+// which leads into the move's screen; following the hand from there ends the lesson.
+TEST_F(LessonDetours, TheEnchantLessonPointsAtTheInfoOfACatalogueCard) {
+  AtMainMenuAfter(2);
+  Resume("PARTICLES");
+  GuideFollower(*game).FollowUntil("the dojo", [] { return MCamera::Main()->GetCameraPosition().x < -1110; });
+  game->Seconds(1);
+  game->Tap("ContentBoxes/abilityCB");
+  game->Seconds(1);
+  game->Tap("setItems/ability");
+  game->Seconds(1);
+  const PCBOptions& options = *SCustomization::Instance().PCBOptions;
+  ASSERT_EQ(options.GetItemId(), "ab_11-0");
+  Shot("enchant_catalogue_card");
+
+  const host::Node& hand = SStaticObjects::Instance().Mask->Hand()->GetNode();
+  const host::Node& info = options.Info()->Button()->GetNode();
+  bool onInfo = false;
+  for (const host::Node* node = host::HitTest(host::LocalToScreen(hand, {0, 0})); node; node = node->Parent()) {
+    onInfo = onInfo || node == &info;
+  }
+  EXPECT_TRUE(onInfo) << "the fingertip rests on the options' INFO";
+
+  GuideFollower(*game).FollowUntil("the lesson's end", [] { return Step() == "1_FIGHT"; });
+  const Player& player = *MDomainCache::player;
+  EXPECT_TRUE(player.doesntHaveAny(200) || player.activeEnchanted() >= 3);
+}
+
+}  // namespace
