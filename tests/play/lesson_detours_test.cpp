@@ -6,6 +6,7 @@
 #include "app/scenes/main_menu.h"
 #include "app/scenes/static_objects.h"
 #include "customization/customization_scene.h"
+#include "customization/views/active_abilities.h"
 #include "customization/views/card_options.h"
 #include "domain/domain_cache.h"
 #include "domain/player/player.h"
@@ -21,6 +22,8 @@
 #include "items/model/ability_slot.h"
 #include "items/model/character.h"
 #include "items/model/my_abilities.h"
+#include "items/views/ability_view.h"
+#include "items/views/block_info.h"
 #include "play/game_test.h"
 #include "play/guide_follower.h"
 #include "tutorial/guide/mask.h"
@@ -32,8 +35,9 @@ class LessonDetours : public GameTest {
  protected:
   /// A white belt who has won the tutorial tournaments up to that one and opened their chests, at the main menu, with
   /// no step stored yet.
-  void AtMainMenuAfter(int tournament) {
+  void AtMainMenuAfter(int tournament, int rock = 0) {
     SignUp("white");
+    if (rock > 0) server.Post("debug/addreward", Json().Set("id", account.id).Set("reward", "rock").Set("count", rock));
     OpenFirstChest();
     for (int won = 2; won <= tournament; ++won) {
       const Json::Object win{
@@ -134,6 +138,22 @@ TEST_F(LessonDetours, TheEnchantLessonPointsAtTheInfoOfACatalogueCard) {
   GuideFollower(*game).FollowUntil("the lesson's end", [] { return Step() == "1_FIGHT"; });
   const Player& player = *MDomainCache::player;
   EXPECT_TRUE(player.doesntHaveAny(200) || player.activeEnchanted() >= 3);
+}
+
+// Lifted for the lesson, the block card would stand above every later popup of the dojo, its own included.
+TEST_F(LessonDetours, TheBlockCardGoesBackAmongTheOthersOnceTheBlockIsUpgraded) {
+  AtMainMenuAfter(4, 200);
+  Resume("BLOCK");
+  const int level = MDomainCache::player->getBlockLvl();
+  GuideFollower(*game).FollowUntil("the upgrade", [&] { return MDomainCache::player->getBlockLvl() != level; });
+  game->Seconds(1);
+  ASSERT_TRUE(SStaticObjects::Instance().BlockInfo->IsActive());
+  Shot("block_card_after_the_lesson");
+
+  const host::Node& card = SCustomization::Instance().ActiveAbilities->BlockCard()->Root()->GetNode();
+  for (const host::Node* node = host::HitTest(host::LocalToScreen(card, {0, 0})); node; node = node->Parent()) {
+    EXPECT_NE(node, &card) << "the card takes the taps on its place above the open popup";
+  }
 }
 
 }  // namespace

@@ -273,6 +273,13 @@ Routine EVENT_TUTORIAL_BLOCK::iPhaseTwo() {
   Dojo().GUI_FIGHTER->PlayAnimation("", false);
   const int level = MDomainCache::player->getBlockLvl();
   Dojo().ActiveAbilities->FocusBlock();
+  // However the lesson ends, the card goes back among the others: lifted, it would stand above every later popup of
+  // the dojo.
+  ScopeExit putBack([] {
+    if (!SCustomization::IsBuilt()) return;
+    Dojo().ActiveAbilities->BlockCard()->DisableLayerOrdering();
+    Dojo().GUI_FIGHTER->PlayAnimation(AnimationNames::IDLE, true);
+  });
   const auto popupIsOpen = [] {
     const Ref<PBlockInfo>& info = SStaticObjects::Instance().BlockInfo;
     return info && info->IsActive();
@@ -293,6 +300,6 @@ Routine EVENT_TUTORIAL_BLOCK::iPhaseTwo() {
     co_await NextFrame();
   }
 
-  Dojo().GUI_FIGHTER->PlayAnimation(AnimationNames::IDLE, true);
+  putBack.RunNow();
   EndBasicTraining();
 }
