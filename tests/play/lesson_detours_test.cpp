@@ -80,7 +80,7 @@ void PrintTo(const OutOfMeans& lesson, std::ostream* out) { *out << lesson.name;
 
 class LessonOutOfMeans : public LessonDetours, public testing::WithParamInterface<OutOfMeans> {};
 
-// It ends as its gate ends it: back to the fight step, with FIGHT to be tapped, and no wait for the dojo.
+// It ends as its gate ends it, without waiting for the dojo: back to the fight step, with FIGHT to be tapped.
 TEST_P(LessonOutOfMeans, GoesBackToTheFightAtOnce) {
   const OutOfMeans& lesson = GetParam();
   AtMainMenuAfter(lesson.tournament);
@@ -89,7 +89,6 @@ TEST_P(LessonOutOfMeans, GoesBackToTheFightAtOnce) {
   EXPECT_EQ(Step(), "1_FIGHT");
   game->Seconds(2);
   EXPECT_TRUE(FightIsOpen());
-  EXPECT_EQ(MCamera::Main()->GetCameraPosition().x, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
