@@ -15,14 +15,18 @@
 #include "chests/views/chest_slots.h"
 #include "chests/views/chest_unlocker.h"
 #include "chests/views/cooldown_chest_slots.h"
+#include "domain/constants/short_count.h"
 #include "domain/domain_cache.h"
 #include "domain/player/player.h"
 #include "host/core/clock.h"
+#include "host/core/string_utils.h"
 #include "host/scene/frame_time.h"
 #include "host/storage/preferences.h"
+#include "items/model/characters.h"
 #include "items/model/skin.h"
 #include "items/model/skins.h"
 #include "play/game_test.h"
+#include "shop/model/elixir.h"
 
 namespace {
 
@@ -120,6 +124,38 @@ class Chests : public GameTest {
     EXPECT_EQ(MDomainCache::player->getMedalsForMedalChest(), Mine("player")["medalsForMedalChest"].AsInt());
   }
 
+  /// What the currency bar shows of one currency, once its animations have run.
+  std::string BarShows(const std::string& type) const {
+    const std::string panel = type == "diamond" ? "diamondMedalBG/" : "particlesBG/";
+    return game->TextOf(panel + strings::Capitalized(type) + "/amount");
+  }
+  static int Balance(const std::string& type) { return MDomainCache::player->ToJson()[type].AsInt(); }
+  void ExpectBarShowsBalances() const {
+    for (const char* type : {"spark", "drop", "leaf", "rock", "diamond"}) {
+      EXPECT_EQ(BarShows(type), ShortCount(Balance(type))) << type;
+    }
+  }
+
+  /// The skins, belts and characters of a fresh load: the same ids at the same levels with the same cards.
+  void ExpectItemsInStepWithServer() {
+    game->UntilTrue("all requests are answered", [&] { return game->Network().IsIdle(); });
+    for (const char* kind : {"skin", "belt", "character"}) {
+      const Json fresh = Mine(kind);
+      const Json held = std::string(kind) == "skin"   ? MDomainCache::mySkins->ToJson()
+                        : std::string(kind) == "belt" ? MDomainCache::myBelts->ToJson()
+                                                      : MDomainCache::myCharacters->ToJson();
+      std::map<std::string, std::string> server;
+      std::map<std::string, std::string> client;
+      const auto collect = [](const Json& list, std::map<std::string, std::string>& into) {
+        for (const Json& item : list["collection"].Elements())
+          into[item["id"].AsString()] = item["lvl"].Dump() + "/" + item["currentCards"].Dump();
+      };
+      collect(fresh, server);
+      collect(held, client);
+      EXPECT_EQ(client, server) << kind;
+    }
+  }
+
   std::int64_t shift = 0;
 };
 
@@ -150,6 +186,8 @@ TEST_F(Chests, SlotChestsOpenWithAKeyOrWithDiamondsTapByTap) {
   EXPECT_EQ(int(MDomainCache::player->getDiamond()), diamonds - 20);
   TapThroughChest();
   ExpectInStepWithServer();
+  ExpectItemsInStepWithServer();
+  ExpectBarShowsBalances();
 }
 
 TEST_F(Chests, AnEmptySlotOnlyExplainsItself) {
@@ -402,6 +440,9 @@ TEST_F(Chests, ARerollTakesBackWhatTheCardGaveAndIgnoresTapsUntilItEnds) {
   const Ref<ChestBase> chest = MDomainCache::myChests->findChest("0");
   ASSERT_TRUE(chest);
   const Ref<Reward> before = chest->getSlot(0);
+  ASSERT_TRUE(before->isParticle()) << "the first row of a silver chest is particles";
+  EXPECT_EQ(BarShows(before->getType()), ShortCount(Balance(before->getType()) + before->getCount()))
+      << "the card put its prize on the bar before it is taken";
   const int tap = chest->getCurrentTap();
   game->Network().latency = 30;
   game->Tap("UseDiamonds");
@@ -409,10 +450,85 @@ TEST_F(Chests, ARerollTakesBackWhatTheCardGaveAndIgnoresTapsUntilItEnds) {
   EXPECT_EQ(chest->getCurrentTap(), tap) << "a tap during the reroll is ignored";
   game->Network().latency = 0;
   game->Seconds(2);
-  EXPECT_NE(&*chest->getSlot(0), &*before) << "the row holds the new prize";
+  const Ref<Reward> after = chest->getSlot(0);
+  EXPECT_NE(&*after, &*before) << "the row holds the new prize";
   Shot("chests_rerolled");
+  // The old card's amount comes off once and the new one goes on, whether the card was kept or replaced.
+  for (const char* type : {"spark", "drop", "leaf", "rock"}) {
+    const int shown = after->getType() == type ? after->getCount() : 0;
+    EXPECT_EQ(BarShows(type), ShortCount(Balance(type) + shown))
+        << type << " after " << before->getType() << " became " << after->getType();
+  }
   TapThroughChest();
   ExpectInStepWithServer();
+  ExpectBarShowsBalances();
+}
+
+TEST_F(Chests, AnOfferForARowAlreadyTakenIsWithdrawn) {
+  StartAtMainMenu("blue", true);
+  // The server's free chest, cut to its first row and an empty one, which is offered no reroll.
+  Json record = MDomainCache::myFreeChests->getFirst()->ToJson();
+  const Json first = record["rewards"].Elements().front();
+  record.Set("rewardsSize", 2).Set("rewards", Json::Array{first, Json()});
+  const auto chest = FromJson<Ref<ChestFree>>(record);
+  New<EVENT_CHEST_FREE_OPEN>(SMainMenu::Instance().FreeChestSlot, chest)->Execute();
+  game->Until("ChestMiddleScreen");
+  game->Seconds(2.5f);
+  game->Tap(kTapArea);
+  game->UntilTrue("the reroll is offered", [&] { return game->Shows("Reroll Slot"); });
+  game->Seconds(1.2f);
+  ASSERT_FALSE(Elixir::UsedOrExpired);
+  game->Tap(kTapArea);
+  ASSERT_EQ(chest->getCurrentTap(), 2);
+  EXPECT_TRUE(Elixir::UsedOrExpired) << "the first row is taken, so its offer ends";
+  game->Seconds(1.6f);
+  const int diamonds = Balance("diamond");
+  TapThroughChest();
+  EXPECT_EQ(RequestsTo("elixir/activate"), 0);
+  EXPECT_EQ(Balance("diamond"), diamonds);
+  ExpectBarShowsBalances();
+}
+
+TEST_F(Chests, ShortServerDataShowsWhatIsThere) {
+  SignUp("blue");
+  Grant("epic");
+  // The bundle comes without the silver and gold queues and without free or medal chests.
+  Launch();
+  game->Network().intercept = [&](const host::HttpRequest& request) -> std::optional<host::HttpResponse> {
+    const std::size_t at = request.url.find("init/getallmy/");
+    if (at == std::string::npos) return std::nullopt;
+    Json bundle = server.Get(request.url.substr(at));
+    Json parram = bundle["parram"];
+    Json::Array queues;
+    for (const Json& queue : parram["myChests"]["collection"].Elements()) {
+      if (queue["id"].AsString() != "0" && queue["id"].AsString() != "1") queues.push_back(queue);
+    }
+    Json chests = parram["myChests"];
+    Json free = parram["myFreeChests"];
+    Json medal = parram["myMedalChests"];
+    parram.Set("myChests", chests.Set("collection", queues))
+        .Set("myFreeChests", free.Set("collection", Json::Array()))
+        .Set("myMedalChests", medal.Set("collection", Json::Array()));
+    return Answered(bundle.Set("parram", parram).Dump());
+  };
+  FollowServerClock();
+  UntilMainMenu();
+  Shot("chests_short_data");
+  EXPECT_FALSE(game->Find("SilverSlot/bgGlass/countOf"));
+  EXPECT_FALSE(game->Find("GoldSlot/bgGlass/countOf"));
+  EXPECT_EQ(game->TextOf("EpicSlot/bgGlass/countOf"), "x1") << "the epic queue stays in its own slot";
+  for (const char* button : {"FreeChest", "MedalChest"}) {
+    EXPECT_EQ(game->TextOf(std::string(button) + "/bg/Timer/time"), "") << button;
+    game->Tap(std::string(button) + "/bg");
+    game->Seconds(0.5f);
+    EXPECT_FALSE(game->Find("ChestMiddleScreen")) << button;
+  }
+  game->Tap("SilverSlot/bgGlass");
+  game->Seconds(0.5f);
+  EXPECT_TRUE(game->Find("BubbleInfo")) << "a missing queue is an empty one";
+  game->Tap("EpicSlot/bgGlass");
+  game->Seconds(1);
+  EXPECT_TRUE(game->Find("ChestUnlocker/frame/Keys"));
 }
 
 TEST_F(Chests, TheOfferDrawsEachChestsOwnRows) {

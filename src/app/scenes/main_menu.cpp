@@ -94,12 +94,9 @@ void SMainMenu::UpdatePlayerInfo() {
 }
 
 void SMainMenu::UpdateCooldownChests() {
+  // A kind that the server sent none of leaves its button empty rather than bound to a chest that is gone.
   MDomainCache::myFreeChests->refresh().sortByTimeLeft(false);
-  if (const Ref<ChestFree> first = MDomainCache::myFreeChests->getFirst(); first && FreeChestSlot) {
-    FreeChestSlot->SetSharedData(first).Update();
-  }
+  if (FreeChestSlot) FreeChestSlot->SetSharedData(MDomainCache::myFreeChests->getFirst()).Update();
   MDomainCache::myMedalChests->refresh().sortByTimeLeft(false);
-  if (const Ref<ChestMedal> first = MDomainCache::myMedalChests->getFirst(); first && MedalChestSlot) {
-    MedalChestSlot->SetSharedData(first).Update();
-  }
+  if (MedalChestSlot) MedalChestSlot->SetSharedData(MDomainCache::myMedalChests->getFirst()).Update();
 }

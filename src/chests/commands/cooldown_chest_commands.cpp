@@ -20,15 +20,16 @@
 
 namespace {
 
-void OpenScreen(const Ref<ChestBase>& chest, bool toZero) {
+/// Only the free chest puts the lesson's mask away; the medal chest leaves it as it is.
+void OpenScreen(const Ref<ChestBase>& chest, bool hideMask) {
   MAudioPlayer::Play(CONSTANTS_SOUNDS::CHESTOPEN, 1, false, 1);
   const Ref<PMSChestReward> screen = New<PMSChestReward>(MFactory::NULL_WORLD(nullptr));
   screen->SetScriptedEvent(nullptr).SetSharedData(chest, false).Render().SetName("ChestMiddleScreen");
   SMainMenu::Instance().Hide();
-  SStaticObjects::Instance().HideMask();
+  if (hideMask) SStaticObjects::Instance().HideMask();
   SMainOverlay::Instance().HideNavbar();
   LockCurrencyBar(true);
-  MCamera::Main()->DisableSwipe(toZero);
+  MCamera::Main()->DisableSwipe(true);
 }
 
 }  // namespace
@@ -65,7 +66,7 @@ void EVENT_CHEST_MEDAL_OPEN::ScriptedEvent() {
     MDomainCache::player->consumeMedalsForMedalChest(chestMedal->getMedalBorder());
   }
   MAnalyticsEvents::Instance().A_MedalChestOpened(chestMedal);
-  OpenScreen(chestMedal, true);
+  OpenScreen(chestMedal, false);
 }
 
 void EVENT_CHEST_FREE_REFRESH::ScriptedEvent() {

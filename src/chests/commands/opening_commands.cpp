@@ -163,9 +163,15 @@ void AChestTapLoop::TakeReward(int row) {
   // An offer still up for the row just taken can no longer be kept.
   if (PElixirOffer::Exists() && !Elixir::UsedOrExpired) PElixirOffer::Instance().Withdraw();
   condition->Condition = false;
+  MCoroutine::Instance().Init(iUnlockChestSlot(chest, row, reward, condition));
+}
+
+Routine AChestTapLoop::iUnlockChestSlot(Ref<ChestBase> chest, int row, Ref<Reward> reward,
+                                        Ref<AnimationCondition> condition) {
   New<SERVER_EVENT_CHEST_ACCEPT_ITEM>(chest, row, reward)->Execute();
   // The screen's pace is the chest's animation, not the server's answer.
   condition->Condition = true;
+  co_await NextFrame();
 }
 
 void AChestTapLoop::Summary() {

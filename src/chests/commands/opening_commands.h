@@ -16,6 +16,7 @@ class PChestRewards;
 class PChestSlot;
 class PMSChestNew;
 class PMSChestReward;
+class Reward;
 
 /// While a chest screen or the daily track covers the page, the currency bar above it takes no taps: its way to the
 /// shop would move the camera off the screen, with no way back.
@@ -74,6 +75,8 @@ class AChestTapLoop : public AMScriptableEvent {
 
  private:
   void TakeReward(int row);
+  /// Confirms one taken row with the server, without holding up the next tap.
+  static Routine iUnlockChestSlot(Ref<ChestBase> chest, int row, Ref<Reward> reward, Ref<AnimationCondition> condition);
 };
 
 class EVENT_CHEST_MS_GET_REWARD final : public AChestTapLoop {

@@ -77,8 +77,8 @@ PActiveChests& PActiveChests::SetSharedData(Ref<MyChests> chests) {
 }
 
 Ref<SlotChest> PActiveChests::QueueAt(int index) const {
-  // The server may send fewer queues than the four of the page; the missing ones show as empty.
-  return myChests ? myChests->getAt(index) : nullptr;
+  // Looked up by id rather than place: a queue that the server left out shows as empty and moves none of the others.
+  return myChests ? myChests->find(std::to_string(index)) : nullptr;
 }
 
 void PActiveChests::RenderPipeline() {

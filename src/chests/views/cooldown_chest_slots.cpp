@@ -18,7 +18,25 @@ Ref<MImage> WithClip(const Ref<MImage>& image, const std::string& clip) {
   return image;
 }
 
+/// The track under the fill is the filled bar itself, dimmed. In grey it reads as empty, where in the bar's own colour
+/// a cooling chest's bar looked full.
+Ref<MImage> EmptyTrack(const Ref<MImage>& bar) {
+  bar->SetColor(206, 206, 206, 120);
+  bar->SetGrayscale();
+  return bar;
+}
+
 }  // namespace
+
+void APCooldownChestSlot::ShowNothing(Parts& p) {
+  p.bg->MImage()->SetSprite(MSpriteCache::Get("Chest_Free_Button_Glass"));
+  p.timer->Stop().SetText("");
+  p.fill->Animations().Stop();
+  p.fill->GetImage().SetFillAmount(0);
+  p.glow->Animations().Stop();
+  p.clock->Animations().Stop();
+  p.icon->Animations().Stop();
+}
 
 PChestSlotFree& PChestSlotFree::SetSharedData(Ref<ChestFree> value) {
   chestFree = std::move(value);
@@ -34,8 +52,7 @@ void PChestSlotFree::RenderPipeline() {
   p.glow = WithClip(MFactory::CreateMImage(p.bg, MSpriteCache::Get("Chest_Glow"), "glow", -56, -5, 1),
                     "chest/chestFreeGlow");
   p.glow->SetColor(0, 255, 0, 255);
-  p.fillBg = MFactory::CreateMImage(p.bg, MSpriteCache::Get("Chest_Free_Bar"), "fillBg", -5.5f, -4.6f, 1)
-                 ->SetColor(206, 206, 206, 120);
+  p.fillBg = EmptyTrack(MFactory::CreateMImage(p.bg, MSpriteCache::Get("Chest_Free_Bar"), "fillBg", -5.5f, -4.6f, 1));
   p.fill = WithClip(MFactory::CreateMImage(p.fillBg, MSpriteCache::Get("Chest_Free_Bar"), "fill", 0, 0, 1),
                     "chest/chestFill1");
   p.fill->GetImage().SetFillMethod(host::FillMethod::Horizontal);
@@ -56,8 +73,7 @@ void PChestSlotFree::Update() {
   Parts& p = parts;
   p.bg->AddScriptedEvent(New<EVENT_CHEST_FREE_OPEN>(*this, chestFree));
   if (!chestFree) {
-    p.timer->Stop().SetText("");
-    p.fill->GetImage().SetFillAmount(0);
+    ShowNothing(p);
     return;
   }
   if (IsReady()) {
@@ -130,8 +146,7 @@ void PChestSlotMedal::RenderPipeline() {
   p.glow = WithClip(MFactory::CreateMImage(p.bg, MSpriteCache::Get("Chest_Glow"), "glow", -56, -5, 1),
                     "chest/chestFreeGlow");
   p.glow->SetColor(220, 0, 255, 255);
-  p.fillBg = MFactory::CreateMImage(p.bg, MSpriteCache::Get("Chest_Medal_Bar"), "fillBg", 14, -4.6f, 1)
-                 ->SetColor(206, 206, 206, 120);
+  p.fillBg = EmptyTrack(MFactory::CreateMImage(p.bg, MSpriteCache::Get("Chest_Medal_Bar"), "fillBg", 14, -4.6f, 1));
   p.fill = WithClip(MFactory::CreateMImage(p.fillBg, MSpriteCache::Get("Chest_Medal_Bar"), "fill", 0, 0, 1),
                     "chest/chestFill1");
   p.fill->GetImage().SetFillMethod(host::FillMethod::Horizontal);
@@ -157,8 +172,7 @@ void PChestSlotMedal::Update() {
   Parts& p = parts;
   p.bg->AddScriptedEvent(New<EVENT_CHEST_MEDAL_OPEN>(*this, chestMedal, medals));
   if (!chestMedal) {
-    p.timer->Stop().SetText("");
-    p.fill->GetImage().SetFillAmount(0);
+    ShowNothing(p);
     return;
   }
   const int border = chestMedal->getMedalBorder();

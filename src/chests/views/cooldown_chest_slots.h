@@ -25,6 +25,9 @@ class APCooldownChestSlot {
     Ref<MImage> clockNeedle;
   };
   Parts parts;
+
+  /// Without a chest, as when the server sent none of the kind: a still, empty glass button.
+  static void ShowNothing(Parts& p);
 };
 
 class PChestSlotFree final : public AMPrefab<PChestSlotFree>, public IMUpdatable, private APCooldownChestSlot {

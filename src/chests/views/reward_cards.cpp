@@ -415,9 +415,9 @@ Ref<PChestReward> PChestRewards::CreateAbility(const Ref<Reward>& reward) {
   const bool overflows = slot && slot->shouldGiveNew(reward->getCount());
   Ref<PChestReward> card;
   if ((reward->isAbilityBase() && n < kMaxCopies) || (reward->isAbilityCard() && n == 0) || overflows) {
-    card = New<PChestRewardAbility>(canvas, true);
+    card = New<PChestRewardAbilityCard>(canvas);
   } else if (reward->isAbilityCard() || n == kMaxCopies) {
-    card = New<PChestRewardAbility>(canvas, false);
+    card = New<PChestRewardAbility>(canvas);
   } else {
     card = New<PChestRewardParticle>(canvas);
     card->SetSharedData(New<Reward>("diamond", 10));

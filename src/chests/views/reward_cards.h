@@ -80,23 +80,32 @@ class PChestRewardItem final : public PChestReward {
   Ref<MText> level;
 };
 
-/// Cards of a move of which the player has a copy, or a new copy of it.
-class PChestRewardAbility final : public PChestReward {
+/// Cards of a move of which the player has a copy.
+class PChestRewardAbility : public PChestReward {
  public:
-  PChestRewardAbility(Ref<MEntity> root, bool newCopy) : PChestReward(std::move(root)), newCopy(newCopy) {}
+  explicit PChestRewardAbility(Ref<MEntity> root) : PChestReward(std::move(root)) {}
 
   void Update() override;
+
+ protected:
+  PChestRewardAbility(Ref<MEntity> root, bool newCopy) : PChestReward(std::move(root)), newCopy(newCopy) {}
 
  private:
   void RenderPipeline() override;
   void Draw(bool firstDraw);
 
-  bool newCopy;
+  bool newCopy = false;
   Ref<MImage> rewardIcon;
   Ref<MText> amount;
   Ref<MText> level;
   Ref<PCardsBarNew> cardsBar;
   Ref<MImage> iconNew;
+};
+
+/// A new copy of a move, with its badge.
+class PChestRewardAbilityCard final : public PChestRewardAbility {
+ public:
+  explicit PChestRewardAbilityCard(Ref<MEntity> root) : PChestRewardAbility(std::move(root), true) {}
 };
 
 /// An amount of a currency, which goes straight onto the currency bar.
