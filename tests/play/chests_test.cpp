@@ -1,4 +1,6 @@
 // Chests, keys and the daily track, played by taps against the stand-in server.
+#include <gmock/gmock.h>
+
 #include "app/reconnect/reconnect.h"
 #include "app/scenes/main_menu.h"
 #include "app/scenes/static_objects.h"
@@ -22,11 +24,15 @@
 #include "host/core/string_utils.h"
 #include "host/scene/frame_time.h"
 #include "host/storage/preferences.h"
+#include "items/model/ability.h"
+#include "items/model/ability_slot.h"
 #include "items/model/characters.h"
+#include "items/model/my_abilities.h"
 #include "items/model/skin.h"
 #include "items/model/skins.h"
 #include "play/game_test.h"
 #include "shop/model/elixir.h"
+#include "support/logged_errors.h"
 
 namespace {
 
@@ -101,7 +107,7 @@ class Chests : public GameTest {
       game->Tap(kTapArea);
       ++taps;
       game->Seconds(1.6f);
-      if (!shotPrefix.empty() && taps <= 2) Shot(shotPrefix + std::to_string(taps));
+      if (!shotPrefix.empty()) Shot(shotPrefix + std::to_string(taps));
       if (!shotPrefix.empty() && game->Find("gotItems")) Shot(shotPrefix + "summary");
     }
     game->Seconds(0.5f);
@@ -487,6 +493,36 @@ TEST_F(Chests, AnOfferForARowAlreadyTakenIsWithdrawn) {
   EXPECT_EQ(RequestsTo("elixir/activate"), 0);
   EXPECT_EQ(Balance("diamond"), diamonds);
   ExpectBarShowsBalances();
+}
+
+TEST_F(Chests, EveryKindOfCardIsDrawnEvenWithoutItsData) {
+  StartAtMainMenu("blue");
+  const Ref<AbilitySlot> move = MDomainCache::myAbilities->getFirst();
+  const Ref<Character> character = MDomainCache::myCharacters->getFirst();
+  const std::string moveIcon = move->getFirst()->getIcon();
+  const RewardList rows{New<Reward>("key", 3),
+                        New<Reward>("diamond", 25),
+                        New<Reward>(move->getId(), Reward::kItem, "abilitybase", moveIcon, 1),
+                        New<Reward>(move->getId(), Reward::kItem, "ability", moveIcon, 4),
+                        New<Reward>(character->getId(), Reward::kItem, "character", character->getIcon(), 2),
+                        New<Reward>("no_such_kimono", Reward::kItem, "skin", "", 1)};
+  Json::Array records;
+  for (const Ref<Reward>& row : rows) records.push_back(row->ToJson());
+  Json record = MDomainCache::myFreeChests->getFirst()->ToJson();
+  record.Set("rewardsSize", int(rows.size())).Set("rewards", records);
+  const auto chest = FromJson<Ref<ChestFree>>(record);
+  // The server confirms each row with the prize that the chest shows.
+  game->Network().intercept = [&](const host::HttpRequest& request) -> std::optional<host::HttpResponse> {
+    if (request.url.find("chestfree/getitem") == std::string::npos) return std::nullopt;
+    const int row = Json::Parse(request.body)["slotRow"].AsInt();
+    return Answered(Json().Set("name", "GETITEMFREECHEST").Set("parram", records.at(row)).Dump());
+  };
+  const LoggedErrors errors;
+  New<EVENT_CHEST_FREE_OPEN>(SMainMenu::Instance().FreeChestSlot, chest)->Execute();
+  EXPECT_EQ(TapThroughChest("chests_cards_"), int(rows.size()) + 2);
+  EXPECT_EQ(RequestsTo("chestfree/getitem"), int(rows.size()));
+  // Only crediting the kimono that nobody knows is refused; drawing its card is not.
+  EXPECT_THAT(errors.Messages(), testing::ElementsAre(testing::HasSubstr("no_such_kimono")));
 }
 
 TEST_F(Chests, ShortServerDataShowsWhatIsThere) {

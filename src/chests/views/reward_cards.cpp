@@ -24,6 +24,9 @@ constexpr int kLongTitle = 12;
 constexpr float kIconSize = 512;
 constexpr int kMaxCopies = 3;
 constexpr float kHidePrevious = 0.4f;
+/// The sorting of a card's texts over its icon, and of the count over those.
+constexpr int kTexts = 3;
+constexpr int kAboveTexts = 4;
 
 Ref<PCurrencies> CurrencyBar() { return SMainOverlay::IsBuilt() ? SMainOverlay::Instance().Currencies : nullptr; }
 
@@ -59,7 +62,7 @@ void PChestReward::RenderPipeline() {
       .AddPreMadeAnimation("chest/chestRewardScale")
       .PlayAutomatically(false);
   // Above the card's icon, which comes later and is as wide as the card.
-  UIElements = MFactory::NULL_WORLD(root)->SetName("UIElements").OverrideSorting(3);
+  UIElements = MFactory::NULL_WORLD(root)->SetName("UIElements").OverrideSorting(kTexts);
   if (reward) {
     rewardName = MFactory::CreateMText(UIElements, reward->getDisplayTitle(), "rewardName", 0, 179, 80)
                      ->SetAlignment(Anchor::MiddleLeft);
@@ -134,6 +137,12 @@ Ref<MImage> PChestReward::CreateIcon(const Ref<MEntity>& parent, const std::stri
       ->SetSize(kIconSize, kIconSize);
 }
 
+Ref<MText> PChestReward::CreateAmount(const Ref<MImage>& icon, const std::string& text) {
+  // On a canvas of its own above the card's texts, or the cards bar, which reaches under it, would hide the count.
+  const Ref<MCanvas> above = MFactory::NULL_WORLD(icon)->OverrideSorting(kAboveTexts);
+  return MFactory::CreateMText(above, text, "amount", 0, -135, 90);
+}
+
 Ref<PCardsBarNew> PChestReward::CreateCardsBar(const Ref<Item>& item, int cards) {
   // The reveal clip raises the group, so that the bar comes in after the card.
   const Ref<MCanvas> group = MFactory::NULL_WORLD(UIElements)->AddCanvasGroup(0);
@@ -153,8 +162,7 @@ void PChestRewardItem::RenderPipeline() {
     LookUp();
     Draw();
   }
-  if (rewardIcon)
-    amount = MFactory::CreateMText(rewardIcon, "x" + std::to_string(reward->getCount()), "amount", 0, -135, 90);
+  if (rewardIcon) amount = CreateAmount(rewardIcon, "x" + std::to_string(reward->getCount()));
 }
 
 void PChestRewardItem::LookUp() {
@@ -263,7 +271,7 @@ void PChestRewardAbility::Draw(bool firstDraw) {
   if (rewardIcon) {
     rewardIcon->SetSprite(MSpriteCache::Get(reward->getIcon()), kIconSize, kIconSize);
     const std::string count = "x" + std::to_string(reward->getCount());
-    if (!amount) amount = MFactory::CreateMText(rewardIcon, count, "amount", 0, -135, 90);
+    if (!amount) amount = CreateAmount(rewardIcon, count);
     amount->SetText(count);
   }
   MAudioPlayer::Play(CONSTANTS_SOUNDS::ABILITYREWARD);

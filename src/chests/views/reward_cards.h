@@ -40,6 +40,8 @@ class PChestReward : public AMPrefab<PChestReward>, public IMUpdatable, public I
   void AddCurrency(const std::string& type, int count);
   Ref<MImage> CreateIcon(const Ref<MEntity>& parent, const std::string& name);
   Ref<PCardsBarNew> CreateCardsBar(const Ref<Item>& item, int cards);
+  /// The count under a card's icon.
+  Ref<MText> CreateAmount(const Ref<MImage>& icon, const std::string& text);
 
   Ref<MCanvas> UIElements;
   Ref<MText> rewardName;
