@@ -253,6 +253,21 @@ TEST_F(Chests, TheMedalChestWaitsForItsMedals) {
   game->Tap("MedalChest/bg");
   game->Seconds(0.3f);
   EXPECT_TRUE(game->Shows("Please wait for next medal chest."));
+  Shot("chests_medal_cooling");
+
+  // Medals won during the cooldown do not count; once it is over, new ones fill the chest again.
+  MoveClocks(8 * 3600 + 60);
+  GrantMedals(10);
+  SStaticObjects::Instance().Reconnect->ReloadApp();
+  UntilReloaded();
+  game->Seconds(1);
+  ASSERT_EQ(game->TextOf("MedalChest/bg/Timer/time"), "Open");
+  Shot("chests_medal_ready");
+  game->Tap("MedalChest/bg");
+  TapThroughChest();
+  ExpectInStepWithServer();
+  ExpectCooldownChestsInStep();
+  ExpectItemsInStepWithServer();
 }
 
 TEST_F(Chests, AMedalChestCutOffAfterItsFirstRowOpensWithoutAnotherDebit) {

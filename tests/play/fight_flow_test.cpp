@@ -326,6 +326,26 @@ TEST_F(FightFlow, LeavingARunThatWonAChestRedrawsThePageAndBringsItsMusicBack) {
   ExpectInStepWithServer();
 }
 
+TEST_F(FightFlow, AChestWonInARunOpensForAKeyTapByTap) {
+  EndARunThatWonAChest();
+  LeaveEndScreen();
+  UntilMainMenu();
+  const int silvers = MDomainCache::myChests->find("0")->size();
+  ASSERT_GT(silvers, 0);
+  game->Tap("SilverSlot/bgGlass");
+  game->Seconds(1);
+  game->Tap("ChestUnlocker/frame/Keys");
+  game->Until("ChestMiddleScreen");
+  game->Seconds(2.5f);
+  for (int tap = 0; game->Find("ChestMiddleScreen") && tap < 20; ++tap) {
+    game->Tap("ChestMiddleScreen/uiElements/tap");
+    game->Seconds(1.6f);
+  }
+  EXPECT_FALSE(game->Find("ChestMiddleScreen"));
+  EXPECT_EQ(MDomainCache::myChests->find("0")->size(), silvers - 1);
+  ExpectInStepWithServer();
+}
+
 TEST_F(FightFlow, TryingAgainKeepsTheChestOfTheRunBefore) {
   EndARunThatWonAChest();
   Shot("run_chest");
