@@ -232,6 +232,10 @@ TEST_F(Chests, TheFreeChestComesBackWhenItsCooldownIsOver) {
   TapThroughChest();
   ExpectInStepWithServer();
   ExpectCooldownChestsInStep();
+  // The countdown that the reload stopped at "Open" counts again for the next chest.
+  const std::string cooling = game->TextOf("FreeChest/bg/Timer/time");
+  game->Seconds(61);
+  EXPECT_NE(game->TextOf("FreeChest/bg/Timer/time"), cooling);
 }
 
 TEST_F(Chests, TheMedalChestWaitsForItsMedals) {

@@ -199,14 +199,14 @@ void AChestTapLoop::RestartOrRemove(bool redrawCooldownSlots) {
   }
 }
 
-Ref<AnimationCondition> EVENT_CHEST_MS_GET_REWARD::Condition() {
+Ref<AnimationCondition> EVENT_CHEST_MS_GET_REWARD::animationCondition() {
   static const Ref<AnimationCondition> shared = New<AnimationCondition>();
   return shared;
 }
 
 EVENT_CHEST_MS_GET_REWARD::EVENT_CHEST_MS_GET_REWARD(Ref<PMSChestReward> chestRewardMS, Ref<ChestBase> opened,
                                                      Ref<AmServerCallEvent> waitFor, bool tutorial)
-    : AChestTapLoop(chestRewardMS, std::move(opened), std::move(waitFor), Condition()),
+    : AChestTapLoop(chestRewardMS, std::move(opened), std::move(waitFor), animationCondition()),
       isTutorialChest(tutorial),
       cameraPos(MCamera::Main()->GetCameraPosition()) {
   ToChestCamera(false);

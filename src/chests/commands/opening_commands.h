@@ -92,7 +92,8 @@ class EVENT_CHEST_MS_GET_REWARD final : public AChestTapLoop {
 
   bool isTutorialChest;
   Vec3 cameraPos;
-  static Ref<AnimationCondition> Condition();
+  /// One for the process, so one such screen at a time.
+  static Ref<AnimationCondition> animationCondition();
 };
 
 /// For a bought or redeemed chest, on the shop page.

@@ -83,13 +83,14 @@ Ref<SlotChest> PActiveChests::QueueAt(int index) const {
 
 void PActiveChests::RenderPipeline() {
   for (int i = 0; i < kSlotCount; ++i) {
-    slots[i] = New<PChestSlot>(MFactory::NULL_WORLD(root)->AddRaycaster());
-    slots[i]->SetSharedData(QueueAt(i), i).Render().SetName(kSlotPlaces[i].name).SetPosition(kSlotPlaces[i].x, 0);
+    Ref<PChestSlot>& slot = this->*kSlots[i];
+    slot = New<PChestSlot>(MFactory::NULL_WORLD(root)->AddRaycaster());
+    slot->SetSharedData(QueueAt(i), i).Render().SetName(kSlotPlaces[i].name).SetPosition(kSlotPlaces[i].x, 0);
   }
 }
 
 void PActiveChests::Update() {
-  for (int i = 0; i < kSlotCount; ++i) slots[i]->SetSharedData(QueueAt(i), i).Update();
+  for (int i = 0; i < kSlotCount; ++i) Slot(i)->SetSharedData(QueueAt(i), i).Update();
 }
 
 PChestEmptySlot& PChestEmptySlot::SetSharedData(Ref<SlotChest> value) {

@@ -52,14 +52,19 @@ class PActiveChests final : public AMPrefab<PActiveChests>, public IMUpdatable {
   PActiveChests& TutorialBossChestEvent() { return *this; }
 
   /// Slot 0 is silver, 3 legendary.
-  const Ref<PChestSlot>& Slot(int index) const { return slots.at(index); }
+  const Ref<PChestSlot>& Slot(int index) const { return this->*kSlots.at(index); }
 
  private:
   void RenderPipeline() override;
   Ref<SlotChest> QueueAt(int index) const;
 
-  std::array<Ref<PChestSlot>, 4> slots;
+  Ref<PChestSlot> silver;
+  Ref<PChestSlot> gold;
+  Ref<PChestSlot> epic;
+  Ref<PChestSlot> legendary;
   Ref<MyChests> myChests;
+  static constexpr std::array kSlots{&PActiveChests::silver, &PActiveChests::gold, &PActiveChests::epic,
+                                     &PActiveChests::legendary};
 };
 
 /// A queue without chests, greyed. No screen builds it at present.
