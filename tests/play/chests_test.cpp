@@ -102,6 +102,7 @@ class Chests : public GameTest {
   int TapThroughChest(const std::string& shotPrefix = "") {
     game->Until("ChestMiddleScreen");
     game->Seconds(2.5f);
+    if (!shotPrefix.empty()) Shot(shotPrefix + "0");
     int taps = 0;
     while (game->Find("ChestMiddleScreen") && taps < 20) {
       game->Tap(kTapArea);

@@ -101,6 +101,29 @@ TEST_P(ScreenShapes, TheVersusScreenCarriesItsHalvesToTheEdges) {
       << "the halves, beside the clip of the fighters";
 }
 
+TEST_P(ScreenShapes, AChestOpensOnABackgroundThatCoversAllOfIt) {
+  StartAtMainMenu("blue");
+  game->Tap("FreeChest/bg");
+  game->Until("ChestMiddleScreen");
+  game->Seconds(2.5f);
+  Shot(std::string("shape_chest_") + GetParam());
+  // The background's dark rim would show as a line near an edge of the screen, with the pages beyond it.
+  const host::Pixels picture = game->Picture();
+  const auto brightness = [&](int x, int y) {
+    const Color c = picture.At(x, y);
+    return c.r + c.g + c.b;
+  };
+  const int w = picture.width;
+  const int h = picture.height;
+  for (const int x : {w / 4, w / 2, w * 3 / 4}) {
+    for (int y = h * 9 / 10; y < h; ++y) ASSERT_GT(brightness(x, y), brightness(x, h * 9 / 10) / 2) << x << ", " << y;
+  }
+  for (const int y : {h / 3, h / 2}) {
+    for (int x = 0; x < w / 10; ++x) ASSERT_GT(brightness(x, y), brightness(w / 10, y) / 2) << x << ", " << y;
+    for (int x = w * 9 / 10; x < w; ++x) ASSERT_GT(brightness(x, y), brightness(w * 9 / 10, y) / 2) << x << ", " << y;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapes, testing::Values("390x844", "720x960"),
                          [](const auto& info) { return std::string("s") + info.param; });
 

@@ -1,5 +1,6 @@
 #include "chests/views/chest_opening_screens.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "chests/commands/opening_commands.h"
@@ -7,10 +8,21 @@
 #include "chests/views/chest_view.h"
 #include "framework/effects/particle.h"
 #include "framework/widgets/bars/loading_circles.h"
+#include "host/render/screen.h"
 
 namespace {
 
 constexpr float kCancelPCT = 0.4f;
+constexpr float kBackgroundScale = 4.7f;
+/// The width over the height of the screen that the layout was made for.
+constexpr float kDesignAspect = 1080.f / 1920.f;
+
+/// The background covers the design's screen with a little to spare. A taller screen shows more above and below it, and
+/// a wider one more beside it, where its edge and the pages around would show, so there it grows by as much.
+float BackgroundScale() {
+  const float aspect = host::screen::Aspect();
+  return kBackgroundScale * std::max({1.f, kDesignAspect / aspect, aspect / kDesignAspect});
+}
 
 Ref<MButton> CreateTapArea(const Ref<MCanvas>& uiElements, const Ref<AMScriptableEvent>& command) {
   const Ref<MButton> tap =
@@ -41,8 +53,9 @@ PMSChestReward& PMSChestReward::SetSharedData(const Ref<BaseObject>& sharedData,
 
 void PMSChestReward::RenderPipeline() {
   uiElements = MFactory::NULL_WORLD(root)->AddRaycaster().SetName("uiElements");
-  background = MFactory::CreateMImage(uiElements, MSpriteCache::Get("Shop_Item_Gray"), "background", 0, 0, 4.7f)
-                   ->SetColor(chest->getMSColor());
+  background =
+      MFactory::CreateMImage(uiElements, MSpriteCache::Get("Shop_Item_Gray"), "background", 0, 0, BackgroundScale())
+          ->SetColor(chest->getMSColor());
   chestSpine = CreateChest(root, chest, 2);
   const auto tapCommand = New<EVENT_CHEST_MS_GET_REWARD>(*this, chest, eventToWait, isTutorialChest);
   tapAction = CreateTapArea(uiElements, tapCommand);
