@@ -215,6 +215,8 @@ TEST_F(Chests, TheFreeChestComesBackWhenItsCooldownIsOver) {
   TapThroughChest("chests_free_");
   ExpectInStepWithServer();
   ExpectCooldownChestsInStep();
+  ExpectItemsInStepWithServer();
+  ExpectBarShowsBalances();
   game->Seconds(1);
   Shot("chests_free_cooling");
   EXPECT_NE(game->TextOf("FreeChest/bg/Timer/time"), "Open");
