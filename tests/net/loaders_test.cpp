@@ -1,8 +1,12 @@
+#include <fstream>
+#include <thread>
+
 #include "chests/model/chest_preview_items.h"
 #include "domain/constants/constants.h"
 #include "fight/commands/get_ai.h"
 #include "net/loader_test.h"
 #include "net/loaders/cached_records.h"
+#include "net/network_manager.h"
 
 namespace {
 
@@ -192,6 +196,53 @@ TEST_F(Opponents, OneWhoCannotFightIsAFailedRequestAndAnUnknownLookIsReplaced) {
   change = [](Json& opponent) { opponent.Set("character", Json(opponent["character"]).Set("equipName", "char_x")); };
   ASSERT_EQ(Fetch("normal_blue_1"), Ending::Succeeded);
   EXPECT_EQ(Cache::currentAi->getCharacter()->getEquipName(), "char_galdrin");
+}
+
+/// The stand-in speaking one of the socket transports, in real time.
+class BundleOverSockets : public LoaderTest, public testing::WithParamInterface<SERVER_TYPES> {
+ protected:
+  BundleOverSockets() {
+    server.ServeSockets();
+    Config& config = Config::Current();
+    config.serverType = GetParam();
+    config.socketPort = server.LinePort();
+    config.socketTrustRoot = server.TlsFolder() + "/ca.pem";
+    config.socketCertificate = server.TlsFolder() + "/client.p12";
+    std::ifstream password(server.TlsFolder() + "/client-password");
+    std::getline(password, config.socketCertificatePassword);
+    config.exchangeServerAddress = {"127.0.0.1", "::1", ""};
+    config.exchangePort = server.ExchangePort();
+  }
+
+  ~BundleOverSockets() override { NetworkManager::Instance().CloseAllLinks(); }
+
+  bool LoadsInRealTime(const Ref<ServerCall>& call) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    bool succeeded = false;
+    const Routine waiter = MCoroutine::Instance().iStart(iRun(call, succeeded));
+    while (waiter.IsRunning() && std::chrono::steady_clock::now() < until) {
+      Frames();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return !waiter.IsRunning() && succeeded;
+  }
+
+  static Routine iRun(Ref<ServerCall> call, bool& succeeded) { succeeded = co_await call->Run(); }
+};
+
+INSTANTIATE_TEST_SUITE_P(, BundleOverSockets, testing::Values(SERVER_TYPES::SOCKET_OLD, SERVER_TYPES::SOCKET));
+
+TEST_P(BundleOverSockets, ComesRecordByRecordWhileTheSplashCountsTheRecords) {
+  MPlayerPrefs::Instance().SetPlayerID(server.CreateAccount("green", true).id);
+  ASSERT_TRUE(LoadsInRealTime(New<SERVER_EVENT_GET_MY_PLAYER>()));
+  ASSERT_TRUE(LoadsInRealTime(New<BundleLoader>()));
+  EXPECT_THAT(screens, ElementsAre("1%", "2%", "3%", "4%", "5%", "10%", "15%", "20%", "25%", "30%", "35%", "40%", "45%",
+                                   "50%", "55%", "60%", "65%", "70%", "75%", "80%"));
+  // What the single request fills and the records do not name on their own is filled as well.
+  EXPECT_TRUE(Cache::myTournamentsInfo);
+  EXPECT_TRUE(Cache::shopChestPreview);
+  EXPECT_TRUE(Cache::poolAbilities && Cache::poolSkins && Cache::poolCharacters);
+  EXPECT_TRUE(Cache::myComics && Cache::tips);
 }
 
 }  // namespace

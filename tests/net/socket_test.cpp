@@ -421,7 +421,7 @@ class FailedConnectionMail : public LineProtocol {
   /// The relay's own certificate is issued for this machine's name.
   const standin::Credentials relayCredentials = standin::MakeCredentials("localhost", "unused");
 
-  void UseRelay(const SmtpPeer& relay) {
+  void UseRelay(const SmtpPeer& relay, bool stopTheServer = true) {
     Config& config = Config::Current();
     config.mailRelay = "localhost";
     config.mailPort = relay.port;
@@ -430,7 +430,7 @@ class FailedConnectionMail : public LineProtocol {
     config.mailPassword = "relay-password";
     config.mailTrustRoot = folder.Write("relay-ca.pem", relayCredentials.caPem);
     menusExist = false;
-    listener.reset();
+    if (stopTheServer) listener.reset();
   }
 };
 
@@ -450,6 +450,21 @@ TEST_F(FailedConnectionMail, IsSentOnceForEachConnectionAfterTheLinkIsEncrypted)
   EXPECT_EQ(std::count(commands.begin(), commands.end(), "(tls) DATA"), 1);
   EXPECT_THAT(message, HasSubstr("Subject: CLIENT FAILED TO CONNECT TO SERVER"));
   EXPECT_THAT(message, HasSubstr("Client failed to connect to all servers: machine-two\nID: p1\nNAME: Kai\n"));
+}
+
+// A synchronous attempt, such as the status check makes, must not count an earlier attempt's success as its own.
+TEST_F(FailedConnectionMail, IsSentWhenASynchronousAttemptFailsAfterOneThatWorked) {
+  std::optional<SmtpPeer> relay(std::in_place, relayCredentials, true);
+  UseRelay(*relay, false);
+  NetworkManager& network = NetworkManager::Instance();
+  ASSERT_TRUE(network.Connect(false));
+  ASSERT_TRUE(network.Disconnect());
+  listener.reset();
+  EXPECT_FALSE(network.Connect(false));
+  EXPECT_FALSE(network.Connected());
+  const std::vector<std::string> commands = relay->commands;
+  relay.reset();
+  EXPECT_EQ(std::count(commands.begin(), commands.end(), "(tls) DATA"), 1);
 }
 
 TEST_F(FailedConnectionMail, IsNotSentToARelayThatCannotEncrypt) {

@@ -64,6 +64,107 @@ void StoreCatalogues(CacheUpdate& update, const PlayerInit& bundle) {
   MDomainAccess::Instance().populateShopChestsPreview();
 }
 
+using MakeLoader = Ref<CacheLoader> (*)();
+
+template <class Loader>
+Ref<CacheLoader> Make() {
+  return New<Loader>();
+}
+
+template <class Loader>
+bool Is(const Ref<CacheLoader>& loader) {
+  return bool(loader.As<Loader>());
+}
+
+/// Over the sockets the bundle comes as one request for each record, all sent at once, in this order.
+constexpr std::array<MakeLoader, 34> kSentTogether = {
+    &Make<SERVER_EVENT_GET_MY_DAILY_REWARDS>,
+    &Make<SERVER_EVENT_GET_MY_GIFTS>,
+    &Make<SERVER_EVENT_GET_MY_CHESTS>,
+    &Make<SERVER_EVENT_GET_MY_SKINS>,
+    &Make<SERVER_EVENT_GET_MY_BELTS>,
+    &Make<SERVER_EVENT_GET_MY_CHARACTERS>,
+    &Make<SERVER_EVENT_GET_MY_ABILITIES>,
+    &Make<SERVER_EVENT_GET_CHEST_DEFFINITIONS>,
+    &Make<SERVER_EVENT_GET_MY_FREE_CHESTS>,
+    &Make<SERVER_EVENT_GET_MY_MEDAL_CHESTS>,
+    &Make<SERVER_EVENT_GET_MY_ELIXIRS>,
+    &Make<SERVER_EVENT_GET_MY_TOURNAMENTS>,
+    &Make<SERVER_EVENT_GET_MY_TOURNAMENTS_INFO>,
+    &Make<SERVER_EVENT_GET_MY_AIS>,
+    &Make<SERVER_EVENT_GET_MY_ACHIEVEMENTS>,
+    &Make<SERVER_EVENT_GET_MY_PRESETS>,
+    &Make<SERVER_EVENT_GET_MY_MEDALS>,
+    &Make<SERVER_EVENT_GET_PLAYERS_RANKS>,
+    &Make<SERVER_EVENT_GET_COUNTRIES_RANKS>,
+    &Make<SERVER_EVENT_GET_PLAYERS_RANKS_WEEKLY>,
+    &Make<SERVER_EVENT_GET_TOP10PLAYERSINCOUNTRY_RANKS_WEEKLY>,
+    &Make<SERVER_EVENT_GET_RANKS_IN_COUNTRY_RANKS>,
+    &Make<SERVER_EVENT_GET_LAST_WEEK_RANKS>,
+    &Make<SERVER_EVENT_GET_LAST_WEEK_RANKS_BY_COUNTRY>,
+    &Make<SERVER_EVENT_GET_LAST_SEASON_PLAYERS_RANKS>,
+    &Make<SERVER_EVENT_GET_LAST_SEASON_COUNTRIES_RANKS>,
+    &Make<SERVER_EVENT_GET_RANK_RESET_DATE>,
+    &Make<SERVER_EVENT_GET_SHOP>,
+    &Make<SERVER_EVENT_GET_ALL_ABILITIES>,
+    &Make<SERVER_EVENT_GET_ALL_SKINS>,
+    &Make<SERVER_EVENT_GET_ALL_BELTS>,
+    &Make<SERVER_EVENT_GET_ALL_CHARACTERS>,
+    &Make<SERVER_EVENT_GET_LANGUAGES>,
+    &Make<SERVER_EVENT_GET_TRANSLATION>,
+};
+
+constexpr int kNoPercent = 0;
+
+/// One of them, and what the splash shows once it has finished.
+struct Awaited {
+  bool (*is)(const Ref<CacheLoader>&);
+  int percent = kNoPercent;
+};
+
+template <class Loader>
+constexpr Awaited After(int percent = kNoPercent) {
+  return {&Is<Loader>, percent};
+}
+
+/// They are awaited one at a time in this order, which is not the order of sending.
+constexpr std::array<Awaited, 34> kAwaited = {
+    After<SERVER_EVENT_GET_MY_CHESTS>(2),
+    After<SERVER_EVENT_GET_MY_SKINS>(3),
+    After<SERVER_EVENT_GET_MY_BELTS>(4),
+    After<SERVER_EVENT_GET_MY_CHARACTERS>(5),
+    After<SERVER_EVENT_GET_MY_ABILITIES>(),
+    After<SERVER_EVENT_GET_MY_DAILY_REWARDS>(10),
+    After<SERVER_EVENT_GET_CHEST_DEFFINITIONS>(),
+    After<SERVER_EVENT_GET_MY_FREE_CHESTS>(15),
+    After<SERVER_EVENT_GET_MY_MEDAL_CHESTS>(20),
+    After<SERVER_EVENT_GET_MY_ELIXIRS>(25),
+    After<SERVER_EVENT_GET_MY_TOURNAMENTS>(),
+    After<SERVER_EVENT_GET_MY_TOURNAMENTS_INFO>(),
+    After<SERVER_EVENT_GET_MY_ACHIEVEMENTS>(30),
+    After<SERVER_EVENT_GET_MY_PRESETS>(),
+    After<SERVER_EVENT_GET_MY_MEDALS>(35),
+    After<SERVER_EVENT_GET_MY_GIFTS>(),
+    After<SERVER_EVENT_GET_MY_AIS>(40),
+    After<SERVER_EVENT_GET_SHOP>(),
+    After<SERVER_EVENT_GET_LANGUAGES>(),
+    After<SERVER_EVENT_GET_TRANSLATION>(45),
+    After<SERVER_EVENT_GET_ALL_ABILITIES>(50),
+    After<SERVER_EVENT_GET_ALL_SKINS>(55),
+    After<SERVER_EVENT_GET_ALL_BELTS>(60),
+    After<SERVER_EVENT_GET_ALL_CHARACTERS>(65),
+    After<SERVER_EVENT_GET_TOP10PLAYERSINCOUNTRY_RANKS_WEEKLY>(70),
+    After<SERVER_EVENT_GET_COUNTRIES_RANKS>(),
+    After<SERVER_EVENT_GET_RANKS_IN_COUNTRY_RANKS>(),
+    After<SERVER_EVENT_GET_RANK_RESET_DATE>(75),
+    After<SERVER_EVENT_GET_PLAYERS_RANKS_WEEKLY>(),
+    After<SERVER_EVENT_GET_LAST_WEEK_RANKS>(),
+    After<SERVER_EVENT_GET_LAST_WEEK_RANKS_BY_COUNTRY>(),
+    After<SERVER_EVENT_GET_LAST_SEASON_PLAYERS_RANKS>(),
+    After<SERVER_EVENT_GET_LAST_SEASON_COUNTRIES_RANKS>(80),
+    After<SERVER_EVENT_GET_PLAYERS_RANKS>(),
+};
+
 void Store(CacheUpdate& update, const PlayerInit& bundle) {
   StoreOwned(update, bundle);
   StoreRanks(update, bundle);
@@ -101,48 +202,19 @@ void SERVER_EVENT_GET_ALL_PLAYER_COLLECTIONS::CallSockets() { MCoroutine::Instan
 
 Routine SERVER_EVENT_GET_ALL_PLAYER_COLLECTIONS::iCallServerOld() {
   if (NetHooks::setLoadingPercent) NetHooks::setLoadingPercent(1);
-  // All are sent at once, and awaited in turn. Each has a command of its own, so each finishes, and with the
-  // catalogues and the tournaments' summary as well.
-  const std::vector<Ref<CacheLoader>> loaders = {New<SERVER_EVENT_GET_MY_DAILY_REWARDS>(),
-                                                 New<SERVER_EVENT_GET_MY_GIFTS>(),
-                                                 New<SERVER_EVENT_GET_MY_CHESTS>(),
-                                                 New<SERVER_EVENT_GET_MY_SKINS>(),
-                                                 New<SERVER_EVENT_GET_MY_BELTS>(),
-                                                 New<SERVER_EVENT_GET_MY_CHARACTERS>(),
-                                                 New<SERVER_EVENT_GET_MY_ABILITIES>(),
-                                                 New<SERVER_EVENT_GET_CHEST_DEFFINITIONS>(),
-                                                 New<SERVER_EVENT_GET_MY_FREE_CHESTS>(),
-                                                 New<SERVER_EVENT_GET_MY_MEDAL_CHESTS>(),
-                                                 New<SERVER_EVENT_GET_MY_ELIXIRS>(),
-                                                 New<SERVER_EVENT_GET_MY_TOURNAMENTS>(),
-                                                 New<SERVER_EVENT_GET_MY_TOURNAMENTS_INFO>(),
-                                                 New<SERVER_EVENT_GET_MY_AIS>(),
-                                                 New<SERVER_EVENT_GET_MY_ACHIEVEMENTS>(),
-                                                 New<SERVER_EVENT_GET_MY_PRESETS>(),
-                                                 New<SERVER_EVENT_GET_MY_MEDALS>(),
-                                                 New<SERVER_EVENT_GET_PLAYERS_RANKS>(),
-                                                 New<SERVER_EVENT_GET_COUNTRIES_RANKS>(),
-                                                 New<SERVER_EVENT_GET_PLAYERS_RANKS_WEEKLY>(),
-                                                 New<SERVER_EVENT_GET_TOP10PLAYERSINCOUNTRY_RANKS_WEEKLY>(),
-                                                 New<SERVER_EVENT_GET_RANKS_IN_COUNTRY_RANKS>(),
-                                                 New<SERVER_EVENT_GET_LAST_WEEK_RANKS>(),
-                                                 New<SERVER_EVENT_GET_LAST_WEEK_RANKS_BY_COUNTRY>(),
-                                                 New<SERVER_EVENT_GET_LAST_SEASON_PLAYERS_RANKS>(),
-                                                 New<SERVER_EVENT_GET_LAST_SEASON_COUNTRIES_RANKS>(),
-                                                 New<SERVER_EVENT_GET_RANK_RESET_DATE>(),
-                                                 New<SERVER_EVENT_GET_SHOP>(),
-                                                 New<SERVER_EVENT_GET_ALL_ABILITIES>(),
-                                                 New<SERVER_EVENT_GET_ALL_SKINS>(),
-                                                 New<SERVER_EVENT_GET_ALL_BELTS>(),
-                                                 New<SERVER_EVENT_GET_ALL_CHARACTERS>(),
-                                                 New<SERVER_EVENT_GET_LANGUAGES>(),
-                                                 New<SERVER_EVENT_GET_TRANSLATION>()};
+  std::vector<Ref<CacheLoader>> loaders;
+  for (const MakeLoader make : kSentTogether) loaders.push_back(make());
   for (const auto& loader : loaders) loader->Execute();
   bool loaded = true;
-  for (const auto& loader : loaders) {
-    const bool succeeded = co_await loader->Finished();
+  for (const Awaited& awaited : kAwaited) {
+    const auto found = std::ranges::find_if(loaders, awaited.is);
+    if (found == loaders.end()) throw std::logic_error("A loader of the bundle is awaited but never sent");
+    const bool succeeded = co_await (*found)->Finished();
     loaded = loaded && succeeded;
+    if (awaited.percent != kNoPercent && NetHooks::setLoadingPercent) NetHooks::setLoadingPercent(awaited.percent);
   }
+  // Unlike the bundle, this way once left the player's final values, the shop's chest preview and the tournaments'
+  // summary unset, and so wrong stats, an empty preview and an all-progress screen that fails to open.
   const bool stored = loaded && CacheUpdate::Apply([](CacheUpdate& update) {
                         update.Set(Cache::myComics, New<Comics>()->Init());
                         update.Set(Cache::tips, New<Tips>());
@@ -154,5 +226,6 @@ Routine SERVER_EVENT_GET_ALL_PLAYER_COLLECTIONS::iCallServerOld() {
   } else {
     Fail();
   }
-  CallBack();
+  // The splash stays at the last percentage: the 5 % of the single request belongs to it alone.
+  CallDone();
 }

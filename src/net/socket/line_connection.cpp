@@ -106,15 +106,21 @@ host::Socket LineConnection::OpenSocket(const ConnectOrder& order) {
     serverChosen = false;
   }
   std::optional<ConnectedSocket> connected = ConnectToServer(*location, Config::Current().socketPort, order);
-  if (!connected) {
+  bool chosen = false;
+  {
+    const std::lock_guard hold(lock);
+    if (connected) {
+      serverChosen = true;
+      CONNECT_METHOD = connected->method;
+      SetConnectionAttempt(connected->resultWord);
+    }
+    chosen = serverChosen;
+  }
+  if (!chosen) {
     if (!std::exchange(errorEmailSent, true)) SendFailedToConnectMail(*location);
     throw std::runtime_error("FAILED TO CONNECT");
   }
-  const std::lock_guard hold(lock);
-  serverChosen = true;
-  CONNECT_METHOD = connected->method;
-  SetConnectionAttempt(connected->resultWord);
-  return std::move(connected->socket);
+  return std::move(connected.value().socket);
 }
 
 std::string LineConnection::Greeting(const std::string& playerId, const std::string& username) const {
