@@ -2,7 +2,6 @@
 
 namespace {
 
-constexpr int kFailureFontSize = 80;
 constexpr int kRefusalFontSize = 50;
 
 bool ShowAndReload(const std::string& message, int fontSize) {
@@ -14,6 +13,6 @@ bool ShowAndReload(const std::string& message, int fontSize) {
 
 }  // namespace
 
-bool ReportFailedRequest() { return ShowAndReload("ERROR AT GETTING MESSAGE", kFailureFontSize); }
+bool ReportFailedRequest(int fontSize) { return ShowAndReload("ERROR AT GETTING MESSAGE", fontSize); }
 
 bool ReportRefusal(const std::string& message) { return ShowAndReload(message, kRefusalFontSize); }

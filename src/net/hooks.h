@@ -21,7 +21,11 @@ struct NetHooks {
   static inline std::function<void(int percent)> setLoadingPercent;
 };
 
+/// The general failure message's size after a REST request; a socket request's is smaller.
+constexpr int kFailureFontSize = 80;
+constexpr int kSocketFailureFontSize = 50;
+
 /// The answer to a request that failed for good. Both give whether a reload has started, which needs the menus.
-bool ReportFailedRequest();
+bool ReportFailedRequest(int fontSize = kFailureFontSize);
 /// The answer to a change that the server would not confirm. An empty message is not shown.
 bool ReportRefusal(const std::string& message);

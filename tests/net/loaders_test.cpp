@@ -245,4 +245,22 @@ TEST_P(BundleOverSockets, ComesRecordByRecordWhileTheSplashCountsTheRecords) {
   EXPECT_TRUE(Cache::myComics && Cache::tips);
 }
 
+/// The translation sends nothing; over the line protocol it finishes a frame later, over the others at once.
+class Translation : public NetTest, public testing::WithParamInterface<std::pair<SERVER_TYPES, bool>> {};
+
+INSTANTIATE_TEST_SUITE_P(, Translation,
+                         testing::Values(std::pair(SERVER_TYPES::REST, true), std::pair(SERVER_TYPES::SOCKET, true),
+                                         std::pair(SERVER_TYPES::SOCKET_OLD, false)));
+
+TEST_P(Translation, FinishesWithoutSendingAnything) {
+  Config::Current().serverType = GetParam().first;
+  AnswerWith("");
+  const auto call = New<SERVER_EVENT_GET_TRANSLATION>();
+  call->Execute();
+  EXPECT_EQ(call->CallFinished(), GetParam().second);
+  Frames();
+  EXPECT_TRUE(call->CallFinished());
+  EXPECT_THAT(intercepted, IsEmpty());
+}
+
 }  // namespace

@@ -222,6 +222,14 @@ TEST_F(LineProtocol, GivesUpOnAnAnswerThatIsLost) {
   }
 }
 
+// With the menus up, a lost answer says so and reloads the game, as a failed REST request does, in a smaller font.
+TEST_F(LineProtocol, ReportsALostAnswerAndReloads) {
+  replies = {{"", true}};
+  const LoggedErrors expected;
+  EXPECT_EQ(AwaitReal(New<MedalFetch>()), Ending::Unfinished);
+  EXPECT_THAT(screens, ElementsAre("ERROR AT GETTING MESSAGE (size 50 at 0, 0)", "reload"));
+}
+
 TEST_F(LineProtocol, DropsAnAnswerThatItsWaiterStoppedWaitingFor) {
   // The first answer comes after its caller was stopped, as a reload stops it.
   replies = {{}};
@@ -307,6 +315,21 @@ TEST_F(Exchange, EndsAnAnswerOnlyByTheMarkerAloneOrByTheLinksEnd) {
     MServerSend::CloseAll();
   }
   EXPECT_EQ(MServerSend::Queue(), 0);
+}
+
+TEST_F(Exchange, LeavesNoThreadBehind) {
+  replies = {{std::string(kMedal) + "|#####"}};
+  EXPECT_EQ(AwaitReal(New<MedalFetch>()), Ending::Succeeded);
+  EXPECT_GT(MServerSend::Threads(), 0);
+  NetworkManager::Instance().CloseAllLinks();
+  EXPECT_EQ(MServerSend::Threads(), 0);
+}
+
+TEST_F(Exchange, ReportsAnAnswerOfOneCharacterAndReloads) {
+  replies = {{"x|#####"}};
+  const LoggedErrors expected;
+  EXPECT_EQ(AwaitReal(New<MedalFetch>()), Ending::Unfinished);
+  EXPECT_THAT(screens, ElementsAre("ERROR AT GETTING MESSAGE (size 50 at 0, 0)", "reload"));
 }
 
 TEST(ExchangeText, SendsOneQuestionMarkForEachCharacterOutsideAscii) {

@@ -24,8 +24,8 @@ void ServerCall::Refused(const std::string& message) {
   Fail();
 }
 
-void ServerCall::RequestFailed() {
-  const bool reloading = ReportFailedRequest();
+void ServerCall::RequestFailed(int fontSize) {
+  const bool reloading = ReportFailedRequest(fontSize);
   if (!reloading) Fail();
 }
 

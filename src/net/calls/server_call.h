@@ -7,6 +7,7 @@
 
 #include "framework/events/scriptable_event.h"
 #include "host/scene/routine.h"
+#include "net/hooks.h"
 #include "net/rest/request.h"
 
 class NotImplementedException : public std::logic_error {
@@ -64,7 +65,7 @@ class ServerCall {
   template <class T>
   void Send(const Ref<MRequest<T>>& request, Action<T> onSuccess, Action<T> onFailure = nullptr,
             Action<T> inMaintenance = nullptr) {
-    if (!onFailure) onFailure = [this](MRequest<T>&) { RequestFailed(); };
+    if (!onFailure) onFailure = [this](MRequest<T>& failed) { RequestFailed(failed.FailureFontSize()); };
     const auto succeed = [this, held = Ref(AsCommand()), onSuccess](MRequest<T>& answered) {
       FailIfThrows([&] { onSuccess(answered); });
     };
@@ -77,7 +78,7 @@ class ServerCall {
   /// Shows the server's message, reloads, and finishes as failed.
   void Refused(const std::string& message);
   /// Shows the general failure message and reloads; before the menus exist it finishes as failed instead.
-  void RequestFailed();
+  void RequestFailed(int fontSize = kFailureFontSize);
 
   /// Runs `CallRest`, `CallServer` or `CallServerOld`, as the transport demands.
   void CallByTransport();

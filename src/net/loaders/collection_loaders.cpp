@@ -3,6 +3,7 @@
 #include "domain/player/player_init.h"
 
 #include "domain/domain_cache.h"
+#include "framework/events/coroutine.h"
 #include "net/loaders/cached_records.h"
 #include "net/rest/api_rest.h"
 #include "net/socket/socket_api.h"
@@ -339,6 +340,11 @@ void SERVER_EVENT_GET_LANGUAGES::CallServer() { LoadInto(ApiServer::getLanguages
 
 void SERVER_EVENT_GET_TRANSLATION::CallRest() { CallDone(); }
 
-void SERVER_EVENT_GET_TRANSLATION::CallServerOld() { CallDone(); }
+void SERVER_EVENT_GET_TRANSLATION::CallServerOld() { MCoroutine::Instance().Init(iCallServerOld(Ref(*this))); }
+
+Routine SERVER_EVENT_GET_TRANSLATION::iCallServerOld(Ref<SERVER_EVENT_GET_TRANSLATION> self) {
+  co_await NextFrame();
+  self->CallDone();
+}
 
 void SERVER_EVENT_GET_TRANSLATION::CallServer() { CallDone(); }

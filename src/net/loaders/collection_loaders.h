@@ -240,9 +240,10 @@ class SERVER_EVENT_GET_LANGUAGES final : public CacheLoader {
   void CallServer() override;
 };
 
-/// Sends nothing: the game shows its own texts in every language.
+/// Sends nothing: the game shows its own texts in every language. Over the line protocol it finishes a frame later.
 class SERVER_EVENT_GET_TRANSLATION final : public CacheLoader {
   void CallRest() override;
   void CallServerOld() override;
   void CallServer() override;
+  static Routine iCallServerOld(Ref<SERVER_EVENT_GET_TRANSLATION> self);
 };

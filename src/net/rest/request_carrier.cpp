@@ -131,9 +131,11 @@ void RequestCarrier::EndUnanswered(std::string why) {
   End(Ending::Failure);
 }
 
+int RequestCarrier::FailureFontSize() const { return kFailureFontSize; }
+
 void RequestCarrier::EndByDefault(Ending ending) const {
   if (ending == Ending::Failure) {
-    ReportFailedRequest();
+    ReportFailedRequest(FailureFontSize());
   } else if (NetHooks::inMaintenance) {
     const auto notice = ApiResponse<bool>::Parse(message);
     NetHooks::inMaintenance(notice ? notice->getMessage() : "");

@@ -22,6 +22,8 @@ class RequestCarrier : public Shared {
   const std::string& getError() const { return error; }
   /// The current attempt's download in whole percent.
   int GetProgress() const;
+  /// The size of the message that says it failed.
+  virtual int FailureFontSize() const;
 
  protected:
   enum class Ending { Success, Failure, Maintenance };

@@ -53,11 +53,15 @@ ConnectOrder ConnectionOrder(CONNECT_METHODS remembered) {
   return order;
 }
 
-std::optional<ConnectedSocket> ConnectToServer(const ServerLocation& location, int port, const ConnectOrder& order) {
+std::optional<ConnectedSocket> ConnectToServer(const ServerLocation& location, int port, const ConnectOrder& order,
+                                               bool logFamily) {
   for (const CONNECT_METHODS method : order) {
     try {
       ConnectedSocket connected{Open(location, port, method), method, ResultWord(method)};
-      MDebug::Log(connected.resultWord);
+      std::string logged = connected.resultWord;
+      if (logFamily && method == CONNECT_METHODS::DNSIPV6) logged += " IPV6";
+      if (logFamily && method == CONNECT_METHODS::DNSIPV4) logged += " IPV4";
+      MDebug::Log(logged);
       return connected;
     } catch (const std::exception& error) {
       MDebug::Log(FailureWord(method) + error.what());

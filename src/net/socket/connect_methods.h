@@ -22,5 +22,7 @@ struct ConnectedSocket {
   std::string resultWord;
 };
 
-/// Tries the methods of `order` on the location's addresses, logging each; nothing when none connects.
-std::optional<ConnectedSocket> ConnectToServer(const ServerLocation& location, int port, const ConnectOrder& order);
+/// Tries the methods of `order` on the location's addresses, logging each; nothing when none connects. The exchange's
+/// log names the family that name resolution connected with.
+std::optional<ConnectedSocket> ConnectToServer(const ServerLocation& location, int port, const ConnectOrder& order,
+                                               bool logFamily = false);

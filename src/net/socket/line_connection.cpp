@@ -215,6 +215,9 @@ void LineConnection::Receive(const std::shared_ptr<Link>& made, bool handshake, 
     }
   } catch (const std::exception& error) {
     host::Log(std::string("The link to ") + location->getName() + " ended: " + error.what());
+    CloseLink(made);
+    MDebug::Log("ENDING RECIVING THREAD ");
+    return;
   }
   CloseLink(made);
   MDebug::Log("ENDING RECIVING THREAD");

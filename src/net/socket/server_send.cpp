@@ -123,6 +123,11 @@ int MServerSend::Queue() {
   return Link().QUEUE;
 }
 
+int MServerSend::Threads() {
+  const std::lock_guard hold(Link().lock);
+  return static_cast<int>(Link().workers.size());
+}
+
 void MServerSend::CloseAll() {
   SharedLink& link = Link();
   std::shared_ptr<host::TlsStream> stream;
@@ -197,7 +202,7 @@ void MServerSend::Connect() {
     remembered = link.CONNECT_METHOD;
   }
   std::optional<ConnectedSocket> connected =
-      ConnectToServer(*location, Config::Current().exchangePort, ConnectionOrder(remembered));
+      ConnectToServer(*location, Config::Current().exchangePort, ConnectionOrder(remembered), true);
   serverChosen = connected.has_value();
   if (!connected) {
     if (!std::exchange(errorEmailSent, true)) SendFailedToConnectMail(*location);

@@ -28,6 +28,8 @@ class MServerSend final : public std::enable_shared_from_this<MServerSend> {
   static void CloseAll();
   /// Requests started and not yet ended.
   static int Queue();
+  /// The exchanges' threads that have not been joined yet.
+  static int Threads();
   /// The request text as it goes on the wire: a character outside ASCII becomes "?".
   static std::string AsciiText(const std::string& text);
 

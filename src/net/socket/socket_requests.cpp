@@ -55,6 +55,7 @@ Routine iAwaitExchange(std::shared_ptr<MServerSend> send, SocketDone done) {
   const ScopeExit counted = CountInFlight();
   const auto finished = [&] { return send->Done(); };
   co_await WaitUntil(finished);
+  MDebug::Log(send->Response());
   if (send->Error().empty()) co_return done(send->Response(), "");
   done(std::nullopt, send->Error());
 }

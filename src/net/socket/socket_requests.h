@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "net/hooks.h"
 #include "net/rest/request.h"
 
 /// What a socket request hands back: its answer's text, or why there is none.
@@ -39,6 +40,7 @@ class MLineRequest final : public MRequest<T> {
 
   const std::string& Name() const { return name; }
   const std::string& Line() const { return line; }
+  int FailureFontSize() const override { return kSocketFailureFontSize; }
 
  private:
   void StartSend() override {
@@ -65,6 +67,7 @@ class MServerRequest final : public MRequest<T> {
   explicit MServerRequest(std::string param) : MRequest<T>("", ""), text(std::move(param)) {}
 
   const std::string& Text() const { return text; }
+  int FailureFontSize() const override { return kSocketFailureFontSize; }
 
  private:
   void StartSend() override {
