@@ -317,6 +317,18 @@ TEST_F(Exchange, EndsAnAnswerOnlyByTheMarkerAloneOrByTheLinksEnd) {
   EXPECT_EQ(MServerSend::Queue(), 0);
 }
 
+// A link that the server has closed is not used again: the request waiting for it opens a new one.
+TEST_F(Exchange, ReconnectsAfterTheServerClosesTheLink) {
+  replies = {{std::string(kMedal), true}, {std::string(kMedal) + "|#####"}};
+  const auto first = New<MedalFetch>();
+  const auto second = New<MedalFetch>();
+  first->Execute();
+  second->Execute();
+  EXPECT_EQ(AwaitReal(first, 3, true), Ending::Succeeded);
+  EXPECT_EQ(AwaitReal(second, 3, true), Ending::Succeeded);
+  EXPECT_THAT(Heard(), ElementsAre("length 18", "ADDMEDAL;reward;p1", "length 18", "ADDMEDAL;reward;p1"));
+}
+
 TEST_F(Exchange, LeavesNoThreadBehind) {
   replies = {{std::string(kMedal) + "|#####"}};
   EXPECT_EQ(AwaitReal(New<MedalFetch>()), Ending::Succeeded);
@@ -485,6 +497,10 @@ TEST_F(FailedConnectionMail, IsSentWhenASynchronousAttemptFailsAfterOneThatWorke
   listener.reset();
   EXPECT_FALSE(network.Connect(false));
   EXPECT_FALSE(network.Connected());
+  // With no server left to send to, a call fails at once instead of waiting for an answer.
+  const auto before = Clock::now();
+  EXPECT_EQ(AwaitReal(New<MedalFetch>()), Ending::Failed);
+  EXPECT_LT(Clock::now() - before, std::chrono::milliseconds(500));
   const std::vector<std::string> commands = relay->commands;
   relay.reset();
   EXPECT_EQ(std::count(commands.begin(), commands.end(), "(tls) DATA"), 1);
