@@ -275,10 +275,11 @@ void LineConnection::CancelConnection(const std::shared_ptr<Link>& idle) {
         idle->wake.wait_for(hold, std::chrono::milliseconds(100));
       }
     }
-    mine = !idle->closed;
     idle->idleRunning = false;
+    // Decided under the same hold as the countdown, so that no line can be counted in between and then lost.
+    mine = MarkClosed(idle);
   }
-  if (mine) CloseLink(idle);
+  if (mine) ShutDown(idle);
 }
 
 void LineConnection::CloseTCP() {
@@ -294,20 +295,29 @@ void LineConnection::CloseTCP() {
 void LineConnection::CloseLink(const std::shared_ptr<Link>& closing) {
   {
     const std::lock_guard hold(lock);
-    if (closing->closed) return;
-    MDebug::Log("DISCONNECT");
-    closing->closed = true;
-    closing->connected = false;
-    closing->recieveMessages = false;
-    if (link == closing) {
-      link = nullptr;
-      attemptingConnect = false;
-    }
-    ended.push_back(closing);
+    if (!MarkClosed(closing)) return;
   }
-  closing->wake.notify_all();
+  ShutDown(closing);
+}
+
+bool LineConnection::MarkClosed(const std::shared_ptr<Link>& closing) {
+  if (closing->closed) return false;
+  MDebug::Log("DISCONNECT");
+  closing->closed = true;
+  closing->connected = false;
+  closing->recieveMessages = false;
+  if (link == closing) {
+    link = nullptr;
+    attemptingConnect = false;
+  }
+  ended.push_back(closing);
+  return true;
+}
+
+void LineConnection::ShutDown(const std::shared_ptr<Link>& closed) {
+  closed->wake.notify_all();
   // Ends a read or a handshake that waits on the link's thread.
-  closing->stream->Shutdown();
+  closed->stream->Shutdown();
 }
 
 void LineConnection::JoinEnded() {
@@ -374,7 +384,12 @@ Routine LineConnection::iSendStringTCP(std::shared_ptr<LineConnection> self, std
   std::shared_ptr<Link> open;
   const auto ready = [&] {
     const std::lock_guard hold(self->lock);
-    if (self->link && self->link->connected) open = self->link;
+    if (self->link && self->link->connected) {
+      open = self->link;
+      // Counted before it is written, so that the idle close cannot take the link while the line is on its way.
+      ++open->responseCounter;
+      open->lastMessage = kIdleMilliseconds;
+    }
     return open || !self->attemptingConnect;
   };
   co_await WaitUntil(ready);
@@ -382,8 +397,6 @@ Routine LineConnection::iSendStringTCP(std::shared_ptr<LineConnection> self, std
   if (written) {
     MDebug::Log("SENDING MESSAGE: " + message);
     const std::lock_guard hold(self->lock);
-    ++open->responseCounter;
-    open->lastMessage = kIdleMilliseconds;
     if (!open->idleRunning && !open->closed) {
       open->idleRunning = true;
       open->cancelation = std::thread([raw = self.get(), open] {

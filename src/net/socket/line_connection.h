@@ -77,6 +77,10 @@ class LineConnection final : public std::enable_shared_from_this<LineConnection>
   void CancelConnection(const std::shared_ptr<Link>& link);
   /// Closes that link if it is still the current one. Safe from any thread, and more than once.
   void CloseLink(const std::shared_ptr<Link>& link);
+  /// The first half of closing, under the connection's lock: whether this call is the one that closes it.
+  bool MarkClosed(const std::shared_ptr<Link>& link);
+  /// The second half, outside the lock.
+  static void ShutDown(const std::shared_ptr<Link>& link);
   /// Joins the threads of closed links, except the calling one.
   void JoinEnded();
   void SendOrHandOver(const std::string& message, bool async, int tries);
