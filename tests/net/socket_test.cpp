@@ -13,6 +13,7 @@
 
 #include "chests/model/reward.h"
 #include "net/call_kit.h"
+#include "net/calls/particle_purchase_calls.h"
 #include "net/calls/preset_calls.h"
 #include "net/network_manager.h"
 #include "net/servers/server_connection.h"
@@ -188,6 +189,16 @@ TEST_F(LineProtocol, SendsAPresetSwitchAndAwaitsItsConfirmation) {
   replies = {{"bool\n{\"name\": \"CHANGEPRESET\", \"parram\": true}\n"}};
   EXPECT_EQ(AwaitReal(New<SERVER_EVENT_CHANGE_PRESET>("3", true)), Ending::Succeeded);
   EXPECT_THAT(Heard(), ElementsAre(HasSubstr("connect;"), "CHANGEPRESET;bool;p1;3"));
+}
+
+// The currency line has no field for an advert, so a purchase that an advert paid goes over REST instead.
+TEST_F(LineProtocol, BuysParticlesForDiamondsByLineAndForAnAdvertOverRest) {
+  AnswerWith(R"({"name": "", "message": "", "parram": true})");
+  replies = {{"bool\n{\"name\": \"BUYVALUTE\", \"parram\": true}\n"}};
+  EXPECT_EQ(AwaitReal(New<SERVER_EVENT_BUY_PARTICLES>("spark", 3, false, true)), Ending::Succeeded);
+  EXPECT_EQ(AwaitReal(New<SERVER_EVENT_BUY_PARTICLES>("spark", 3, true, true)), Ending::Succeeded);
+  EXPECT_THAT(Heard(), ElementsAre(HasSubstr("connect;"), "BUYVALUTE;bool;p1;spark;3"));
+  EXPECT_THAT(intercepted, ElementsAre(HasSubstr("shop/buyvalute")));
 }
 
 TEST_F(LineProtocol, HandsTheAnswerToTheCall) {

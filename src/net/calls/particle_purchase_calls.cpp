@@ -5,9 +5,11 @@
 #include "net/socket/socket_api.h"
 
 void SERVER_EVENT_BUY_PARTICLES::CallRest() { Confirm(ApiRest::buyValute(type, cost, isAd)); }
-void SERVER_EVENT_BUY_PARTICLES::CallServerOld() { Confirm(ApiServerOld::buyValute(type, cost)); }
+// The currency line cannot say that an advert paid, and the server would take the diamonds: such a purchase goes
+// over REST, as the daily track's claims do.
+void SERVER_EVENT_BUY_PARTICLES::CallServerOld() { isAd ? CallRest() : Confirm(ApiServerOld::buyValute(type, cost)); }
 
-void SERVER_EVENT_BUY_PARTICLES::CallServer() { Confirm(ApiServer::buyValute(type, cost)); }
+void SERVER_EVENT_BUY_PARTICLES::CallServer() { isAd ? CallRest() : Confirm(ApiServer::buyValute(type, cost)); }
 
 void SERVER_EVENT_BUY_PARTICLES::onSuccess(MRequest<bool>& request) {
   CheckCondition(request.getResponse());
