@@ -66,6 +66,15 @@ Json LastSeasonRanks(Call& call) {
   return PlayerRanks(call.world.content, &Rival::lastSeason);
 }
 
+/// The line protocol names the player where REST names the country; these two look the country up.
+Json WeeklyInMyCountry(const World& world, const Account& account) {
+  return PlayerRanks(world.content, &Rival::week, account.country);
+}
+
+Json LastWeekInMyCountry(const World& world, const Account& account) {
+  return PlayerRanks(world.content, &Rival::lastWeek, account.country);
+}
+
 Json TutorialPlayer(const World& world) { return MyPlayer(world, NewAccount(world, "Newcomer", "ch_32", "Italy")); }
 
 Json TutorialOpponent(const World& world) {
@@ -122,6 +131,8 @@ void AddReads(Operations& operations) {
       {"GET rank/getmyold", LastSeasonRanks},
       {"GET rank/resetdate", [](Call& call) { return RankResetDate(call.world.now); }},
       {"GET rank/lastweek", [](Call& call) { return PlayerRanks(call.world.content, &Rival::lastWeek); }},
+      {"GET rank/weeklyinmycountry", Mine(WeeklyInMyCountry)},
+      {"GET rank/lastweekinmycountry", Mine(LastWeekInMyCountry)},
       {"GET rank/lastweekbycountry",
        [](Call& call) { return PlayerRanks(call.world.content, &Rival::lastWeek, call.Segment(0)); }},
   });

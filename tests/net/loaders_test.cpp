@@ -243,6 +243,10 @@ TEST_P(BundleOverSockets, ComesRecordByRecordWhileTheSplashCountsTheRecords) {
   EXPECT_TRUE(Cache::shopChestPreview);
   EXPECT_TRUE(Cache::poolAbilities && Cache::poolSkins && Cache::poolCharacters);
   EXPECT_TRUE(Cache::myComics && Cache::tips);
+  // The lines of the player's own country's lists name the player; they still come for the player's country.
+  EXPECT_EQ(Cache::playersRankInCountry->getName(), "Top Players in Serbia");
+  EXPECT_EQ(Cache::playersRankInCountryWeekly->getName(), "Top Players in Serbia");
+  EXPECT_EQ(Cache::lastWeekRanksByCountry->getName(), "Top Players in Serbia");
 }
 
 /// The translation sends nothing; over the line protocol it finishes a frame later, over the others at once.

@@ -17,6 +17,9 @@ TEST(SocketLines, BecomeTheRestRequestsOfTheirOperations) {
   const std::vector<Case> cases = {
       {{"GETMYPLAYER", "player", "p/1"}, "GET", "/QuillmarRest/webapi/player/getmy/p%2F1", ""},
       {{"GETALLBELTS"}, "GET", "/QuillmarRest/webapi/belt/getall", ""},
+      // The line names the player, not the country, of these two lists of one country's players.
+      {{"GETWEEKLYCOUNTRIESRANKS", "ranks", "p1"}, "GET", "/QuillmarRest/webapi/rank/weeklyinmycountry/p1", ""},
+      {{"GETLASTWEEKRANKSBYCOUNTRY", "ranks", "p1"}, "GET", "/QuillmarRest/webapi/rank/lastweekinmycountry/p1", ""},
       {{"ACCEPTITEM2", "reward", "p1", "slot"},
        "POST",
        "/QuillmarRest/webapi/chest/getitem",
