@@ -1,6 +1,7 @@
 #include "chests/commands/daily_commands.h"
 
 #include "app/analytics/analytics_events.h"
+#include "app/reconnect/reconnect.h"
 #include "app/scenes/main_menu.h"
 #include "app/scenes/main_overlay.h"
 #include "app/scenes/static_objects.h"
@@ -28,6 +29,9 @@ Routine PIPELINE_DAILY_REWARD_CLAIM::iPipeline() {
   }
   claimable->OnClaim();
   dailyReward->claim();
+  // A tile keeps the entry that it was drawn for; after a reload the cache holds the server's copy of it, which a
+  // fresh load would show as claimed too.
+  if (const Ref<RewardDaily> current = Current()) current->claim();
   MAudioPlayer::Play(CONSTANTS_SOUNDS::CLAIMREWARD);
 
   const auto use = New<SERVER_EVENT_DAILY_REWARD_USE>(dailyReward->getId());
@@ -51,12 +55,12 @@ Routine PIPELINE_DAILY_REWARD_CLAIM::iPipeline() {
 }
 
 Routine PIPELINE_DAILY_REWARD_CLAIM::iClaim(Ref<SERVER_EVENT_DAILY_REWARD_USE> call) {
+  // A request that gets no answer at all starts a reload, which stops this routine before the call finishes.
+  const ScopeExit unanswered = PReconnect::IfStoppedByReload([self = Ref(*this)] { self->GiveTileBack(); });
   const bool answered = co_await call->Finished();
   if (answered) co_return onSuccess(call->ServerResponse().To<Reward>());
   // A refusal has shown the server's message and reloads; the tile must not stay claimed in the meantime.
-  dailyReward->unclaim();
-  claimable->ClaimRefused();
-  CloseWaitingChest();
+  GiveTileBack();
 }
 
 void PIPELINE_DAILY_REWARD_CLAIM::onSuccess(const Ref<Reward>& reward) {
@@ -67,13 +71,32 @@ void PIPELINE_DAILY_REWARD_CLAIM::onSuccess(const Ref<Reward>& reward) {
   claimable->AfterClaim(reward);
 }
 
+Ref<RewardDaily> PIPELINE_DAILY_REWARD_CLAIM::Current() const {
+  const Ref<RewardsDaily>& track = MDomainCache::myDailyRewards;
+  const Ref<RewardDaily> current = track ? track->find(dailyReward->getId()) : nullptr;
+  return current && current != dailyReward ? current : nullptr;
+}
+
+void PIPELINE_DAILY_REWARD_CLAIM::GiveTileBack() {
+  dailyReward->unclaim();
+  if (const Ref<RewardDaily> current = Current()) current->unclaim();
+  claimable->ClaimRefused();
+  CloseWaitingChest();
+}
+
 Routine PIPELINE_DAILY_REWARD_CLAIM::iOpenChest(Ref<SERVER_EVENT_REDEEM_CLAIM_CHEST> call) {
+  const ScopeExit unanswered = PReconnect::IfStoppedByReload([self = Ref(*this)] { self->CloseWaitingChest(); });
   const bool answered = co_await call->Finished();
   if (!answered) co_return CloseWaitingChest();
-  const Ref<Chest> chest = call->ServerResponse().To<Chest>();
-  if (!pmsChest) co_return;
+  onChestSuccess(call->ServerResponse().To<Chest>());
+}
+
+void PIPELINE_DAILY_REWARD_CLAIM::onChestSuccess(const Ref<Chest>& chest) {
+  if (!pmsChest) return;
   pmsChest->StopChestWaitGlow().SpawnParticleEffects();
   pmsChest->EnableTapAndSetEvent(New<EVENT_CHEST_MS_GET_REWARD_DAILY>(pmsChest, chest, nullptr));
+  // The server has granted the chest, so its prizes are real: a claim that fails later leaves it to be opened.
+  pmsChest = nullptr;
 }
 
 void PIPELINE_DAILY_REWARD_CLAIM::CloseWaitingChest() {

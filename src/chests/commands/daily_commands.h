@@ -4,6 +4,7 @@
 #include "framework/command_kit.h"
 
 class AmServerCallEvent;
+class Chest;
 class MEntity;
 class PDailyRewards;
 class PDailyRewardsBtn;
@@ -38,11 +39,17 @@ class PIPELINE_DAILY_REWARD_CLAIM final : public AMScriptablePipeline {
   Routine iClaim(Ref<SERVER_EVENT_DAILY_REWARD_USE> call);
   Routine iOpenChest(Ref<SERVER_EVENT_REDEEM_CLAIM_CHEST> call);
   void onSuccess(const Ref<Reward>& reward);
+  void onChestSuccess(const Ref<Chest>& chest);
+  /// The claim came to nothing: the tile may be claimed again, and a chest still waiting is taken away.
+  void GiveTileBack();
+  /// The cache's entry of the same day, when a reload has put another one there than the tile's.
+  Ref<RewardDaily> Current() const;
   void CloseWaitingChest();
 
   Ref<IMClaimable> claimable;
   Ref<RewardDaily> dailyReward;
   int day;
+  /// The chest screen while it waits for its chest; the tap loop owns it from then on.
   Ref<PMSChestNew> pmsChest;
 };
 
