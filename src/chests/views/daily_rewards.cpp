@@ -13,6 +13,8 @@
 #include "framework/entities/scroll_content.h"
 #include "framework/entities/scroll_view.h"
 #include "framework/widgets/popups/popup_commands.h"
+#include "host/render/camera.h"
+#include "host/render/screen.h"
 #include "shop/views/page/shop_sections.h"
 
 namespace {
@@ -30,6 +32,16 @@ Ref<MImage> Invisible(const Ref<MEntity>& parent, const std::string& name, float
 }
 
 bool IsElementCurrency(const Reward& reward) { return reward.isFire() || reward.isWater() || reward.isWind(); }
+
+/// How far the bottom edge of a screen taller than the design's lies below the design's own bottom, in world units.
+float BelowTheDesign() {
+  if (!MCamera::Main()) return 0;
+  const host::Camera& camera = MCamera::Main()->GetCamera();
+  const Vec2 reference = camera.ReferenceSize();
+  const Vec2 screen = host::screen::Size();
+  const float shown = screen.y / (reference.y * host::screen::MatchScale(reference, screen));
+  return std::max(0.f, camera.OrthographicSize() * (shown - 1));
+}
 
 }  // namespace
 
@@ -320,30 +332,34 @@ void PDailyRewards::RenderPipeline() {
   const Ref<MSVContent>& content = scrollView->Content();
   content->SetVerticalLayoutParams(Anchor::MiddleCenter, 10);
 
-  const auto part = [&](const char* name) -> Ref<MCanvas> {
-    return MFactory::NULL_WORLD(content)->AddRaycaster().SetName(name);
+  // Only the tile groups take taps.
+  const auto part = [&](const char* name, bool tiles) -> Ref<MCanvas> {
+    const Ref<MCanvas> canvas = MFactory::NULL_WORLD(content)->SetName(name);
+    if (tiles) canvas->AddRaycaster();
+    return canvas;
   };
-  New<PShopSectionDummy>(part("DummySection1"))->Render();
-  rewardsTitle = New<PDailyRewardsTitle>(part("DailyRewardsTitle"));
+  New<PShopSectionDummy>(part("DummySection1", false))->Render();
+  rewardsTitle = New<PDailyRewardsTitle>(part("DailyRewardsTitle", false));
   rewardsTitle->SetSharedData(rewards->getRewardRow()).Render();
-  rewards1To6 = New<PDailyRewards3x3>(part("DailyRewards1-6"));
+  rewards1To6 = New<PDailyRewards3x3>(part("DailyRewards1-6", true));
   rewards1To6->SetSharedData(rewards, 0, kSmallDays).Render();
   // A track shorter than fourteen days leaves out the tiles it has no day for.
   if (rewards->size() > kFirstBigDay) {
-    reward7 = New<PDailyRewardBig>(part("DailyReward7"));
+    reward7 = New<PDailyRewardBig>(part("DailyReward7", true));
     reward7->SetSharedData(rewards->get(kFirstBigDay), 7).Render();
   }
-  rewards8To13 = New<PDailyRewards3x3>(part("DailyRewards8-13"));
+  rewards8To13 = New<PDailyRewards3x3>(part("DailyRewards8-13", true));
   rewards8To13->SetSharedData(rewards, kFirstBigDay + 1, kSecondBigDay).Render();
   if (rewards->size() > kSecondBigDay) {
-    reward14 = New<PDailyRewardBig>(part("DailyReward14"));
+    reward14 = New<PDailyRewardBig>(part("DailyReward14", true));
     reward14->SetSharedData(rewards->get(kSecondBigDay), 14).Render();
   }
 
-  New<PShopSectionDummy>(part("DummySection2"))->Render();
+  New<PShopSectionDummy>(part("DummySection2", false))->Render();
 
+  // On a taller screen the bar keeps to its bottom edge, below the tiles, as the navigation bar does.
   close = MFactory::CreateMButton(root, MSpriteCache::Get("bg_mainMenu_Navbar"), "close", New<EVENT_POPUP_CLOSE>(*this),
-                                  0, -915, 1);
+                                  0, -915 - BelowTheDesign(), 1);
   closeTxt = MFactory::CreateMText(close, "Close", "closeTxt", 0, 11, 70);
   rewards8To13->ConvertToParticle();
 }
