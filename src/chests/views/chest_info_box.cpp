@@ -78,6 +78,9 @@ void PChestSlotDesc::Populate() {
 
 void PChestSlotDesc::CreateSingleElement() {
   const Ref<RandomRewardAll>& r = rewards.front();
+  // A kind that none of the rows below knows shows no amount or word, rather than the last ones drawn.
+  amountText.clear();
+  type->SetText("");
   const std::string picture = ShopChestsHack(chestType);
   const Color rarity = r->GetColorByRarity();
   if (r->isCharacter()) {
@@ -153,8 +156,7 @@ void PChestInfoBox::Update() {
     }
     std::vector<Ref<RandomRewardAll>> items = ItemsAt(*definition->getChestSlot(i), belt);
     if (!slots[i]) {
-      slots[i] = New<PChestSlotDesc>(MFactory::NULL_WORLD(content)->SetName("slot"));
-      slots[i]->SetSharedData(std::move(items), chest->getType()).Render();
+      slots[i] = BuildSlot(std::move(items));
     } else {
       slots[i]->SetSharedData(std::move(items), chest->getType()).Update();
       slots[i]->Show();
@@ -171,15 +173,22 @@ PChestInfoBox& PChestInfoBox::ModifyForShop() {
 PChestInfoBox& PChestInfoBox::ConvertToTutorial() {
   const int n = std::min(chest->getSlotSize(), kMaxSlots);
   for (int r = 0; r < kMaxSlots; ++r) {
-    if (!slots[r]) continue;
-    // Rows past the chest's own are hidden, and so are rows without a definition behind them.
-    if (r < n) {
-      slots[r]->ConvertToTutorial(chest->getSlot(r)).Show();
-    } else {
-      slots[r]->Hide();
+    // A row past the chest's own, or one already taken, has no prize to show; one that the definition lacks is built.
+    const Ref<Reward> reward = r < n ? chest->getSlot(r) : nullptr;
+    if (!reward) {
+      if (slots[r]) slots[r]->Hide();
+      continue;
     }
+    if (!slots[r]) slots[r] = BuildSlot({});
+    slots[r]->ConvertToTutorial(reward).Show();
   }
   return *this;
+}
+
+Ref<PChestSlotDesc> PChestInfoBox::BuildSlot(std::vector<Ref<RandomRewardAll>> items) {
+  const Ref<PChestSlotDesc> slot = New<PChestSlotDesc>(MFactory::NULL_WORLD(content)->SetName("slot"));
+  slot->SetSharedData(std::move(items), chest->getType()).Render();
+  return slot;
 }
 
 PChestSlotDescShop& PChestSlotDescShop::SetSharedData(std::vector<Ref<RandomRewardAll>> sharedData, int position,
@@ -234,13 +243,14 @@ void PChestSlotDescShop::Populate() {
   }
 }
 
-void PChestSlotDescShop::SpawnSlot(const Ref<RandomRewardCard>& card, Rareness rareness, Color color, int i) {
-  const Ref<MText> line =
-      MFactory::CreateMText(slotImg, Thousands(card->getCountText(rareness)), "amount", -320, 96 - 62.0f * i, 23)
-          ->SetAlignment(Anchor::MiddleRight)
-          .SetColor(color, 255);
+void PChestSlotDescShop::SpawnSlot(const Ref<RandomRewardCard>& randomRewardCard, Rareness rareness, Color color,
+                                   int i) {
+  const Ref<MText> line = MFactory::CreateMText(slotImg, Thousands(randomRewardCard->getCountText(rareness)), "amount",
+                                                -320, 96 - 62.0f * i, 23)
+                              ->SetAlignment(Anchor::MiddleRight)
+                              .SetColor(color, 255);
   amounts.push_back(line);
-  AddPercent(line, std::to_string(card->getChanse(rareness)) + "%", color, 340);
+  AddPercent(line, std::to_string(randomRewardCard->getChanse(rareness)) + "%", color, 340);
 }
 
 void PChestSlotDescShop::Update() {

@@ -59,6 +59,7 @@ class PChestInfoBox final : public AMPrefab<PChestInfoBox>, public IMUpdatable {
  private:
   void RenderPipeline() override;
   void PopulateSlots();
+  Ref<PChestSlotDesc> BuildSlot(std::vector<Ref<RandomRewardAll>> items);
 
   Ref<MSVContent> content;
   std::array<Ref<PChestSlotDesc>, kMaxSlots> slots;
@@ -78,7 +79,7 @@ class PChestSlotDescShop final : public AMPrefab<PChestSlotDescShop>, public IMU
  private:
   void RenderPipeline() override;
   void Populate();
-  void SpawnSlot(const Ref<RandomRewardCard>& card, Rareness rareness, Color color, int i);
+  void SpawnSlot(const Ref<RandomRewardCard>& randomRewardCard, Rareness rareness, Color color, int i);
   void AddPercent(const Ref<MText>& line, const std::string& text, Color color, float x);
   int ShownLines() const;
 
