@@ -287,6 +287,9 @@ std::string Envelope(const std::string& name, const std::string& message, Json p
 
 std::vector<std::string> SplitFields(const std::string& text) { return Split(text, ';'); }
 
+/// The start of a chest's timed opening, which only the sockets have a form for.
+constexpr const char* kStartTimedOpening = "STARTCHESTCHANNELING";
+
 }  // namespace
 
 std::optional<Request> RequestForLine(const Fields& fields) {
@@ -318,6 +321,11 @@ std::string SocketAnswer(const Fields& fields, const std::string& restAnswer) {
 
 std::string AnswerLine(Api& api, const std::string& text) {
   const Fields fields = SplitFields(text);
+  // The sockets alone know how to start a chest's countdown, and no chest here opens on a timer: one stays shut until
+  // it is paid for. So the start is refused in words the player can read.
+  if (!fields.empty() && fields[0] == kStartTimedOpening) {
+    return Envelope(fields[0], "Chests open with a key or diamonds.", false);
+  }
   const std::optional<Request> request = RequestForLine(fields);
   if (!request) return Envelope(fields.empty() ? "" : fields[0], "Unknown operation: " + text.substr(0, 40), false);
   return SocketAnswer(fields, api.Answer(*request));
