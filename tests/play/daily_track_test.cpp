@@ -3,11 +3,13 @@
 #include <cstdlib>
 
 #include "app/scenes/main_menu.h"
+#include "chests/commands/daily_commands.h"
 #include "chests/commands/timed_commands.h"
 #include "chests/commands/unlock_commands.h"
 #include "chests/model/chest.h"
 #include "chests/model/chest_deffinition.h"
 #include "chests/model/my_chests.h"
+#include "chests/model/random_reward.h"
 #include "chests/model/reward.h"
 #include "chests/model/reward_daily.h"
 #include "chests/views/chest_info_box.h"
@@ -15,6 +17,7 @@
 #include "chests/views/chest_unlocker.h"
 #include "domain/domain_cache.h"
 #include "host/core/clock.h"
+#include "host/core/string_utils.h"
 #include "host/render/screen.h"
 #include "host/scene/frame_time.h"
 #include "host/ui/hit_test.h"
@@ -230,6 +233,35 @@ TEST_F(ChestOffers, ATutorialChestShowsItsOwnPrizesAndNothingForATakenRow) {
     const bool shown = slots[row] && slots[row]->IsActive();
     EXPECT_EQ(shown, row != 1) << "row " << row;
   }
+}
+
+TEST_F(ChestOffers, AtTheLastBeltEachRowOffersWhatTheBeltBeforeItDoes) {
+  StartAtMainMenu("dan2");
+  const auto definition = MDomainCache::chestDeffinitions->getDeffinitionForChest("gold");
+  ASSERT_TRUE(definition);
+  New<EVENT_CHEST_OFFER_OPEN>(nullptr, New<Chest>("gold"))->Execute();
+  game->Seconds(0.5f);
+  const Ref<ChestBelt> table = definition->getChestSlot(0)->getChestBelt("dan1");
+  ASSERT_TRUE(table);
+  const std::string amount =
+      RandomReward::ConvertThousands(strings::Split(table->getItems().front()->getAsValute()->getCountText(), '-'));
+  EXPECT_TRUE(game->Shows(amount)) << amount;
+}
+
+TEST_F(DailyTrack, AShorterTrackShowsTheDaysItHas) {
+  StartAtMainMenu("blue");
+  Json track = server.Get("dailyreward/getmy/" + account.id)["parram"];
+  const Json::Array& days = track["collection"].Elements();
+  track.Set("collection", Json::Array(days.begin(), days.begin() + 5));
+  New<EVENT_DAILY_REWARDS_SHOW>(FromJson<Ref<RewardsDaily>>(track))->Execute();
+  game->Seconds(0.5f);
+  EXPECT_TRUE(game->Find("day5"));
+  EXPECT_FALSE(game->Find("day6"));
+  EXPECT_FALSE(game->Find("DailyReward7"));
+  EXPECT_FALSE(game->Find("DailyReward14"));
+  game->Tap("DailyRewards/close");
+  game->Seconds(0.5f);
+  EXPECT_TRUE(SMainMenu::Instance().IsActive());
 }
 
 class TimedOpeningOverSockets : public DailyTrack, public testing::WithParamInterface<std::string> {};
