@@ -31,7 +31,8 @@ Routine PIPELINE_DAILY_REWARD_CLAIM::iPipeline() {
   dailyReward->claim();
   // A tile keeps the entry that it was drawn for; after a reload the cache holds the server's copy of it, which a
   // fresh load would show as claimed too.
-  if (const Ref<RewardDaily> current = Current()) current->claim();
+  cachedDay = Current();
+  if (cachedDay) cachedDay->claim();
   MAudioPlayer::Play(CONSTANTS_SOUNDS::CLAIMREWARD);
 
   const auto use = New<SERVER_EVENT_DAILY_REWARD_USE>(dailyReward->getId());
@@ -79,7 +80,8 @@ Ref<RewardDaily> PIPELINE_DAILY_REWARD_CLAIM::Current() const {
 
 void PIPELINE_DAILY_REWARD_CLAIM::GiveTileBack() {
   dailyReward->unclaim();
-  if (const Ref<RewardDaily> current = Current()) current->unclaim();
+  // Only what this claim marked: a reload since may have brought the server's own word on the day.
+  if (cachedDay) cachedDay->unclaim();
   claimable->ClaimRefused();
   CloseWaitingChest();
 }

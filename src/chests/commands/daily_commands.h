@@ -49,6 +49,8 @@ class PIPELINE_DAILY_REWARD_CLAIM final : public AMScriptablePipeline {
   Ref<IMClaimable> claimable;
   Ref<RewardDaily> dailyReward;
   int day;
+  /// The cache's entry that the claim marked beside the tile's, if there was another.
+  Ref<RewardDaily> cachedDay;
   /// The chest screen while it waits for its chest; the tap loop owns it from then on.
   Ref<PMSChestNew> pmsChest;
 };
