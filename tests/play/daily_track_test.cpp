@@ -199,18 +199,6 @@ TEST_F(DailyTrackOnATallScreen, TheCloseBarStandsAtTheBottomEdgeBelowTheChestDay
       << "the bar leaves the chest day's tile uncovered";
 }
 
-using LoadNotices = DailyTrack;
-
-TEST_F(LoadNotices, AWonMedalIsListedByItsName) {
-  SignUp("green");
-  server.Post("debug/addbadge", Json::Object{{"id", account.id}, {"badge", "honour_regional"}});
-  Launch();
-  game->Until("ItemBoughtMiddleScreen/Back");
-  game->Seconds(0.5f);
-  Shot("items_received_medal");
-  EXPECT_TRUE(game->Shows("Regional Bronze"));
-}
-
 using ChestOffers = DailyTrack;
 
 TEST_F(ChestOffers, ATutorialChestShowsItsOwnPrizesAndNothingForATakenRow) {

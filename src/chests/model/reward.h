@@ -52,7 +52,6 @@ class Reward final : public BaseObject {
   void setName(std::string value) { name = std::move(value); }
   void setType(std::optional<std::string> value) { type = std::move(value); }
   void setIcon(std::string value) { icon = std::move(value); }
-  void setDisplayTitle(std::string value) { displayTitle = std::move(value); }
   void setOwned(bool value) { owned = value; }
   void setSlotId(std::string value) { slotId = std::move(value); }
   Reward& setCount(int value);

@@ -40,10 +40,7 @@ bool EVENT_NOT_SEEN_MEDALS::ShouldBeCreated() {
 std::vector<Ref<Reward>> EVENT_NOT_SEEN_MEDALS::Content() {
   std::vector<Ref<Reward>> rewards;
   for (const Ref<Medal>& medal : MDomainCache::myMedals->getUnseen()) {
-    const Ref<Reward> reward = New<Reward>(medal->getId(), "valute", "medal", medal->getIcon(), 1);
-    // Named after the medal, so that the screen says which one was won instead of showing a bare icon.
-    reward->setDisplayTitle(medal->getName());
-    rewards.push_back(reward);
+    rewards.push_back(New<Reward>(medal->getId(), "valute", "medal", medal->getIcon(), 1));
   }
   return rewards;
 }
