@@ -159,6 +159,7 @@ TEST_F(SettingsPopup, LinksGameServicesInPlay) {
   EXPECT_FALSE(ServerKnows(account.id));
   EXPECT_EQ(ColourOf("GooglePlay"), "Settings_Button_Green");
   EXPECT_EQ(StatusOf("GooglePlay"), "Connected");
+  EXPECT_EQ(game->TextOf("scaledCanvas/playerId"), "playerID: service-7") << "at once";
 
   game->Tap("scaledCanvas/close");
   Open();
@@ -210,7 +211,8 @@ class Recovery : public SettingsPopup {
 };
 
 TEST_F(Recovery, OkFromTheSettingsKeepsTheAccountInPlayAndItsServer) {
-  // Two listed servers, both answered by the stand-in; the look-up names the second as the other account's.
+  // Two listed servers, both answered by the stand-in; the look-up names the second as the other account's. The
+  // choice of a production server comes back to the main one, so the account in play is still reached after "Ok".
   const Json servers = Json::Parse(R"({"collection": [
       {"id": "main", "name": "main", "region": "europe", "ipAddress": "192.0.2.10", "ipv6Address": "2001:db8::10",
        "domain": "play.quillmar.example"},
@@ -238,7 +240,7 @@ TEST_F(Recovery, OkFromTheSettingsKeepsTheAccountInPlayAndItsServer) {
   EXPECT_EQ(Prefs().PlayerId(), older.id);
 
   // Its cross and the sheet around it both ask first; "Back" returns to the account.
-  game->Tap("frame/close");
+  game->Tap("PlayerProfile/bg/scaledCanvas/close");
   game->Seconds(0.5f);
   Shot("account_recover_warning");
   game->Tap("Warning/Back");
@@ -255,11 +257,14 @@ TEST_F(Recovery, OkFromTheSettingsKeepsTheAccountInPlayAndItsServer) {
   EXPECT_EQ(NetworkManager::Instance().Server()->getId(), serverInPlay);
   ExpectInStepWithServer();
   EXPECT_TRUE(ServerKnows(account.id));
+  EXPECT_EQ(ColourOf("GooglePlay"), "Settings_Button_Red");
+  EXPECT_EQ(StatusOf("GooglePlay"), "Disconnected");
+  EXPECT_EQ(game->TextOf("scaledCanvas/playerId"), "playerID: " + account.id);
 
   // A second connect in the same run offers the account again, on a popup of its own.
   game->Tap("scaledCanvas/close");
   ConnectInPlay();
-  EXPECT_TRUE(game->Find("frame/Recover"));
+  EXPECT_TRUE(game->Find("PlayerProfile/Recover"));
   EXPECT_EQ(Prefs().PlayerId(), older.id);
 }
 
@@ -269,7 +274,7 @@ TEST_F(Recovery, RecoverFromTheSettingsAsksForARestartThatLoadsTheOtherAccount) 
     Launch();
     UntilMainMenu();
     ConnectInPlay();
-    game->Tap("frame/Recover");
+    game->Tap("PlayerProfile/Recover");
     game->Until("RestartRequired");
     game->Seconds(0.5f);
     Shot("restart_for_account");
@@ -290,7 +295,7 @@ TEST_F(Recovery, AtTheFirstStartRecoverLoadsTheAccount) {
   game->Until("AccountRecover");
   game->Seconds(0.5f);
   Shot("account_recover_first_run");
-  game->Tap("frame/Recover");
+  game->Tap("PlayerProfile/Recover");
   UntilMainMenu();
   EXPECT_EQ(MDomainCache::player->getPlayerId(), older.id);
   EXPECT_TRUE(Prefs().GameServiceConnected());
@@ -303,7 +308,7 @@ TEST_F(Recovery, AtTheFirstStartOkMakesANewAccountUnderTheServicesName) {
   Newcomer(*game).AcceptTerms();
   game->Until("AccountRecover");
   game->Seconds(0.5f);
-  game->Tap("frame/close");
+  game->Tap("PlayerProfile/bg/scaledCanvas/close");
   game->Seconds(0.5f);
   game->Tap("Warning/Ok");
   game->UntilGone("AccountRecover");
@@ -411,7 +416,9 @@ TEST_F(SocialNetwork, ACancelledLoginTurnsTheRowRedAndLeavesNothingWaiting) {
 }
 
 TEST_F(SocialNetwork, InviteLeadsToTheShareWhichPostsOnceAUserIsKnown) {
-  // No screen of the game offers these yet, so the command that would is run here.
+  // No screen of the game offers these yet, so the command that would is run here. The network answers as slowly as a
+  // real one, so that the user's record comes well after it was asked for.
+  game->Services().latency = 20;
   const int diamonds = Diamonds();
   std::size_t shares = 0;
   for (const char* way : {"FB_INVITE/frame/X", "FB_INVITE/invite"}) {

@@ -20,6 +20,10 @@ void EVENT_SETTINGS_OPEN::ScriptedEvent() {
   settingsPopup->Animate();
 }
 
+void EVENT_SETTINGS_OPEN::RedrawPopup() {
+  if (settingsPopup) settingsPopup->Update();
+}
+
 void EVENT_SETTINGS_CLOSE::ScriptedEvent() { popup->Close(); }
 
 void AToggleCommand::ScriptedEvent() {

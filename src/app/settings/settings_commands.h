@@ -14,6 +14,8 @@ class EVENT_SETTINGS_OPEN final : public AMScriptableEvent {
   explicit EVENT_SETTINGS_OPEN(Ref<PSettings> settings) : settings(std::move(settings)) {}
 
   static const Ref<PSettingsPopup>& Popup() { return settingsPopup; }
+  /// For a flow that changed the identity or the game services under the popup, which may be open.
+  static void RedrawPopup();
 
  private:
   void ScriptedEvent() override;

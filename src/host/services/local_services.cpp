@@ -22,7 +22,7 @@ void ServiceOutcomes::Read(SettingsReader& settings) {
 }
 
 void LocalServices::DeliverAnswers() {
-  while (!answers.empty() && answers.front().askedInFrame < time::Frame()) {
+  while (!answers.empty() && answers.front().askedInFrame + latency < time::Frame()) {
     const Answer answer = std::move(answers.front());
     answers.pop_front();
     Guarded("Service answer", answer.give);

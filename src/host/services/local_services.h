@@ -52,6 +52,8 @@ class LocalServices final : public Services,
   const std::deque<Sent>& Outbox() const { return outbox; }
 
   ServiceOutcomes outcomes;
+  /// How many frames longer each answer is held back, as over a slow network.
+  int latency = 0;
 
  private:
   struct Answer {

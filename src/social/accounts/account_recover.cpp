@@ -3,6 +3,7 @@
 #include "app/analytics/analytics_events.h"
 #include "app/exit/exit_commands.h"
 #include "app/settings/app_settings.h"
+#include "app/settings/settings_commands.h"
 #include "app/startup/load_app.h"
 #include "domain/domain_cache.h"
 #include "domain/player/player.h"
@@ -13,9 +14,8 @@
 #include "net/calls/retry.h"
 #include "net/loaders/bundle_loader.h"
 #include "net/loaders/collection_loaders.h"
-#include "net/network_manager.h"
 #include "social/accounts/settings_gps.h"
-#include "social/profiles/player_info.h"
+#include "social/profiles/player_profile.h"
 #include "tutorial/first_run/start_commands.h"
 
 namespace {
@@ -35,51 +35,34 @@ PAccountRecover& PAccountRecover::SetSharedData(std::string newPlayerId, std::st
 }
 
 void PAccountRecover::RenderPipeline() {
-  const Ref<MCanvas> canvas = MFactory::NULL_WORLD(root)->AddRaycaster();
-  // Until the own-profile popup exists, the account is shown on its card in a frame of its own.
-  // TODO(social): show it on PPlayerProfileNew, closed by the command, with "Recover" on it at (-341, 607)
-  blocker = New<PBlocker>(MFactory::NULL_WORLD(canvas))->Render().SetName("blocker");
-  frame = MFactory::CreateMImage(canvas, MSpriteCache::Get("Popup_Stone_Small_1"), "frame", 0, 40, 1)->BlockInput();
-  // A profile popup shows the whole name, above the account's card.
-  name = MFactory::CreateMText(frame, player->getName(), "name", 0, 266, 56)->SetColor(255, 255, 0, 255);
-  profile = New<PPlayerInfo>(MFactory::NULL_WORLD(frame)->AddRaycaster())->SetSharedData(player).Render();
-  profile->SetName("PlayerProfile").SetPosition(0, 60).SetScale(1.3f);
-  close = MFactory::CreateMButton(frame, MSpriteCache::Get("Rankings_Close"), "close", nullptr, 420, 280, 1);
-  close->EnableBloopAndTrackHolding("cardOnSelect");
-
-  recover = New<PButtonBloop>(MFactory::NULL_WORLD(frame))->Render().SetName("Recover").SetPosition(0, -235);
-  recover->SetTextProperties("Recover", 0, 20, 120);
+  profile = New<PPlayerProfileNew>(MFactory::NULL_WORLD(root)->AddRaycaster())->SetSharedData(player).Render();
+  profile->SetName("PlayerProfile").LockAchievements().OverrideDeckCardsInfoRoot(profile->Root());
+  recover = New<PButtonBloop>(MFactory::NULL_WORLD(profile->Root()))->Render().SetName("Recover");
+  recover->SetTextProperties("Recover", 0, 20, 120).SetPosition(-341, 607);
   BindCommands();
-
-  root->EnableAnimations().Animations().AddPreMadeAnimation("itemInfo/itemInfoShow").PlayAutomatically(false);
 }
 
 void PAccountRecover::BindCommands() {
   recover->SetScriptedEvent(New<PIPELINE_CHOOSE_OLD_ACC>(playerId, *this, fromSettings));
-  const auto closeCommand = New<EVENT_CHOOSE_NEW_ACC_YES_NO>(playerId, username, playerExists, *this);
-  blocker->SetScriptedEvent(closeCommand);
-  close->AddScriptedEvent(closeCommand);
+  profile->SetCloseEvent(New<EVENT_CHOOSE_NEW_ACC_YES_NO>(playerId, username, playerExists, *this));
 }
 
 PAccountRecover& PAccountRecover::Update() {
-  name->SetText(player->getName());
   profile->SetSharedData(player).Update();
   BindCommands();
   return *this;
 }
 
-PAccountRecover& PAccountRecover::Animate() { return After(root->Animations().Play("itemInfoShow")); }
+PAccountRecover& PAccountRecover::Animate() { return After(profile->Animate()); }
 
 PAccountRecover& PAccountRecover::Lock() {
-  blocker->Disable();
-  close->Disable();
+  profile->Lock();
   recover->DisableBtn().SetGrayescaleOn();
   return *this;
 }
 
 PAccountRecover& PAccountRecover::Unlock() {
-  blocker->Enable();
-  close->Enable();
+  profile->Unlock();
   recover->EnableBtn().SetGrayescaleOff();
   return *this;
 }
@@ -129,8 +112,8 @@ Routine PIPELINE_CHOOSE_NEW_ACC::iPipeline() {
     prefs.SetPlayerID(MDomainCache::player->getPlayerId());
     prefs.SetUsername(MDomainCache::player->getName());
     AppSettings::gameService->Disconnect();
-    // The look-up moved the choice to the other account's server; the account in play lives on its own.
-    NetworkManager::Instance().SwapByName(accountNew->ServerInPlay());
+    // The settings below still show the state of the sign-in.
+    EVENT_SETTINGS_OPEN::RedrawPopup();
   } else {
     prefs.SetPlayerID(kNoIdentity);
     prefs.SetUsername(username + "1");

@@ -7,7 +7,7 @@
 
 class PBlocker;
 class PButtonBloop;
-class PPlayerInfo;
+class PPlayerProfileNew;
 class Player;
 
 /// Shows the existing account with "Recover"; closing it asks whether to go on without that account.
@@ -17,32 +17,23 @@ class PAccountRecover final : public AMPrefab<PAccountRecover> {
 
   PAccountRecover& SetSharedData(std::string newPlayerId, std::string newUsername, bool newPlayerExists,
                                  Ref<Player> newPlayer, bool newFromSettings);
-  /// The server of the account in play, which "Ok" goes back to. Empty at start-up, where there is none.
-  PAccountRecover& SetServerInPlay(std::string name) { return After(serverInPlay = std::move(name)); }
   PAccountRecover& Update();
   PAccountRecover& Animate();
   /// Neither choice can be taken while it is locked.
   PAccountRecover& Lock();
   PAccountRecover& Unlock();
 
-  const std::string& ServerInPlay() const { return serverInPlay; }
-
  private:
   void RenderPipeline() override;
   void BindCommands();
 
-  Ref<PBlocker> blocker;
-  Ref<MImage> frame;
-  Ref<MButton> close;
-  Ref<MText> name;
-  Ref<PPlayerInfo> profile;
+  Ref<PPlayerProfileNew> profile;
   Ref<PButtonBloop> recover;
   Ref<Player> player;
   std::string username;
   bool playerExists = false;
   std::string playerId;
   bool fromSettings = false;
-  std::string serverInPlay;
 };
 
 class PAccountRecoverWarning final : public AMPrefab<PAccountRecoverWarning>, public IMPopup {

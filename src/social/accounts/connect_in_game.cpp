@@ -3,6 +3,7 @@
 #include "app/scenes/main_menu.h"
 #include "app/scenes/main_overlay.h"
 #include "app/settings/app_settings.h"
+#include "app/settings/settings_commands.h"
 #include "app/startup/load_app.h"
 #include "app/startup/splash_screen.h"
 #include "domain/domain_cache.h"
@@ -48,22 +49,22 @@ void BackToTheMenus(bool loadedApp) {
 }  // namespace
 
 Routine PIPELINE_GAME_SERVICES_CONNECT_INGAME::iPipeline() {
-  // However the flow ends, a reload included, the offer goes and gives back the pages and the bar.
+  // However the flow ends, a reload included, the offer goes and gives back the pages and the bar, and the settings
+  // show the identity and the state that it left.
   const ScopeExit closeOffer([this] {
     if (gameServices) gameServices->DestroyNew();
+    EVENT_SETTINGS_OPEN::RedrawPopup();
   });
   gameServices->StartLoading().DisableSwipe();
   const std::string lastPlayerId = Prefs().PlayerId();
-  const std::string serverInPlay = Prefs().ServerName();
   AppSettings::gameService->Connect(nullptr, nullptr);
   co_await WaitUntil([] { return AppSettings::gameService->IsConnected(); });
   if (Prefs().PlayerId() == lastPlayerId) co_return;
 
   // A call that fails for good leaves the account in play as it was, before the reload fetches the stored identity.
-  const auto keepAccountInPlay = [lastPlayerId, serverInPlay] {
+  const auto keepAccountInPlay = [lastPlayerId] {
     KeepIdentityInPlay(lastPlayerId);
     AppSettings::gameService->Disconnect();
-    NetworkManager::Instance().SwapByName(serverInPlay);
   };
   const auto lookup = New<SERVER_EVENT_PLAYER_EXISTS>(keepAccountInPlay);
   if (!co_await lookup->Run()) co_return;
@@ -71,7 +72,7 @@ Routine PIPELINE_GAME_SERVICES_CONNECT_INGAME::iPipeline() {
     NetworkManager::Instance().SwapByName(lookup->Message());
     const auto account = New<SERVER_EVENT_RETURN_PLAYER>(keepAccountInPlay);
     if (!co_await account->Run()) co_return;
-    ShowRecover(lastPlayerId, serverInPlay, account->ServerResponse().To<Player>());
+    ShowRecover(lastPlayerId, account->ServerResponse().To<Player>());
   } else {
     // A link that fails stores the account's own identity again by itself.
     const auto link = New<SERVER_EVENT_SERVICE_CONNECT>(lastPlayerId);
@@ -80,16 +81,14 @@ Routine PIPELINE_GAME_SERVICES_CONNECT_INGAME::iPipeline() {
   }
 }
 
-void PIPELINE_GAME_SERVICES_CONNECT_INGAME::ShowRecover(const std::string& lastPlayerId,
-                                                        const std::string& serverInPlay, const Ref<Player>& player) {
+void PIPELINE_GAME_SERVICES_CONNECT_INGAME::ShowRecover(const std::string& lastPlayerId, const Ref<Player>& player) {
   if (accountRecover) {
     accountRecover->SetSharedData(lastPlayerId, player->getName(), true, player, /*fromSettings=*/true);
-    accountRecover->SetServerInPlay(serverInPlay).Update().Show();
+    accountRecover->Update().Show();
   } else {
     const Ref<MCanvas> canvas = MFactory::NULL_WORLD(nullptr)->OverrideSorting(3).AddRaycaster();
     accountRecover = New<PAccountRecover>(canvas)
                          ->SetSharedData(lastPlayerId, player->getName(), true, player, /*fromSettings=*/true)
-                         .SetServerInPlay(serverInPlay)
                          .Render()
                          .SetName("AccountRecover");
   }

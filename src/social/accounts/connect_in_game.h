@@ -20,7 +20,7 @@ class PIPELINE_GAME_SERVICES_CONNECT_INGAME final : public AMScriptablePipeline 
 
  private:
   Routine iPipeline() override;
-  void ShowRecover(const std::string& lastPlayerId, const std::string& serverInPlay, const Ref<Player>& player);
+  void ShowRecover(const std::string& lastPlayerId, const Ref<Player>& player);
 
   static inline Ref<PAccountRecover> accountRecover;
 

@@ -9,3 +9,9 @@ struct FacebookUser {
   std::string Email;
   std::string Gender;
 };
+
+/// Where the user comes from, as the network tells it. The game asks for no such thing yet.
+struct FacebookUserHometown {
+  std::string ID;
+  std::string Name;
+};

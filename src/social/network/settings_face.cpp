@@ -66,7 +66,11 @@ int SettingsFace::Connect() {
 }
 
 Routine SettingsFace::iConnect(int connect) {
-  const ScopeExit end([this, connect] { EndConnect(connect); });
+  // Once the record is asked for, the connect ends with its answer, for which a share waits.
+  bool asked = false;
+  const ScopeExit end([this, connect, &asked] {
+    if (!asked) EndConnect(connect);
+  });
   INIT();
   co_await WaitUntil([] { return Client().IsInitialized(); });
 
@@ -85,8 +89,11 @@ Routine SettingsFace::iConnect(int connect) {
   if (!Client().IsLoggedIn() || (login->answered && !login->succeeded)) co_return;
 
   try {
-    Client().Query("/me?fields=id,name,email,gender",
-                   [self = Ref(*this)](const std::string& json) { self->TakeUser(json); });
+    Client().Query("/me?fields=id,name,email,gender", [self = Ref(*this), connect](const std::string& json) {
+      self->TakeUser(json);
+      self->EndConnect(connect);
+    });
+    asked = true;
     status = kConnected;
     connected = true;
   } catch (const std::exception& error) {

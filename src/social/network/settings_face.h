@@ -20,7 +20,7 @@ class SettingsFace final : public Settings {
   int Connect();
   void Disconnect();
   bool IsConnected() const { return connected; }
-  /// Whether that connect is over: the record was asked for, or the login was cancelled or failed.
+  /// Whether that connect is over: the answer to the record's query was handled, or the login was cancelled or failed.
   bool HasEnded(int connect) const { return connect <= connectsStarted && !pending.contains(connect); }
   /// Connects, and posts the store's page on the user's feed once a user's record is known.
   void Share();
