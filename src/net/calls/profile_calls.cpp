@@ -17,8 +17,7 @@ void SERVER_EVENT_VIEW_PROFILE::CallServerOld() {
 }
 
 void SERVER_EVENT_VIEW_PROFILE::CallServer() {
-  medalsRequest = [this] { return ApiServer::getPlayerMedals(playerId); };
-  View(ApiServer::viewProfile(playerId));
+  throw NotImplementedException("Viewing a profile over the length-prefixed exchange");
 }
 
 void SERVER_EVENT_VIEW_PROFILE::View(const Ref<MRequest<Player>>& request) {
