@@ -113,6 +113,7 @@ TEST_F(SettingsPopup, TheCountryAndEachLinkOpenFromIt) {
   Open();
   TapRow("Country");
   game->Seconds(0.5f);
+  Shot("settings_country");
   game->Tap("Choose/choose");
   EXPECT_FALSE(game->Find("CountryChoose"));
   EXPECT_EQ(MDomainCache::player->getCountryName(), "United States");
@@ -188,6 +189,8 @@ TEST_F(SettingsPopup, ALookUpThatFailsForGoodLeavesTheAccountInPlay) {
   EXPECT_EQ(Prefs().UserName(), account.name);
   EXPECT_FALSE(Prefs().GameServiceConnected());
   EXPECT_EQ(MDomainCache::player->getPlayerId(), account.id);
+  EXPECT_EQ(ColourOf("GooglePlay"), "Settings_Button_Red");
+  ExpectInStepWithServer();
 }
 
 class Recovery : public SettingsPopup {
@@ -344,6 +347,8 @@ TEST_F(Recovery, TheConnectBoxsWayOffersTheOtherAccountAndCanKeepTheOneInPlay) {
   EXPECT_EQ(Prefs().PlayerId(), account.id);
   EXPECT_EQ(Prefs().UserName(), account.name);
   EXPECT_FALSE(Prefs().GameServiceConnected()) << "the next start must not sign in to the other account";
+  EXPECT_TRUE(SMainMenu::Instance().IsActive());
+  ExpectInStepWithServer();
 }
 
 TEST_F(Recovery, TheConnectBoxsWayCanTakeTheOtherAccountInPlaceOfTheOneInPlay) {
@@ -357,6 +362,8 @@ TEST_F(Recovery, TheConnectBoxsWayCanTakeTheOtherAccountInPlaceOfTheOneInPlay) {
   EXPECT_EQ(MDomainCache::player->getPlayerId(), older.id);
   EXPECT_FALSE(ServerKnows(account.id));
   ExpectInStepWithServer();
+  EXPECT_EQ(game->TextOf("PlayerInfo/bg/name"), older.name) << "the menus show the account now in play";
+  EXPECT_EQ(game->TextOf("Diamond/amount"), std::to_string(MDomainCache::player->getDiamond()));
 }
 
 class SocialNetwork : public SettingsPopup {
@@ -453,6 +460,7 @@ TEST_F(SocialNetwork, AShareWithoutAnyUserPostsNothing) {
   game->Seconds(2);
   EXPECT_TRUE(SentTo("feed").empty());
   EXPECT_TRUE(connects.empty());
+  ExpectInStepWithServer();
 }
 
 class SocialNetworkOverSockets : public SettingsPopup, public testing::WithParamInterface<std::string> {

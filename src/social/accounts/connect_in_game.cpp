@@ -2,6 +2,7 @@
 
 #include "app/scenes/main_menu.h"
 #include "app/scenes/main_overlay.h"
+#include "app/scenes/ui_updater.h"
 #include "app/settings/app_settings.h"
 #include "app/settings/settings_commands.h"
 #include "app/startup/load_app.h"
@@ -43,6 +44,8 @@ void BackToTheMenus(bool loadedApp) {
   SMainMenu::Instance().Show();
   SMainOverlay::Instance().Show();
   SShop::Instance().Show();
+  // The menus were drawn for the account that was in play before; the cache may hold another one now.
+  MUIUpdater::UPDATE_FULL_FULL();
   MCamera::Main()->EnableSwipe();
 }
 
@@ -196,6 +199,8 @@ void EVENT_SOCIAL_CHOOSE_NEW::ScriptedEvent() {
   // other account; so the whole identity in play is stored, and game services sign out.
   KeepIdentityInPlay(currentId);
   AppSettings::gameService->Disconnect();
+  // The offer hid the menus, or stood in for the splash: they come back, as after taking the other account.
+  BackToTheMenus(loadedApp);
   offerOld->Destroy();
 }
 
