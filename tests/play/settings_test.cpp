@@ -21,6 +21,7 @@
 #include "social/accounts/settings_gps.h"
 #include "social/network/settings_face.h"
 #include "social/network/share_offers.h"
+#include "support/logged_errors.h"
 #include "support/node_contents.h"
 #include "support/own_process.h"
 
@@ -133,7 +134,8 @@ TEST_F(SettingsPopup, TheCountryAndEachLinkOpenFromIt) {
 }
 
 TEST_F(SettingsPopup, LinksGameServicesInPlay) {
-  settings.Set("serviceUserId", "service-7").Set("serviceUserName", "Pathfinder");
+  settings.Set("serviceUserId", "service-7").Set("serviceUserName", "Pathfinder").Set("mailPassword", "hunter-22");
+  const LoggedLines log;
   StartAtMainMenu();
   Open();
   EXPECT_EQ(ColourOf("GooglePlay"), "Settings_Button_Red");
@@ -172,6 +174,13 @@ TEST_F(SettingsPopup, LinksGameServicesInPlay) {
   EXPECT_EQ(StatusOf("GooglePlay"), "Disconnected");
   EXPECT_FALSE(Prefs().GameServiceConnected());
   EXPECT_EQ(Prefs().PlayerId(), "service-7");
+
+  // The player's id is there to be read out; no secret of the game's reaches the screen or the log.
+  for (const std::string& secret : {Config::Current().clientToken, Config::Current().mailPassword}) {
+    ASSERT_FALSE(secret.empty());
+    EXPECT_FALSE(game->Shows(secret));
+    EXPECT_THAT(log.Lines(), testing::Each(testing::Not(testing::HasSubstr(secret))));
+  }
 }
 
 TEST_F(SettingsPopup, ALookUpThatFailsForGoodLeavesTheAccountInPlay) {
