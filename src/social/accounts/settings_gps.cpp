@@ -24,6 +24,8 @@ void SettingsGPS::INIT() {
 }
 
 void SettingsGPS::Connect(Ref<AMScriptableEvent> failEvent, Ref<AMScriptableEvent> successEvent) {
+  // Cleared, so that a waiter goes on at the end of this attempt: one that went on at once would let this sign-in
+  // store the service's identity later, unlinked, and the next start would lose the account in play.
   connected = false;
   if (!AppSettings::IsAndroid() && !AppSettings::IsIOS()) {
     const Config& config = Config::Current();
