@@ -112,6 +112,7 @@ Routine PIPELINE_CHOOSE_NEW_ACC::iPipeline() {
     prefs.SetPlayerID(MDomainCache::player->getPlayerId());
     prefs.SetUsername(MDomainCache::player->getName());
     AppSettings::gameService->Disconnect();
+    // The server needs no going back: development never swaps, and a production swap ends on the main server again.
     // The settings below still show the state of the sign-in.
     EVENT_SETTINGS_OPEN::RedrawPopup();
   } else {
