@@ -17,7 +17,8 @@ void SERVER_EVENT_VIEW_PROFILE::CallServerOld() {
 }
 
 void SERVER_EVENT_VIEW_PROFILE::CallServer() {
-  throw NotImplementedException("Viewing a profile over the length-prefixed exchange");
+  medalsRequest = [this] { return ApiServer::getPlayerMedals(playerId); };
+  View(ApiServer::viewProfile(playerId));
 }
 
 void SERVER_EVENT_VIEW_PROFILE::View(const Ref<MRequest<Player>>& request) {

@@ -21,9 +21,8 @@ class SERVER_EVENT_VIEW_PROFILE final : public AmServerDependantCall {
 
  private:
   void CallRest() override;
-  /// Over the line protocol both go to the connected server.
+  /// Over the sockets both go to the connected server.
   void CallServerOld() override;
-  /// The length-prefixed exchange has no form of it: the call fails.
   void CallServer() override;
   void View(const Ref<MRequest<Player>>& request);
   void FetchMedals();
