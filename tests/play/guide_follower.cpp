@@ -20,6 +20,8 @@ namespace {
 /// A hand that has just moved plays its clip for a moment before the pupil trusts it.
 constexpr float kLookSeconds = 0.6f;
 constexpr const char* kNarratorBox = "Sensei/InfoBox/frame";
+/// A chest's opening screen takes a tap anywhere; the guide hides its hand there.
+constexpr const char* kChestScreenTap = "ChestMiddleScreen/uiElements/tap";
 /// How far from the fingertip a button still counts as the one pointed at, in pixels of a 540 pixel wide screen.
 constexpr float kReachPixels = 16;
 
@@ -76,6 +78,8 @@ void GuideFollower::FollowUntil(const std::string& what, const std::function<boo
       game.Tap(kNarratorBox);
     } else if (const std::optional<Vec2> point = Target()) {
       game.Tap(*point);
+    } else if (game.Find(kChestScreenTap)) {
+      game.Tap(kChestScreenTap);
     }
   }
 }

@@ -111,6 +111,63 @@ TEST_F(Lessons, TheTutorialChestPointsAtItsSlot) {
   EXPECT_FALSE(mask.IsActive()) << "the opening screen hides the mask";
 }
 
+// The first silver chest is opened under the mask by following the hand, and tapped through; its closing tap hands
+// the menu back to the guide.
+TEST_F(Lessons, TheFirstChestOpensByFollowingTheHand) {
+  SignUp("white");
+  preferences.Set("TutorialVersion", "1").Set("tutorialStep", "1_ABILITY");
+  Launch();
+  UntilMainMenu();
+  game->Seconds(1);
+  const Ref<Chest> chest = MDomainCache::myChests->getFirst()->getFirst();
+  ASSERT_TRUE(chest->isTutorialChest());
+  const auto silvers = [] {
+    const Ref<SlotChest> queue = MDomainCache::myChests->find("0");
+    return queue ? queue->size() : 0;
+  };
+  const int queued = silvers();
+  EXPECT_FALSE(FightIsOpen());
+  Shot("chest_lesson_0_slot");
+
+  Pupil().FollowUntil("the unlock offer", [&] { return game->Find("ChestUnlocker/frame/Keys") != nullptr; });
+  game->Seconds(1);
+  Shot("chest_lesson_1_offer");
+  const host::Node* diamonds = game->Find("ChestUnlocker/frame/Diamonds");
+  EXPECT_TRUE(!diamonds || !diamonds->IsActiveInHierarchy()) << "the lesson's chest is paid with keys only";
+  Pupil().FollowUntil("the opening screen", [&] { return game->Find("ChestMiddleScreen") != nullptr; });
+
+  game->Seconds(2.5f);
+  for (int taps = 0; game->Find("ChestMiddleScreen") && taps < 20; ++taps) {
+    game->Tap("ChestMiddleScreen/uiElements/tap");
+    game->Seconds(1.6f);
+  }
+  ASSERT_FALSE(game->Find("ChestMiddleScreen"));
+  EXPECT_EQ(MPlayerPrefs::Instance().GetTutorialPhase(), "2");
+  game->Seconds(1);
+  Shot("chest_lesson_2_resumed");
+  EXPECT_EQ(silvers(), queued - 1) << "the opened chest has left its queue";
+  Pupil().FollowUntil("the next lesson's dojo", [] { return MCamera::Main()->GetCameraPosition().x < -1110; });
+  ExpectInStepWithServer();
+}
+
+// With no lesson stored to come after it, the chest lesson does not keep FIGHT locked once the chest is opened.
+TEST_F(Lessons, TheFirstChestLetsTheFightGoWithNoLessonAfterIt) {
+  SignUp("white");
+  preferences.Set("TutorialVersion", "1");
+  Launch();
+  UntilMainMenu();
+  game->Seconds(1);
+  EXPECT_FALSE(FightIsOpen());
+  Pupil().FollowUntil("the opening screen", [&] { return game->Find("ChestMiddleScreen") != nullptr; });
+  game->Seconds(2.5f);
+  for (int taps = 0; game->Find("ChestMiddleScreen") && taps < 20; ++taps) {
+    game->Tap("ChestMiddleScreen/uiElements/tap");
+    game->Seconds(1.6f);
+  }
+  game->Seconds(1);
+  EXPECT_TRUE(FightIsOpen());
+}
+
 // What the start-up makes of a stored step that it should not act on.
 struct StoredStep {
   const char* name;

@@ -1,10 +1,14 @@
 #include "play/tournament_test.h"
 
+#include "chests/model/my_chests.h"
 #include "domain/domain_cache.h"
+#include "framework/entities/camera.h"
+#include "host/ui/button.h"
 #include "fight/engine/fighter/fighter_controller.h"
 #include "fight/presentation/fight_scene.h"
 #include "host/scene/node.h"
 #include "progression/model/belt_tournaments.h"
+#include "play/guide_follower.h"
 #include "shop/elixirs/elixir_offer.h"
 
 namespace {
@@ -34,6 +38,15 @@ void TournamentTest::StartWithMedals(const std::string& belt, int medals) {
 }
 
 void TournamentTest::TapFight(const std::string& id) {
+  // A white belt's tutorial chest locks FIGHT until it is opened the guide's way, and may start a lesson.
+  const host::Node* const fight = game->Find("fightBtn");
+  if (fight && !fight->Require<host::Button>().IsEnabled() && !MDomainCache::myChests->noTutorialChests()) {
+    GuideFollower(*game).FollowUntil("FIGHT", [&] {
+      const host::Node* const button = game->Find("fightBtn");
+      return MCamera::Main()->GetCameraPosition().x == 0 && button && button->Require<host::Button>().IsEnabled() &&
+             !game->Find("Sensei/InfoBox");
+    });
+  }
   game->Tap(Find(id)->getName() + "/storyAction");
   game->Seconds(0.6f);
   game->Tap("fightBtn");

@@ -4,6 +4,7 @@
 #include "chests/model/chest.h"
 #include "chests/model/my_chests.h"
 #include "framework/effects/spine_ui.h"
+#include "tutorial/guide/chest_commands.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ void PChestSlot::ShowState() {
   }
   // A fresh command on every redraw, so that a tap opens the queue's first chest as it is now.
   bg->AddScriptedEvent(New<EVENT_CHEST_BEGIN>(*this, FirstChest(), slot));
-  // TODO(tutorial): execute EVENT_TUTORIAL_CHEST with this slot and its first chest if it holds a tutorial chest
+  if (HoldsChests(slotChest) && slotChest->hasTutorial()) New<EVENT_TUTORIAL_CHEST>(*this, FirstChest())->Execute();
 }
 
 Ref<Chest> PChestSlot::FirstChest() const { return HoldsChests(slotChest) ? slotChest->getFirst() : nullptr; }

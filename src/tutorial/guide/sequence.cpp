@@ -96,9 +96,12 @@ Ref<PMask> PIPELINE_TUTORIAL_SEQUENCE::Mask() {
 
 Routine PIPELINE_TUTORIAL_SEQUENCE::iPipeline() {
   MPlayerPrefs& prefs = MPlayerPrefs::Instance();
-  if (prefs.GetTutorialVersion() != CONSTANTS::TUTORIAL_VERSION) co_return;
   const std::optional<std::string> name = StoredStepName();
-  if (!name) co_return;
+  // The chest lesson locks FIGHT before the guide resumes: with no lesson to resume, it is let go.
+  if (prefs.GetTutorialVersion() != CONSTANTS::TUTORIAL_VERSION || !name) {
+    LockFight(false);
+    co_return;
+  }
 
   if (*name == "ABILITY") {
     New<EVENT_TUTORIAL_ABILITY_EQUIP>(3)->Execute();
@@ -113,6 +116,7 @@ Routine PIPELINE_TUTORIAL_SEQUENCE::iPipeline() {
   } else if (*name == "FIGHT") {
     FinishStep(CONSTANTS::isOverBelt(CONSTANTS::BELT_YELLOW, MDomainCache::player->getBelt()));
   } else {
+    LockFight(false);
     co_return;
   }
 
