@@ -56,6 +56,17 @@ TEST(Player, GrowsItsKeysBack) {
   EXPECT_FALSE(player->isKeyOnTimer());
 }
 
+// As the server does, the keys that are due are counted first, and the spent one's timer starts at the debit.
+TEST(Player, CountsTheKeysThatHaveGrownBeforeItSpendsOne) {
+  SetTime(100);
+  const auto player = MakePlayer();
+  player->takeMoney(1, "key");
+  SetTime(140);
+  player->takeMoney(1, "key");
+  EXPECT_EQ(player->getParticlesByType("key"), 4);
+  EXPECT_EQ(player->getCurrentTimeKey(), 30) << "the full bar's timer starts again now";
+}
+
 TEST(Player, TakesTheFreeChestByAsking) {
   const auto player = MakePlayer(R"({"lastFreeChestTime": 1000})");
   SetTime(8200);

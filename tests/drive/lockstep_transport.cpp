@@ -7,6 +7,7 @@ void LockstepTransport::Begin(Ref<host::HttpTransfer> transfer) {
   if (auto answer = intercept ? intercept(transfer->request) : std::nullopt) {
     transfer->response = std::move(*answer);
   } else {
+    if (beforeSending) beforeSending(transfer->request);
     const auto start = std::chrono::steady_clock::now();
     connection.Perform(*transfer);
     waitedSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -18,6 +18,8 @@ class LockstepTransport final : public host::HttpTransport {
   int latency = 0;
   /// Sees each request first. What it returns is the answer, and the server never hears of the request.
   std::function<std::optional<host::HttpResponse>(const host::HttpRequest&)> intercept;
+  /// Sees each request that goes on to the server, just before it does.
+  std::function<void(const host::HttpRequest&)> beforeSending;
   /// Sees each of the server's answers, and may change it.
   std::function<void(const host::HttpRequest&, host::HttpResponse&)> tamper;
 

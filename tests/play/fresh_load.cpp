@@ -61,6 +61,9 @@ void ExpectSameAbilities(const MyAbilities& fresh) {
 
 void GameTest::ExpectInStepWithServer() {
   game->UntilTrue("all requests are answered", [&] { return game->Network().IsIdle(); });
+  BringServerClockToTheGame();
+  // Both count the keys that have grown back when they are read.
+  MDomainCache::player->refreshKeys();
   const auto fetch = [&](const std::string& subject) {
     return server.Get(subject + "/getmy/" + MDomainCache::player->getPlayerId())["parram"];
   };

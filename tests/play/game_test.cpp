@@ -9,6 +9,7 @@
 #include "app/command_line.h"
 #include "app/scenes/main_menu.h"
 #include "framework/entities/button.h"
+#include "host/core/clock.h"
 #include "host/storage/preferences.h"
 
 void GameTest::SignUp(const std::string& belt, bool withBossRewards) {
@@ -45,6 +46,17 @@ void GameTest::Launch() {
   LaunchOptions options{.settings = settings, .dataDir = dataFolder.Path(), .localPort = server.Port()};
   if (const char* size = std::getenv("QUILLMAR_SIZE")) options.screenSize = ReadScreenSize(size);
   game.emplace(DriveOptions{.launch = options, .now = server.Now()});
+  // A spent key starts the keys' timer on both sides: the server's must start at the game's time too.
+  game->Network().beforeSending = [this](const host::HttpRequest& request) {
+    if (request.url.find("chest/unlockkey") != std::string::npos) BringServerClockToTheGame();
+  };
+}
+
+void GameTest::BringServerClockToTheGame() {
+  // It only goes forward; a game launched again starts behind the time that an earlier run moved it to.
+  const std::int64_t now = host::clock::Now();
+  if (now > serverClock) server.Post("debug/clock", Json::Object{{"now", now}});
+  serverClock = std::max(serverClock, now);
 }
 
 void GameTest::UntilMainMenu() {

@@ -58,4 +58,10 @@ class GameTest : public testing::Test {
   Json settings = Json::Object();
   Json preferences = Json::Object();
   std::optional<Driver> game;
+
+ private:
+  /// The server's clock stands still, and the game's runs with the frames. Where what grows with time must agree
+  /// (the keys' timer), the server's is moved to the game's.
+  void BringServerClockToTheGame();
+  std::int64_t serverClock = server.Now();
 };

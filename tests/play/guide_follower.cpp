@@ -20,10 +20,20 @@ namespace {
 /// A hand that has just moved plays its clip for a moment before the pupil trusts it.
 constexpr float kLookSeconds = 0.6f;
 constexpr const char* kNarratorBox = "Sensei/InfoBox/frame";
+/// Behind a box that only says something, the dark sheet whose tap closes it.
+constexpr const char* kNarratorSheet = "Sensei/Blocker/blocker";
 /// A chest's opening screen takes a tap anywhere; the guide hides its hand there.
 constexpr const char* kChestScreenTap = "ChestMiddleScreen/uiElements/tap";
 /// How far from the fingertip a button still counts as the one pointed at, in pixels of a 540 pixel wide screen.
 constexpr float kReachPixels = 16;
+
+/// Whether a tap there lands on that node or under it.
+bool Reaches(Vec2 screenPoint, const host::Node& target) {
+  for (const host::Node* node = host::HitTest(screenPoint); node; node = node->Parent()) {
+    if (node == &target) return true;
+  }
+  return false;
+}
 
 /// Whether a tap there reaches a button, other than the mask's own sheet.
 bool ReachesButton(Vec2 screenPoint, const host::Node& sheet) {
@@ -67,6 +77,24 @@ bool GuideFollower::NarratorSpeaks() const {
   return box && box->Scale().x > 0.5f;
 }
 
+void GuideFollower::TapNarrator() {
+  const host::Node* const sheet = game.Find(kNarratorSheet);
+  if (!sheet) {
+    game.Tap(kNarratorBox);
+    return;
+  }
+  // The box itself takes no tap then: he taps the dark around it, high up or low down, as a player would.
+  const Vec2 size = host::screen::Size();
+  for (const float share : {0.12f, 0.9f, 0.5f}) {
+    const Vec2 point{size.x * 0.15f, size.y * share};
+    if (Reaches({point.x, size.y - point.y}, *sheet)) {
+      game.Tap(point);
+      return;
+    }
+  }
+  game.Tap(kNarratorSheet);
+}
+
 void GuideFollower::FollowUntil(const std::string& what, const std::function<bool()>& done, int patienceTaps) {
   for (int tap = 0; !done(); ++tap) {
     if (tap > patienceTaps) throw std::runtime_error("Following the hand does not lead to " + what);
@@ -75,7 +103,7 @@ void GuideFollower::FollowUntil(const std::string& what, const std::function<boo
     const char* folder = std::getenv("QUILLMAR_SHOTS");
     if (folder && !shots.empty()) game.Shot(std::string(folder) + "/" + shots + "_" + std::to_string(taps++) + ".png");
     if (NarratorSpeaks()) {
-      game.Tap(kNarratorBox);
+      TapNarrator();
     } else if (const std::optional<Vec2> point = Target()) {
       game.Tap(*point);
     } else if (game.Find(kChestScreenTap)) {

@@ -9,7 +9,7 @@
 
 class Driver;
 
-/// He taps where the guide's hand points, and closes the narrator's box, and nothing else.
+/// He taps where the guide's hand points, a chest's opening screen, and the narrator's box, and nothing else.
 class GuideFollower {
  public:
   /// With a name, and QUILLMAR_SHOTS naming a folder, he writes NAME_N.png before each of his taps.
@@ -25,6 +25,9 @@ class GuideFollower {
   bool NarratorSpeaks() const;
 
  private:
+  /// The box goes on at a tap; one that only says something closes at a tap on the dark around it.
+  void TapNarrator();
+
   Driver& game;
   std::string shots;
   /// Counted over the whole test, so that the names of followers one after another do not repeat.

@@ -2,13 +2,13 @@
 
 #include "chests/model/my_chests.h"
 #include "domain/domain_cache.h"
-#include "framework/entities/camera.h"
-#include "host/ui/button.h"
 #include "fight/engine/fighter/fighter_controller.h"
 #include "fight/presentation/fight_scene.h"
+#include "framework/entities/camera.h"
 #include "host/scene/node.h"
-#include "progression/model/belt_tournaments.h"
+#include "host/ui/button.h"
 #include "play/guide_follower.h"
+#include "progression/model/belt_tournaments.h"
 #include "shop/elixirs/elixir_offer.h"
 
 namespace {

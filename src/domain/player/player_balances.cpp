@@ -47,6 +47,9 @@ bool Player::doesntHaveAny(int enchantCost) const { return std::max({spark, drop
 
 Player& Player::takeMoney(double cost, std::string_view valute) {
   const auto balance = balanceOf(valute);
+  // The keys that have grown back are counted before the debit, as the server counts them; counted after it, a key
+  // that grew while the bar was full would be kept, and the next one would come sooner than the server's.
+  if (balance == &Player::key) refreshKeys();
   if (balance) this->*balance = ClampedDifference(this->*balance, TruncateToInt(cost));
   if (balance == &Player::key) refreshKeys();
   return *this;
