@@ -101,7 +101,8 @@ TEST_F(FirstRun, TheMenusThatItBuildsCanBeSwipedAndLeadToTheNextFight) {
   game->Drag({480, 500}, {60, 500});
   game->Seconds(1);
 
-  game->Tap("fightBtn");
+  // The guide has the first chest opened, and its lesson done, before the next fight.
+  TapFight("tutorial_white_2");
   UntilOnStage();
   EXPECT_TRUE(Fighter().Play(BoutPlayer::Aim::Win));
   LeaveEndScreen();

@@ -64,6 +64,7 @@ std::optional<Vec2> GuideFollower::Target() const {
 }
 
 std::optional<Vec2> GuideFollower::Fingertip() const {
+  if (!SStaticObjects::IsBuilt()) return std::nullopt;
   const Ref<PMask>& mask = SStaticObjects::Instance().Mask;
   if (!mask || !mask->IsActive()) return std::nullopt;
   const host::Node& hand = mask->Hand()->GetNode();

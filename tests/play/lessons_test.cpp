@@ -168,6 +168,51 @@ TEST_F(Lessons, TheFirstChestLetsTheFightGoWithNoLessonAfterIt) {
   EXPECT_TRUE(FightIsOpen());
 }
 
+// The first chest's lesson, with the ability lesson stored to come after it: quit in the middle and started again, it
+// still leads to the chest's opening screen, the next lesson and FIGHT.
+class ChestLesson : public Lessons {
+ protected:
+  void SetUp() override {
+    SignUp("white");
+    preferences.Set("TutorialVersion", "1").Set("tutorialStep", "1_ABILITY");
+  }
+
+  /// From the main page, until the lesson after the chest has the dojo shown.
+  void OpenTheChestAndGoOn() {
+    EXPECT_FALSE(FightIsOpen());
+    Pupil().FollowUntil("the chest's prizes", [&] {
+      return MPlayerPrefs::Instance().GetTutorialPhase() == "2" && !game->Find("ChestMiddleScreen");
+    });
+    EXPECT_TRUE(MDomainCache::myChests->noTutorialChests());
+    Pupil().FollowUntil("the next lesson's dojo", [] { return MCamera::Main()->GetCameraPosition().x < -1110; });
+    Pupil().FollowUntil("the lesson's goal", [] { return MDomainCache::player->hasActiveAbility("ab_23"); });
+    Pupil().FollowUntil("FIGHT", [&] { return OnMainPage() && FightIsOpen(); });
+    ExpectInStepWithServer();
+  }
+};
+
+TEST_F(ChestLesson, ResumesAfterARestartAtTheUnlockOffer) {
+  RelaunchAfter([&] {
+    game->Seconds(1);
+    Pupil().FollowUntil("the unlock offer", [&] { return game->Find("ChestUnlocker/frame/Keys") != nullptr; });
+  });
+  game->Seconds(1);
+  EXPECT_TRUE(GuideFollower(*game).Fingertip()) << "the hand is on the chest's slot again";
+  OpenTheChestAndGoOn();
+}
+
+TEST_F(ChestLesson, ResumesAfterARestartOnTheOpeningScreen) {
+  RelaunchAfter([&] {
+    game->Seconds(1);
+    Pupil().FollowUntil("the opening screen", [&] { return game->Find("ChestMiddleScreen") != nullptr; });
+    game->Seconds(2.5f);
+    game->Tap("ChestMiddleScreen/uiElements/tap");
+    game->Seconds(1.6f);
+  });
+  game->Seconds(1);
+  OpenTheChestAndGoOn();
+}
+
 // What the start-up makes of a stored step that it should not act on.
 struct StoredStep {
   const char* name;
@@ -288,10 +333,9 @@ TEST_P(EachLesson, IsDoneByFollowingTheHand) {
 
 // The game is quit where the lesson points at the first thing to tap, or at what confirms it, and started again.
 TEST_P(EachLesson, ResumesAfterARestartWhilePointing) { RestartInPhase("3"); }
-TEST_P(EachLesson, ResumesAfterARestartWhileConfirming) {
-  if (std::string_view(GetParam().step) == "BLOCK") GTEST_SKIP() << "the block lesson has nothing to confirm";
-  RestartInPhase("4");
-}
+// The block lesson has nothing to confirm.
+using EachConfirmingLesson = EachLesson;
+TEST_P(EachConfirmingLesson, ResumesAfterARestartWhileConfirming) { RestartInPhase("4"); }
 
 // The server refuses the lesson's first change, which reloads the game: FIGHT is let go, and the lesson starts over.
 TEST_P(EachLesson, StartsOverAfterARefusedCall) {
@@ -318,13 +362,15 @@ TEST_P(EachLesson, StartsOverAfterARefusedCall) {
   ExpectInStepWithServer();
 }
 
-INSTANTIATE_TEST_SUITE_P(, EachLesson,
-                         testing::Values(Lesson{1, "ABILITY", "1_FIGHT", MoveEquipped, "ability/equip"},
-                                         Lesson{2, "PARTICLES", "1_FIGHT", ThreeEnchantedOrNoneToSpare,
-                                                "ability/enchant"},
-                                         Lesson{3, "CHARACTER", "1_FIGHT", CharacterUpgraded, "character/enchant"},
-                                         Lesson{4, "SKINS", "", NoDefaultSkins, "skin/equip"},
-                                         Lesson{4, "BLOCK", "", BlockUpgraded, "ability/block/enchant", 200}),
+const Lesson kAbility{1, "ABILITY", "1_FIGHT", MoveEquipped, "ability/equip"};
+const Lesson kParticles{2, "PARTICLES", "1_FIGHT", ThreeEnchantedOrNoneToSpare, "ability/enchant"};
+const Lesson kCharacter{3, "CHARACTER", "1_FIGHT", CharacterUpgraded, "character/enchant"};
+const Lesson kSkins{4, "SKINS", "", NoDefaultSkins, "skin/equip"};
+const Lesson kBlock{4, "BLOCK", "", BlockUpgraded, "ability/block/enchant", 200};
+
+INSTANTIATE_TEST_SUITE_P(, EachLesson, testing::Values(kAbility, kParticles, kCharacter, kSkins, kBlock),
+                         [](const auto& info) { return std::string(info.param.step); });
+INSTANTIATE_TEST_SUITE_P(, EachConfirmingLesson, testing::Values(kAbility, kParticles, kCharacter, kSkins),
                          [](const auto& info) { return std::string(info.param.step); });
 
 }  // namespace

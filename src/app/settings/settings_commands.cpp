@@ -2,6 +2,7 @@
 
 #include "app/navigation/nav_bar.h"
 #include "app/scenes/main_overlay.h"
+#include "app/scenes/static_objects.h"
 #include "app/settings/settings.h"
 #include "app/settings/views/settings_popup.h"
 #include "app/settings/views/settings_rows.h"
@@ -9,7 +10,8 @@
 #include "host/audio/audio.h"
 
 void EVENT_SETTINGS_OPEN::ScriptedEvent() {
-  // TODO(tutorial): hide the tutorial mask
+  // The popup covers the screen: the guide's hand would point through it.
+  SStaticObjects::Instance().HideMask();
   if (settingsPopup) {
     settingsPopup->Update().Show();
     settingsPopup->Animate();

@@ -120,8 +120,10 @@ Routine PIPELINE_TUTORIAL_SEQUENCE::iPipeline() {
     co_return;
   }
 
+  // While a tutorial chest waits, its lesson keeps the hand on the chest's slot; the lesson resumed waits for it.
+  const bool chestFirst = !MDomainCache::myChests->noTutorialChests();
   SStaticObjects::Instance().CreateMask(kResumeMaskOrder);
-  if (const Ref<PMask> mask = Mask()) mask->LoopHandOverlay().SetAlpha(0).BlankMaskSize(0, 0);
+  if (const Ref<PMask> mask = Mask(); mask && !chestFirst) mask->LoopHandOverlay().SetAlpha(0).BlankMaskSize(0, 0);
   LockFight(true);
 }
 

@@ -1,5 +1,7 @@
 #include "play/runs/monkey.h"
 
+#include "play/guide_follower.h"
+
 #include "app/scenes/main_menu.h"
 #include "drive/driver.h"
 #include "fight/engine/fighter/fighter_controller.h"
@@ -107,6 +109,8 @@ bool Monkey::FindsTheWayToAFight() {
       if (game.Find("LoadingScreen")) return true;
     }
     StepHomewards();
+    // The guide's hand may have led him to FIGHT.
+    if (game.Find("LoadingScreen")) return true;
   }
   return false;
 }
@@ -146,6 +150,13 @@ void Monkey::Fight(BoutPlayer::Aim aim) {
 void Monkey::StepHomewards() {
   // A retry that is taken would keep him in the fight.
   if (PElixirOffer::Exists() && PElixirOffer::Instance().IsTimerRunning()) return;
+  // The guide's hand shows the way to FIGHT, through the chest and the lesson that come first. He lets a hand that has
+  // just moved settle, as a player would, and closes nothing that the lesson opened.
+  if (GuideFollower(game).Target()) {
+    game.Seconds(0.6f);
+    if (const std::optional<Vec2> point = GuideFollower(game).Target()) game.Tap(*point);
+    return;
+  }
   for (const char* wayOut : kWaysOut) {
     if (TryTap(wayOut)) return;
   }

@@ -2,6 +2,7 @@
 
 #include "app/legal/help_and_support.h"
 #include "app/legal/terms_of_service.h"
+#include "app/scenes/static_objects.h"
 #include "app/settings/app_settings.h"
 #include "app/settings/settings_commands.h"
 #include "app/settings/views/settings_rows.h"
@@ -125,6 +126,7 @@ PSettingsPopup& PSettingsPopup::Update() {
 PSettingsPopup& PSettingsPopup::Animate() { return After(root->Animations().Play("itemInfoShow")); }
 
 PSettingsPopup& PSettingsPopup::Close() {
-  // TODO(tutorial): show the tutorial mask again
+  // Shown again only while a lesson is stored for a white belt.
+  SStaticObjects::Instance().ShowMask();
   return Hide();
 }
