@@ -10,6 +10,7 @@
 #include "app/scenes/main_menu.h"
 #include "framework/entities/button.h"
 #include "host/core/clock.h"
+#include "host/engine.h"
 #include "host/storage/preferences.h"
 
 void GameTest::SignUp(const std::string& belt, bool withBossRewards) {
@@ -27,6 +28,7 @@ std::string ReadWhole(const std::string& path) {
 }  // namespace
 
 void GameTest::UseTransport(const std::string& transport) {
+  overSockets = true;
   server.ServeSockets();
   const std::string folder = server.TlsFolder();
   settings.Set("transport", transport)
@@ -50,6 +52,13 @@ void GameTest::Launch() {
   game->Network().beforeSending = [this](const host::HttpRequest& request) {
     if (request.url.find("chest/unlockkey") != std::string::npos) BringServerClockToTheGame();
   };
+  // A socket's request passes no hook of this fixture: there the clock is moved with each second of the game's.
+  if (overSockets) {
+    game->runFrame = [this](host::Engine& engine) {
+      BringServerClockToTheGame();
+      engine.RunFrame();
+    };
+  }
 }
 
 void GameTest::BringServerClockToTheGame() {

@@ -64,4 +64,5 @@ class GameTest : public testing::Test {
   /// (the keys' timer), the server's is moved to the game's.
   void BringServerClockToTheGame();
   std::int64_t serverClock = server.Now();
+  bool overSockets = false;
 };
