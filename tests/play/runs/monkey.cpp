@@ -147,14 +147,24 @@ void Monkey::Fight(BoutPlayer::Aim aim) {
   });
 }
 
+namespace {
+
+bool OnScreen(const std::optional<Vec2>& point) {
+  const Vec2 size = host::screen::Size();
+  return point && point->x >= 0 && point->y >= 0 && point->x < size.x && point->y < size.y;
+}
+
+}  // namespace
+
 void Monkey::StepHomewards() {
   // A retry that is taken would keep him in the fight.
   if (PElixirOffer::Exists() && PElixirOffer::Instance().IsTimerRunning()) return;
   // The guide's hand shows the way to FIGHT, through the chest and the lesson that come first. He lets a hand that has
-  // just moved settle, as a player would, and closes nothing that the lesson opened.
-  if (GuideFollower(game).Target()) {
+  // just moved settle, as a player would, and mostly closes nothing that the lesson opened; a hand that points off
+  // the screen, behind what he has opened, he leaves be.
+  if (OnScreen(GuideFollower(game).Target()) && dice.Chance(80)) {
     game.Seconds(0.6f);
-    if (const std::optional<Vec2> point = GuideFollower(game).Target()) game.Tap(*point);
+    if (const std::optional<Vec2> point = GuideFollower(game).Target(); OnScreen(point)) game.Tap(*point);
     return;
   }
   for (const char* wayOut : kWaysOut) {
