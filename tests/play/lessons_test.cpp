@@ -213,6 +213,28 @@ TEST_F(ChestLesson, ResumesAfterARestartOnTheOpeningScreen) {
   OpenTheChestAndGoOn();
 }
 
+// The server refuses to open the chest, which reloads the game behind its opening screen: the hand stays off that
+// screen, and once it is closed the lessons go on and FIGHT comes back.
+TEST_F(ChestLesson, GoesOnAfterARefusedUnlock) {
+  Launch();
+  UntilMainMenu();
+  game->Seconds(1);
+  const auto armed = std::make_shared<bool>(true);
+  game->Network().intercept = [armed](const host::HttpRequest& request) -> std::optional<host::HttpResponse> {
+    if (request.url.find("chest/unlockkey") == std::string::npos || !std::exchange(*armed, false)) return std::nullopt;
+    return Answered(R"({"message": "Not now", "parram": false})");
+  };
+  Pupil().FollowUntil("a refusal", [&] { return !*armed; });
+  game->UntilTrue("the reload is over", [&] { return RequestsTo("init/getallmy") > 1 && !game->Find("RECONNECT"); });
+  game->Seconds(1);
+  Shot("chest_lesson_refused");
+  EXPECT_FALSE(GuideFollower(*game).Fingertip()) << "no hand over the opening screen";
+  Pupil().FollowUntil("the end of the opening screen", [&] { return !game->Find("ChestMiddleScreen"); });
+  Pupil().FollowUntil(
+      "FIGHT", [&] { return OnMainPage() && FightIsOpen() && Step() == "1_FIGHT"; }, 80);
+  ExpectInStepWithServer();
+}
+
 // What the start-up makes of a stored step that it should not act on.
 struct StoredStep {
   const char* name;

@@ -57,6 +57,9 @@ void EVENT_TUTORIAL_CHEST::ScriptedEvent() {
   if (!overlays.Mask) return;
   // The mask may still stand over the dojo after a lesson there, which would put the hand off the page.
   overlays.Mask->SetPosition(0, 0).BlankMaskSize(0, 0).SpawnChestHandAtChest(chest->getSlotId());
+  // A reload redraws the slots behind a chest's opening screen too, whose camera is not the menus' one: the hand would
+  // point through the screen. The screen's end gives the mask back to the guide.
+  if (!MCamera::Main()->IsOrtographic()) overlays.Mask->Hide();
   Stories().LockFightTut();
   chestSlot->AddScriptedEvent(New<EVENT_CHEST_BEGIN_TUTORIAL>(chestSlot, chest, nullptr));
 }
