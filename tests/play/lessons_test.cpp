@@ -180,10 +180,10 @@ class ChestLesson : public Lessons {
   /// From the main page, until the lesson after the chest has the dojo shown.
   void OpenTheChestAndGoOn() {
     EXPECT_FALSE(FightIsOpen());
-    Pupil().FollowUntil("the chest's prizes", [&] {
-      return MPlayerPrefs::Instance().GetTutorialPhase() == "2" && !game->Find("ChestMiddleScreen");
+    Pupil().FollowUntil("the chests' prizes", [&] {
+      return MPlayerPrefs::Instance().GetTutorialPhase() == "2" && !game->Find("ChestMiddleScreen") &&
+             MDomainCache::myChests->noTutorialChests();
     });
-    EXPECT_TRUE(MDomainCache::myChests->noTutorialChests());
     Pupil().FollowUntil("the next lesson's dojo", [] { return MCamera::Main()->GetCameraPosition().x < -1110; });
     Pupil().FollowUntil("the lesson's goal", [] { return MDomainCache::player->hasActiveAbility("ab_23"); });
     Pupil().FollowUntil("FIGHT", [&] { return OnMainPage() && FightIsOpen(); });
@@ -210,6 +210,24 @@ TEST_F(ChestLesson, ResumesAfterARestartOnTheOpeningScreen) {
     game->Seconds(1.6f);
   });
   game->Seconds(1);
+  OpenTheChestAndGoOn();
+}
+
+// Two tutorial chests wait: after the first one's prizes the hand goes to the second, not on to the dojo.
+TEST_F(ChestLesson, OpensEachWaitingTutorialChestFirst) {
+  const Json::Object win{{"playerId", account.id}, {"tournamentId", "tutorial_white_2"}, {"belt", "white"}};
+  ASSERT_NE(server.Post("tournament/wonmatch", win)["parram"], Json(false));
+  Launch();
+  UntilMainMenu();
+  game->Seconds(1);
+  ASSERT_EQ(MDomainCache::myChests->find("0")->size(), 2);
+  Pupil().FollowUntil("the first chest's prizes", [&] {
+    return MPlayerPrefs::Instance().GetTutorialPhase() == "2" && !game->Find("ChestMiddleScreen");
+  });
+  game->Seconds(1);
+  EXPECT_EQ(MDomainCache::myChests->find("0")->size(), 1);
+  EXPECT_EQ(SStaticObjects::Instance().Mask->Hand()->GetPosition(), Vec2(-23, -42)) << "on the silver slot";
+  EXPECT_TRUE(GuideFollower(*game).Fingertip());
   OpenTheChestAndGoOn();
 }
 
