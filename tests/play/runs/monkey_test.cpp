@@ -60,8 +60,10 @@ TEST_P(MonkeyRunOverSockets, LeavesAGameThatCanStillBePlayed) {
   ASSERT_TRUE(monkey.FindsTheWayToAFight());
   UntilOnStage();
   Fighter().UntilBoutBegins();
-  // Only the daily track's claim, which the sockets have no form of, goes over REST.
-  EXPECT_THAT(game->Network().Urls(), testing::Each(testing::HasSubstr("dailyreward/use")));
+  // Only the daily track's claim and particles that an advert paid for, which the sockets have no form of, go over
+  // REST.
+  EXPECT_THAT(game->Network().Urls(), testing::Each(testing::AnyOf(testing::HasSubstr("dailyreward/use"),
+                                                                   testing::HasSubstr("shop/buyvalute"))));
 }
 
 INSTANTIATE_TEST_SUITE_P(, MonkeyRunOverSockets, testing::Values("socketOld", "socket"));
