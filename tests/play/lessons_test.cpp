@@ -1,6 +1,7 @@
 // The dojo's lessons of a white belt, each from a stored step, by following the hand alone.
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "app/scenes/main_menu.h"
@@ -14,8 +15,10 @@
 #include "domain/player_prefs.h"
 #include "framework/entities/camera.h"
 #include "framework/entities/image.h"
+#include "host/render/screen.h"
 #include "host/scene/node.h"
 #include "host/ui/button.h"
+#include "host/ui/hit_test.h"
 #include "items/model/character.h"
 #include "items/model/characters.h"
 #include "items/model/skin.h"
@@ -109,6 +112,30 @@ TEST_F(Lessons, TheTutorialChestPointsAtItsSlot) {
   game->Tap("ChestUnlocker/frame/Keys");
   game->Until("ChestMiddleScreen");
   EXPECT_FALSE(mask.IsActive()) << "the opening screen hides the mask";
+}
+
+// On a taller screen the hands over the navigation bar follow it down; the chest hand that comes after one of them
+// must still find its slot.
+TEST_F(Lessons, TheChestHandFindsItsSlotAfterAHandOverTheBarOnATallScreen) {
+  setenv("QUILLMAR_SIZE", "540x1170", 1);
+  SignUp("white");
+  Launch();
+  unsetenv("QUILLMAR_SIZE");
+  UntilMainMenu();
+  const Ref<Chest> chest = MDomainCache::myChests->getFirst()->getFirst();
+  ASSERT_TRUE(chest->isTutorialChest());
+  SStaticObjects::Instance().CreateMask(0);
+  SStaticObjects::Instance().Mask->LoopHandOverlayHome();
+
+  New<EVENT_TUTORIAL_CHEST>(SMainMenu::Instance().ActiveChests->Slot(0), chest)->Execute();
+  game->Seconds(1);
+  Shot("chest_hand_tall");
+  const std::optional<Vec2> tip = GuideFollower(*game).Fingertip();
+  ASSERT_TRUE(tip);
+  const Rect slot = host::ScreenRect(game->Get("SilverSlot/bgGlass"));
+  const float fromBottom = host::screen::Size().y - tip->y;
+  EXPECT_TRUE(tip->x >= slot.min.x && tip->x <= slot.max.x && fromBottom >= slot.min.y && fromBottom <= slot.max.y)
+      << "fingertip (" << tip->x << ", " << fromBottom << ") off the slot";
 }
 
 // The first silver chest is opened under the mask by following the hand, and tapped through; its closing tap hands

@@ -134,6 +134,8 @@ PMask& PMask::SpawnSwipeHand(float posX, float posY, float rotation, bool left) 
 }
 
 PMask& PMask::SpawnChestHandAtChest(const std::string& slotId) {
+  // The bar's hands may have moved the canvas down to a taller screen's bar; the slots are placed from its origin.
+  handCanvas->SetPosition(0, 0);
   PlayHand("chestHand", true);
   hand->SetPosition(float(std::stoi(slotId)) * 36 - 23, -42).SetRotation(215);
   return *this;
