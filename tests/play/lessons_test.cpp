@@ -258,6 +258,26 @@ TEST_F(ChestLesson, OpensEachWaitingTutorialChestFirst) {
   OpenTheChestAndGoOn();
 }
 
+// The free chest puts the mask away while it opens; once it is closed the hand is back on the lesson's chest.
+TEST_F(ChestLesson, GoesOnAfterTheFreeChestIsOpenedInBetween) {
+  Launch();
+  UntilMainMenu();
+  game->Seconds(1);
+  ASSERT_TRUE(GuideFollower(*game).Fingertip());
+  ASSERT_EQ(game->TextOf("FreeChest/bg/Timer/time"), "Open");
+  game->Tap("FreeChest/bg");
+  game->Until("ChestMiddleScreen");
+  game->Seconds(2.5f);
+  for (int taps = 0; game->Find("ChestMiddleScreen") && taps < 20; ++taps) {
+    game->Tap("ChestMiddleScreen/uiElements/tap");
+    game->Seconds(1.6f);
+  }
+  ASSERT_FALSE(game->Find("ChestMiddleScreen"));
+  game->Seconds(1);
+  EXPECT_TRUE(GuideFollower(*game).Fingertip()) << "the hand is on the chest's slot again";
+  OpenTheChestAndGoOn();
+}
+
 // The server refuses to open the chest, which reloads the game behind its opening screen: the hand stays off that
 // screen, and once it is closed the lessons go on and FIGHT comes back.
 TEST_F(ChestLesson, GoesOnAfterARefusedUnlock) {

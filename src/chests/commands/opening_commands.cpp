@@ -241,6 +241,8 @@ void EVENT_CHEST_MS_GET_REWARD::Close() {
   LockCurrencyBar(false);
   MCamera::Main()->EnableSwipe();
   MCamera::Main()->ToOrthographicFULL().SetPosition(cameraPos);
+  // The free chest put the lesson's mask away; a lesson chest still waiting gets its hand back from its slot.
+  if (chest->isFree() && !MDomainCache::myChests->noTutorialChests()) RedrawSlotRow();
   if (isTutorialChest) {
     MPlayerPrefs::Instance().SetTutorialPhase("2");
     New<PIPELINE_TUTORIAL_SEQUENCE>()->Execute();
