@@ -24,8 +24,8 @@ constexpr const char* kChestTap = "ChestMiddleScreen/uiElements/tap";
 /// What the chests of the first two belts can hold that is new to a player: given at the start, so that the dojo's
 /// lists hold all of it before the first census and the chests give only more of the same.
 constexpr const char* kCollection[] = {
-    "ch_31", "ch_32", "ch_33", "ch_12", "ch_13", "ch_14", "ch_15", "ch_21", "ch_22", "ch_23",
-    "ab_11", "ab_12", "ab_13", "ab_23", "ab_21", "ab_22",
+    "ch_31", "ch_32", "ch_33", "ch_12", "ch_13", "ch_14", "ch_15", "ch_21",
+    "ch_22", "ch_23", "ab_11", "ab_12", "ab_13", "ab_23", "ab_21", "ab_22",
 };
 constexpr int kSets = 6;
 
@@ -199,12 +199,13 @@ TEST_F(LongDayRun, NodesRoutinesAndMemoryDoNotGrow) {
   PlayUntil(bouts);
   const Census evening;
 
-  std::printf("bouts %d to %d, with %d chests opened, %d upgrades and %d purchases: nodes %d to %d (%+.2f %%), "
-              "routines %d to %d (%+.2f %%), heap %zu to %zu bytes (%+.2f %%)\n",
-              morningBouts, played, chestsOpened, upgrades, purchases, morning.nodes, evening.nodes,
-              Growth(morning.nodes, evening.nodes), morning.routines, evening.routines,
-              Growth(morning.routines, evening.routines), morning.heapBytes, evening.heapBytes,
-              Growth(double(morning.heapBytes), double(evening.heapBytes)));
+  std::printf(
+      "bouts %d to %d, with %d chests opened, %d upgrades and %d purchases: nodes %d to %d (%+.2f %%), "
+      "routines %d to %d (%+.2f %%), heap %zu to %zu bytes (%+.2f %%)\n",
+      morningBouts, played, chestsOpened, upgrades, purchases, morning.nodes, evening.nodes,
+      Growth(morning.nodes, evening.nodes), morning.routines, evening.routines,
+      Growth(morning.routines, evening.routines), morning.heapBytes, evening.heapBytes,
+      Growth(double(morning.heapBytes), double(evening.heapBytes)));
   EXPECT_GT(chestsOpened + upgrades + purchases, 0);
   EXPECT_LE(evening.nodes, morning.nodes * kAllowedGrowth);
   EXPECT_LE(evening.routines, morning.routines * kAllowedGrowth);
