@@ -39,8 +39,13 @@ void BoutPlayer::UntilBoutBegins() {
 void BoutPlayer::PlayUntil(Aim aim, const std::function<bool()>& done) {
   for (int frame = 0; !done(); ++frame) {
     if (frame > kPatienceFrames) throw std::runtime_error("The bout never ended");
-    const Move wanted = aim == Aim::Win ? ChooseToWin() : ChooseToLose();
-    Make(IsFree() ? wanted : Move::Wait);
+    if (!IsFree()) {
+      Make(Move::Wait);
+    } else if (aim == Aim::Rhythm) {
+      Make(ChooseInRhythm());
+    } else {
+      Make(aim == Aim::Win ? ChooseToWin() : ChooseToLose());
+    }
   }
 }
 
@@ -55,6 +60,11 @@ BoutPlayer::Move BoutPlayer::ChooseToWin() const {
 BoutPlayer::Move BoutPlayer::ChooseToLose() const {
   const bool isFar = own->DistanceToOtherPlayer(opponent) > kSafeDistance && !own->StrikingDistance(opponent);
   return isFar && !own->Reveal().EnhanceDistance ? Move::Forward : Move::Wait;
+}
+
+BoutPlayer::Move BoutPlayer::ChooseInRhythm() {
+  constexpr int kBeat = 4;
+  return ++taps % kBeat == 0 ? Move::Backward : Move::Forward;
 }
 
 void BoutPlayer::Make(Move move) {

@@ -16,6 +16,8 @@ class BoutPlayer {
     Win,
     /// Walks into the opponent's reach and never defends himself.
     Lose,
+    /// Taps forward three times and back once, over and over, whatever the opponent does.
+    Rhythm,
   };
 
   BoutPlayer(Driver& game, Ref<PPlayer> own, Ref<PPlayer> opponent);
@@ -32,6 +34,7 @@ class BoutPlayer {
 
   Move ChooseToWin() const;
   Move ChooseToLose() const;
+  Move ChooseInRhythm();
   /// Lasts at least a frame.
   void Make(Move move);
   bool IsFree() const;
@@ -40,4 +43,5 @@ class BoutPlayer {
   Driver& game;
   Ref<PPlayer> own;
   Ref<PPlayer> opponent;
+  int taps = 0;
 };
