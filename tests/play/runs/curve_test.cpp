@@ -23,8 +23,8 @@ constexpr std::string_view kFirstHardBelt = "orange";
 constexpr double kLookingSeconds = 2;
 /// The longest match that can run on past the end of a closure: a boss's two bouts of 45 s, and the screens.
 constexpr double kMatchSeconds = 150;
-/// An endless run that has paid no medal by then is left.
-constexpr int kLongestRun = 15;
+/// Like a newcomer, the winner leaves an endless run after this many wins, unless it has paid a medal before.
+constexpr int kLongestRun = 1;
 /// A closure that ran out during a match selects its card this long after the main page is back.
 constexpr float kSettleSeconds = 3;
 /// Every belt's boss comes well before this.
@@ -73,8 +73,8 @@ class CurveRun : public TournamentTest, public testing::WithParamInterface<const
     return GameSeconds() - start;
   }
 
-  /// Plays the match of the card that is offered, bout after bout, and waits until the main page has settled. In an
-  /// endless run the winner plays on until it pays a medal, and then lets himself be beaten. Gives the bouts won and
+  /// Plays the match of the card that is offered, bout after bout, and waits until the main page has settled. An
+  /// endless run goes on until a loss, so the winner ends his by letting himself be beaten. Gives the bouts won and
   /// lost, that one left out.
   std::pair<int, int> PlayOffered(Aim aim) {
     const Ref<Tournament> tournament = Offered();
@@ -139,13 +139,13 @@ TEST_P(CurveRunOfAWinner, ReachesTheBossWithNoWaitBeyondAClosure) {
       const auto [won, lost] = PlayOffered(Aim::Win);
       ASSERT_EQ(lost, 0) << "the winner lost a bout of " << id << " after " << matches << " matches";
     }
+    longestDrought = std::max(longestDrought, GameSeconds() - lastMedal);
+    ASSERT_LE(longestDrought, longestClosure + kMatchSeconds) << "too long without a medal, at " << Medals();
     if (Medals() != medals) {
-      longestDrought = std::max(longestDrought, GameSeconds() - lastMedal);
       lastMedal = GameSeconds();
       medals = Medals();
     }
   }
-  EXPECT_LE(longestDrought, longestClosure + kMatchSeconds) << "too long without a medal";
   RecordProperty("matches", matches);
   RecordProperty("waited", int(waited));
   std::printf(
