@@ -1,6 +1,7 @@
 #include "play/runs/monkey.h"
 
 #include "play/guide_follower.h"
+#include "play/runs/screens.h"
 
 #include "app/scenes/main_menu.h"
 #include "drive/driver.h"
@@ -20,7 +21,10 @@ constexpr const char* kFightButton = "fightBtn";
 constexpr const char* kNameBox = "UsernameChoose/inputBox";
 constexpr const char* kHand = "TutorialIndicator/handTutorial";
 constexpr const char* kKeys[] = {"escape", "return", "backspace", "a", "d", "w", "left", "right"};
-constexpr const char* kTexts[] = {"Kestrel", "x", " ", "<b>", "Žž/../?%", "a name that is far too long to be one"};
+// Among them the stand-in's redeem codes, one for diamonds and one for a chest.
+constexpr const char* kTexts[] = {
+    "Kestrel",         "x", " ", "<b>", "Žž/../?%", "a name that is far too long to be one", "QUILL2026MARCODE",
+    "QUILLCHESTCODE01"};
 constexpr const char* kWaysOut[] = {
     "ExitYesNo/RootAnimation/frame/No", "EndScreen/MainMenu", "AllProgress/close", "ChestUnlocker/Blocker",
     "ChestMiddleScreen/uiElements/tap", "DailyRewards/close"};
@@ -31,6 +35,38 @@ constexpr const char* kDojoTabs[] = {"abilityCB", "equipmentCB", "characterCB", 
 constexpr const char* kDojoCards[] = {"ActiveAbilities/abOne", "ActiveAbilities/abThree", "ActiveAbilities/block",
                                       "ActiveSkins/Kimono",    "ActiveSkins/Feet",        "ActiveSkins/Character",
                                       "ActiveSkins/Belt",      "Presets/Preset1/button"};
+/// A page, its tab, a node that is on the screen while it is, and what opens its pop-ups and middle screens.
+struct Page {
+  const char* tab;
+  const char* anchor;
+  std::vector<const char*> openers;
+};
+const Page kPages[] = {
+    {"ChooseMainMenu/action",
+     "Settings/settings",
+     {"Settings/settings", "Rankings/rankBtn", "PlayerInfo/bg", "DailyRewardsBtn/PositionRoot/button", "FreeChest/bg",
+      "MedalChest/bg", "SilverSlot/bgGlass", "GoldSlot/bgGlass", "EpicSlot/bgGlass", "LegendarySlot/bgGlass",
+      "level1/bgHolder/ItemsCollectedBar", "Currencies/diamondMedalBG", "MedalHolder/medal"}},
+    {"ChooseShop/action",
+     "ShopNew",
+     {"ShopChests/contMedium/node/Samurai Chest", "ShopParticles/contMedium/node/60", "Redeem/input",
+      "Currencies/diamondMedalBG"}},
+};
+/// What opens more from those pop-ups and middle screens.
+constexpr const char* kInnerOpeners[] = {"Triggers/topPlayers",
+                                         "Triggers/countries",
+                                         "TopPrevious/topPrevious",
+                                         "PlayerProfile/bg/scaledCanvas/achievements",
+                                         "Medals/content/medal",
+                                         "PlayerProfile/DailyRewards/PositionRoot/button",
+                                         "ChestUnlocker/frame/Keys",
+                                         "UseDiamonds",
+                                         "ChestMiddleScreen/uiElements/tap",
+                                         "ShopOfferChest/frame/ScaledCanvas/ShowItems/middleRoot/button",
+                                         "ShopOfferChest/frame/ScaledCanvas/Buy/middleRoot/button",
+                                         "ShopOfferCard/frame/buy/middleRoot/button",
+                                         "ShopOfferParticle/frame/buy/middleRoot/button",
+                                         "SocialOffer/frame/Action"};
 constexpr const char* kOptionsButtons[] = {"options/USE/button", "options/INFO/button"};
 
 /// Gives a test of whether that time has passed.
@@ -55,6 +91,13 @@ bool IsUncovered(const host::Node& node) {
   const host::Node* hit = IsOnScreen(node) ? host::HitTest(host::ScreenRect(node).Center()) : nullptr;
   while (hit && hit != &node) hit = hit->Parent();
   return hit;
+}
+
+void CollectScreens(const host::Node& node, std::set<std::string>& seen) {
+  static const std::set<std::string> names(std::begin(kScreens), std::end(kScreens));
+  if (!host::IsShown(node)) return;
+  if (names.contains(node.Name()) && IsOnScreen(node)) seen.insert(node.Name());
+  for (const Ref<host::Node>& child : node.Children()) CollectScreens(*child, seen);
 }
 
 void CollectTargets(const host::Node& node, std::vector<const host::Node*>& targets) {
@@ -95,6 +138,35 @@ void Monkey::PlayInTheDojo(int seconds) {
   }
 }
 
+void Monkey::PlayOnTheMenus(int seconds) {
+  for (const auto isOver = After(seconds); !isOver(); game.Frames(dice.OneOf(kPauseFrames))) {
+    NoteTheScreens();
+    const int roll = dice.Below(100);
+    if (roll < 45) {
+      // A list of many is tried a few at a time, as a player looks for what he knows: first what lies in front of him.
+      bool tapped = false;
+      for (int tries = 0; tries < 4 && !tapped; ++tries) tapped = TryTap(dice.OneOf(kInnerOpeners));
+      const Page& page = dice.OneOf(kPages);
+      const host::Node* const anchor = game.Find(page.anchor);
+      if (!tapped && (!anchor || !IsOnScreen(*anchor))) {
+        if (!TryTap(page.tab)) StepHomewards();
+      } else {
+        for (int tries = 0; tries < 4 && !tapped; ++tries) tapped = TryTap(dice.OneOf(page.openers));
+        if (!tapped && dice.Chance(50)) StepHomewards();
+      }
+    } else if (roll < 55) {
+      // Up or down the shop, a list or a pop-up's rows.
+      const Vec2 size = host::screen::Size();
+      const Vec2 from{float(dice.Below(int(size.x))), size.y * (0.2f + 0.6f * dice.Below(2))};
+      game.Drag(from, {from.x, size.y * 0.5f}, 1 + dice.Below(20));
+    } else if (roll < 65) {
+      TapSomething();
+    } else {
+      Act();
+    }
+  }
+}
+
 void Monkey::NoteTheDojo() {
   dojoSeen.list |= game.Find("closeBG/close") != nullptr;
   dojoSeen.options |= game.Find(kOptionsButtons[0]) != nullptr;
@@ -104,6 +176,7 @@ void Monkey::NoteTheDojo() {
 
 bool Monkey::FindsTheWayToAFight() {
   for (const auto isOver = After(kWayHomeSeconds); !isOver(); game.Frames(10)) {
+    NoteTheScreens();
     if (TryTap(kFightButton)) {
       game.Seconds(0.5f);
       if (game.Find("LoadingScreen")) return true;
@@ -115,7 +188,12 @@ bool Monkey::FindsTheWayToAFight() {
   return false;
 }
 
+void Monkey::NoteTheScreens() {
+  for (const Ref<host::Node>& node : host::Scene::Current().TopLevel()) CollectScreens(*node, screensSeen);
+}
+
 void Monkey::Act() {
+  NoteTheScreens();
   const int roll = dice.Below(100);
   if (roll < 45) {
     TapSomething();

@@ -1,6 +1,8 @@
 // A player who has no idea what he is doing.
 #pragma once
 
+#include <set>
+#include <string>
 #include <string_view>
 
 #include "host/core/math.h"
@@ -19,6 +21,10 @@ class Monkey {
   /// and options more often than the rest.
   void PlayInTheDojo(int seconds);
 
+  /// The same, but on the main page and the shop: he picks the pages, and what opens their pop-ups and middle screens,
+  /// more often than the rest.
+  void PlayOnTheMenus(int seconds);
+
   /// What of the dojo he has had open.
   struct DojoSeen {
     bool list = false;
@@ -27,6 +33,8 @@ class Monkey {
     bool screen = false;
   };
   const DojoSeen& SeenInTheDojo() const { return dojoSeen; }
+  /// The names of the screens of `kScreens` (play/runs/screens.h) that he has had in front of him.
+  const std::set<std::string>& ScreensSeen() const { return screensSeen; }
   /// Comes to his senses: finishes or leaves whatever is on the screen, and taps the main menu's FIGHT. Gives whether
   /// that led to the versus screen within some minutes.
   bool FindsTheWayToAFight();
@@ -38,6 +46,7 @@ class Monkey {
   void StepHomewards();
   void TapSomething();
   void NoteTheDojo();
+  void NoteTheScreens();
   /// Taps the node if it is shown and nothing covers it.
   bool TryTap(std::string_view path);
   Vec2 AnyPoint();
@@ -46,4 +55,5 @@ class Monkey {
   Dice dice;
   bool wantsToWin = true;
   DojoSeen dojoSeen;
+  std::set<std::string> screensSeen;
 };

@@ -1,12 +1,22 @@
 // Random input against a server that goes wrong at random.
 #include "play/runs/monkey.h"
 
+#include <cstdio>
+
 #include "play/newcomer.h"
 #include "play/runs/bad_network.h"
 #include "play/runs/run_size.h"
+#include "play/runs/screens.h"
 #include "play/tournament_test.h"
 
 namespace {
+
+/// Says which screens a run has seen, so that the seeds' logs tell what the runs leave out.
+void ReportScreens(const Monkey& monkey) {
+  testing::Test::RecordProperty("screensSeen", int(monkey.ScreensSeen().size()));
+  std::printf("screens seen: %zu of %zu; not seen: %s\n", monkey.ScreensSeen().size(), std::size(kScreens),
+              NotSeen(monkey.ScreensSeen()).c_str());
+}
 
 /// The seed picks one. Without a belt it is a first run.
 constexpr const char* kBelts[] = {"yellow", nullptr, "white", "red", "orange", "green"};
@@ -31,9 +41,10 @@ TEST_P(MonkeyRun, LeavesAGameThatCanStillBePlayed) {
   const bool hasMenus = kBelts[GetParam() % std::size(kBelts)] != nullptr;
   {
     const BadNetwork trouble(game->Network(), GetParam());
-    // A third of the time on the dojo's page, where the menus are from the start.
+    // Where the menus are from the start, a third of the time on the dojo's page and a third on the others.
     if (hasMenus) monkey.PlayInTheDojo(seconds / 3);
-    monkey.PlayFor(hasMenus ? seconds - seconds / 3 : seconds);
+    if (hasMenus) monkey.PlayOnTheMenus(seconds / 3);
+    monkey.PlayFor(hasMenus ? seconds - 2 * (seconds / 3) : seconds);
   }
   if (hasMenus) {
     EXPECT_TRUE(monkey.SeenInTheDojo().list);
@@ -44,6 +55,7 @@ TEST_P(MonkeyRun, LeavesAGameThatCanStillBePlayed) {
   ASSERT_TRUE(monkey.FindsTheWayToAFight());
   UntilOnStage();
   Fighter().UntilBoutBegins();
+  ReportScreens(monkey);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seed, MonkeyRun, testing::Range(0, RunSize("QUILLMAR_MONKEYS", 6)));
@@ -60,6 +72,7 @@ TEST_P(MonkeyRunOverSockets, LeavesAGameThatCanStillBePlayed) {
   ASSERT_TRUE(monkey.FindsTheWayToAFight());
   UntilOnStage();
   Fighter().UntilBoutBegins();
+  ReportScreens(monkey);
   // Only the daily track's claim and particles that an advert paid for, which the sockets have no form of, go over
   // REST.
   EXPECT_THAT(game->Network().Urls(), testing::Each(testing::AnyOf(testing::HasSubstr("dailyreward/use"),
