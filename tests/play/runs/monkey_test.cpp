@@ -9,6 +9,8 @@
 #include "play/runs/screens.h"
 #include "play/tournament_test.h"
 
+#include "fight/presentation/fight_scene.h"
+
 namespace {
 
 /// Says which screens a run has seen, so that the seeds' logs tell what the runs leave out.
@@ -18,10 +20,25 @@ void ReportScreens(const Monkey& monkey) {
               NotSeen(monkey.ScreensSeen()).c_str());
 }
 
+class MonkeyTest : public TournamentTest {
+ protected:
+  /// After the monkey, FIGHT leads to a bout whose fighters can move. A reload that the bad network started may still
+  /// be under way when he taps it, and take him back to the menus from the versus screen, so he may need another try.
+  void ReachesABout(Monkey& monkey) {
+    constexpr int kTries = 3;
+    for (int tries = 0; tries < kTries; ++tries) {
+      ASSERT_TRUE(monkey.FindsTheWayToAFight());
+      UntilOnStage();
+      if (SFight::Instance().playerL) return Fighter().UntilBoutBegins();
+    }
+    FAIL() << "FIGHT never led to a bout";
+  }
+};
+
 /// The seed picks one. Without a belt it is a first run.
 constexpr const char* kBelts[] = {"yellow", nullptr, "white", "red", "orange", "green"};
 
-class MonkeyRun : public TournamentTest, public testing::WithParamInterface<int> {
+class MonkeyRun : public MonkeyTest, public testing::WithParamInterface<int> {
  protected:
   void SetUp() override {
     const char* const belt = kBelts[GetParam() % std::size(kBelts)];
@@ -52,16 +69,14 @@ TEST_P(MonkeyRun, LeavesAGameThatCanStillBePlayed) {
     EXPECT_TRUE(monkey.SeenInTheDojo().screen);
   }
 
-  ASSERT_TRUE(monkey.FindsTheWayToAFight());
-  UntilOnStage();
-  Fighter().UntilBoutBegins();
+  ReachesABout(monkey);
   ReportScreens(monkey);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seed, MonkeyRun, testing::Range(0, RunSize("QUILLMAR_MONKEYS", 6)));
 
 /// Random input over each socket transport, whose network is the real loopback one.
-class MonkeyRunOverSockets : public TournamentTest, public testing::WithParamInterface<const char*> {};
+class MonkeyRunOverSockets : public MonkeyTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(MonkeyRunOverSockets, LeavesAGameThatCanStillBePlayed) {
   UseTransport(GetParam());
@@ -69,9 +84,7 @@ TEST_P(MonkeyRunOverSockets, LeavesAGameThatCanStillBePlayed) {
   Monkey monkey(*game, 0);
   monkey.PlayFor(RunSize("QUILLMAR_MONKEY_SECONDS", 120));
 
-  ASSERT_TRUE(monkey.FindsTheWayToAFight());
-  UntilOnStage();
-  Fighter().UntilBoutBegins();
+  ReachesABout(monkey);
   ReportScreens(monkey);
   // Only the daily track's claim and particles that an advert paid for, which the sockets have no form of, go over
   // REST.
