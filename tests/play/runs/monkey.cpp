@@ -25,9 +25,34 @@ constexpr const char* kKeys[] = {"escape", "return", "backspace", "a", "d", "w",
 constexpr const char* kTexts[] = {
     "Kestrel",         "x", " ", "<b>", "Žž/../?%", "a name that is far too long to be one", "QUILL2026MARCODE",
     "QUILLCHESTCODE01"};
-constexpr const char* kWaysOut[] = {
-    "ExitYesNo/RootAnimation/frame/No", "EndScreen/MainMenu", "AllProgress/close", "ChestUnlocker/Blocker",
-    "ChestMiddleScreen/uiElements/tap", "DailyRewards/close"};
+/// What closes a pop-up or leaves a middle screen, the innermost first.
+constexpr const char* kWaysOut[] = {"TermsAndPrivacy/bg/OK",
+                                    "ExitYesNo/RootAnimation/frame/No",
+                                    "EndScreen/MainMenu",
+                                    "background/X",
+                                    "Warning/Back",
+                                    "OfferOldAccount/frame/X",
+                                    "FB_INVITE/frame/X",
+                                    "ConnectBox/frame/X",
+                                    "HelpAndSupportPopup/Close",
+                                    "PMissingParticles/blocker",
+                                    "LegendartyContentPreview/close",
+                                    "ShopOfferChest/frame/ScaledCanvas/close",
+                                    "ShopOfferCard/blocker/blocker",
+                                    "ItemBoughtMiddleScreen/Back",
+                                    "PlayerMedals/bg/scaledCanvas/back",
+                                    "PlayerProfile/bg/scaledCanvas/back",
+                                    "PlayerProfile/bg/scaledCanvas/close",
+                                    "PlayerProfileMiddleScreen/close",
+                                    "TopPrevious/bg/scaledCanvas/close",
+                                    "RankingsPopup/bg/close",
+                                    "SettingsPopup/scaledCanvas/close",
+                                    "ProgressCards/close",
+                                    "AllProgress/close",
+                                    "ChestUnlocker/Blocker",
+                                    "ChestMiddleScreen/uiElements/tap",
+                                    "DailyRewards/close",
+                                    "ChooseMainMenu/action"};
 constexpr int kPauseFrames[] = {0, 0, 1, 3, 10, 20, 45};
 constexpr int kWayHomeSeconds = 600;
 constexpr const char* kDojoButton = "ChooseCust/action";
@@ -46,14 +71,25 @@ const Page kPages[] = {
      "Settings/settings",
      {"Settings/settings", "Rankings/rankBtn", "PlayerInfo/bg", "DailyRewardsBtn/PositionRoot/button", "FreeChest/bg",
       "MedalChest/bg", "SilverSlot/bgGlass", "GoldSlot/bgGlass", "EpicSlot/bgGlass", "LegendarySlot/bgGlass",
-      "level1/bgHolder/ItemsCollectedBar", "Currencies/diamondMedalBG", "MedalHolder/medal"}},
+      "level1/bgHolder/ItemsCollectedBar", "Currencies/diamondMedalBG", "MedalHolder/medal", "storyAction"}},
     {"ChooseShop/action",
      "ShopNew",
      {"ShopChests/contMedium/node/Samurai Chest", "ShopParticles/contMedium/node/60", "Redeem/input",
       "Currencies/diamondMedalBG"}},
 };
-/// What opens more from those pop-ups and middle screens.
-constexpr const char* kInnerOpeners[] = {"Triggers/topPlayers",
+/// What opens more from those pop-ups and middle screens. A name alone stands for any node of that name.
+constexpr const char* kInnerOpeners[] = {"story",
+                                         "Country/Button/button",
+                                         "GooglePlay/Button/button",
+                                         "Facebook/Button/button",
+                                         "HelpAndSupport/button",
+                                         "Privacy/button",
+                                         "Sounds/Button/button",
+                                         "Controls/Button/button",
+                                         "PlayerProfile/Recover",
+                                         "OfferOldAccount/frame/connect",
+                                         "Choose/choose",
+                                         "Triggers/topPlayers",
                                          "Triggers/countries",
                                          "TopPrevious/topPrevious",
                                          "PlayerProfile/bg/scaledCanvas/achievements",
@@ -68,6 +104,19 @@ constexpr const char* kInnerOpeners[] = {"Triggers/topPlayers",
                                          "ShopOfferParticle/frame/buy/middleRoot/button",
                                          "SocialOffer/frame/Action"};
 constexpr const char* kOptionsButtons[] = {"options/USE/button", "options/INFO/button"};
+/// What lies behind the options: the ability's element panel, its upgrades and conversions, and the shortfall's offer.
+constexpr const char* kDojoScreenButtons[] = {"AbilityMiddleScreen/abilityCard/card",
+                                              "abilities/abFire",
+                                              "abilities/abWater",
+                                              "abilities/abWind",
+                                              "abilities/abEarth",
+                                              "enchantContainer/Upgrade/middleRoot/button",
+                                              "Convert/frame/Confirm/middleRoot/button",
+                                              "pivotRoot/exitButton",
+                                              "PItemInfo/Upgrade/middleRoot/button",
+                                              "PBlockInfo/frame/Use/middleRoot/button",
+                                              "PMissingParticles/bg/buy/middleRoot/button",
+                                              "PMissingParticles/bg/watchAd/middleRoot/button"};
 
 /// Gives a test of whether that time has passed.
 auto After(int seconds) {
@@ -100,6 +149,12 @@ void CollectScreens(const host::Node& node, std::set<std::string>& seen) {
   for (const Ref<host::Node>& child : node.Children()) CollectScreens(*child, seen);
 }
 
+void CollectNamed(const host::Node& node, std::string_view name, std::vector<const host::Node*>& named) {
+  if (!host::IsShown(node)) return;
+  if (node.Name() == name && IsOnScreen(node)) named.push_back(&node);
+  for (const Ref<host::Node>& child : node.Children()) CollectNamed(*child, name, named);
+}
+
 void CollectTargets(const host::Node& node, std::vector<const host::Node*>& targets) {
   if (!node.IsActive()) return;
   if (node.Get<host::PointerDownHandler>() && host::IsShown(node) && IsOnScreen(node)) targets.push_back(&node);
@@ -126,7 +181,7 @@ void Monkey::PlayInTheDojo(int seconds) {
     } else if (roll < 30) {
       TryTap(dice.OneOf(kDojoCards));
     } else if (roll < 40) {
-      TryTap(dice.OneOf(kOptionsButtons));
+      if (!TryTap(dice.OneOf(kDojoScreenButtons))) TryTap(dice.OneOf(kOptionsButtons));
     } else if (roll < 50) {
       // Up or down the lists, which lie in the upper half.
       const Vec2 size = host::screen::Size();
@@ -272,6 +327,15 @@ void Monkey::TapSomething() {
 }
 
 bool Monkey::TryTap(std::string_view path) {
+  if (path.find('/') == std::string_view::npos) {
+    std::vector<const host::Node*> named;
+    for (const Ref<host::Node>& node : host::Scene::Current().TopLevel()) CollectNamed(*node, path, named);
+    if (named.empty()) return false;
+    const host::Node& chosen = *dice.OneOf(named);
+    if (!IsUncovered(chosen)) return false;
+    game.Tap(game.CenterOf(chosen));
+    return true;
+  }
   const host::Node* const node = game.Find(path);
   if (!node || !IsUncovered(*node)) return false;
   game.Tap(game.CenterOf(*node));

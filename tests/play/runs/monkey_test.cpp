@@ -3,7 +3,6 @@
 
 #include <cstdio>
 
-#include "play/newcomer.h"
 #include "play/runs/bad_network.h"
 #include "play/runs/run_size.h"
 #include "play/runs/screens.h"
@@ -44,7 +43,7 @@ class MonkeyRun : public MonkeyTest, public testing::WithParamInterface<int> {
     const char* const belt = kBelts[GetParam() % std::size(kBelts)];
     if (belt) return StartWithMedals(belt, kAllMedals);
     Launch();
-    Newcomer(*game).AcceptTerms();
+    game->Until("TermsAndPrivacy");
   }
 
   void TearDown() override {
