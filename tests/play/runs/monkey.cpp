@@ -51,8 +51,7 @@ constexpr const char* kWaysOut[] = {"TermsAndPrivacy/bg/OK",
                                     "AllProgress/close",
                                     "ChestUnlocker/Blocker",
                                     "ChestMiddleScreen/uiElements/tap",
-                                    "DailyRewards/close",
-                                    "ChooseMainMenu/action"};
+                                    "DailyRewards/close"};
 constexpr int kPauseFrames[] = {0, 0, 1, 3, 10, 20, 45};
 constexpr int kWayHomeSeconds = 600;
 constexpr const char* kDojoButton = "ChooseCust/action";
