@@ -309,6 +309,12 @@ void Monkey::StepHomewards() {
     game.Key("return");
   }
   if (game.Find(kHand)) game.Tap(kHand);
+  // A pop-up that hides the bar of tabs may be left open on another page, and only a swipe leads back to it.
+  if (dice.Chance(10)) {
+    const Vec2 size = host::screen::Size();
+    const float side = dice.Chance(50) ? 0.15f : 0.85f;
+    return game.Drag({size.x * side, size.y * 0.5f}, {size.x * (1 - side), size.y * 0.5f}, 10);
+  }
   dice.Chance(80) ? TapSomething() : game.Tap(AnyPoint());
   // The first fight ends only when it is won, and an endless run only when it is lost.
   Fight(SMainMenu::IsBuilt() ? BoutPlayer::Aim::Lose : BoutPlayer::Aim::Win);

@@ -28,7 +28,7 @@ class MonkeyTest : public TournamentTest {
     for (int tries = 0; tries < kTries; ++tries) {
       ASSERT_TRUE(monkey.FindsTheWayToAFight());
       UntilOnStage();
-      if (SFight::Instance().playerL) return Fighter().UntilBoutBegins();
+      if (SFight::Instance().IsActive() && SFight::Instance().playerL) return Fighter().UntilBoutBegins();
     }
     FAIL() << "FIGHT never led to a bout";
   }
