@@ -195,6 +195,16 @@ TEST_F(Lessons, TheFirstChestLetsTheFightGoWithNoLessonAfterIt) {
   EXPECT_TRUE(FightIsOpen());
 }
 
+// A fight step stored with no lesson chest waiting is what a finished lesson leaves: the hand goes to FIGHT, and the
+// lesson of the last tutorial won is not given again.
+TEST_F(Lessons, AStoredFightStepLeadsToTheFight) {
+  StartLesson(1, "FIGHT");
+  EXPECT_EQ(Step(), "1_FIGHT");
+  Pupil().FollowUntil("FIGHT", [&] { return OnMainPage() && FightIsOpen(); });
+  EXPECT_EQ(Step(), "1_FIGHT");
+  EXPECT_FALSE(MDomainCache::player->hasActiveAbility("ab_23")) << "no lesson was given";
+}
+
 // The first chest's lesson, with the ability lesson stored to come after it: quit in the middle and started again, it
 // still leads to the chest's opening screen, the next lesson and FIGHT.
 class ChestLesson : public Lessons {
@@ -217,6 +227,17 @@ class ChestLesson : public Lessons {
     ExpectInStepWithServer();
   }
 };
+
+// A client killed after the server confirmed the first win, but before its win screen stored the lesson's step, comes
+// back with the fight step and the win's chest waiting: the chest still leads to the ability lesson, and then to FIGHT.
+TEST_F(ChestLesson, LeadsToTheLessonOfAWinWhoseStepWasNeverStored) {
+  preferences.Set("tutorialStep", "1_FIGHT");
+  Launch();
+  UntilMainMenu();
+  game->Seconds(1);
+  EXPECT_EQ(Step(), "1_ABILITY");
+  OpenTheChestAndGoOn();
+}
 
 TEST_F(ChestLesson, ResumesAfterARestartAtTheUnlockOffer) {
   RelaunchAfter([&] {

@@ -22,12 +22,15 @@
 #include "host/input/input.h"
 #include "progression/model/belt_tournaments.h"
 #include "progression/model/kind_tournaments.h"
+#include "progression/model/tournament_level.h"
+#include "progression/model/tournament_progress.h"
 #include "progression/views/active_stories.h"
 #include "shop/views/currencies.h"
 #include "tutorial/guide/ability_lessons.h"
 #include "tutorial/guide/dojo_lessons.h"
 #include "tutorial/guide/mask.h"
 #include "tutorial/model/constants_tutorial.h"
+#include "tutorial/model/tutorial_step.h"
 
 namespace {
 
@@ -75,9 +78,30 @@ std::optional<std::string> StoredStepName() {
   return step.substr(underscore + 1, end == std::string::npos ? std::string::npos : end - underscore - 1);
 }
 
+/// A tutorial win stores its lesson's step only on its win screen, seconds after the server confirmed the win, so a
+/// client killed in between comes back with the fight step. While that win's chest still waits, its lesson has not
+/// begun: the step that the server's last won tutorial tournament names is the one due. So the start-up reads more
+/// than the stored step here, or a kill would skip that lesson for good.
+void CatchUpWithConfirmedWin() {
+  const Player& player = *MDomainCache::player;
+  if (!CONSTANTS_TUTORIAL::isSameStep("FIGHT") || MDomainCache::myChests->noTutorialChests() || !player.isWhiteBelt() ||
+      !player.isTutorialPhase()) {
+    return;
+  }
+  const Ref<TutorialTournaments> tutorials = MDomainCache::myTournaments->getTutorialTournament();
+  Ref<TournamentTutorial> lastWon;
+  for (const Ref<TournamentTutorial>& tournament : *tutorials) {
+    if (tournament->finishedOnce()) lastWon = tournament;
+  }
+  if (!lastWon) return;
+  const Ref<TournamentTutorialLevel> level = lastWon->getTournamentLevels().back().To<TournamentTutorialLevel>();
+  if (const Ref<TutorialStep> step = level->getTutorialStep()) step->playTutorialSequence();
+}
+
 }  // namespace
 
 void PIPELINE_TUTORIAL_SEQUENCE::ResumeAtStartUp() {
+  CatchUpWithConfirmedWin();
   if (!StepIsDue()) return;
   if (MDomainCache::player->isWhiteBelt()) {
     New<PIPELINE_TUTORIAL_SEQUENCE>()->Execute();
