@@ -4,6 +4,8 @@
 #include <ctime>
 #include <utility>
 
+#include "host/assets/texture.h"
+#include "host/render/projection.h"
 #include "host/render/screen.h"
 #include "host/scene/frame_time.h"
 
@@ -45,6 +47,55 @@ void FrameMeter::RunFrame(host::Engine& engine) {
   const Stopwatch listing;
   list.Build(host::screen::Size());
   times.logic.push_back(updates + listing.Seconds());
+}
+
+namespace {
+
+/// A picture of the screen's size, half clear, as a stage's layers are.
+class LayerTexture final : public host::Texture {
+ public:
+  host::Pixels ReadPixels() const override {
+    const Vec2 size = host::screen::Size();
+    host::Pixels pixels{int(size.x), int(size.y), {}};
+    pixels.colors.reserve(std::size_t(pixels.width) * std::size_t(pixels.height));
+    for (int y = 0; y < pixels.height; ++y) {
+      for (int x = 0; x < pixels.width; ++x) {
+        pixels.colors.push_back(host::Premultiplied({std::uint8_t(x), std::uint8_t(y), 160, 128}));
+      }
+    }
+    return pixels;
+  }
+  bool NeedsMipmaps() const override { return false; }
+};
+
+}  // namespace
+
+double FrameMeter::FloorSeconds() {
+  constexpr int kLayers = 6;
+  constexpr int kWarmUp = 10;
+  constexpr int kPictures = 60;
+  const Ref<LayerTexture> texture = New<LayerTexture>();
+  host::DrawList layers;
+  layers.pictureSize = host::screen::Size();
+  for (int layer = 0; layer < kLayers; ++layer) {
+    const auto first = std::uint32_t(layers.vertices.size());
+    for (const Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
+      layers.vertices.push_back({.position = {corner, 0, 1}, .uv = {(corner.x + 1) / 2, (1 - corner.y) / 2}});
+    }
+    const auto firstIndex = std::uint32_t(layers.indices.size());
+    for (const std::uint32_t corner : {0, 1, 2, 0, 2, 3}) layers.indices.push_back(first + corner);
+    layers.batches.push_back(
+        {.state = {.texture = &*texture, .clip = host::kAllOfClipSpace}, .firstIndex = firstIndex, .indexCount = 6});
+  }
+  std::vector<double> pictures;
+  for (int picture = 0; picture < kWarmUp + kPictures; ++picture) {
+    // The renderer adds to the list what it primes, so each picture starts from the six layers again.
+    host::DrawList list = layers;
+    const Stopwatch watch;
+    renderer.Draw(list);
+    if (picture >= kWarmUp) pictures.push_back(watch.Seconds());
+  }
+  return Percentile(pictures, 0.5);
 }
 
 FrameTimes FrameMeter::Take() { return std::exchange(times, {}); }

@@ -48,6 +48,9 @@ class FrameMeter {
   void RunFrame(host::Engine& engine);
   /// The frames since the last call.
   FrameTimes Take();
+  /// The median time of a picture of six full-screen, half-clear textured layers, drawn by the same renderer: what
+  /// this machine's drawing costs, so that frame times can be compared from one machine to the next.
+  double FloorSeconds();
 
  private:
   const LockstepTransport& network;

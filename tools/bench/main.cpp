@@ -1,4 +1,5 @@
-// The benchmark: plays the real game from its launch through the dojo and two bouts, and prints one JSON object.
+// The benchmark: plays the real game from its launch through every kind of screen and two bouts, and prints one JSON
+// object.
 
 #include <fmt/format.h>
 #include <sys/resource.h>
@@ -18,6 +19,7 @@
 #include "framework/entities/button.h"
 #include "host/core/log.h"
 #include "host/core/string_utils.h"
+#include "host/render/screen.h"
 #include "host/scene/frame_time.h"
 #include "host/storage/files.h"
 #include "play/bout_player.h"
@@ -77,6 +79,40 @@ double HeadlessSpeed(Driver& game) {
   return (host::time::RealNow() - gameStart) / watch.Seconds();
 }
 
+/// Drags the list under `at` by `step` pixels at a time until `tracked`, a node of the list, stops moving, and then
+/// back the same way to where it began.
+void ScrollEndToEnd(Driver& game, Vec2 at, float step, std::string_view tracked) {
+  constexpr int kMostDrags = 30;
+  for (const float direction : {-1.f, 1.f}) {
+    for (int drag = 0; drag < kMostDrags && game.Find(tracked); ++drag) {
+      const float before = game.CenterOf(tracked).y;
+      // Held still before the release, so that the list does not glide on.
+      game.Press(at);
+      game.Frames();
+      for (int i = 1; i <= 12; ++i) {
+        game.Move(at + Vec2(0, direction * step * float(i) / 12));
+        game.Frames();
+      }
+      game.Frames(10);
+      game.Release();
+      game.Seconds(0.4f);
+      if (std::abs(game.CenterOf(tracked).y - before) < 1) break;
+    }
+  }
+}
+
+/// Where a list of the page is dragged.
+Vec2 PageCentre() { return host::screen::Size() * 0.5f; }
+
+/// One kind of screen, from the moment it is asked for until it is left.
+struct Screen {
+  std::string name;
+  FrameTimes times;
+  /// Whether its p99 counts for the figures of the whole run; the splash, the versus screen and the end screen count
+  /// only for the worst frame.
+  bool steady = true;
+};
+
 void Measure(LaunchOptions options) {
   const double loadSeconds = ProcessAgeSeconds();
   host::SetLogSink([](host::LogLevel level, std::string_view message) {
@@ -96,53 +132,118 @@ void Measure(LaunchOptions options) {
   game.Frames();
   const double firstFrameSeconds = loadSeconds + launch.Seconds();
   meter.Take();
+  std::vector<Screen> screens;
+  const auto take = [&](std::string name, bool steady = true) {
+    screens.push_back({std::move(name), meter.Take(), steady});
+    return screens.back().times;
+  };
+
   UntilMainMenu(game);
-  const FrameTimes splash = meter.Take();
+  const FrameTimes splash = take("splash", false);
 
   game.Seconds(kMenuSeconds);
-  const FrameTimes menu = meter.Take();
+  take("menu");
+
   // Every list, options pop-up and screen of the dojo, an equip among them, and back; in a hurry, as each frame is
-  // drawn.
+  // drawn. Then the list of moves, which is the longest, from its top to its end and back.
   TourTheDojo(game, nullptr, kDojoPace);
-  const FrameTimes dojo = meter.Take();
+  game.Tap("ChooseCust/action");
+  game.Seconds(1.5f);
+  game.Tap("ContentBoxes/abilityCB");
+  game.Seconds(0.8f);
+  ScrollEndToEnd(game, PageCentre(), -host::screen::Size().y * 0.25f, "ContentBoxAbility/ContentBox/viewport/content");
+  game.Tap("closeBG/close");
+  game.Seconds(0.8f);
+  take("dojo");
+  game.Tap("ChooseMainMenu/action");
+  game.Seconds(1.5f);
+
+  game.Tap("ChooseShop/action");
+  game.Seconds(1.5f);
+  ScrollEndToEnd(game, PageCentre(), -host::screen::Size().y * 0.3f, "Redeem/input");
+  take("shop");
+  game.Tap("ChooseMainMenu/action");
+  game.Seconds(1.5f);
+  take("to_menu", false);
+
+  // The free chest, which a new account may open at once.
+  game.Tap("FreeChest/bg");
+  game.Until("ChestMiddleScreen");
+  game.Seconds(2.5f);
+  for (int taps = 0; game.Find("ChestMiddleScreen") && taps < 20; ++taps) {
+    game.Tap("ChestMiddleScreen/uiElements/tap");
+    game.Seconds(1.6f);
+  }
+  take("chest");
+
+  game.Tap("DailyRewardsBtn/PositionRoot/button");
+  game.Seconds(0.5f);
+  ScrollEndToEnd(game, game.CenterOf("DailyRewards/scrollView"), -host::screen::Size().y * 0.25f, "DailyReward14");
+  game.Tap("DailyRewards/close");
+  game.Seconds(1);
+  take("daily_track");
+
+  game.Tap("Rankings/rankBtn");
+  game.Seconds(0.6f);
+  for (const char* tab : {"sectionTabInCountry", "allTime", "sectionTabCountries", "sectionTabPlayers", "allTime"}) {
+    game.Tap(std::string("RankingsChooser/") + tab);
+    game.Seconds(0.5f);
+  }
+  game.Tap("RankingsPopup/bg/close");
+  game.Seconds(1);
+  take("rankings");
+
   game.Tap(MDomainCache::myTournaments->find(kTournament)->getName() + "/storyAction");
   game.Seconds(1);
-  meter.Take();
-
+  take("stories", false);
   game.Tap("fightBtn");
   PassVersusScreen(game);
-  meter.Take();
+  take("versus", false);
   PlayerOf(game).Play(BoutPlayer::Aim::Win);
-  const FrameTimes bout = meter.Take();
+  take("bout");
   game.Seconds(kEndScreenSeconds);
-  const FrameTimes endScreen = meter.Take();
+  take("end_screen", false);
+  const double floorSeconds = meter.FloorSeconds();
+  const double peakMegabytes = PeakMegabytes();
 
   game.runFrame = nullptr;
   game.Tap("EndScreen/FightAgain");
   game.UntilGone("EndScreen");
   const double headlessSpeed = HeadlessSpeed(game);
 
-  const auto worseP99 = [&](std::vector<double> FrameTimes::*kind) {
-    return std::max({Percentile(menu.*kind, 0.99), Percentile(dojo.*kind, 0.99), Percentile(bout.*kind, 0.99)});
-  };
-  const double worstFrame = std::max({Percentile(menu.whole, 1), Percentile(dojo.whole, 1), Percentile(bout.whole, 1),
-                                      Percentile(endScreen.whole, 1)});
-  const double worstMainThread = std::max({Percentile(menu.mainThread, 1), Percentile(dojo.mainThread, 1),
-                                           Percentile(bout.mainThread, 1), Percentile(endScreen.mainThread, 1)});
-  const Json worstPhases = Json::Object{{"menu", std::string(menu.WorstFramePhase())},
-                                        {"dojo", std::string(dojo.WorstFramePhase())},
-                                        {"bout", std::string(bout.WorstFramePhase())},
-                                        {"end_screen", std::string(endScreen.WorstFramePhase())}};
+  double logicP99 = 0;
+  double frameP99 = 0;
+  double worstFrame = 0;
+  double worstMainThread = 0;
+  Json::Object perScreen;
+  for (const Screen& screen : screens) {
+    const FrameTimes& times = screen.times;
+    if (times.whole.empty()) continue;
+    const double p99 = Percentile(times.whole, 0.99);
+    const double worst = Percentile(times.whole, 1);
+    if (screen.steady) {
+      logicP99 = std::max(logicP99, Percentile(times.logic, 0.99));
+      frameP99 = std::max(frameP99, p99);
+    }
+    worstFrame = std::max(worstFrame, worst);
+    worstMainThread = std::max(worstMainThread, Percentile(times.mainThread, 1));
+    perScreen.emplace_back(screen.name, Json::Object{{"p99_ms", Milliseconds(p99)},
+                                                     {"logic_p99_ms", Milliseconds(Percentile(times.logic, 0.99))},
+                                                     {"worst_ms", Milliseconds(worst)},
+                                                     {"worst_phase", std::string(times.WorstFramePhase())}});
+  }
   const Json figures =
-      Json::Object{{"logic_p99_ms", Milliseconds(worseP99(&FrameTimes::logic))},
-                   {"frame_p99_ms", Milliseconds(worseP99(&FrameTimes::whole))},
+      Json::Object{{"logic_p99_ms", Milliseconds(logicP99)},
+                   {"frame_p99_ms", Milliseconds(frameP99)},
+                   {"floor_ms", Milliseconds(floorSeconds)},
+                   {"frame_over_floor", Rounded(frameP99 / floorSeconds)},
                    {"worst_frame_ms", Milliseconds(worstFrame)},
-                   {"worst_frame_phase", worstPhases},
                    {"worst_main_thread_ms", Milliseconds(worstMainThread)},
                    {"first_frame_s", Rounded(firstFrameSeconds)},
                    {"menu_over_floor", Rounded((firstFrameSeconds + splash.PacedSeconds()) / kStartUpFloorSeconds)},
                    {"headless_speed", Rounded(headlessSpeed)},
-                   {"peak_rss_mb", Rounded(PeakMegabytes())}};
+                   {"peak_rss_mb", Rounded(peakMegabytes)},
+                   {"screens", perScreen}};
   fmt::print("{}\n", figures.Dump());
 }
 

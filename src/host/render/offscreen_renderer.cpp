@@ -52,6 +52,12 @@ void OffscreenRenderer::Draw() {
   glFinish();
 }
 
+void OffscreenRenderer::Draw(DrawList& list) {
+  if (state->size != glm::ivec2(screen::Size())) state->Resize(screen::Size());
+  state->renderer.Draw(list, {{0, 0}, screen::Size()});
+  glFinish();
+}
+
 Pixels OffscreenRenderer::Capture() {
   Draw();
   Pixels pixels{state->size.x, state->size.y, std::vector<Color>(state->size.x * state->size.y)};

@@ -97,8 +97,11 @@ Renderer::Renderer() : state(std::make_unique<State>()) {
 Renderer::~Renderer() = default;
 
 void Renderer::Draw(const Rect& area) {
-  DrawList& list = state->list;
-  list.Build(area.Size());
+  state->list.Build(area.Size());
+  Draw(state->list, area);
+}
+
+void Renderer::Draw(DrawList& list, const Rect& area) {
   const std::vector<Ref<const Texture>> loaded = state->textures.Prepare(list.batches);
   AddPriming(list, loaded);
   Fill(GL_ARRAY_BUFFER, list.vertices);

@@ -7,6 +7,8 @@
 
 namespace host {
 
+struct DrawList;
+
 /// Needs a current context for all its life. `Window` and `OffscreenRenderer` each bring one.
 class Renderer {
  public:
@@ -15,6 +17,8 @@ class Renderer {
 
   /// Draws the current scene into a part of the bound framebuffer, and blackens the rest.
   void Draw(const Rect& area);
+  /// The same with triangles made elsewhere, as a measure of what drawing costs on this machine.
+  void Draw(DrawList& list, const Rect& area);
 
  private:
   struct State;
@@ -30,6 +34,8 @@ class OffscreenRenderer {
 
   /// Draws the current scene at the screen's size, and returns when the picture is complete.
   void Draw();
+  /// The same with triangles made elsewhere.
+  void Draw(DrawList& list);
   /// Draws, and reads the picture back. `WritePng` saves it.
   Pixels Capture();
 
