@@ -17,14 +17,13 @@ SlotTable& Table() {
 
 }  // namespace
 
-bool Slot::IsLive() const { return Table().generations[index] == generation; }
-
 SceneObject::SceneObject() {
   SlotTable& table = Table();
   if (table.vacant.empty()) {
     table.vacant.push_back(std::uint32_t(table.generations.size()));
     table.generations.push_back(1);
   }
+  slots::generations = table.generations.data();
   slot = {table.vacant.back(), table.generations[table.vacant.back()]};
   table.vacant.pop_back();
 }
@@ -33,6 +32,7 @@ void SceneObject::Retire() {
   if (!slot.IsLive()) return;
   ++Table().generations[slot.index];
   Table().vacant.push_back(slot.index);
+  ++slots::retired;
 }
 
 int SceneObject::LiveCount() { return int(Table().generations.size() - Table().vacant.size()); }

@@ -9,12 +9,22 @@
 
 namespace host {
 
+namespace slots {
+/// The current generation of each slot. It is asked for several times for every object in every frame, so it is read
+/// here, in line, and the table behind it keeps this pointer up to date. Before the first object it is one slot that
+/// no handle matches.
+inline constexpr std::uint32_t kNoSlots[] = {1};
+inline constinit const std::uint32_t* generations = kNoSlots;
+/// How many objects have been destroyed so far, so that a list knows when it may hold some that are gone.
+inline constinit std::uint64_t retired = 0;
+}  // namespace slots
+
 /// A place in the table of living scene objects. Its generation grows when the object there is destroyed.
 struct Slot {
   std::uint32_t index = 0;
   std::uint32_t generation = 0;
 
-  bool IsLive() const;
+  bool IsLive() const { return slots::generations[index] == generation; }
   bool operator==(const Slot&) const = default;
 };
 
@@ -82,7 +92,10 @@ class HandleList {
   /// Visits those that are there now. The visitor may add more, but must not visit this list again.
   template <class Visitor>
   void ForEach(Visitor&& visit) {
-    std::erase_if(handles, [](const Handle<T>& handle) { return !handle; });
+    if (compactedAt != slots::retired) {
+      std::erase_if(handles, [](const Handle<T>& handle) { return !handle; });
+      compactedAt = slots::retired;
+    }
     for (std::size_t i = 0, count = handles.size(); i < count; ++i) {
       if (T* object = handles[i].Get()) visit(*object);
     }
@@ -90,6 +103,8 @@ class HandleList {
 
  private:
   std::vector<Handle<T>> handles;
+  /// While no object has been destroyed since, every handle of the list is live.
+  std::uint64_t compactedAt = 0;
 };
 
 }  // namespace host
