@@ -42,7 +42,8 @@ void ParticleSystem::LateUpdate() {
   if (streams.empty()) Begin();
   Step(time::Delta());
   const bool needsOwnOrder = !effect->order && !GetNode().GetUpwards<Canvas>();
-  GetNode().Require<ParticleDrawable>().SetSortingOrder(needsOwnOrder ? 0 : effect->order);
+  if (!drawable || &drawable->GetNode() != &GetNode()) drawable = &GetNode().Require<ParticleDrawable>();
+  drawable->SetSortingOrder(needsOwnOrder ? 0 : effect->order);
 }
 
 void ParticleSystem::Begin() {

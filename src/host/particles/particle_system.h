@@ -9,6 +9,8 @@
 
 namespace host {
 
+class Drawable;
+
 /// Starts afresh each time its node is activated, and runs on game time while it is active.
 class ParticleSystem final : public Behaviour {
  public:
@@ -31,6 +33,8 @@ class ParticleSystem final : public Behaviour {
   void Step(float seconds);
   void EmitUpTo(float to);
 
+  /// What draws the particles, found once rather than in every frame; a copy of the node comes with its own.
+  Handle<Drawable> drawable;
   Ref<ParticleEffect> effect;
   bool loops;
   /// Empty until the first step after an activation.

@@ -26,10 +26,10 @@ void BoxFollower::LateUpdate() {
   attachmentName = showsBox ? shown->name : "";
 
   // One collider serves all the slot's boxes, so that going from one to the next begins no new contact.
-  PolygonCollider& collider = GetNode().GetOrAdd<PolygonCollider>();
-  collider.isTrigger = isTrigger;
-  collider.SetEnabled(showsBox);
-  if (showsBox) collider.points = shown->points;
+  if (!collider || &collider->GetNode() != &GetNode()) collider = &GetNode().GetOrAdd<PolygonCollider>();
+  collider->isTrigger = isTrigger;
+  collider->SetEnabled(showsBox);
+  if (showsBox) collider->points = shown->points;
 }
 
 }  // namespace host

@@ -7,6 +7,7 @@
 
 namespace host {
 
+class PolygonCollider;
 class SkeletonPlayer;
 
 /// Keeps its node at a bone's position and rotation. It never follows the bone's scale, and keeps its own z.
@@ -33,6 +34,8 @@ class BoxFollower final : public Behaviour {
   void LateUpdate() override;
 
   std::string attachmentName;
+  /// Found once rather than in every frame; a copy of the node comes with a collider of its own.
+  Handle<PolygonCollider> collider;
 };
 
 }  // namespace host
