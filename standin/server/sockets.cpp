@@ -86,7 +86,8 @@ const std::map<std::string, Mapping>& Mappings() {
       {"GETMYAIS", [](const Fields& f) { return Get("ai/getmy", {f.at(2)}); }},
       {"GETMYACHIEVEMENTS", [](const Fields& f) { return Get("achievement/getmy", {f.at(2)}); }},
       {"GETMYPRESETS", [](const Fields& f) { return Get("preset/getmy", {f.at(2)}); }},
-      {"GETMYMEDALS", [](const Fields& f) { return Get("medal/getmy", {f.at(2)}); }},
+      // The game asks this of a rival's profile too, so it reads anyone's medals.
+      {"GETMYMEDALS", [](const Fields& f) { return Get("medal/getglobaly", {f.at(2)}); }},
       {"GETMYGIFTS", [](const Fields& f) { return Get("gift/getmy", {f.at(2)}); }},
       {"GETSHOP", [](const Fields& f) { return Get("shop/getmy", {f.at(2)}); }},
       {"GETALLABILITIES", [](const Fields&) { return Get("ability/getall"); }},
