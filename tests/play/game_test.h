@@ -59,10 +59,11 @@ class GameTest : public testing::Test {
   Json preferences = Json::Object();
   std::optional<Driver> game;
 
- private:
   /// The server's clock stands still, and the game's runs with the frames. Where what grows with time must agree
-  /// (the keys' timer), the server's is moved to the game's.
+  /// (the keys' timer, a closure that has run out), the server's is moved to the game's.
   void BringServerClockToTheGame();
+
+ private:
   std::int64_t serverClock = server.Now();
   bool overSockets = false;
 };

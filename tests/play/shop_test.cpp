@@ -12,6 +12,7 @@
 #include "host/scene/node.h"
 #include "host/services/local_services.h"
 #include "play/game_test.h"
+#include "play/scroll_to.h"
 #include "shop/model/promo_code.h"
 #include "shop/model/shop.h"
 #include "shop/shop_scene.h"
@@ -63,27 +64,7 @@ class ShopScenario : public GameTest {
   static const Shop& TheShop() { return *MDomainCache::shop; }
   static Player& Me() { return *MDomainCache::player; }
 
-  /// Drags the list until the node stands in the middle half of the screen.
-  void ScrollTo(const std::string& path) {
-    const float height = host::screen::Size().y;
-    for (int drag = 0; drag < 40; ++drag) {
-      const float y = game->CenterOf(game->Get(path)).y;
-      if (y > height * 0.2f && y < height * 0.8f) return;
-      const float step = std::clamp(height * 0.45f - y, -height * 0.3f, height * 0.3f);
-      // Held still before the release, so that the list does not glide on.
-      const Vec2 from{host::screen::Size().x * 0.1f, height * 0.5f};
-      game->Press(from);
-      game->Frames();
-      for (int i = 1; i <= 12; ++i) {
-        game->Move(from + Vec2(0, step * float(i) / 12));
-        game->Frames();
-      }
-      game->Frames(20);
-      game->Release();
-      game->Seconds(0.5f);
-    }
-    FAIL() << "could not scroll to " << path;
-  }
+  void ScrollTo(const std::string& path) { ::ScrollTo(*game, path); }
 
   /// The path of the card of a daily item.
   static std::string ItemCard(int entry) {
