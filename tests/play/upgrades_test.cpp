@@ -18,23 +18,11 @@
 #include "items/views/ability_screen.h"
 #include "items/views/block_info.h"
 #include "play/game_test.h"
+#include "play/upgrade_paths.h"
 
 namespace {
 
-constexpr const char* kCard = "AbilityMiddleScreen/abilityCard/card";
-constexpr const char* kUpgrade = "enchantContainer/Upgrade/middleRoot/button";
-constexpr const char* kBuy = "PMissingParticles/bg/buy/middleRoot/button";
-constexpr const char* kWatch = "PMissingParticles/bg/watchAd/middleRoot/button";
-constexpr const char* kConfirm = "Convert/frame/Confirm/middleRoot/button";
-constexpr const char* kBlockUpgrade = "PBlockInfo/frame/Use/middleRoot/button";
-/// From the tap on the upgrade button to the end of its show.
-constexpr float kUpgradeShow = 4.9f;
-
-std::string GemOf(std::string_view element) {
-  std::string gem = "abilities/ab" + std::string(element);
-  gem[12] = char(std::toupper(gem[12]));
-  return gem;
-}
+using namespace upgrade_paths;
 
 class Upgrades : public GameTest {
  protected:

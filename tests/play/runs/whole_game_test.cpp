@@ -9,10 +9,14 @@
 
 #include "chests/model/my_chests.h"
 #include "chests/model/reward_daily.h"
+#include "items/commands/middle_screen_commands.h"
+#include "items/model/ability.h"
+#include "items/views/ability_screen.h"
 #include "play/dojo_tour.h"
 #include "play/runs/newcomer_run.h"
 #include "play/runs/run_size.h"
 #include "play/scroll_to.h"
+#include "play/upgrade_paths.h"
 #include "progression/model/belt_tournaments.h"
 #include "social/rankings/rankings_list.h"
 #include "social/rankings/rankings_popup.h"
@@ -111,6 +115,8 @@ class WholeGameRun : public NewcomerRun {
     const std::string belt = Me().getBelt();
     SCOPED_TRACE(belt);
     std::map<std::string, int> winsHere;
+    upgrades += UpgradeAMove();
+    if (HasFatalFailure()) return;
     for (int match = 0; match < kMostMatchesABelt && Me().getBelt() == belt; ++match) {
       ASSERT_NO_FATAL_FAILURE(OpenReadyChests());
       const std::vector<std::string> stories = Stories();
@@ -181,6 +187,43 @@ class WholeGameRun : public NewcomerRun {
     }
   }
 
+  /// The first equipped move one level up, with the element of its first gem if it has none yet; what particles it
+  /// lacks are bought with diamonds. Gives whether its level rose.
+  bool UpgradeAMove() {
+    using namespace upgrade_paths;
+    game->Tap("ChooseCust/action");
+    game->Seconds(1.5f);
+    game->Tap("ActiveAbilities/abOne");
+    game->Seconds(0.5f);
+    game->Tap("options/INFO/button");
+    game->Seconds(0.5f);
+    const Ref<Ability> copy = EVENT_MIDDLESCREEN_ABILITY_OPEN::pmsAbility->getAbility();
+    const int level = copy->ToJson()["enchantmentLvl"].AsInt();
+    const bool choose = !copy->isEnchanted();
+    game->Tap(kCard);
+    game->Seconds(0.5f);
+    if (choose) {
+      game->Tap(GemOf("fire"));
+      game->Seconds(0.3f);
+    }
+    game->Tap(kUpgrade);
+    game->Seconds(1);
+    if (game->Find(kBuy)) {
+      game->Tap(kBuy);
+      game->Seconds(1.5f);
+      if (game->Find("PMissingParticles/bg")) game->Tap("PMissingParticles/blocker");
+      game->UntilGone("PMissingParticles/bg");
+      if (game->Find(kUpgrade)) game->Tap(kUpgrade);
+    }
+    game->Seconds(kUpgradeShow);
+    const bool rose = copy->ToJson()["enchantmentLvl"].AsInt() > level;
+    if (game->Find("AbilityMiddleScreen/close/back")) game->Tap("AbilityMiddleScreen/close/back");
+    game->Seconds(0.8f);
+    game->Tap("ChooseMainMenu/action");
+    UntilMainMenu();
+    return rose;
+  }
+
   /// The dojo's lists, options, swaps and screens.
   void VisitTheDojo() {
     const DojoTourSeen seen = TourTheDojo(*game);
@@ -206,6 +249,14 @@ class WholeGameRun : public NewcomerRun {
     game->Until("ItemBoughtMiddleScreen/Back");
     game->Tap("ItemBoughtMiddleScreen/Back");
     game->Seconds(1);
+
+    // A chest for diamonds, opened over the shop.
+    ASSERT_NO_FATAL_FAILURE(ScrollTo(*game, "ShopChests/contMedium"));
+    game->Tap("ShopChests/contMedium/node/Samurai Chest");
+    game->Seconds(0.5f);
+    game->Tap("ShopOfferChest/frame/ScaledCanvas/Buy/middleRoot/button");
+    ASSERT_NO_FATAL_FAILURE(TapThroughChest());
+    openedKinds.insert("bought");
     game->Tap("ChooseMainMenu/action");
     UntilMainMenu();
   }
@@ -273,13 +324,15 @@ class WholeGameRun : public NewcomerRun {
     for (int belt = 0; belt < kBeltsAfterYellow; ++belt) ASSERT_NO_FATAL_FAILURE(WinTheBelt());
     EXPECT_THAT(wonKinds, testing::IsSupersetOf({"normal", "element", "challenge", "survival", "boss"}));
     EXPECT_THAT(lostKinds, testing::IsSupersetOf({"normal", "element", "challenge", "survival", "boss"}));
-    EXPECT_GT(chestsOpened, 0);
+    EXPECT_THAT(openedKinds, testing::IsSupersetOf({"FreeChest", "MedalChest", "SilverSlot", "bought"}));
+    EXPECT_GT(upgrades, 0);
   }
 
   std::set<std::string> wonKinds;
   std::set<std::string> lostKinds;
   std::set<std::string> openedKinds;
   int chestsOpened = 0;
+  int upgrades = 0;
 };
 
 TEST_F(WholeGameRun, GoesBeltByBeltThroughEveryScreen) { PlayTheWholeGame(); }
