@@ -187,42 +187,51 @@ class WholeGameRun : public NewcomerRun {
     }
   }
 
-  /// In the dojo: the first equipped move one level up, with the element of its first gem if it has none yet; what
-  /// particles it lacks are bought with diamonds. Gives whether its level rose.
+  /// In the dojo: the first equipped move that has the cards for it one level up, with the element of its first gem if
+  /// it has none yet; what particles it lacks are bought with diamonds. Gives whether a level rose.
   bool UpgradeAMove() {
     using namespace upgrade_paths;
     game->Tap("ChooseCust/action");
     game->Seconds(1.5f);
-    game->Tap("ActiveAbilities/abOne");
-    game->Seconds(0.5f);
-    game->Tap("options/INFO/button");
-    game->Seconds(0.5f);
-    const Ref<Ability> copy = EVENT_MIDDLESCREEN_ABILITY_OPEN::pmsAbility->getAbility();
-    const int level = copy->ToJson()["enchantmentLvl"].AsInt();
-    const bool choose = !copy->isEnchanted();
-    game->Tap(kCard);
-    game->Seconds(0.5f);
-    if (choose) {
-      game->Tap(GemOf("fire"));
-      game->Seconds(0.3f);
-    }
-    game->Tap(kUpgrade);
-    game->Seconds(1);
-    if (game->Find(kBuy)) {
-      game->Tap(kBuy);
-      game->Seconds(1.5f);
-      if (game->Find("PMissingParticles/bg")) game->Tap("PMissingParticles/blocker");
-      game->UntilGone("PMissingParticles/bg");
-      if (game->Find(kUpgrade)) game->Tap(kUpgrade);
-    }
-    game->Seconds(kUpgradeShow);
-    const bool rose = copy->ToJson()["enchantmentLvl"].AsInt() > level;
-    // At the green belt the first tap on back after the upgrade does not close the screen and a second one does;
-    // that is still to be looked into, and is allowed here so that the run goes on.
-    game->Until("AbilityMiddleScreen/close/back");
-    for (int tap = 0; tap < 2 && game->Find("AbilityMiddleScreen/close/back"); ++tap) {
-      game->Tap("AbilityMiddleScreen/close/back");
-      game->Seconds(0.8f);
+    bool rose = false;
+    for (const char* deckCard : {"abOne", "abTwo", "abThree", "abFour"}) {
+      if (rose) break;
+      game->Tap(std::string("ActiveAbilities/") + deckCard);
+      game->Seconds(0.5f);
+      game->Tap("options/INFO/button");
+      game->Seconds(0.5f);
+      const Ref<Ability> copy = EVENT_MIDDLESCREEN_ABILITY_OPEN::pmsAbility->getAbility();
+      const int level = copy->ToJson()["enchantmentLvl"].AsInt();
+      const bool choose = !copy->isEnchanted();
+      game->Tap(kCard);
+      game->Seconds(0.5f);
+      if (choose) {
+        game->Tap(GemOf("fire"));
+        game->Seconds(0.3f);
+      }
+      game->Tap(kUpgrade);
+      game->Seconds(1);
+      if (game->Find(kBuy)) {
+        game->Tap(kBuy);
+        game->Seconds(1.5f);
+        if (game->Find("PMissingParticles/bg")) game->Tap("PMissingParticles/blocker");
+        game->UntilGone("PMissingParticles/bg");
+        if (game->Find(kUpgrade)) game->Tap(kUpgrade);
+      }
+      game->Seconds(kUpgradeShow);
+      rose = copy->ToJson()["enchantmentLvl"].AsInt() > level;
+      // A refused upgrade leaves the element panel open; a tap beside it closes it.
+      if (game->Find(kUpgrade)) {
+        game->Tap(Vec2(20, 150));
+        game->Seconds(0.5f);
+      }
+      // At the green belt the first tap on back after an upgrade does not close the screen and a second one does;
+      // that is still to be looked into, and is allowed here so that the run goes on.
+      game->Until("AbilityMiddleScreen/close/back");
+      for (int tap = 0; tap < 2 && game->Find("AbilityMiddleScreen/close/back"); ++tap) {
+        game->Tap("AbilityMiddleScreen/close/back");
+        game->Seconds(0.8f);
+      }
     }
     // Once a second character has come, its preset is worn and the first one again.
     if (game->Find("Presets/Preset1/button")) {
@@ -324,7 +333,6 @@ class WholeGameRun : public NewcomerRun {
 
   /// The screens beside the fights, which the run passes through once.
   void VisitEveryScreen() {
-    ASSERT_NO_FATAL_FAILURE(VisitTheDojo());
     ASSERT_NO_FATAL_FAILURE(VisitTheShop());
     ASSERT_NO_FATAL_FAILURE(ClaimTheDay());
     ASSERT_NO_FATAL_FAILURE(VisitSettingsRankingsAndProfiles());
@@ -336,6 +344,9 @@ class WholeGameRun : public NewcomerRun {
     ExpectInStepWithServer();
     ASSERT_NO_FATAL_FAILURE(VisitEveryScreen());
     for (int belt = 0; belt < kBeltsAfterYellow; ++belt) ASSERT_NO_FATAL_FAILURE(WinTheBelt());
+    // Last, as its swap equips whatever copy comes first in the list, which may be much weaker than the one it takes.
+    ASSERT_NO_FATAL_FAILURE(VisitTheDojo());
+    ExpectInStepWithServer();
     EXPECT_THAT(wonKinds, testing::IsSupersetOf({"normal", "element", "challenge", "survival", "boss"}));
     EXPECT_THAT(lostKinds, testing::IsSupersetOf({"normal", "element", "challenge", "survival", "boss"}));
     EXPECT_THAT(openedKinds, testing::IsSupersetOf({"FreeChest", "MedalChest", "SilverSlot", "bought"}));
