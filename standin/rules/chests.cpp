@@ -65,6 +65,15 @@ Reward TakeTimedPrize(const World& world, Account& account, TimedChest& chest, c
   return prize;
 }
 
+/// Credits the rows of a chest that are not taken yet, and tells them as gifts.
+void PayAsGifts(const World& world, Account& account, const Rewards& rewards, const std::vector<bool>& taken) {
+  for (size_t row = 0; row < rewards.size(); ++row) {
+    if (IsTaken(taken, row)) continue;
+    Grant(world, account, rewards.at(row));
+    account.gifts.push_back(rewards.at(row));
+  }
+}
+
 }  // namespace
 
 UnlockCost UnlockCostOf(std::string_view type) {
@@ -148,6 +157,12 @@ Reward RerollPrize(const World& world, Account& account, const std::string& ches
 }
 
 const Chest& FileBoughtChest(const World& world, Account& account, const ChestType& type) {
+  // The game opens one bought chest at a time, so one still in the queue when the next comes was left half open.
+  while (const Chest* first = FirstChest(world.content, account, kBoughtQueue)) {
+    const std::string id = first->id;
+    PayAsGifts(world, account, first->rewards, first->taken);
+    std::erase_if(account.chests, [&](const Chest& kept) { return kept.id == id; });
+  }
   Chest chest{.id = fmt::format("chest_{}", ++account.chestsWon), .type = type.id, .belt = account.belt};
   chest.rewards = DrawChest(world.content, account, type);
   chest.opened = true;
@@ -155,18 +170,9 @@ const Chest& FileBoughtChest(const World& world, Account& account, const ChestTy
   return account.chests.emplace_back(std::move(chest));
 }
 
-void SettleBoughtChests(const World& world, Account& account) {
+void SettleOwedChests(const World& world, Account& account) {
   for (const std::string& type : std::exchange(account.owedChests, {})) {
-    FileBoughtChest(world, account, world.content.ChestOf(type));
-  }
-  while (const Chest* first = FirstChest(world.content, account, kBoughtQueue)) {
-    const Chest chest = *first;
-    for (int row = 0; row < std::ssize(chest.rewards); ++row) {
-      if (!IsTaken(chest.taken, row)) account.gifts.push_back(chest.rewards.at(row));
-      TakeChestPrize(world, account, kBoughtQueue, row);
-    }
-    // A chest without rows has nothing to take.
-    std::erase_if(account.chests, [&](const Chest& kept) { return kept.id == chest.id; });
+    PayAsGifts(world, account, DrawChest(world.content, account, world.content.ChestOf(type)), {});
   }
 }
 

@@ -41,10 +41,10 @@ Reward TakeMedalChestPrize(const World& world, Account& account, int row);
 /// id, that of a free or a medal chest too.
 Reward RerollPrize(const World& world, Account& account, const std::string& chestId, int row);
 
-/// Files a chest in the queue of bought chests, open at once.
+/// Files a chest in the queue of bought chests, open at once. What a chest left there half open still holds is
+/// credited first and told as gifts.
 const Chest& FileBoughtChest(const World& world, Account& account, const ChestType& type);
-/// A bought chest opens on its own screen, so one still in its queue was left half open, and a chest still owed was
-/// never asked for: what they hold is credited and told as gifts.
-void SettleBoughtChests(const World& world, Account& account);
+/// A chest still owed was never asked for: what it holds is credited and told as gifts.
+void SettleOwedChests(const World& world, Account& account);
 
 }  // namespace standin

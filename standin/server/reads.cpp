@@ -31,9 +31,16 @@ Operation Anyones(Json (*record)(const World&, const Account&)) {
   };
 }
 
+/// A load reads the player before the bundle, so what a load credits is credited here. A bought chest left half open is
+/// not: a reload keeps its screen open, and the game goes on taking its rows.
+Json PlayerAtLoad(Call& call) {
+  Account& account = call.Player(call.Segment(0));
+  SettleOwedChests(call.world, account);
+  return MyPlayer(call.world, account);
+}
+
 Json StartUp(Call& call) {
   Account& account = call.Player(call.Segment(0));
-  SettleBoughtChests(call.world, account);
   const Json bundle = Bundle(call.world, account);
   ++account.logins;
   // The game shows these once, and never says that it has.
@@ -95,7 +102,7 @@ void AddReads(Operations& operations) {
 
       {"GET init/getallmy", StartUp},
       {"GET init/getwonbelt", Mine(WonBelt)},
-      {"GET player/getmy", Mine(MyPlayer)},
+      {"GET player/getmy", PlayerAtLoad},
       {"GET player/getmyview", Mine(PlayerProfile)},
       {"GET player/getglobaly", Anyones(PlayerProfile)},
       {"GET medal/getglobaly", Anyones(MyMedals)},

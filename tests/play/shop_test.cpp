@@ -243,6 +243,25 @@ TEST_F(ShopScenario, BuysAChestAndTakesTheFreeOneThenForAnAdvert) {
   ExpectInStepWithServer();
 }
 
+TEST_F(ShopScenario, ABoughtChestCutOffByAReloadGoesOnAndIsPaidOnce) {
+  OpenShop("orange");
+  ScrollTo(ItemCard(0));
+  game->Tap(ItemCard(0));
+  game->Until("ChestMiddleScreen");
+  game->Seconds(2.5f);
+  game->Tap("ChestMiddleScreen/uiElements/tap");
+  game->Seconds(1.6f);
+  // The first row never reaches the server, and the reload comes while the chest is still being opened.
+  AnswerWith("chest/getitem", {.status = 0, .error = "connection refused"});
+  game->Tap("ChestMiddleScreen/uiElements/tap");
+  UntilReloaded();
+  game->Network().intercept = nullptr;
+  ASSERT_TRUE(game->Find("ChestMiddleScreen")) << "a reload leaves the opening on screen";
+  ExpectInStepWithServer();
+  OpenTheChest();
+  ExpectInStepWithServer();
+}
+
 /// Opens the preview of each chest of the shop, and the card of the first item that it shows.
 void ShopScenario::PreviewEachChest(const std::string& belt) {
   OpenShop(belt);

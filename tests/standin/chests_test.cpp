@@ -246,20 +246,32 @@ TEST_F(Chests, TheDailyTrackPaysADayAtATimeAndItsChestsOpenInTheQueueOfBoughtChe
   EXPECT_EQ(Claim("6")["parram"]["type"], Json("gold"));
   EXPECT_THAT(Redeem("gold")["parram"], other);
   EXPECT_EQ(My("dailyreward")["rewardRow"], Json(7));
-  // A load credits what a bought chest that was left half open still holds, and tells of it.
+  // A load leaves a bought chest that was left half open in its queue: a reload keeps its screen open, and the game
+  // goes on taking its rows. The next bought chest credits what it still holds, and the next load tells of it.
+  const auto balances = [&] {
+    std::vector<int> held;
+    for (const char* currency : {"spark", "drop", "leaf", "rock", "diamond", "key"}) held.push_back(Balance(currency));
+    return held;
+  };
+  const Json::Array& rows = other["rewards"].AsArray();
   Take("5", 0);
+  const std::vector<int> before = balances();
   const int rock = Balance("rock");
-  const Json::Array gifts = Items(Bundle()["myGifts"]);
-  EXPECT_EQ(gifts, Json::Array(other["rewards"].AsArray().begin() + 1, other["rewards"].AsArray().end()));
-  EXPECT_EQ(Balance("rock"), rock + other["rewards"].At(1)["count"].AsInt());
-  EXPECT_THAT(Queue(4), testing::IsEmpty());
-  EXPECT_EQ(Take("5", 1)["parram"], other["rewards"].At(1));
-  EXPECT_EQ(Balance("rock"), rock + other["rewards"].At(1)["count"].AsInt());
+  EXPECT_THAT(Items(Bundle()["myGifts"]), testing::IsEmpty());
+  EXPECT_EQ(balances(), before);
+  EXPECT_EQ(Take("5", 1)["parram"], rows.at(1));
+  EXPECT_EQ(Balance("rock"), rock + rows.at(1)["count"].AsInt());
+  const Json next = Act("chest/buy", {{"id", "wood"}})["parram"];
+  EXPECT_THAT(Texts(Queue(4)), ElementsAre(next["id"].AsString()));
+  My("player");
+  EXPECT_EQ(Items(Bundle()["myGifts"]), Json::Array(rows.begin() + 2, rows.end()));
 
-  // A chest that is claimed and never asked for comes with the next load.
+  // A chest that is claimed and never asked for comes with the next load, and so with the player that it reads first.
   id = third;
   Claim("6");
+  const std::vector<int> claimed = balances();
   EXPECT_THAT(Texts(Items(Bundle()["myGifts"])), SizeIs(4));
+  EXPECT_EQ(balances(), claimed);
   EXPECT_THAT(Redeem("gold"), IsRefusal("no Gold Chest"));
 
   server.Restart(standin::kSecondsPerDay);
