@@ -154,8 +154,9 @@ TEST_F(ShopRules, RedeemsAGrantedCodeOnceAndOwesItsChest) {
   EXPECT_TRUE(Post("shop/redeemcode", {{"code", "ZZZZ1234EFGH5678"}})["parram"]["collection"].empty());
   EXPECT_THAT(Texts(Post("shop/redeemcode", {{"code", code}})["parram"]["collection"]),
               testing::ElementsAre("gold", "diamond"));
-  EXPECT_EQ(Balance("diamond") - diamonds, 50) << "the currency is credited, the chest is owed";
+  // Read before the chest is asked for, the player would be paid what it holds.
   EXPECT_EQ(Post("shop/redeemchest", {{"chestType", "gold"}})["parram"]["type"], "gold");
+  EXPECT_EQ(Balance("diamond") - diamonds, 50) << "the currency is credited, the chest is owed";
   now += 61;
   api = std::make_unique<Api>(content, file, 1, now);
   EXPECT_TRUE(Post("shop/redeemcode", {{"code", code}})["parram"]["collection"].empty()) << "a code is used once";
