@@ -26,36 +26,23 @@
 #include "items/views/block_info.h"
 #include "play/game_test.h"
 #include "play/guide_follower.h"
+#include "play/lesson_test.h"
 #include "tutorial/guide/mask.h"
 #include "tutorial/guide/sequence.h"
 
 namespace {
 
-class LessonDetours : public GameTest {
+class LessonDetours : public LessonTest {
  protected:
   /// A white belt who has won the tutorial tournaments up to that one and opened their chests, at the main menu, with
   /// no step stored yet.
   void AtMainMenuAfter(int tournament, int rock = 0) {
-    SignUp("white");
-    if (rock > 0) server.Post("debug/addreward", Json().Set("id", account.id).Set("reward", "rock").Set("count", rock));
-    OpenFirstChest();
-    for (int won = 2; won <= tournament; ++won) {
-      const Json::Object win{
-          {"playerId", account.id}, {"tournamentId", "tutorial_white_" + std::to_string(won)}, {"belt", "white"}};
-      ASSERT_NE(server.Post("tournament/wonmatch", win)["parram"], Json(false)) << won;
-      OpenFirstChest();
-    }
+    WinTutorialsUpTo(tournament, rock);
+    if (HasFatalFailure()) return;
     preferences.Set("TutorialVersion", "1");
     Launch();
     UntilMainMenu();
     game->Seconds(1);
-  }
-
-  void OpenFirstChest() {
-    server.Post("chest/unlockkey", Json().Set("playerId", account.id).Set("slotId", "0"));
-    for (int row = 0; row < 4; ++row) {
-      server.Post("chest/getitem", Json().Set("playerId", account.id).Set("slotId", "0").Set("slotRow", row));
-    }
   }
 
   /// As a start-up with that step stored would.
@@ -63,9 +50,6 @@ class LessonDetours : public GameTest {
     MPlayerPrefs::Instance().SetTutorialStep("1_" + step);
     PIPELINE_TUTORIAL_SEQUENCE::ResumeAtStartUp();
   }
-
-  static std::string Step() { return MPlayerPrefs::Instance().GetTutorialStep(); }
-  bool FightIsOpen() const { return game->Get("fightBtn").Require<host::Button>().IsEnabled(); }
 };
 
 struct OutOfMeans {

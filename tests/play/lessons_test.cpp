@@ -24,25 +24,19 @@
 #include "items/model/skin.h"
 #include "play/game_test.h"
 #include "play/guide_follower.h"
+#include "play/lesson_test.h"
 #include "tutorial/guide/chest_commands.h"
 #include "tutorial/guide/mask.h"
 
 namespace {
 
-class Lessons : public GameTest {
+class Lessons : public LessonTest {
  protected:
   /// A white belt who has won the tutorial tournaments up to that one, and opened their chests, on the server; the
   /// game has that lesson's step stored. It is launched unless a test does that itself.
   void StartLesson(int tournament, const std::string& step, int rock = 0, bool launch = true) {
-    SignUp("white");
-    if (rock > 0) server.Post("debug/addreward", Json().Set("id", account.id).Set("reward", "rock").Set("count", rock));
-    OpenLessonChest();
-    for (int won = 2; won <= tournament; ++won) {
-      const Json::Object win{
-          {"playerId", account.id}, {"tournamentId", "tutorial_white_" + std::to_string(won)}, {"belt", "white"}};
-      ASSERT_NE(server.Post("tournament/wonmatch", win)["parram"], Json(false)) << won;
-      OpenLessonChest();
-    }
+    WinTutorialsUpTo(tournament, rock);
+    if (HasFatalFailure()) return;
     preferences.Set("TutorialVersion", "1").Set("tutorialStep", "1_" + step);
     if (!launch) return;
     Launch();
@@ -50,17 +44,6 @@ class Lessons : public GameTest {
     game->Seconds(1);
   }
 
-  /// As the chest lesson does: with a key, and then every prize.
-  void OpenLessonChest() {
-    server.Post("chest/unlockkey", Json().Set("playerId", account.id).Set("slotId", "0"));
-    for (int row = 0; row < 4; ++row) {
-      server.Post("chest/getitem", Json().Set("playerId", account.id).Set("slotId", "0").Set("slotRow", row));
-    }
-  }
-
-  static std::string Step() { return MPlayerPrefs::Instance().GetTutorialStep(); }
-  /// Whether the tournament box's FIGHT takes taps.
-  bool FightIsOpen() const { return game->Get("fightBtn").Require<host::Button>().IsEnabled(); }
   static bool OnMainPage() { return MCamera::Main()->GetCameraPosition().x == 0; }
 
   GuideFollower Pupil() {
