@@ -66,29 +66,16 @@ class Chests : public GameTest {
   }
   /// Plays a run in another process that ends as if it were killed, then starts the game again.
   void RelaunchAfter(const std::function<void()>& play) {
-    const auto run = [&] {
-      Start();
-      play();
-      host::Preferences::Current().Flush();
-      std::_Exit(HasFailure() ? 1 : 0);
-    };
-    GTEST_FLAG_SET(death_test_style, "fast");
-    ASSERT_EXIT(run(), testing::ExitedWithCode(0), "");
-    preferences = Json::Object();
+    PlayInAnotherRun(play);
     Start();
   }
 
   /// A whole run of the game in another process, which ends as if it were killed.
   void PlayInAnotherRun(const std::function<void()>& play) {
-    const auto run = [&] {
+    InAnotherProcess([&] {
       Start();
       play();
-      host::Preferences::Current().Flush();
-      std::_Exit(HasFailure() ? 1 : 0);
-    };
-    GTEST_FLAG_SET(death_test_style, "fast");
-    ASSERT_EXIT(run(), testing::ExitedWithCode(0), "");
-    preferences = Json::Object();
+    });
   }
 
   void OpenDailyRewards() {

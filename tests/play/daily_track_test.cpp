@@ -43,14 +43,10 @@ class DailyTrack : public GameTest {
   }
   /// One run of the game that ends as if it were killed.
   void InAnotherRun(const std::function<void()>& play) {
-    const auto run = [&] {
+    InAnotherProcess([&] {
       Start();
       play();
-      std::_Exit(HasFailure() ? 1 : 0);
-    };
-    GTEST_FLAG_SET(death_test_style, "fast");
-    ASSERT_EXIT(run(), testing::ExitedWithCode(0), "");
-    preferences = Json::Object();
+    });
   }
 
   void OpenTrack() {

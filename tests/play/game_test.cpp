@@ -84,19 +84,25 @@ void GameTest::StartAtMainMenu(const std::string& belt, bool withBossRewards) {
 }
 
 void GameTest::RelaunchAfter(const std::function<void()>& play) {
-  const auto run = [&] {
+  InAnotherProcess([&] {
     Launch();
     UntilMainMenu();
     play();
+  });
+  Launch();
+  UntilMainMenu();
+}
+
+void GameTest::InAnotherProcess(const std::function<void()>& run) {
+  const auto child = [&] {
+    run();
     // No player quits sooner than the preferences take to reach the disk.
     host::Preferences::Current().Flush();
     std::_Exit(HasFailure() ? 1 : 0);
   };
   GTEST_FLAG_SET(death_test_style, "fast");
-  ASSERT_EXIT(run(), testing::ExitedWithCode(0), "");
+  ASSERT_EXIT(child(), testing::ExitedWithCode(0), "");
   preferences = Json::Object();
-  Launch();
-  UntilMainMenu();
 }
 
 void GameTest::UntilReloaded() {

@@ -35,6 +35,9 @@ class GameTest : public testing::Test {
   /// Plays an earlier run of the game in another process, which ends as if it were killed, from `Launch` to the end of
   /// `play`. Then starts the game again and runs until the main menu takes taps. Nothing may have been launched before.
   void RelaunchAfter(const std::function<void()>& play);
+  /// Runs `run` in another process, which then ends as if it were killed, keeping only what reached the disk and the
+  /// server. Nothing may have been launched before.
+  void InAnotherProcess(const std::function<void()>& run);
 
   /// Runs until the reload's overlay has come and gone.
   void UntilReloaded();
