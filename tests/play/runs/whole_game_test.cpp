@@ -239,7 +239,7 @@ class WholeGameRun : public NewcomerRun {
         game->Tap(preset);
         game->Seconds(1.5f);
       }
-      EXPECT_EQ(Me().getActivePreset(), "0");
+      game->UntilTrue("the first preset worn again", [] { return Me().getActivePreset() == "0"; });
       ++presetSwitches;
     }
     game->Tap("ChooseMainMenu/action");
@@ -267,9 +267,9 @@ class WholeGameRun : public NewcomerRun {
     game->Tap("Redeem/input");
     game->Type(kRedeemCode);
     game->Key("return");
-    game->Seconds(1);
-    EXPECT_EQ(Me().getDiamond() - diamonds, 120);
+    // The diamonds are counted once the code's answer has come and shown what it gave.
     game->Until("ItemBoughtMiddleScreen/Back");
+    EXPECT_EQ(Me().getDiamond() - diamonds, 120);
     game->Tap("ItemBoughtMiddleScreen/Back");
     game->Seconds(1);
 
