@@ -27,6 +27,13 @@ constexpr float kHidePrevious = 0.4f;
 /// The sorting of a card's texts over its icon, and of the count over those.
 constexpr int kTexts = 3;
 constexpr int kAboveTexts = 4;
+/// Our card pictures fill their whole square, so the texts that would stand beside a card, where they ran over its
+/// edge, stand centred above it, and the cards bar below it, where it covered the amount.
+constexpr Vec2 kNameAt{0, 450};
+constexpr Vec2 kRarityAt{0, 370};
+constexpr Vec2 kLevelAt{0, 300};
+constexpr Vec2 kCardsBarAt{0, -318};
+constexpr Vec2 kCounterAt{476, -580};
 
 Ref<PCurrencies> CurrencyBar() { return SMainOverlay::IsBuilt() ? SMainOverlay::Instance().Currencies : nullptr; }
 
@@ -64,10 +71,9 @@ void PChestReward::RenderPipeline() {
   // Above the card's icon, which comes later and is as wide as the card.
   UIElements = MFactory::NULL_WORLD(root)->SetName("UIElements").OverrideSorting(kTexts);
   if (reward) {
-    rewardName = MFactory::CreateMText(UIElements, reward->getDisplayTitle(), "rewardName", 0, 179, 80)
-                     ->SetAlignment(Anchor::MiddleLeft);
-    rewardRarity = MFactory::CreateMText(UIElements, reward->getDisplaySubTitle(), "rewarRarity", 11, 93, 60)
-                       ->SetAlignment(Anchor::MiddleLeft);
+    rewardName = MFactory::CreateMText(UIElements, reward->getDisplayTitle(), "rewardName", kNameAt.x, kNameAt.y, 80);
+    rewardRarity =
+        MFactory::CreateMText(UIElements, reward->getDisplaySubTitle(), "rewarRarity", kRarityAt.x, kRarityAt.y, 60);
     if (reward->getDisplayTitle().size() > kLongTitle) rewardName->SetFontSize(60);
     if (reward->isCollected()) {
       alreadyGot = MFactory::CreateMText(root, TranslationDefaults::lblAlreadyGotItem, "alreadyGot", 0, 0, 70);
@@ -147,7 +153,7 @@ Ref<PCardsBarNew> PChestReward::CreateCardsBar(const Ref<Item>& item, int cards)
   // The reveal clip raises the group, so that the bar comes in after the card.
   const Ref<MCanvas> group = MFactory::NULL_WORLD(UIElements)->AddCanvasGroup(0);
   const Ref<PCardsBarNew> bar = New<PCardsBarNew>(group)->SetSharedData(item, cards).Render();
-  return bar->SetName("CardsBar").SetPosition(-189, -148).SetScale(0.76f);
+  return bar->SetName("CardsBar").SetPosition(kCardsBarAt.x, kCardsBarAt.y).SetScale(0.76f);
 }
 
 // Items.
@@ -203,7 +209,7 @@ void PChestRewardItem::Draw() {
   }
   const std::string levelText = "Level " + std::to_string(itemCard->getLevel() + 1);
   if (!level) {
-    level = MFactory::CreateMText(UIElements, levelText, "lvl", 15, -47, 60)->SetAlignment(Anchor::MiddleLeft);
+    level = MFactory::CreateMText(UIElements, levelText, "lvl", kLevelAt.x, kLevelAt.y, 60);
   }
   level->SetText(levelText).SetColor(rarity, 255);
   const int cards = isNew ? reward->getCount() : std::max(itemCard->getCurrentCards(), 0) + reward->getCount();
@@ -283,7 +289,7 @@ void PChestRewardAbility::Draw(bool firstDraw) {
   // The first drawing shows the level as it is; a redraw after a reroll shows it one higher.
   const std::string levelText = "Level " + std::to_string(ability->getLevel() + (firstDraw ? 0 : 1));
   if (!level) {
-    level = MFactory::CreateMText(UIElements, levelText, "lvl", 15, -47, 60)->SetAlignment(Anchor::MiddleLeft);
+    level = MFactory::CreateMText(UIElements, levelText, "lvl", kLevelAt.x, kLevelAt.y, 60);
   }
   level->SetText(levelText).SetColor(rarity, 255);
   if (!cardsBar) {
@@ -378,7 +384,9 @@ void PChestRewards::RenderPipeline() {
     gotItems->SetPosition(0, -659);
     gotItemsText->SetPosition(0, -317);
   }
-  slotCounter = MFactory::CreateMText(root, "0/" + std::to_string(chest->getSlotSize()), "slotCounter", 476, -914, 63)
+  // Raised from the bottom corner, where the elixir offer's panel covered it.
+  slotCounter = MFactory::CreateMText(root, "0/" + std::to_string(chest->getSlotSize()), "slotCounter", kCounterAt.x,
+                                      kCounterAt.y, 63)
                     ->SetFont(FontID::YELLOW);
   root->EnableAnimations().Animations().AddPreMadeAnimation("chest/chestShowGotItems").PlayAutomatically(false);
 }
