@@ -124,6 +124,36 @@ TEST_P(ScreenShapes, AChestOpensOnABackgroundThatCoversAllOfIt) {
   }
 }
 
+// What covers the main page leaves the camera's strip, and a chest is opened in perspective, which no strip clips: the
+// pages beside would show at the edges of a wide screen.
+TEST_P(ScreenShapes, ThePagesBesideHideWhileSomethingCoversTheMainPage) {
+  StartAtMainMenu("blue");
+  game->Tap("DailyRewardsBtn/PositionRoot/button");
+  game->Until("DailyRewards");
+  EXPECT_FALSE(game->Find("Customization/Deck"));
+  EXPECT_FALSE(game->Find("ShopNew"));
+  game->Tap("DailyRewards/close");
+  game->Seconds(1);
+  EXPECT_TRUE(game->Find("Customization/Deck"));
+  EXPECT_TRUE(game->Find("ShopNew"));
+
+  game->Tap("FreeChest/bg");
+  game->Until("ChestMiddleScreen");
+  game->Seconds(2.5f);
+  EXPECT_FALSE(game->Find("Customization/Deck"));
+  EXPECT_FALSE(game->Find("ShopNew"));
+  while (game->Find("ChestMiddleScreen/uiElements/tap")) {
+    game->Tap("ChestMiddleScreen/uiElements/tap");
+    game->Seconds(1);
+  }
+  game->Until("ActiveStories");
+  game->Seconds(1);
+  EXPECT_TRUE(game->Find("Customization/Deck"));
+  game->Tap("ChooseShop/action");
+  game->Seconds(1);
+  EXPECT_TRUE(game->Find("ShopNew"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapes, testing::Values("390x844", "720x960"),
                          [](const auto& info) { return std::string("s") + info.param; });
 

@@ -7,6 +7,7 @@
 #include "chests/views/chest_slots.h"
 #include "chests/views/cooldown_chest_slots.h"
 #include "chests/views/key_bar.h"
+#include "customization/customization_scene.h"
 #include "customization/views/gui_player.h"
 #include "domain/domain_cache.h"
 #include "domain/player/player.h"
@@ -15,6 +16,7 @@
 #include "framework/view_kit.h"
 #include "host/render/camera.h"
 #include "progression/views/active_stories.h"
+#include "shop/shop_scene.h"
 #include "social/profiles/player_info_new.h"
 #include "social/rankings/rankings_popup.h"
 
@@ -23,6 +25,14 @@ namespace {
 /// The pages lie side by side in the world, each as wide as the design; beside the one in view, a wide screen shows
 /// the camera's background, the night that the pages' backdrop fades to, rather than the next page.
 void LookAtThePages(bool shown) { MCamera::Main()->GetCamera().SetStripWidth(shown ? host::screen::kDesignSize.x : 0); }
+
+/// What hides the main page covers the screen, without the strip and often in perspective, which no strip clips. The
+/// dojo and the shop beside it would show through at the edges of a wide screen, so they go and come with it.
+void ShowThePagesBeside(bool shown) {
+  const auto follow = [shown](AMSceneBase& page) { shown ? page.Show() : page.Hide(); };
+  if (SCustomization::IsBuilt()) follow(SCustomization::Instance());
+  if (SShop::IsBuilt()) follow(SShop::Instance());
+}
 
 }  // namespace
 
@@ -62,10 +72,14 @@ void SMainMenu::Compose() {
   CheckForDailyRewards();
 }
 
-void SMainMenu::BeforeHide() { LookAtThePages(false); }
+void SMainMenu::BeforeHide() {
+  LookAtThePages(false);
+  ShowThePagesBeside(false);
+}
 
 void SMainMenu::AfterShow() {
   LookAtThePages(true);
+  ShowThePagesBeside(true);
   FreeChestSlot->ResolveAnimations();
   MedalChestSlot->ResolveAnimations();
   KeysBar->SetSharedData(MDomainCache::player).Update();
