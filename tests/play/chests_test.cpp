@@ -1,6 +1,7 @@
 // Chests, keys and the daily track, played by taps against the stand-in server.
 #include <gmock/gmock.h>
 
+#include "app/navigation/menu_pages.h"
 #include "app/reconnect/reconnect.h"
 #include "app/scenes/main_menu.h"
 #include "app/scenes/static_objects.h"
@@ -20,6 +21,7 @@
 #include "domain/constants/short_count.h"
 #include "domain/domain_cache.h"
 #include "domain/player/player.h"
+#include "framework/entities/camera.h"
 #include "host/core/clock.h"
 #include "host/core/string_utils.h"
 #include "host/scene/frame_time.h"
@@ -766,6 +768,27 @@ TEST_P(ChestsOverSockets, OpenASlotChestByKeyAndClaimADay) {
     EXPECT_NE(url.find("dailyreward/use"), std::string::npos) << url;
   }
   EXPECT_EQ(RequestsTo("dailyreward/use"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A free chest tapped just after the shop's tab leaves the pages' swiper on the shop, beside the chest's screen.
+TEST_F(Chests, AReloadOverAChestOpenedAsThePagesGlideKeepsTheCameraOnIt) {
+  SignUp("blue");
+  Start();
+  game->Tap("ChooseShop/action");
+  game->Tap("FreeChest/bg");
+  game->Until("ChestMiddleScreen");
+  game->Seconds(2.5f);
+  SStaticObjects::Instance().Reconnect->ReloadApp();
+  UntilReloaded();
+  game->Seconds(1);
+  EXPECT_EQ(MCamera::Main()->GetPosition().x, kMainPageX);
+  EXPECT_GT(TapThroughChest(), 1);
+  EXPECT_TRUE(game->Find("ActiveStories"));
+  ExpectInStepWithServer();
 }
 
 }  // namespace

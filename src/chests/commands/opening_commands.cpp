@@ -88,8 +88,10 @@ bool IsShown(const Ref<MEntity>& screenRoot) { return screenRoot && screenRoot->
 Routine iHoldSwipe(Ref<MEntity> screenRoot) {
   const ScopeExit again = PReconnect::IfStoppedByReload([screenRoot] {
     if (!IsShown(screenRoot)) return;
-    MCamera::Main()->DisableSwipe(false);
-    MCamera::Main()->SetPosition(screenRoot->GetPosition().x);
+    // Swiping settles the camera on its own page a moment later, which need not be the screen's.
+    const float page = screenRoot->GetPosition().x;
+    MCamera::Main()->DisableSwipe(/*toZero=*/page == kMainPageX);
+    MCamera::Main()->SetPosition(page);
     HoldSwipeWhileShown(screenRoot);
   });
   co_await WaitUntil([&] { return !IsShown(screenRoot); });
