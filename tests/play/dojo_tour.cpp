@@ -4,6 +4,9 @@
 #include <string>
 
 #include "drive/driver.h"
+#include "host/render/camera.h"
+#include "host/render/screen.h"
+#include "host/scene/node.h"
 #include "host/services/device.h"
 
 namespace {
@@ -23,12 +26,13 @@ bool TapIfShown(Driver& game, const std::string& path) {
   return true;
 }
 
-/// A point of the page in its own units from its centre, y up, wherever the screen shows it: every shape shows the
-/// page's whole width.
+/// A point of the page in its own units from its centre, y up, wherever the screen shows it. The camera looks at the
+/// page's centre; a wide screen shows the page narrower than itself.
 Vec2 At(float x, float y) {
-  const Vec2 size = host::screen::Size();
-  const float pixelsPerUnit = size.x / 1080;
-  return size * 0.5f + Vec2(x, -y) * pixelsPerUnit;
+  const host::Camera& camera = *host::Camera::Main();
+  const Vec3 middle = camera.GetNode().WorldPosition();
+  const float pixelsPerUnit = camera.WorldToScreen(middle + Vec3(1, 0, 0)).x - camera.WorldToScreen(middle).x;
+  return host::screen::Size() * 0.5f + Vec2(x, -y) * pixelsPerUnit;
 }
 
 /// Scrolls an open list down and back.
