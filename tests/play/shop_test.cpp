@@ -271,6 +271,7 @@ void ShopScenario::PreviewEachChest(const std::string& belt) {
     ScrollTo("ShopChests/contMedium");
     game->Tap("ShopChests/contMedium/node/" + title);
     game->Seconds(0.5f);
+    Shot("chest_offer_" + belt + "_" + entry->getReward()->getType());
     game->Tap(kShowItems);
     game->Seconds(1);
     ASSERT_TRUE(game->Find("LegendartyContentPreview/close"));
