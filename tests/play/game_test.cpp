@@ -47,7 +47,7 @@ void GameTest::Launch() {
   if (preferences.Dump() != "{}") dataFolder.Write("preferences.json", preferences.Dump());
   LaunchOptions options{.settings = settings, .dataDir = dataFolder.Path(), .localPort = server.Port()};
   if (const char* size = std::getenv("QUILLMAR_SIZE")) options.screenSize = ReadScreenSize(size);
-  game.emplace(DriveOptions{.launch = options, .now = server.Now()});
+  game.emplace(DriveOptions{.launch = options, .seed = seed, .now = server.Now()});
   // A spent key starts the keys' timer on both sides: the server's must start at the game's time too.
   game->Network().beforeSending = [this](const host::HttpRequest& request) {
     if (request.url.find("chest/unlockkey") != std::string::npos) BringServerClockToTheGame();

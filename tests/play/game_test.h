@@ -19,6 +19,10 @@
 ///     Shot("shop");
 class GameTest : public testing::Test {
  protected:
+  GameTest() = default;
+  /// The server's chance and the game's follow this seed, in place of the usual one.
+  explicit GameTest(std::uint64_t seed) : server(StandinOptions{.seed = int(seed)}), seed(seed) {}
+
   /// Makes an account on the server and stores its identity for the game. Change it there before `Launch`, if need be.
   void SignUp(const std::string& belt = "yellow", bool withBossRewards = false);
   /// Starts the game on the server's clock. No frame has run yet. Without `SignUp` it is a first run.
@@ -67,6 +71,7 @@ class GameTest : public testing::Test {
   void BringServerClockToTheGame();
 
  private:
+  std::uint64_t seed = 1;
   std::int64_t serverClock = server.Now();
   bool overSockets = false;
 };

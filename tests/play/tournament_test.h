@@ -15,6 +15,7 @@ class Tournament;
 ///     ExpectInStepWithServer();
 class TournamentTest : public GameTest {
  protected:
+  using GameTest::GameTest;
   using Aim = BoutPlayer::Aim;
 
   /// Enough to reveal every tournament of a belt.
