@@ -1,39 +1,69 @@
 #include "play/bout_player.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "drive/driver.h"
 #include "fight/engine/fighter/fighter_controller.h"
 #include "host/render/screen.h"
 #include "host/scene/frame_time.h"
+#include "items/model/ability.h"
+#include "progression/model/tournament_challenge.h"
 
 namespace {
 
 constexpr int kPatienceFrames = 60 * 300;
+/// What a match that is over shows.
+constexpr const char* kEndScreen = "EndScreen";
 /// A block that starts when this much of a strike has passed is in time, and mostly perfect.
 constexpr float kBlockAt = 0.22f;
 /// From further away, an opponent does not strike.
 constexpr float kSafeDistance = 360;
+/// How long the counter-puncher waits in reach for the opponent's blow before he strikes first.
+constexpr int kCounterPatienceFrames = 60;
+/// A strike that starts this close lands before a late block.
+constexpr float kCloseBy = 260;
+/// The most that one strike scores.
+constexpr int kMostPoints = 3;
 
 }  // namespace
 
 BoutPlayer::BoutPlayer(Driver& game, Ref<PPlayer> own, Ref<PPlayer> opponent)
     : game(game), own(std::move(own)), opponent(std::move(opponent)) {}
 
+BoutPlayer& BoutPlayer::Pursue(const Tournament& tournament) {
+  const auto* const challenges = dynamic_cast<const TournamentWithChallenges*>(&tournament);
+  if (!challenges) return *this;
+  for (const Ref<ChallengeOnTournament>& challenge : challenges->getCurrentChallenge()) {
+    if (challenge->challenge_isPerfectBlock()) perfectBlocksWanted = challenge->getCount();
+    if (challenge->challenge_isHitWith())
+      hitsWanted.emplace_back(challenge->challenge_toHitWithId(), challenge->getCount());
+  }
+  return *this;
+}
+
 bool BoutPlayer::Play(Aim aim) {
-  do {
-    UntilBoutBegins();
+  UntilBoutBegins();
+  PlayUntil(aim, [this] { return IsOver(); });
+  // A tie goes on to a golden point, unless the rules end the match there, as a challenge failed early does.
+  while (own->Reveal().Score == opponent->Reveal().Score && UntilBoutBeginsOrMatchEnds()) {
     PlayUntil(aim, [this] { return IsOver(); });
-  } while (own->Reveal().Score == opponent->Reveal().Score);
+  }
   return own->Reveal().Score > opponent->Reveal().Score;
 }
 
 void BoutPlayer::UntilBoutBegins() {
+  if (!UntilBoutBeginsOrMatchEnds(false)) throw std::logic_error("The match ended unseen");
+}
+
+bool BoutPlayer::UntilBoutBeginsOrMatchEnds(bool canEnd) {
   for (int frame = 0; !IsFree() || !own->CanCollide(); ++frame) {
+    if (canEnd && game.Find(kEndScreen)) return false;
     if (frame > kPatienceFrames) throw std::runtime_error("The bout never began");
     const bool lessonWaits = host::time::Scale() == 0 || (frame % 30 == 0 && game.Find("infoBox"));
     Make(lessonWaits ? Move::Backward : Move::Wait);
   }
+  return true;
 }
 
 void BoutPlayer::PlayUntil(Aim aim, const std::function<bool()>& done) {
@@ -43,6 +73,8 @@ void BoutPlayer::PlayUntil(Aim aim, const std::function<bool()>& done) {
       Make(Move::Wait);
     } else if (aim == Aim::Rhythm) {
       Make(ChooseInRhythm());
+    } else if (aim == Aim::Counter) {
+      Make(ChooseToCounter());
     } else {
       Make(aim == Aim::Win ? ChooseToWin() : ChooseToLose());
     }
@@ -62,6 +94,33 @@ BoutPlayer::Move BoutPlayer::ChooseToLose() const {
   return isFar && !own->Reveal().EnhanceDistance ? Move::Forward : Move::Wait;
 }
 
+BoutPlayer::Move BoutPlayer::ChooseToCounter() {
+  const RevealProperties& other = opponent->Reveal();
+  const bool inReach = own->StrikingDistance(opponent);
+  const int lead = own->Reveal().Score - other.Score;
+  const bool queuesWanted = IsWanted(own->Properties().GetCurrentAbility()->getIdAbility());
+  // A lead beyond the border ends the bout, so with tasks left he scores only while it stays short of it.
+  const bool mayScore = !HasTasksLeft() || lead + kMostPoints <= own->Properties().ScoreDifference || queuesWanted;
+  if (other.IsStriking) {
+    const bool isUrgent = own->DistanceToOtherPlayer(opponent) < kCloseBy;
+    return isUrgent || opponent->GetCurrentAnimPCT() >= kBlockAt ? Move::Backward : Move::Wait;
+  }
+  if (!mayScore) {
+    // A strike into his guard brings a wanted move up without scoring.
+    const bool isGuarded = other.IsBlocking || other.IsGoingBackward;
+    return !hitsWanted.empty() && inReach && isGuarded ? Move::Forward : Move::Wait;
+  }
+  const bool isBusy = opponent->Properties().InputLocked && !other.IsBlocking && !other.IsGoingBackward;
+  if (opponent->Properties().Stunned || (own->Reveal().EnhanceDistance && isBusy)) return Move::Forward;
+  // Busy with a step, he cannot block a strike in time.
+  if (inReach && other.IsGoingForward && isBusy) return Move::Forward;
+  // Near his own edge he steps out, as a foul waits behind him; with a counter due, that step would be a strike.
+  if (own->Reveal().DangerZone && !inReach && !own->Reveal().EnhanceDistance) return Move::Forward;
+  if (!inReach || ++patience < kCounterPatienceFrames) return Move::Wait;
+  patience = 0;
+  return other.IsBlocking || other.IsGoingBackward ? Move::Wait : Move::Forward;
+}
+
 BoutPlayer::Move BoutPlayer::ChooseInRhythm() {
   constexpr int kBeat = 4;
   return ++taps % kBeat == 0 ? Move::Backward : Move::Forward;
@@ -77,6 +136,17 @@ bool BoutPlayer::IsFree() const {
   const PlayerProperties& state = own->Properties();
   return !state.InputLocked && !state.ScoreInputLocked && !state.Stunned && !IsOver() &&
          !RevealProperties::SOMEONE_SCORED;
+}
+
+bool BoutPlayer::HasTasksLeft() const {
+  if (own->GetPerfectBlocks() < perfectBlocksWanted) return true;
+  return std::ranges::any_of(hitsWanted,
+                             [&](const auto& wanted) { return own->GetHitsWith(wanted.first) < wanted.second; });
+}
+
+bool BoutPlayer::IsWanted(const std::string& move) const {
+  return std::ranges::any_of(
+      hitsWanted, [&](const auto& wanted) { return wanted.first == move && own->GetHitsWith(move) < wanted.second; });
 }
 
 bool BoutPlayer::IsOver() const { return own->Properties().EndFightInput; }

@@ -2,11 +2,15 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "host/core/ref.h"
 
 class Driver;
 class PPlayer;
+class Tournament;
 
 /// He watches both fighters' state, but acts through taps on the two halves of the screen alone.
 class BoutPlayer {
@@ -18,6 +22,9 @@ class BoutPlayer {
     Lose,
     /// Taps forward three times and back once, over and over, whatever the opponent does.
     Rhythm,
+    /// Lets the opponent come and strike, blocks at the last moment and strikes back while the opponent is stunned
+    /// or busy; strikes first only when the opponent dawdles.
+    Counter,
   };
 
   BoutPlayer(Driver& game, Ref<PPlayer> own, Ref<PPlayer> opponent);
@@ -25,6 +32,9 @@ class BoutPlayer {
   /// Waits for the next bout, tapping through a lesson if one comes first, and plays it to its end, which may be a
   /// golden point. Gives whether he had the higher score.
   bool Play(Aim aim);
+  /// The counter-puncher also completes the perfect blocks and the hits with given moves that the tournament's
+  /// challenges ask for, and keeps his lead short of the border until they are done.
+  BoutPlayer& Pursue(const Tournament& tournament);
   /// Plays on within a bout.
   void PlayUntil(Aim aim, const std::function<bool()>& done);
   void UntilBoutBegins();
@@ -32,16 +42,26 @@ class BoutPlayer {
  private:
   enum class Move { Wait, Forward, Backward };
 
+  /// Gives false, with `canEnd`, when the match is over instead.
+  bool UntilBoutBeginsOrMatchEnds(bool canEnd = true);
   Move ChooseToWin() const;
   Move ChooseToLose() const;
   Move ChooseInRhythm();
+  Move ChooseToCounter();
   /// Lasts at least a frame.
   void Make(Move move);
   bool IsFree() const;
   bool IsOver() const;
+  bool HasTasksLeft() const;
+  bool IsWanted(const std::string& move) const;
 
   Driver& game;
   Ref<PPlayer> own;
   Ref<PPlayer> opponent;
   int taps = 0;
+  /// Frames in reach of a free opponent that struck no blow.
+  int patience = 0;
+  int perfectBlocksWanted = 0;
+  /// Moves, and how many times each must score.
+  std::vector<std::pair<std::string, int>> hitsWanted;
 };
