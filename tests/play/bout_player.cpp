@@ -114,8 +114,8 @@ BoutPlayer::Move BoutPlayer::ChooseToCounter() {
   if (opponent->Properties().Stunned || (own->Reveal().EnhanceDistance && isBusy)) return Move::Forward;
   // Busy with a step, he cannot block a strike in time.
   if (inReach && other.IsGoingForward && isBusy) return Move::Forward;
-  // Near his own edge he steps out, as a foul waits behind him; with a counter due, that step would be a strike.
-  if (own->Reveal().DangerZone && !inReach && !own->Reveal().EnhanceDistance) return Move::Forward;
+  // Near his own edge he steps out, or strikes his way out, as a foul waits behind him.
+  if (own->Reveal().DangerZone && !own->Reveal().EnhanceDistance) return Move::Forward;
   if (!inReach || ++patience < kCounterPatienceFrames) return Move::Wait;
   patience = 0;
   return other.IsBlocking || other.IsGoingBackward ? Move::Wait : Move::Forward;

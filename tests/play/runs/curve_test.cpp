@@ -2,11 +2,20 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <tuple>
+#include <vector>
 
 #include "domain/domain_cache.h"
 #include "domain/player/player.h"
+#include "domain/player_prefs.h"
+#include "fight/engine/fighter/fighter_controller.h"
+#include "fight/presentation/fight_scene.h"
+#include "framework/entities/camera.h"
 #include "host/core/clock.h"
 #include "host/scene/frame_time.h"
+#include "host/scene/node.h"
+#include "host/ui/button.h"
+#include "play/guide_follower.h"
 #include "play/runs/run_size.h"
 #include "play/tournament_test.h"
 #include "progression/model/belt_tournaments.h"
@@ -15,8 +24,8 @@
 
 namespace {
 
-constexpr const char* kBelts[] = {"yellow", "orange", "red",   "green", "blue",
-                                  "purple", "brown",  "black", "dan1",  "dan2"};
+constexpr const char* kBelts[] = {"white",  "yellow", "orange", "red",  "green", "blue",
+                                  "purple", "brown",  "black",  "dan1", "dan2"};
 /// From this belt on, the rhythm loses more bouts than it wins.
 constexpr std::string_view kFirstHardBelt = "orange";
 /// A countdown ends a second after the closure, and the player looks once a second.
@@ -29,13 +38,41 @@ constexpr int kLongestRun = 1;
 constexpr float kSettleSeconds = 3;
 /// Every belt's boss comes well before this.
 constexpr int kMostMatches = 120;
+/// Even one who plays well loses a bout now and then, and plays the match again; but he wins two of three.
+constexpr double kWinnersLosses = 1.0 / 3;
 
 double GameSeconds() { return double(host::time::Frame()) / host::time::kFramesPerSecond; }
 
-class CurveRun : public TournamentTest, public testing::WithParamInterface<const char*> {
+/// A belt, and the seed of the server's and the game's chance.
+using Curve = std::tuple<const char*, int>;
+
+std::vector<Curve> Curves() {
+  std::vector<Curve> curves;
+  for (int seed = 1; seed <= RunSize("QUILLMAR_CURVE_SEEDS", 1); ++seed) {
+    for (const char* belt : kBelts) curves.emplace_back(belt, seed);
+  }
+  return curves;
+}
+
+std::string CurveName(const testing::TestParamInfo<Curve>& curve) {
+  const auto [belt, seed] = curve.param;
+  return seed == 1 ? belt : fmt::format("{}_seed{}", belt, seed);
+}
+
+struct Bouts {
+  int won = 0;
+  int lost = 0;
+};
+
+class CurveRun : public TournamentTest, public testing::WithParamInterface<Curve> {
  protected:
+  CurveRun() : TournamentTest(std::get<1>(GetParam())) {}
+
+  static std::string Belt() { return std::get<0>(GetParam()); }
+
   void SetUp() override {
-    SignUp(GetParam());
+    SignUp(Belt());
+    Prepare();
     Launch();
     // The game's calendar runs with its frames, and the server's follows it before each match.
     host::clock::SetSource([start = server.Now(), from = host::time::Frame()] {
@@ -45,8 +82,11 @@ class CurveRun : public TournamentTest, public testing::WithParamInterface<const
   }
 
   void TearDown() override {
-    if (HasFailure()) Shot(fmt::format("curve_{}", GetParam()));
+    if (HasFailure()) Shot(fmt::format("curve_{}", CurveName({GetParam(), 0})));
   }
+
+  /// Between the sign-up and the launch.
+  virtual void Prepare() {}
 
   static Ref<Tournament> Offered() { return MDomainCache::myTournaments->SELECTED_TOURNAMENT; }
   static Ref<Tournament> Boss() { return Find(fmt::format("boss_{}", MDomainCache::player->getBelt())); }
@@ -73,47 +113,105 @@ class CurveRun : public TournamentTest, public testing::WithParamInterface<const
     return GameSeconds() - start;
   }
 
+  /// On the white belt a lesson follows some wins: he follows the guide's hand until FIGHT takes taps again.
+  void FollowTheGuide() {
+    SCOPED_TRACE(MPlayerPrefs::Instance().GetTutorialStep());
+    GuideFollower(*game).FollowUntil("the next fight", [&] {
+      const std::string step = MPlayerPrefs::Instance().GetTutorialStep();
+      const bool guided = step.empty() || step == "1_FIGHT" || !GuideFollower(*game).Fingertip();
+      const host::Node* const fight = game->Find("fightBtn");
+      const bool fightIsOpen = fight && fight->Require<host::Button>().IsEnabled();
+      return guided && MCamera::Main()->GetCameraPosition().x == 0 && fightIsOpen && !game->Find("Sensei/InfoBox");
+    });
+  }
+
+  /// Plays a bout, and gives whether the tournament's own rules call it won: a challenge also asks for its tasks.
+  bool PlayBout(const Tournament& tournament, Aim aim) {
+    BoutPlayer fighter = Fighter();
+    if (aim == Aim::Counter) fighter.Pursue(tournament);
+    fighter.Play(aim);
+    const SFight& fight = SFight::Instance();
+    return tournament.checkWinCondition(fight.playerL->Reveal().Score, fight.playerR->Reveal().Score);
+  }
+
   /// Plays the match of the card that is offered, bout after bout, and waits until the main page has settled. An
-  /// endless run goes on until a loss, so the winner ends his by letting himself be beaten. Gives the bouts won and
-  /// lost, that one left out.
-  std::pair<int, int> PlayOffered(Aim aim) {
+  /// endless run goes on until a loss, so the winner ends his by letting himself be beaten; that bout is left out.
+  Bouts PlayOffered(Aim aim) {
     const Ref<Tournament> tournament = Offered();
     SCOPED_TRACE(tournament->getId());
     KeepServerClock();
     Fight(tournament->getId());
     const int medals = Medals();
-    int won = 0;
-    int lost = 0;
+    Bouts bouts;
     while (true) {
-      if (!Fighter().Play(aim)) {
-        ++lost;
+      if (!PlayBout(*tournament, aim)) {
+        ++bouts.lost;
         break;
       }
-      ++won;
+      ++bouts.won;
       if (tournament->isEndless()) {
-        if (aim == Aim::Win && (Medals() > medals || won == kLongestRun)) {
+        if (aim != Aim::Rhythm && (Medals() > medals || bouts.won == kLongestRun)) {
           Fighter().Play(Aim::Lose);
           break;
         }
-      } else if (won == (tournament->isBoss() ? 2 : 1)) {
+      } else if (bouts.won == (tournament->isBoss() ? 2 : 1)) {
         break;
       }
     }
     LeaveEndScreen();
     game->Seconds(kSettleSeconds);
-    return {won, lost};
+    FollowTheGuide();
+    return bouts;
   }
 };
 
-/// A player who wins every bout that he is offered, and waits on the main page when the card offered is closed, reaches
+/// A player who wins the bouts that he is offered, and waits on the main page when the card offered is closed, reaches
 /// the boss of his belt. He never waits for longer than the closure of the card, nor goes without a medal for longer
-/// than the belt's longest closure and a match.
-class CurveRunOfAWinner : public CurveRun {};
+/// than the belt's longest closure and a match, and a match more for each that he lost and played again.
+class CurveRunOfAWinner : public CurveRun {
+ protected:
+  /// He wears every move that the belt's challenges ask him to score with, as one who came so far would have won it
+  /// from a chest and put it on, in place of a punch that he wore twice.
+  void Prepare() override {
+    const Json stories = server.Get("tournament/getmy/" + account.id)["parram"]["challengeTournaments"]["collection"];
+    std::vector<std::string> asked;
+    for (const Json& story : stories.Elements()) {
+      for (const Json& level : story["tournamentLevels"].Elements()) {
+        for (const Json& challenge : level["challenges"].Elements()) {
+          const std::string& type = challenge["challengeType"].AsString();
+          // A score with a move is "hw-" with the move's id and name.
+          if (type.starts_with("hw-")) asked.push_back(type.substr(3, type.find('-', 3) - 3));
+        }
+      }
+    }
+    std::vector<std::string> worn;
+    const Json presets = server.Get("preset/getmy/" + account.id)["parram"]["collection"];
+    for (const Json& preset : presets.Elements()) {
+      if (!preset["active"].AsBool()) continue;
+      for (const Json& copy : preset["abilities"].Elements()) worn.push_back(copy.AsString());
+    }
+    const auto isWorn = [&](const std::string& move) {
+      return std::ranges::any_of(worn, [&](const std::string& copy) { return copy.starts_with(move + "-"); });
+    };
+    for (const std::string& move : asked) {
+      if (isWorn(move)) continue;
+      const auto second = std::ranges::find_if(worn, [](const std::string& copy) { return copy.ends_with("-1"); });
+      ASSERT_NE(second, worn.end()) << "no place to wear " << move;
+      server.Post("debug/addreward", Json().Set("id", account.id).Set("reward", move).Set("count", 1));
+      const Json put = server.Post("ability/equip", Json()
+                                                        .Set("playerId", account.id)
+                                                        .Set("idOn", move + "-0")
+                                                        .Set("idOff", std::to_string(second - worn.begin())));
+      ASSERT_EQ(put["parram"], Json(true)) << put.Dump();
+      *second = move + "-0";
+    }
+  }
+};
 
 TEST_P(CurveRunOfAWinner, ReachesTheBossWithNoWaitBeyondAClosure) {
   int longestClosure = 0;
   for (const char* kind : {"normal", "element", "challenge", "flash", "difference"}) {
-    const auto story = Find(fmt::format("{}_{}_1", kind, GetParam())).As<TournamentProgress>();
+    const auto story = Find(fmt::format("{}_{}_1", kind, Belt())).As<TournamentProgress>();
     if (!story) continue;
     for (const Ref<TournamentLevel>& level : story->getTournamentLevels()) {
       longestClosure = std::max(longestClosure, level->getLockingDuration());
@@ -124,7 +222,11 @@ TEST_P(CurveRunOfAWinner, ReachesTheBossWithNoWaitBeyondAClosure) {
   double longestDrought = 0;
   double lastMedal = GameSeconds();
   int medals = Medals();
+  // A lost match is played again, which is no wait, but it takes a match's time.
+  int lossesSinceMedal = 0;
   int matches = 0;
+  Bouts bouts;
+  std::string lastLoss;
   for (; !BossIsReached(); ++matches) {
     ASSERT_LT(matches, kMostMatches) << "the boss was never reached, at " << Medals() << " medals";
     ASSERT_NE(Offered()->getId(), Boss()->getId());
@@ -136,22 +238,31 @@ TEST_P(CurveRunOfAWinner, ReachesTheBossWithNoWaitBeyondAClosure) {
       ASSERT_FALSE(Offered()->isLocked());
     } else {
       const std::string id = Offered()->getId();
-      const auto [won, lost] = PlayOffered(Aim::Win);
-      ASSERT_EQ(lost, 0) << "the winner lost a bout of " << id << " after " << matches << " matches";
+      const Bouts match = PlayOffered(Aim::Counter);
+      bouts.won += match.won;
+      bouts.lost += match.lost;
+      if (match.lost > 0) lastLoss = id;
+      lossesSinceMedal += match.lost;
     }
-    longestDrought = std::max(longestDrought, GameSeconds() - lastMedal);
-    ASSERT_LE(longestDrought, longestClosure + kMatchSeconds) << "too long without a medal, at " << Medals();
+    const double drought = GameSeconds() - lastMedal;
+    longestDrought = std::max(longestDrought, drought);
+    ASSERT_LE(drought, longestClosure + kMatchSeconds * (1 + lossesSinceMedal))
+        << "too long without a medal, at " << Medals();
     if (Medals() != medals) {
       lastMedal = GameSeconds();
       medals = Medals();
+      lossesSinceMedal = 0;
     }
   }
-  RecordProperty("matches", matches);
+  EXPECT_LE(bouts.lost, kWinnersLosses * (bouts.won + bouts.lost))
+      << "the winner lost too often, the last time in " << lastLoss;
+  RecordProperty("bouts", bouts.won + bouts.lost);
   RecordProperty("waited", int(waited));
   std::printf(
-      "curve %s: boss at %d medals after %d matches; waited %.0f s, the longest wait %.0f s, the longest "
-      "without a medal %.0f s, the longest closure %d s\n",
-      GetParam(), Medals(), matches, waited, longestWait, longestDrought, longestClosure);
+      "curve %s: boss at %d medals after %d matches, %d bouts (%d lost); waited %.0f s, the longest wait %.0f s, "
+      "the longest without a medal %.0f s, the longest closure %d s\n",
+      CurveName({GetParam(), 0}).c_str(), Medals(), matches, bouts.won + bouts.lost, bouts.lost, waited, longestWait,
+      longestDrought, longestClosure);
   ExpectInStepWithServer();
 }
 
@@ -160,31 +271,23 @@ class CurveRunOfARhythm : public CurveRun {};
 
 TEST_P(CurveRunOfARhythm, LosesFromTheOrangeBeltOn) {
   const int bouts = RunSize("QUILLMAR_CURVE_BOUTS", 12);
-  int won = 0;
-  int lost = 0;
-  while (won + lost < bouts) {
+  Bouts played;
+  while (played.won + played.lost < bouts) {
     if (Offered()->isLocked()) WaitWhileClosed();
-    const auto [wins, losses] = PlayOffered(Aim::Rhythm);
-    won += wins;
-    lost += losses;
+    const Bouts match = PlayOffered(Aim::Rhythm);
+    played.won += match.won;
+    played.lost += match.lost;
   }
-  std::printf("curve %s: the rhythm won %d bouts of %d\n", GetParam(), won, won + lost);
-  const bool isHard = std::find(std::begin(kBelts), std::end(kBelts), kFirstHardBelt) <=
-                      std::find(std::begin(kBelts), std::end(kBelts), std::string_view(GetParam()));
-  if (isHard) {
-    EXPECT_LT(won, lost);
+  std::printf("curve %s: the rhythm won %d bouts of %d\n", CurveName({GetParam(), 0}).c_str(), played.won,
+              played.won + played.lost);
+  const auto belt = std::ranges::find(kBelts, Belt());
+  if (std::ranges::find(kBelts, kFirstHardBelt) <= belt) {
+    EXPECT_LT(played.won, played.lost);
   }
   ExpectInStepWithServer();
 }
 
-std::string BeltName(const testing::TestParamInfo<const char*>& belt) { return belt.param; }
-
-/// Beyond the green belt, the winner of the scenarios loses too many bouts, so only the long form plays there.
-INSTANTIATE_TEST_SUITE_P(, CurveRunOfAWinner,
-                         testing::ValuesIn(std::begin(kBelts),
-                                           std::begin(kBelts) + std::clamp<int>(RunSize("QUILLMAR_CURVE_BELTS", 4), 0,
-                                                                                std::size(kBelts))),
-                         BeltName);
-INSTANTIATE_TEST_SUITE_P(, CurveRunOfARhythm, testing::ValuesIn(kBelts), BeltName);
+INSTANTIATE_TEST_SUITE_P(, CurveRunOfAWinner, testing::ValuesIn(Curves()), CurveName);
+INSTANTIATE_TEST_SUITE_P(, CurveRunOfARhythm, testing::ValuesIn(Curves()), CurveName);
 
 }  // namespace
