@@ -47,7 +47,8 @@ TEST_F(PrimingTest, PicturesLoadedAheadAreShownInAMaskWithoutAPause) {
   const Ref<Sprite> flare = MakeSprite(64, 20);
   shape->Preload();
   flare->Preload();
-  DrawSeconds();
+  do DrawSeconds();
+  while (renderer.Preloading());
 
   Node& mask = AddBox(canvas);
   mask.Require<Image>().SetSprite(shape);

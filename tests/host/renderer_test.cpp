@@ -1,6 +1,10 @@
 #include "host/render/renderer.h"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <future>
 
 #include "host/assets/assets.h"
 #include "host/canvas_test.h"
@@ -49,8 +53,26 @@ class SheetPieces final : public Drawable {
   std::vector<Rect> pieces;
 };
 
+/// Shows a texture in the middle of the screen.
+class Picture final : public Drawable {
+ public:
+  explicit Picture(Ref<const Texture> texture) : texture(std::move(texture)) {}
+  void Draw(Painter& painter) const override { painter.Quad(&*texture, {{-50, -50}, {50, 50}}, kWhite); }
+
+ private:
+  Ref<const Texture> texture;
+};
+
 class RendererTest : public CanvasTest {
  protected:
+  /// Draws until what was preloaded is all in.
+  void DrawUntilPreloaded() {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    do renderer.Draw();
+    while (renderer.Preloading() && std::chrono::steady_clock::now() < end);
+    ASSERT_FALSE(renderer.Preloading());
+  }
+
   /// Draws, and reads the pixel that is so far right of and above the screen's middle.
   Color At(int x = 0, int y = 0) {
     const Pixels picture = renderer.Capture();
@@ -80,13 +102,70 @@ TEST_F(RendererTest, APreloadedPictureIsReadOnceThoughItIsNotInSight) {
       ++reads;
       return {1, 1, {kRed}};
     }
-    mutable int reads = 0;
+    mutable std::atomic<int> reads = 0;
   };
   const auto picture = New<Counted>();
-  for (int frame = 0; frame < 2; ++frame) {
-    picture->Preload();
-    renderer.Draw();
-    EXPECT_EQ(picture->reads, 1);
+  picture->Preload();
+  DrawUntilPreloaded();
+  EXPECT_EQ(picture->reads, 1);
+  picture->Preload();
+  renderer.Draw();
+  EXPECT_FALSE(renderer.Preloading());
+  EXPECT_EQ(picture->reads, 1);
+}
+
+TEST_F(RendererTest, FramesGoOnWhileAPreloadIsDecodedAndShowingItTakesItWhole) {
+  struct Held final : Texture {
+    Pixels ReadPixels() const override {
+      gate.wait_for(std::chrono::seconds(20));
+      ++reads;
+      return {1, 1, {kRed}};
+    }
+    std::promise<void> release;
+    std::shared_future<void> gate = release.get_future().share();
+    mutable std::atomic<int> reads = 0;
+  };
+  const auto picture = New<Held>();
+  picture->Preload();
+  const auto start = std::chrono::steady_clock::now();
+  for (int frame = 0; frame < 3; ++frame) renderer.Draw();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+  EXPECT_TRUE(renderer.Preloading());
+
+  Node::Create("picture").Add<Picture>(picture).SetSortingOrder(0);
+  picture->release.set_value();
+  EXPECT_THAT(At(), Shows(kRed));
+  EXPECT_FALSE(renderer.Preloading());
+  EXPECT_EQ(picture->reads, 1);
+}
+
+TEST_F(RendererTest, ALargePreloadTakenInOverFramesShowsWholeWheneverItComesIntoSight) {
+  // Bands of 256 rows, from the top down, in a picture that takes several frames' shares of rows; it is shown at its
+  // own size, so that the screen's middle is its own.
+  constexpr int kSide = 2000;
+  constexpr std::array<Color, 4> kBands{kRed, kGreen, kWhite, Color{0, 0, 255}};
+  const auto bandOf = [&](int row) { return kBands[row / 256 % 4]; };
+  const auto banded = [&](int name) {
+    Pixels pixels{kSide, kSide};
+    for (int i = 0; i < kSide * kSide; ++i) pixels.colors.push_back(bandOf(i / kSide));
+    const std::string file = folder.Write(fmt::format("banded{}.png", name), "");
+    WritePng(pixels, file);
+    return New<Sprite>(file, Vec2(kSide));
+  };
+  constexpr int kAllIn = -1;
+  for (const int picturesBefore : {0, 1, kAllIn}) {
+    SCOPED_TRACE(picturesBefore);
+    const Ref<Sprite> sprite = banded(picturesBefore);
+    sprite->Preload();
+    if (picturesBefore == kAllIn) {
+      DrawUntilPreloaded();
+    } else {
+      for (int picture = 0; picture < picturesBefore; ++picture) renderer.Draw();
+    }
+    Node& box = AddBox(canvas, {}, Vec2(2 * kSide));
+    box.Require<Image>().SetSprite(sprite);
+    for (const int row : {600, 800, 1100, 1300, 1450}) EXPECT_THAT(At(0, kSide / 2 - row), Shows(bandOf(row))) << row;
+    box.SetActive(false);
   }
 }
 

@@ -19,7 +19,9 @@
 #include "fight/model/ai.h"
 #include "fight/presentation/challenges/hit_with_popup.h"
 #include "fight/presentation/fight_scene.h"
+#include "fight/presentation/stage/stage_layers.h"
 #include "framework/audio/audio_player.h"
+#include "framework/entities/asset_caches.h"
 #include "framework/entities/camera.h"
 #include "host/input/input.h"
 #include "progression/commands/comic_commands.h"
@@ -55,6 +57,15 @@ void TrackStart(const Tournament& tournament) {
                                                    tournament.getProgress());
 }
 
+/// The stage shows as soon as the fight scene is prepared, behind the versus screen, and its layers are the largest
+/// pictures of a bout: they are taken in over the frames of the screen's closing and the opponent's coming.
+void PreloadStage(const Tournament& tournament) {
+  using namespace stage_layers;
+  for (const char* layer : {kThirdPlan, kSecondPlan, kFirstPlan, kForeground}) {
+    MSpriteCache::GetPreloaded(tournament.getMap() + layer, /*queForUnload=*/true);
+  }
+}
+
 Ref<Comic> ComicBefore(const Tournament& tournament) {
   // The green belt has a comic for its second boss too.
   const bool hasComic = tournament.isFirstBoss() || (tournament.isBoss() && tournament.getBelt() == "green");
@@ -84,6 +95,7 @@ Routine PIPELINE_LOAD_FIGHT::iPipeline() {
   SLoadingScreen& versus = SLoadingScreen::Instance();
   versus.SetSharedData(tournament).RefreshPlayerL().Show();
   versus.AnimateShowBackground();
+  PreloadStage(*tournament);
   co_await WaitSeconds(kCloseSeconds);
 
   MAudioPlayer::Play(CONSTANTS_SOUNDS::LOADFIGHT);

@@ -123,9 +123,30 @@ Pixels Sprite::ReadPixels() const {
     if (color.a != 255) color = Premultiplied(color);
   }
   const Rect bounds = FindPaintedBounds(pixels);
-  paintedPart = bounds.Size() == Vec2(0) ? Rect{Vec2(0.5f), Vec2(0.5f)} : Rect{bounds.min / size, bounds.max / size};
-  paintedParts = FindPaintedParts(pixels, bounds);
+  Painted now{bounds.Size() == Vec2(0) ? Rect{Vec2(0.5f), Vec2(0.5f)} : Rect{bounds.min / size, bounds.max / size},
+              FindPaintedParts(pixels, bounds)};
+  const std::scoped_lock lock(foundLock);
+  found = std::move(now);
+  hasFound = true;
   return pixels;
+}
+
+void Sprite::TakeFound() const {
+  if (!hasFound) return;
+  const std::scoped_lock lock(foundLock);
+  painted = std::move(*found);
+  found.reset();
+  hasFound = false;
+}
+
+Rect Sprite::PaintedPart() const {
+  TakeFound();
+  return painted.part;
+}
+
+std::span<const Rect> Sprite::PaintedParts() const {
+  TakeFound();
+  return painted.parts;
 }
 
 Ref<Atlas> Atlas::Load(std::string_view path) {

@@ -1,6 +1,9 @@
 // Pictures from the assets.
 #pragma once
 
+#include <atomic>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,17 +32,28 @@ class Sprite final : public Texture {
   /// Frees the memory of the pixels. Whoever still holds the sprite may go on using it; they are then decoded again.
   void Release() { PixelsChanged(); }
 
+  /// May run on another thread while the main one draws.
   Pixels ReadPixels() const override;
-  Rect PaintedPart() const override { return paintedPart; }
-  std::span<const Rect> PaintedParts() const override { return paintedParts; }
+  Rect PaintedPart() const override;
+  std::span<const Rect> PaintedParts() const override;
 
  private:
+  struct Painted {
+    Rect part = kWholeTexture;
+    std::vector<Rect> parts{kWholeTexture};
+  };
+
+  /// The main thread's copy takes up what the last reading found.
+  void TakeFound() const;
+
   std::string file;
   std::string name;
   Vec2 size;
-  /// Found out when the pixels are read.
-  mutable Rect paintedPart = kWholeTexture;
-  mutable std::vector<Rect> paintedParts{kWholeTexture};
+  /// Found out when the pixels are read, and handed over under the lock.
+  mutable std::mutex foundLock;
+  mutable std::optional<Painted> found;
+  mutable std::atomic<bool> hasFound = false;
+  mutable Painted painted;
 };
 
 /// A set of sprites that is loaded as one: a JSON list of their asset paths.

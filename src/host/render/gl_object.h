@@ -13,6 +13,11 @@ class GlObject {
   /// Takes a pair like `glGenBuffers` and `glDeleteBuffers`.
   GlObject(Create create, Delete destroy) : destroy(destroy) { create(1, &id); }
   GlObject(GlObject&& other) noexcept : id(std::exchange(other.id, 0)), destroy(other.destroy) {}
+  GlObject& operator=(GlObject&& other) noexcept {
+    std::swap(id, other.id);
+    std::swap(destroy, other.destroy);
+    return *this;
+  }
   ~GlObject() { destroy(1, &id); }
 
   unsigned Id() const { return id; }

@@ -58,6 +58,8 @@ void OffscreenRenderer::Draw(DrawList& list) {
   glFinish();
 }
 
+bool OffscreenRenderer::Preloading() const { return state->renderer.Preloading(); }
+
 Pixels OffscreenRenderer::Capture() {
   Draw();
   Pixels pixels{state->size.x, state->size.y, std::vector<Color>(state->size.x * state->size.y)};

@@ -101,6 +101,8 @@ void Renderer::Draw(const Rect& area) {
   Draw(state->list, area);
 }
 
+bool Renderer::Preloading() const { return state->textures.Preloading(); }
+
 void Renderer::Draw(DrawList& list, const Rect& area) {
   const std::vector<Ref<const Texture>> loaded = state->textures.Prepare(list.batches);
   AddPriming(list, loaded);

@@ -19,6 +19,8 @@ class Renderer {
   void Draw(const Rect& area);
   /// The same with triangles made elsewhere, as a measure of what drawing costs on this machine.
   void Draw(DrawList& list, const Rect& area);
+  /// Whether textures that were preloaded are still being taken in, over the next pictures.
+  bool Preloading() const;
 
  private:
   struct State;
@@ -38,6 +40,7 @@ class OffscreenRenderer {
   void Draw(DrawList& list);
   /// Draws, and reads the picture back. `WritePng` saves it.
   Pixels Capture();
+  bool Preloading() const;
 
  private:
   struct State;

@@ -4,8 +4,8 @@
 
 #include <malloc.h>
 
-#include <deque>
-#include <future>
+#include <algorithm>
+#include <cstdint>
 #include <thread>
 
 #include "host/core/log.h"
@@ -14,30 +14,49 @@
 namespace host {
 namespace {
 
-using Levels = std::vector<Pixels>;
-
 /// Blocks of this many bytes and more are mapped on their own, and given back when freed.
 constexpr int kOwnMappingFrom = 256 * 1024;
+/// Preloads are decoded on so many threads at a time, so that the frames meanwhile keep most of the machine.
+constexpr std::size_t kPreloadThreads = 2;
+/// Of preloaded pixels, so many bytes are taken in a frame, which a software driver copies in a few milliseconds.
+constexpr std::size_t kPreloadBytesPerFrame = 4 << 20;
 
-Levels Decode(const Texture* texture) {
+std::vector<Pixels> Decode(const Texture* texture) {
   if (texture->NeedsMipmaps()) return MakeMipmaps(texture->ReadPixels());
-  Levels levels;
+  std::vector<Pixels> levels;
   levels.push_back(texture->ReadPixels());
   return levels;
 }
 
-/// Into the bound texture.
-void Upload(std::future<Levels> decoding) {
-  Levels levels{{1, 1, {Color{0, 0, 0, 0}}}};
+/// What a picture that cannot be read shows: nothing.
+std::vector<Pixels> Decoded(std::future<std::vector<Pixels>>& decoding) {
+  std::vector<Pixels> levels{{1, 1, {Color{0, 0, 0, 0}}}};
   Guarded("Loading a picture", [&] { levels = decoding.get(); });
+  return levels;
+}
+
+/// Makes room for all the levels in the bound texture.
+void Allocate(const std::vector<Pixels>& levels) {
   glTexStorage2D(GL_TEXTURE_2D, levels.size(), GL_RGBA8, levels[0].width, levels[0].height);
-  for (int level = 0; const Pixels& pixels : levels) {
-    glTexSubImage2D(GL_TEXTURE_2D, level++, 0, 0, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                    pixels.colors.data());
-  }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels.size() > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+void UploadRows(int level, const Pixels& pixels, int top, int rows) {
+  glTexSubImage2D(GL_TEXTURE_2D, level, 0, top, pixels.width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                  pixels.colors.data() + std::size_t(top) * std::size_t(pixels.width));
+}
+
+/// Into the bound texture.
+void Upload(std::future<std::vector<Pixels>> decoding) {
+  const std::vector<Pixels> levels = Decoded(decoding);
+  Allocate(levels);
+  for (int level = 0; const Pixels& pixels : levels) UploadRows(level++, pixels, 0, pixels.height);
+}
+
+bool IsReady(const std::future<std::vector<Pixels>>& decoding) {
+  return decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 }  // namespace
@@ -67,6 +86,15 @@ std::vector<Ref<const Texture>> TextureStore::Prepare(std::span<const Batch> bat
         source && (source->Revision() == entry->second.revision || TakeChangedRows(*source, entry->second));
     entry = current ? std::next(entry) : entries.erase(entry);
   }
+  const auto findPreload = [&](const Texture* texture) {
+    return std::ranges::find(preloading, texture, [](const Preload& each) { return &*each.source; });
+  };
+  for (Ref<const Texture>& texture : Texture::TakePreloads()) {
+    if (entries.contains(&*texture) || findPreload(&*texture) != preloading.end()) continue;
+    const int revision = texture->Revision();
+    preloading.push_back({std::move(texture), revision});
+  }
+  StartPreloads();
 
   // A new screen brings many pictures at once, so they are decoded side by side.
   std::deque<std::pair<const Texture*, std::future<Levels>>> decoding;
@@ -75,19 +103,86 @@ std::vector<Ref<const Texture>> TextureStore::Prepare(std::span<const Batch> bat
     Upload(std::move(decoding.front().second));
     decoding.pop_front();
   };
-  const auto load = [&](const Texture* texture) {
-    if (!texture || entries.contains(texture)) return;
+  for (const Batch& batch : batches) {
+    const Texture* texture = batch.state.texture;
+    if (!texture || entries.contains(texture)) continue;
+    if (const auto preload = findPreload(texture); preload != preloading.end()) {
+      // Shown before its turn came, so it is taken whole in this frame.
+      if (!preload->decoding.valid() && preload->levels.empty()) {
+        preload->decoding = std::async(std::launch::async, Decode, texture);
+      }
+      preload->needed = true;
+      continue;
+    }
     const auto added =
         entries.emplace(texture, Entry{*texture, texture->Revision(), {glGenTextures, glDeleteTextures}});
     if (Ref<const Texture> held = added.first->second.source.Lock()) loaded.push_back(std::move(held));
     decoding.emplace_back(texture, std::async(std::launch::async, Decode, texture));
     if (decoding.size() > std::thread::hardware_concurrency()) uploadOldest();
-  };
-  for (const Batch& batch : batches) load(batch.state.texture);
-  const std::vector<Ref<const Texture>> preloads = Texture::TakePreloads();
-  for (const Ref<const Texture>& texture : preloads) load(&*texture);
+  }
   while (!decoding.empty()) uploadOldest();
+  for (auto preload = preloading.begin(); preload != preloading.end();) {
+    if (!preload->needed) {
+      ++preload;
+      continue;
+    }
+    std::size_t unlimited = SIZE_MAX;
+    TakeIn(*preload, unlimited);
+    loaded.push_back(std::move(preload->source));
+    preload = preloading.erase(preload);
+  }
+
+  ContinuePreloads(loaded);
+  StartPreloads();
   return loaded;
+}
+
+void TextureStore::StartPreloads() {
+  std::size_t running = 0;
+  for (Preload& preload : preloading) {
+    if (running == kPreloadThreads) return;
+    if (!preload.levels.empty()) continue;
+    if (!preload.decoding.valid()) {
+      preload.decoding = std::async(std::launch::async, Decode, &*preload.source);
+    }
+    ++running;
+  }
+}
+
+void TextureStore::ContinuePreloads(std::vector<Ref<const Texture>>& loaded) {
+  std::size_t budget = kPreloadBytesPerFrame;
+  for (auto preload = preloading.begin(); preload != preloading.end() && budget > 0;) {
+    const bool decoded = !preload->levels.empty() || (preload->decoding.valid() && IsReady(preload->decoding));
+    if (!decoded || !TakeIn(*preload, budget)) {
+      ++preload;
+      continue;
+    }
+    loaded.push_back(std::move(preload->source));
+    preload = preloading.erase(preload);
+  }
+}
+
+bool TextureStore::TakeIn(Preload& preload, std::size_t& budget) {
+  if (preload.levels.empty()) preload.levels = Decoded(preload.decoding);
+  if (!preload.texture) {
+    preload.texture.emplace(glGenTextures, glDeleteTextures);
+    glBindTexture(GL_TEXTURE_2D, preload.texture->Id());
+    Allocate(preload.levels);
+  }
+  glBindTexture(GL_TEXTURE_2D, preload.texture->Id());
+  for (; preload.level < preload.levels.size(); ++preload.level, preload.row = 0) {
+    if (budget == 0) return false;
+    const Pixels& pixels = preload.levels[preload.level];
+    const std::size_t rowBytes = std::size_t(pixels.width) * sizeof(Color);
+    const std::size_t fit = std::max<std::size_t>(1, budget / rowBytes);
+    const int rows = int(std::min(std::size_t(pixels.height - preload.row), fit));
+    UploadRows(int(preload.level), pixels, preload.row, rows);
+    preload.row += rows;
+    budget -= std::min(budget, std::size_t(rows) * rowBytes);
+    if (preload.row < pixels.height) return false;
+  }
+  entries.insert_or_assign(&*preload.source, Entry{*preload.source, preload.revision, std::move(*preload.texture)});
+  return true;
 }
 
 void TextureStore::Bind(const Texture& texture) const {
