@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
+#include <typeinfo>
 
 #include "host/core/log.h"
 #include "host/scene/behaviour.h"
@@ -20,9 +21,20 @@ struct Shape {
   Rect bounds;
 };
 
+/// The nearest body on the node or above it, looked for in every step for every collider: the class is final, so its
+/// identity tells it apart much faster than a cast.
+RigidBody* BodyAbove(const Node& node) {
+  for (const Node* each = &node; each; each = each->Parent()) {
+    for (const Ref<Component>& component : each->Components()) {
+      if (&typeid(*component) == &typeid(RigidBody)) return static_cast<RigidBody*>(&*component);
+    }
+  }
+  return nullptr;
+}
+
 Shape ShapeOf(Collider& collider) {
   const Node& node = collider.GetNode();
-  RigidBody* body = node.GetUpwards<RigidBody>();
+  RigidBody* body = BodyAbove(node);
   Shape shape{
       &collider, body && body->IsEnabled() ? body : nullptr, collider.Outline(), {Vec2(INFINITY), Vec2(-INFINITY)}};
   for (Vec2& corner : shape.corners) {

@@ -1,10 +1,11 @@
 #include "host/render/layers.h"
 
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <glm/ext/matrix_transform.hpp>
 #include <tuple>
 #include <typeinfo>
-#include <unordered_map>
 
 #include "host/render/camera.h"
 #include "host/render/projection.h"
@@ -30,13 +31,25 @@ Role FindRole(const Component& component) {
   return Role::None;
 }
 
-/// Remembered for each class, because those casts for every component of every frame would take most of its time.
-Role RoleOf(const Component& component) {
-  static std::unordered_map<const std::type_info*, Role> roles;
-  const auto [entry, isNew] = roles.try_emplace(&typeid(component));
-  if (isNew) entry->second = FindRole(component);
-  return entry->second;
+/// What a class of component is for drawing.
+struct Kind {
+  const std::type_info* type = nullptr;
+  Role role = Role::None;
+  bool graphic = false;
+};
+
+/// Remembered for each class, because those casts for every component of every frame would take most of its time. A
+/// small table indexed by the class's identity finds it at once; another class in the same place takes it over.
+const Kind& KindOf(const Component& component) {
+  constexpr std::size_t kPlaces = 256;
+  static std::array<Kind, kPlaces> kinds;
+  const std::type_info* const type = &typeid(component);
+  Kind& kind = kinds[std::hash<const std::type_info*>()(type) / alignof(std::type_info) % kPlaces];
+  if (kind.type != type) kind = {type, FindRole(component), dynamic_cast<const Graphic*>(&component) != nullptr};
+  return kind;
 }
+
+Role RoleOf(const Component& component) { return KindOf(component).role; }
 
 /// What the components of one node mean for drawing.
 struct Traits {
@@ -172,7 +185,7 @@ class Collector {
   void AddItem(LayerItem::Turn turn, const Drawable& drawable, const Context& context) {
     if (!context.overlay && !(camera && camera->IsInRange(drawable.GetNode().WorldPosition()))) return;
     Layer& layer = layers[*context.layer];
-    const auto* const graphic = dynamic_cast<const Graphic*>(&drawable);
+    const auto* const graphic = KindOf(drawable).graphic ? static_cast<const Graphic*>(&drawable) : nullptr;
     if (turn == LayerItem::Turn::Draw && graphic && graphic->IsBackdrop() &&
         IsSeen(layer, context, graphic->Bounds())) {
       layer.items.push_back({turn, &drawable, OntoScreen(graphic->Bounds()), kAllOfClipSpace, context.alpha,

@@ -4,23 +4,37 @@
 
 #include "host/physics/body.h"
 #include "host/scene/node.h"
+#include "host/skeleton/skeleton_data.h"
 #include "host/skeleton/skeleton_player.h"
 
 namespace host {
+namespace {
+
+int IndexOf(IndexByName& cached, const SkeletonData& data, const std::string& name,
+            int (SkeletonData::*find)(std::string_view) const) {
+  if (!cached.data || &*cached.data != &data || cached.name != name) {
+    cached.index = (data.*find)(name);
+    cached.data = Ref<const SkeletonData>(data);
+    cached.name = name;
+  }
+  return cached.index;
+}
+
+}  // namespace
 
 void BoneFollower::LateUpdate() {
   if (!player || !player->IsInitialized()) return;
   const Skeleton& skeleton = player->GetSkeleton();
-  const glm::mat3x2& bone = skeleton.BoneMatrix(skeleton.Data().BoneIndex(boneName));
-  GetNode().SetPosition({bone[2], GetNode().Position().z});
-  GetNode().SetRotation({0, 0, glm::degrees(std::atan2(bone[0].y, bone[0].x))});
+  const glm::mat3x2& matrix = skeleton.BoneMatrix(IndexOf(bone, skeleton.Data(), boneName, &SkeletonData::BoneIndex));
+  GetNode().SetPosition({matrix[2], GetNode().Position().z});
+  GetNode().SetRotation({0, 0, glm::degrees(std::atan2(matrix[0].y, matrix[0].x))});
 }
 
 void BoxFollower::LateUpdate() {
   const Attachment* shown = nullptr;
   if (player && player->IsInitialized() && !slotName.empty()) {
     const Skeleton& skeleton = player->GetSkeleton();
-    shown = skeleton.AttachmentOf(skeleton.Data().SlotIndex(slotName));
+    shown = skeleton.AttachmentOf(IndexOf(slot, skeleton.Data(), slotName, &SkeletonData::SlotIndex));
   }
   const bool showsBox = shown && shown->IsBox();
   attachmentName = showsBox ? shown->name : "";

@@ -8,7 +8,16 @@
 namespace host {
 
 class PolygonCollider;
+class SkeletonData;
 class SkeletonPlayer;
+
+/// A bone's or a slot's index, looked up by its name only when the skeleton or the name changes. It holds the
+/// skeleton's data, so that another can never take its place unnoticed.
+struct IndexByName {
+  Ref<const SkeletonData> data;
+  std::string name;
+  int index = -1;
+};
 
 /// Keeps its node at a bone's position and rotation. It never follows the bone's scale, and keeps its own z.
 class BoneFollower final : public Behaviour {
@@ -18,6 +27,8 @@ class BoneFollower final : public Behaviour {
 
  private:
   void LateUpdate() override;
+
+  IndexByName bone;
 };
 
 /// Keeps a polygon collider on its node shaped like the box that a slot shows, and off while it shows none.
@@ -34,6 +45,7 @@ class BoxFollower final : public Behaviour {
   void LateUpdate() override;
 
   std::string attachmentName;
+  IndexByName slot;
   /// Found once rather than in every frame; a copy of the node comes with a collider of its own.
   Handle<PolygonCollider> collider;
 };
