@@ -80,11 +80,12 @@ double HeadlessSpeed(Driver& game) {
 }
 
 /// Drags the list under `at` by `step` pixels at a time until `tracked`, a node of the list, stops moving, and then
-/// back the same way to where it began.
+/// back the same way to where it began. Without that node the list would go unmeasured, which is an error.
 void ScrollEndToEnd(Driver& game, Vec2 at, float step, std::string_view tracked) {
   constexpr int kMostDrags = 30;
   for (const float direction : {-1.f, 1.f}) {
-    for (int drag = 0; drag < kMostDrags && game.Find(tracked); ++drag) {
+    if (!game.Find(tracked)) throw std::runtime_error(fmt::format("No node \"{}\" is shown to scroll by", tracked));
+    for (int drag = 0; drag < kMostDrags; ++drag) {
       const float before = game.CenterOf(tracked).y;
       // Held still before the release, so that the list does not glide on.
       game.Press(at);
