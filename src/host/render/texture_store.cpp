@@ -18,7 +18,7 @@ namespace {
 constexpr int kOwnMappingFrom = 256 * 1024;
 /// Preloads are decoded on so many threads at a time, so that the frames meanwhile keep most of the machine.
 constexpr std::size_t kPreloadThreads = 2;
-/// Of preloaded pixels, so many bytes are taken in a frame, which a software driver copies in a few milliseconds.
+/// Of preloaded pixels, so many bytes are taken in a frame, so that a large picture's copy is spread over several.
 constexpr std::size_t kPreloadBytesPerFrame = 4 << 20;
 
 std::vector<Pixels> Decode(const Texture* texture) {
