@@ -25,10 +25,12 @@
 namespace {
 
 constexpr int kMessageSize = 60;
+// Below the console box: at the middle of the screen the answer would cover the box and its command line.
+constexpr float kMessageY = -520;
 constexpr const char* kLeft = "l";
 constexpr const char* kRight = "r";
 
-void Say(const std::string& text) { FrameworkHooks::screenMessage()->ShowMessage(text, kMessageSize, 0, 0); }
+void Say(const std::string& text) { FrameworkHooks::screenMessage()->ShowMessage(text, kMessageSize, 0, kMessageY); }
 
 bool IsLeft(std::string_view side) {
   if (side == kLeft) return true;
