@@ -40,12 +40,21 @@ class NewcomerRun : public TournamentTest {
     UntilEndButtons();
   }
 
-  /// From an empty data folder through the first run and the white belt.
-  void PlayToTheYellowBelt() {
+  /// From an empty data folder through the first run and the white belt. With `loseALesson`, the first lesson after
+  /// the first run is lost once before it is won.
+  void PlayToTheYellowBelt(bool loseALesson = false) {
     Launch();
     Newcomer(*game).PlayFirstRun();
     game->Seconds(5);
     ASSERT_NO_FATAL_FAILURE(FollowTheGuide());
+    if (loseALesson) {
+      SCOPED_TRACE("tutorial_white_2 lost");
+      Fight("tutorial_white_2");
+      EXPECT_FALSE(Fighter().Play(Aim::Lose));
+      LeaveEndScreen();
+      game->Seconds(2);
+      ASSERT_NO_FATAL_FAILURE(FollowTheGuide());
+    }
 
     for (const char* id : {"tutorial_white_2", "tutorial_white_3", "tutorial_white_4", "tutorial_white_5",
                            "normal_white_1", "normal_white_1", "normal_white_1"}) {

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <set>
@@ -9,15 +10,30 @@
 
 #include "chests/model/my_chests.h"
 #include "chests/model/reward_daily.h"
+#include "customization/customization_scene.h"
+#include "customization/model/presets.h"
+#include "customization/model/set_section.h"
+#include "customization/model/set_sections.h"
+#include "customization/views/active_abilities.h"
+#include "customization/views/content_box/content_box.h"
+#include "customization/views/content_box/set_sections.h"
+#include "customization/views/content_box/set_tiles.h"
+#include "fight/presentation/fight_scene.h"
+#include "host/core/clock.h"
+#include "host/scene/frame_time.h"
 #include "items/commands/middle_screen_commands.h"
 #include "items/model/ability.h"
+#include "items/model/my_abilities.h"
 #include "items/views/ability_screen.h"
+#include "items/views/ability_view.h"
 #include "play/dojo_tour.h"
 #include "play/runs/newcomer_run.h"
 #include "play/runs/run_size.h"
+#include "play/runs/whole_game_fighter.h"
 #include "play/scroll_to.h"
 #include "play/upgrade_paths.h"
 #include "progression/model/belt_tournaments.h"
+#include "progression/model/tournament_challenge.h"
 #include "social/rankings/rankings_list.h"
 #include "social/rankings/rankings_popup.h"
 
@@ -27,15 +43,30 @@ namespace {
 const int kBeltsAfterYellow = RunSize("QUILLMAR_WHOLE_GAME", 1);
 /// A belt that has not been won after this many matches is a wall.
 constexpr int kMostMatchesABelt = 120;
+/// After this many matches of a story in a row that paid no medal, the run would rather wait for a closure.
+constexpr int kFruitlessMatches = 3;
+/// A day and a minute, so that the next day's reward is due.
+constexpr std::int64_t kNight = 24 * 3600 + 60;
+/// Where a run leaves the time of the next morning for the next start.
+constexpr const char* kMorningFile = "morning";
 constexpr const char* kChestTap = "ChestMiddleScreen/uiElements/tap";
 constexpr const char* kRedeemCode = "WHOLEGAMECODE001";
+/// A move is raised by at most this many levels at one visit to the dojo.
+constexpr int kMostUpgradesAMove = 4;
+/// Particles that an upgrade lacks are bought with diamonds only while the player holds at least this many.
+constexpr int kDiamondsForParticles = 200;
 
 /// A story's kind, as its id begins.
 std::string KindOf(const std::string& id) { return id.substr(0, id.find('_')); }
 
 class WholeGameRun : public NewcomerRun {
  protected:
+  void TearDown() override {
+    if (HasFailure()) Shot("whole_game");
+  }
+
   static Player& Me() { return *MDomainCache::player; }
+  WholeGameFighter Fighter() { return {*game, SFight::Instance().playerL, SFight::Instance().playerR}; }
 
   /// The stories of the player's belt, as the server lists them.
   std::vector<std::string> Stories() const {
@@ -67,14 +98,16 @@ class WholeGameRun : public NewcomerRun {
     BringServerClockToTheGame();
     Fight(id);
     bool asAimed = true;
+    WholeGameFighter fighter = Fighter();
     if (story->isEndless()) {
-      if (aim == Aim::Win) asAimed = Fighter().Play(Aim::Win);
+      if (aim == Aim::Win) asAimed = fighter.PlayBout(true);
       if (asAimed) {
-        EXPECT_FALSE(Fighter().Play(Aim::Lose));
+        EXPECT_FALSE(fighter.PlayBout(false));
       }
+    } else if (story->isBoss()) {
+      asAimed = fighter.PlayBossMatch(aim == Aim::Win) == (aim == Aim::Win);
     } else {
-      const int bouts = story->isBoss() ? 2 : 1;
-      for (int bout = 0; bout < bouts; ++bout) asAimed &= Fighter().Play(aim) == (aim == Aim::Win);
+      asAimed = fighter.PlayBout(aim == Aim::Win) == (aim == Aim::Win);
     }
     if (aim == Aim::Lose) {
       EXPECT_TRUE(asAimed) << "a bout meant to be lost was won";
@@ -86,12 +119,15 @@ class WholeGameRun : public NewcomerRun {
     UntilEndButtons();
     game->Tap("EndScreen/MainMenu");
     game->Seconds(2);
-    game->Tap("AllProgress/close");
-    game->Seconds(1);
+    // The belt is won with its last boss, and the progress across the belts is shown; a belt may have two.
+    if (game->Find("AllProgress/close")) {
+      game->Tap("AllProgress/close");
+      game->Seconds(1);
+      EXPECT_NE(Me().getBelt(), belt);
+    }
     // From the orange belt on a rating is asked for; a tap beside the box declines it.
     if (game->Find("RateUs")) game->Tap(Vec2(20, 150));
     UntilMainMenu();
-    EXPECT_NE(Me().getBelt(), belt);
     return true;
   }
 
@@ -115,8 +151,8 @@ class WholeGameRun : public NewcomerRun {
     const std::string belt = Me().getBelt();
     SCOPED_TRACE(belt);
     std::map<std::string, int> winsHere;
-    upgrades += UpgradeAMove();
-    if (HasFatalFailure()) return;
+    std::map<std::string, int> fruitless;
+    ASSERT_NO_FATAL_FAILURE(StrengthenTheFighter());
     for (int match = 0; match < kMostMatchesABelt && Me().getBelt() == belt; ++match) {
       ASSERT_NO_FATAL_FAILURE(OpenReadyChests());
       const std::vector<std::string> stories = Stories();
@@ -134,15 +170,36 @@ class WholeGameRun : public NewcomerRun {
         if (HasFatalFailure()) return;
         continue;
       }
+      // A story that has paid no medal for a while is left until something has reopened, as a player would rather
+      // wait for a closure than play on for nothing.
+      std::vector<std::string> fruitful;
+      std::ranges::copy_if(open, std::back_inserter(fruitful),
+                           [&](const std::string& id) { return fruitless[id] < kFruitlessMatches; });
+      const bool reopens = std::ranges::any_of(stories, [&](const std::string& id) {
+        return IsRevealed(id) && Find(id)->isLocked() && Find(id)->getTimeLeft() > 0;
+      });
+      if (fruitful.empty() && reopens) {
+        ASSERT_NO_FATAL_FAILURE(WaitForAClosure(stories));
+        fruitless.clear();
+        continue;
+      }
+      if (fruitful.empty()) fruitful = open;
       // A kind not won yet in the run; then the boss once he is open; then what pays medals, the least played first.
       const auto rank = [&](const std::string& id) {
         return std::tuple(wonKinds.contains(KindOf(id)), !Find(id)->isBoss(), Find(id)->getMedalCount() == 0,
                           winsHere[id]);
       };
-      const std::string next = *std::ranges::min_element(open, {}, rank);
+      const std::string next = *std::ranges::min_element(fruitful, {}, rank);
+      ASSERT_NO_FATAL_FAILURE(EquipForTheChallenge(next));
       ++winsHere[next];
+      const int medals = Me().getMedals();
       if (PlayMatch(next, Aim::Win)) wonKinds.insert(KindOf(next));
       if (HasFatalFailure()) return;
+      if (Me().getMedals() > medals) {
+        fruitless.clear();
+      } else {
+        ++fruitless[next];
+      }
     }
     ASSERT_NE(Me().getBelt(), belt) << "the belt was not won in " << kMostMatchesABelt << " matches";
     ExpectInStepWithServer();
@@ -187,64 +244,150 @@ class WholeGameRun : public NewcomerRun {
     }
   }
 
-  /// In the dojo: the first equipped move that has the cards for it one level up, with the element of its first gem if
-  /// it has none yet; what particles it lacks are bought with diamonds. Gives whether a level rose.
-  bool UpgradeAMove() {
-    using namespace upgrade_paths;
+  /// In the dojo, as a player spends what he has won: every equipped move as far up as its cards go, and the block as
+  /// far as the rocks go. Then, once a second character has come, its preset is worn and the first one again.
+  void StrengthenTheFighter() {
     game->Tap("ChooseCust/action");
     game->Seconds(1.5f);
-    bool rose = false;
     for (const char* deckCard : {"abOne", "abTwo", "abThree", "abFour"}) {
-      if (rose) break;
-      game->Tap(std::string("ActiveAbilities/") + deckCard);
-      game->Seconds(0.5f);
-      game->Tap("options/INFO/button");
-      game->Seconds(0.5f);
-      const Ref<Ability> copy = EVENT_MIDDLESCREEN_ABILITY_OPEN::pmsAbility->getAbility();
-      const int level = copy->ToJson()["enchantmentLvl"].AsInt();
+      ASSERT_NO_FATAL_FAILURE(UpgradeTheMove(deckCard));
+    }
+    ASSERT_NO_FATAL_FAILURE(UpgradeTheBlock());
+    ASSERT_NO_FATAL_FAILURE(SwitchPresets());
+    game->Tap("ChooseMainMenu/action");
+    UntilMainMenu();
+  }
+
+  /// The particles that a move lacks are bought with diamonds while they last. A move with no element yet takes the
+  /// one of which the player holds the most particles.
+  void UpgradeTheMove(const std::string& deckCard) {
+    using namespace upgrade_paths;
+    game->Tap("ActiveAbilities/" + deckCard);
+    game->Seconds(0.5f);
+    game->Tap("options/INFO/button");
+    game->Seconds(0.5f);
+    const Ref<Ability> copy = EVENT_MIDDLESCREEN_ABILITY_OPEN::pmsAbility->getAbility();
+    SCOPED_TRACE(copy->getId());
+    for (int upgrade = 0; upgrade < kMostUpgradesAMove && copy->hasCards() && !copy->isMaximumLevel(); ++upgrade) {
+      const int level = copy->getLevel();
       const bool choose = !copy->isEnchanted();
       game->Tap(kCard);
       game->Seconds(0.5f);
       if (choose) {
-        game->Tap(GemOf("fire"));
+        game->Tap(GemOf(RichestElement()));
         game->Seconds(0.3f);
       }
       game->Tap(kUpgrade);
       game->Seconds(1);
       if (game->Find(kBuy)) {
-        game->Tap(kBuy);
-        game->Seconds(1.5f);
-        if (game->Find("PMissingParticles/bg")) game->Tap("PMissingParticles/blocker");
+        const bool affordable = Me().getDiamond() >= kDiamondsForParticles;
+        if (affordable) {
+          game->Tap(kBuy);
+          game->Seconds(1.5f);
+        }
+        // Beside the offer, which a purchase may leave open.
+        if (game->Find("PMissingParticles/bg")) game->Tap(Vec2(20, 150));
         game->UntilGone("PMissingParticles/bg");
+        if (!affordable) {
+          // The element panel is still open; a tap beside it closes it.
+          game->Tap(Vec2(20, 150));
+          game->Seconds(0.5f);
+          break;
+        }
         if (game->Find(kUpgrade)) game->Tap(kUpgrade);
       }
       game->Seconds(kUpgradeShow);
-      rose = copy->ToJson()["enchantmentLvl"].AsInt() > level;
-      // A refused upgrade leaves the element panel open; a tap beside it closes it.
-      if (game->Find(kUpgrade)) {
-        game->Tap(Vec2(20, 150));
-        game->Seconds(0.5f);
+      ASSERT_GT(copy->getLevel(), level) << "the upgrade did not take";
+      ++upgrades;
+    }
+    game->Until("AbilityMiddleScreen/close/back");
+    game->Tap("AbilityMiddleScreen/close/back");
+    game->Seconds(0.8f);
+    ASSERT_FALSE(game->Find("AbilityMiddleScreen/close/back")) << "back did not close the move's screen";
+  }
+
+  /// A challenge to score with a move wants it more often in the queue: a second copy of it goes in, in place of a
+  /// move that is equipped twice.
+  void EquipForTheChallenge(const std::string& id) {
+    const Ref<TournamentChallenge> challenge = Find(id).As<TournamentChallenge>();
+    if (!challenge || !challenge->isHithWithTournament()) return;
+    const std::vector<std::string> wanted = challenge->getHithWithIds();
+    const auto copiesOf = [](const std::string& move) {
+      return std::ranges::count_if(Me().getActiveAbilities(), [&](const std::string& copy) {
+        return MDomainCache::myAbilities->findAbility(copy)->getIdAbility() == move;
+      });
+    };
+    for (const std::string& move : wanted) {
+      if (copiesOf(move) >= 2) continue;
+      const std::vector<std::string>& deck = Me().getActiveAbilities();
+      const auto slot = std::ranges::find_if(deck, [&](const std::string& copy) {
+        const std::string other = MDomainCache::myAbilities->findAbility(copy)->getIdAbility();
+        return copiesOf(other) >= 2 && std::ranges::find(wanted, other) == wanted.end();
+      });
+      if (slot == deck.end()) continue;
+      static constexpr const char* kDeckCards[] = {"abOne", "abTwo", "abThree", "abFour"};
+      game->Tap("ChooseCust/action");
+      game->Seconds(1.5f);
+      game->Tap(std::string("ActiveAbilities/") + kDeckCards[slot - deck.begin()]);
+      game->Seconds(0.5f);
+      game->Tap("options/USE/button");
+      game->Seconds(1);
+      const Ref<PContentBox<Ability>>& box = SCustomization::Instance().ActiveAbilities->SwapBox();
+      ASSERT_TRUE(box->IsActive());
+      Ref<IMCollectable> spare;
+      for (const auto& holder : box->SwapHolders()) {
+        const Ref<Ability> copy = holder->GetSet(0)->GetSharedData()->getFirst();
+        if (copy->getIdAbility() == move && !Me().hasActiveAbilityFullId(copy->getId()))
+          spare = holder->GetSet(0)->GetItem(0);
       }
-      // At the green belt the first tap on back after an upgrade does not close the screen and a second one does;
-      // that is still to be looked into, and is allowed here so that the run goes on.
-      game->Until("AbilityMiddleScreen/close/back");
-      for (int tap = 0; tap < 2 && game->Find("AbilityMiddleScreen/close/back"); ++tap) {
-        game->Tap("AbilityMiddleScreen/close/back");
+      if (spare) {
+        game->Tap(game->CenterOf(spare.As<PAbility>()->Root()->GetNode()));
+        game->Seconds(3.5f);
+        EXPECT_EQ(copiesOf(move), 2);
+      } else {
+        game->Tap("closeBG/close");
         game->Seconds(0.8f);
       }
+      game->Tap("ChooseMainMenu/action");
+      UntilMainMenu();
+      game->UntilTrue(
+          "the main page is in place", [] { return MCamera::Main()->GetCameraPosition().x == 0; }, 10);
     }
-    // Once a second character has come, its preset is worn and the first one again.
-    if (game->Find("Presets/Preset1/button")) {
-      for (const char* preset : {"Presets/Preset1/button", "Presets/Preset0/button"}) {
-        game->Tap(preset);
-        game->Seconds(1.5f);
-      }
-      game->UntilTrue("the first preset worn again", [] { return Me().getActivePreset() == "0"; });
-      ++presetSwitches;
+  }
+
+  static std::string RichestElement() {
+    const std::pair<int, const char*> held[] = {
+        {Me().getSpark(), "fire"}, {Me().getDrop(), "water"}, {Me().getLeaf(), "wind"}};
+    return std::ranges::max(held).second;
+  }
+
+  void UpgradeTheBlock() {
+    game->Tap("ActiveAbilities/block");
+    game->Seconds(0.5f);
+    ASSERT_TRUE(game->Find(upgrade_paths::kBlockUpgrade));
+    while (!Me().isBlockMax() && Me().getRock() >= Me().getBlockCost()) {
+      const int level = Me().getBlockLvl();
+      game->Tap(upgrade_paths::kBlockUpgrade);
+      game->Seconds(1.6f);
+      ASSERT_EQ(Me().getBlockLvl(), level + 1);
+      ++upgrades;
     }
-    game->Tap("ChooseMainMenu/action");
-    UntilMainMenu();
-    return rose;
+    // Beside the popup.
+    game->Tap(Vec2(20, 150));
+    game->Seconds(0.8f);
+    ASSERT_FALSE(game->Find("PBlockInfo/frame"));
+  }
+
+  void SwitchPresets() {
+    const host::Node* const second = game->Find("Presets/Preset1/button");
+    if (!second || !second->Require<host::Button>().IsEnabled()) return;
+    for (const char* preset : {"1", "0"}) {
+      game->Tap(std::string("Presets/Preset") + preset + "/button");
+      game->UntilTrue("the preset is worn", [&] { return Me().getActivePreset() == preset; });
+      game->Seconds(1.5f);
+      EXPECT_EQ(Me().getIdCharacter(), MDomainCache::myPresets->getByPresetId(preset)->getCharacter());
+    }
+    ++presetSwitches;
   }
 
   /// The dojo's lists, options, swaps and screens.
@@ -284,16 +427,50 @@ class WholeGameRun : public NewcomerRun {
     UntilMainMenu();
   }
 
-  void ClaimTheDay() {
+  /// The track's first day that can be claimed. Gives whether there was one.
+  bool ClaimTheDay() {
+    const Ref<RewardsDaily>& track = MDomainCache::myDailyRewards;
+    int entry = 0;
+    while (entry < track->size() && (track->get(entry)->isClaimed() || !track->get(entry)->isClaimable())) ++entry;
+    if (entry == track->size()) return false;
+    SCOPED_TRACE("day " + std::to_string(entry + 1));
     game->Until("DailyRewardsBtn/PositionRoot/button");
     game->Seconds(1);
     game->Tap("DailyRewardsBtn/PositionRoot/button");
     game->Seconds(0.5f);
-    game->Tap("day1");
-    game->Seconds(1);
-    EXPECT_TRUE(MDomainCache::myDailyRewards->get(0)->isClaimed());
+    // The seventh day's tile is a chest.
+    const std::string tile = entry == 6 ? "DailyReward7" : "day" + std::to_string(entry + 1);
+    game->Tap(tile);
+    if (entry == 6) {
+      EXPECT_NO_FATAL_FAILURE(TapThroughChest());
+    } else {
+      game->Seconds(1);
+    }
+    EXPECT_TRUE(track->get(entry)->isClaimed());
     game->Tap("DailyRewards/close");
     game->Seconds(1);
+    return true;
+  }
+
+  /// The night after a day's play: the server's calendar moves a day on, and the player closes the game.
+  void Sleep() {
+    const std::int64_t morning = host::clock::Now() + kNight;
+    server.Post("debug/clock", Json::Object{{"now", morning}});
+    dataFolder.Write(kMorningFile, std::to_string(morning));
+  }
+
+  /// The next start, on the new day, whose reward is claimed first thing.
+  void WakeUp() {
+    std::int64_t morning = 0;
+    std::ifstream(dataFolder.Path() + "/" + kMorningFile) >> morning;
+    ASSERT_GT(morning, 0);
+    Launch();
+    host::clock::SetSource([morning, from = host::time::Frame()] {
+      return morning + (host::time::Frame() - from) / host::time::kFramesPerSecond;
+    });
+    UntilMainMenu();
+    EXPECT_TRUE(ClaimTheDay()) << "nothing to claim on a new day";
+    ExpectInStepWithServer();
   }
 
   void VisitSettingsRankingsAndProfiles() {
@@ -334,13 +511,26 @@ class WholeGameRun : public NewcomerRun {
   /// The screens beside the fights, which the run passes through once.
   void VisitEveryScreen() {
     ASSERT_NO_FATAL_FAILURE(VisitTheShop());
-    ASSERT_NO_FATAL_FAILURE(ClaimTheDay());
+    EXPECT_TRUE(ClaimTheDay());
     ASSERT_NO_FATAL_FAILURE(VisitSettingsRankingsAndProfiles());
     ExpectInStepWithServer();
   }
 
+  /// The game in one day's play, then two more mornings.
   void PlayTheWholeGame() {
-    ASSERT_NO_FATAL_FAILURE(PlayToTheYellowBelt());
+    InAnotherProcess([&] {
+      PlayTheBelts();
+      Sleep();
+    });
+    InAnotherProcess([&] {
+      WakeUp();
+      Sleep();
+    });
+    WakeUp();
+  }
+
+  void PlayTheBelts() {
+    ASSERT_NO_FATAL_FAILURE(PlayToTheYellowBelt(/*loseALesson=*/true));
     ExpectInStepWithServer();
     ASSERT_NO_FATAL_FAILURE(VisitEveryScreen());
     for (int belt = 0; belt < kBeltsAfterYellow; ++belt) ASSERT_NO_FATAL_FAILURE(WinTheBelt());
@@ -351,6 +541,7 @@ class WholeGameRun : public NewcomerRun {
     EXPECT_THAT(lostKinds, testing::IsSupersetOf({"normal", "element", "challenge", "survival", "boss"}));
     EXPECT_THAT(openedKinds, testing::IsSupersetOf({"FreeChest", "MedalChest", "SilverSlot", "bought"}));
     EXPECT_GT(upgrades, 0);
+    EXPECT_GT(presetSwitches, 0);
   }
 
   std::set<std::string> wonKinds;
