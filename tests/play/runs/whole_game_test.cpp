@@ -66,6 +66,12 @@ class WholeGameRun : public NewcomerRun {
   }
 
   static Player& Me() { return *MDomainCache::player; }
+  /// The menus take taps a moment before the camera has come back to the main page.
+  void UntilMainPage() {
+    UntilMainMenu();
+    game->UntilTrue(
+        "the main page is in place", [] { return MCamera::Main()->GetCameraPosition().x == 0; }, 10);
+  }
   WholeGameFighter Fighter() { return {*game, SFight::Instance().playerL, SFight::Instance().playerR}; }
 
   /// The stories of the player's belt, as the server lists them.
@@ -255,7 +261,7 @@ class WholeGameRun : public NewcomerRun {
     ASSERT_NO_FATAL_FAILURE(UpgradeTheBlock());
     ASSERT_NO_FATAL_FAILURE(SwitchPresets());
     game->Tap("ChooseMainMenu/action");
-    UntilMainMenu();
+    UntilMainPage();
   }
 
   /// The particles that a move lacks are bought with diamonds while they last. A move with no element yet takes the
@@ -320,10 +326,16 @@ class WholeGameRun : public NewcomerRun {
     for (const std::string& move : wanted) {
       if (copiesOf(move) >= 2) continue;
       const std::vector<std::string>& deck = Me().getActiveAbilities();
-      const auto slot = std::ranges::find_if(deck, [&](const std::string& copy) {
-        const std::string other = MDomainCache::myAbilities->findAbility(copy)->getIdAbility();
-        return copiesOf(other) >= 2 && std::ranges::find(wanted, other) == wanted.end();
-      });
+      // The weakest of the moves that are equipped twice makes room.
+      const auto level = [](const std::string& copy) {
+        return MDomainCache::myAbilities->findAbility(copy)->getLevel();
+      };
+      auto slot = deck.end();
+      for (auto copy = deck.begin(); copy != deck.end(); ++copy) {
+        const std::string other = MDomainCache::myAbilities->findAbility(*copy)->getIdAbility();
+        const bool spare = copiesOf(other) >= 2 && std::ranges::find(wanted, other) == wanted.end();
+        if (spare && (slot == deck.end() || level(*copy) < level(*slot))) slot = copy;
+      }
       if (slot == deck.end()) continue;
       static constexpr const char* kDeckCards[] = {"abOne", "abTwo", "abThree", "abFour"};
       game->Tap("ChooseCust/action");
@@ -334,11 +346,16 @@ class WholeGameRun : public NewcomerRun {
       game->Seconds(1);
       const Ref<PContentBox<Ability>>& box = SCustomization::Instance().ActiveAbilities->SwapBox();
       ASSERT_TRUE(box->IsActive());
+      // The strongest copy that is not equipped comes in.
       Ref<IMCollectable> spare;
+      Ref<Ability> best;
       for (const auto& holder : box->SwapHolders()) {
         const Ref<Ability> copy = holder->GetSet(0)->GetSharedData()->getFirst();
-        if (copy->getIdAbility() == move && !Me().hasActiveAbilityFullId(copy->getId()))
+        const bool better = !best || copy->getLevel() > best->getLevel();
+        if (copy->getIdAbility() == move && !Me().hasActiveAbilityFullId(copy->getId()) && better) {
           spare = holder->GetSet(0)->GetItem(0);
+          best = copy;
+        }
       }
       if (spare) {
         game->Tap(game->CenterOf(spare.As<PAbility>()->Root()->GetNode()));
@@ -349,9 +366,7 @@ class WholeGameRun : public NewcomerRun {
         game->Seconds(0.8f);
       }
       game->Tap("ChooseMainMenu/action");
-      UntilMainMenu();
-      game->UntilTrue(
-          "the main page is in place", [] { return MCamera::Main()->GetCameraPosition().x == 0; }, 10);
+      UntilMainPage();
     }
   }
 
@@ -424,7 +439,7 @@ class WholeGameRun : public NewcomerRun {
     ASSERT_NO_FATAL_FAILURE(TapThroughChest());
     openedKinds.insert("bought");
     game->Tap("ChooseMainMenu/action");
-    UntilMainMenu();
+    UntilMainPage();
   }
 
   /// The track's first day that can be claimed. Gives whether there was one.
@@ -508,31 +523,23 @@ class WholeGameRun : public NewcomerRun {
     UntilMainMenu();
   }
 
-  /// The screens beside the fights, which the run passes through once.
-  void VisitEveryScreen() {
-    ASSERT_NO_FATAL_FAILURE(VisitTheShop());
-    EXPECT_TRUE(ClaimTheDay());
-    ASSERT_NO_FATAL_FAILURE(VisitSettingsRankingsAndProfiles());
-    ExpectInStepWithServer();
-  }
-
-  /// The game in one day's play, then two more mornings.
+  /// The first day ends at the yellow belt, and two more mornings follow; each day's reward is claimed. Then the
+  /// screens beside the fights, and the belts one by one.
   void PlayTheWholeGame() {
     InAnotherProcess([&] {
-      PlayTheBelts();
+      PlayToTheYellowBelt(/*loseALesson=*/true);
+      ExpectInStepWithServer();
+      EXPECT_TRUE(ClaimTheDay());
       Sleep();
     });
     InAnotherProcess([&] {
       WakeUp();
       Sleep();
     });
-    WakeUp();
-  }
-
-  void PlayTheBelts() {
-    ASSERT_NO_FATAL_FAILURE(PlayToTheYellowBelt(/*loseALesson=*/true));
+    ASSERT_NO_FATAL_FAILURE(WakeUp());
+    ASSERT_NO_FATAL_FAILURE(VisitTheShop());
+    ASSERT_NO_FATAL_FAILURE(VisitSettingsRankingsAndProfiles());
     ExpectInStepWithServer();
-    ASSERT_NO_FATAL_FAILURE(VisitEveryScreen());
     for (int belt = 0; belt < kBeltsAfterYellow; ++belt) ASSERT_NO_FATAL_FAILURE(WinTheBelt());
     // Last, as its swap equips whatever copy comes first in the list, which may be much weaker than the one it takes.
     ASSERT_NO_FATAL_FAILURE(VisitTheDojo());
