@@ -41,8 +41,8 @@ namespace {
 
 /// How many belts the run wins after the yellow one: the short form one, the long form all ten.
 const int kBeltsAfterYellow = RunSize("QUILLMAR_WHOLE_GAME", 1);
-/// A belt that has not been won after this many matches is a wall.
-constexpr int kMostMatchesABelt = 120;
+/// A belt that has not been won after this many matches is a wall. The brown belt's closures take about half as many.
+constexpr int kMostMatchesABelt = 300;
 /// After this many matches of a story in a row that paid no medal, the run would rather wait for a closure.
 constexpr int kFruitlessMatches = 3;
 /// A day and a minute, so that the next day's reward is due.
