@@ -510,6 +510,8 @@ void PContentBox<T>::Pop() {
 
 template <class T>
 void PContentBox<T>::ForceHide() {
+  // A box that is still coming in would have its list brought back by the rest of its clip.
+  this->root->Animations().Stop();
   scrollView->Disable();
   ResetHiderOnClose();
 }
