@@ -9,6 +9,7 @@
 #include "framework/entities/swipe_node.h"
 #include "host/input/input.h"
 #include "host/render/screen.h"
+#include "host/scene/node.h"
 #include "host/services/device.h"
 #include "host/ui/event_system.h"
 #include "shop/views/page/shop_reload.h"
@@ -163,6 +164,15 @@ Routine SwipeController::iForceSwipe(float position) {
   co_await WaitSeconds(kSwitchDelay);
   ForceScene(position);
   GlideTo(position);
+}
+
+void SwipeController::KeepToPage(float position) {
+  SwipeController* const swiper = MCamera::Main()->GetNode().Get<SwipeController>();
+  const Ref<MSwipeNode> page = swiper ? swiper->PageAt(position) : nullptr;
+  if (!page) return;
+  current = page;
+  expectedPosition = position;
+  MCamera::Main()->SetPosition(position);
 }
 
 void SwipeController::CameraAutoCorrectEnable() {

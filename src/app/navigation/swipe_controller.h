@@ -22,6 +22,9 @@ class SwipeController final : public host::Behaviour, public IMPageSwiper {
   void DisableSwipe(bool toZero) override;
   /// Does nothing while paging is off.
   void ForceSwipe(float position) override;
+  /// For a screen that stands on one page, while paging is off: that page becomes the camera's, so that the camera
+  /// settles there and paging later resumes there. Nothing happens where no page lies.
+  static void KeepToPage(float position);
 
   void DisableShop() override;
   void EnableShop() override { EnableSwipesMain(); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/navigation/menu_pages.h"
+#include "app/navigation/swipe_controller.h"
 #include "app/reconnect/reconnect.h"
 #include "app/scenes/main_menu.h"
 #include "app/scenes/main_overlay.h"
@@ -88,10 +89,10 @@ bool IsShown(const Ref<MEntity>& screenRoot) { return screenRoot && screenRoot->
 Routine iHoldSwipe(Ref<MEntity> screenRoot) {
   const ScopeExit again = PReconnect::IfStoppedByReload([screenRoot] {
     if (!IsShown(screenRoot)) return;
-    // Swiping settles the camera on its own page a moment later, which need not be the screen's.
-    const float page = screenRoot->GetPosition().x;
-    MCamera::Main()->DisableSwipe(/*toZero=*/page == kMainPageX);
-    MCamera::Main()->SetPosition(page);
+    // Swiping settles the camera on its own page a moment later, which need not be the screen's: so the screen's page
+    // becomes the camera's.
+    MCamera::Main()->DisableSwipe(false);
+    SwipeController::KeepToPage(screenRoot->GetPosition().x);
     HoldSwipeWhileShown(screenRoot);
   });
   co_await WaitUntil([&] { return !IsShown(screenRoot); });
@@ -108,6 +109,8 @@ void OpenGrantedChest(const Ref<Chest>& displayChest, const Ref<Chest>& realChes
   SMainOverlay::Instance().HideNavbar();
   LockCurrencyBar(true);
   MCamera::Main()->DisableSwipe(false);
+  // The screen stands on the shop page, so the camera settles there even if a glide to another page was under way.
+  SwipeController::KeepToPage(kShopPageX);
   // The answer is in already, so the waiting phase ends at once.
   screen->StopChestWaitGlow().SpawnParticleEffects().EnableTapAndSetEvent(nullptr, realChest);
 }

@@ -1,0 +1,112 @@
+// Taps that come before what the last one started has settled, as a player in a hurry gives them.
+#include "app/navigation/menu_pages.h"
+#include "app/reconnect/reconnect.h"
+#include "app/scenes/static_objects.h"
+#include "framework/entities/camera.h"
+#include "host/render/screen.h"
+#include "play/game_test.h"
+#include "play/scroll_to.h"
+
+namespace {
+
+constexpr const char* kChestTap = "ChestMiddleScreen/uiElements/tap";
+
+class HastyTaps : public GameTest {
+ protected:
+  static float CameraX() { return MCamera::Main()->GetPosition().x; }
+
+  /// A long drag across the middle of the screen, to the page on the left or on the right, which the camera then
+  /// glides to.
+  void SwipeTowards(float side) {
+    const Vec2 size = host::screen::Size();
+    const float from = side > 0 ? 0.9f : 0.1f;
+    game->Drag({size.x * from, size.y * 0.5f}, {size.x * (1 - from), size.y * 0.5f}, 10);
+  }
+
+  /// Taps the chest's screen until it has gone, and gives whether it went. The tap lands where a player's finger
+  /// would, which is only on the screen if the camera shows it.
+  bool TapsThroughTheChest() {
+    game->Seconds(2.5f);
+    for (int taps = 0; taps < 20 && game->Find("ChestMiddleScreen"); ++taps) {
+      const Vec2 point = game->CenterOf(kChestTap);
+      const Vec2 size = host::screen::Size();
+      if (point.x < 0 || point.x >= size.x) return false;
+      game->Tap(point);
+      game->Seconds(1.6f);
+    }
+    return !game->Find("ChestMiddleScreen");
+  }
+
+  /// Back on the main page with the bars, FIGHT leads to the versus screen.
+  void ExpectAWayToAFight() {
+    game->Tap("ChooseMainMenu/action");
+    game->Seconds(1.5f);
+    EXPECT_EQ(CameraX(), kMainPageX);
+    game->Tap("fightBtn");
+    game->Seconds(0.5f);
+    EXPECT_TRUE(game->Find("LoadingScreen"));
+  }
+};
+
+TEST_F(HastyTaps, AnotherTabWhileABoxComesInLeavesOnlyTheNewBox) {
+  StartAtMainMenu();
+  game->Tap("ChooseCust/action");
+  game->Seconds(1.5f);
+  // A tap takes two frames, and the box takes a fifth of a second to come in.
+  for (int frames : {0, 2, 5, 10}) {
+    SCOPED_TRACE(frames);
+    game->Tap("ContentBoxes/equipmentCB");
+    game->Frames(frames);
+    game->Tap("ContentBoxes/characterCB");
+    game->Seconds(1);
+    EXPECT_TRUE(game->Find("ContentBoxCharacter/ContentBox"));
+    EXPECT_FALSE(game->Find("ContentBoxSkin/ContentBox"));
+    game->Tap("ContentBoxes/characterCB");
+    game->Seconds(1);
+    EXPECT_FALSE(game->Find("ContentBoxCharacter/ContentBox"));
+  }
+}
+
+/// The chest is bought on the shop page; its answer comes while the camera glides to the main page.
+class ChestBoughtDuringAGlide : public HastyTaps, public testing::WithParamInterface<int> {};
+
+TEST_P(ChestBoughtDuringAGlide, OpensOnTheShopPageAndLeavesTheMenusWhole) {
+  SignUp("orange");
+  server.Post("debug/addreward", Json().Set("id", account.id).Set("reward", "diamond").Set("count", 2000));
+  Launch();
+  UntilMainMenu();
+  game->Tap("ChooseShop/action");
+  game->Seconds(1.5f);
+  ScrollTo(*game, "ShopChests/contMedium");
+  game->Tap("ShopChests/contMedium/node/Samurai Chest");
+  game->Seconds(0.5f);
+  game->Network().latency = GetParam();
+  game->Tap("ShopOfferChest/frame/ScaledCanvas/Buy/middleRoot/button");
+  SwipeTowards(-1);
+  game->Until("ChestMiddleScreen");
+  game->Network().latency = 0;
+
+  ASSERT_TRUE(TapsThroughTheChest());
+  EXPECT_TRUE(game->Find("ShopNew") && game->Find("Navbar") && game->Find("Currencies/diamondMedalBG"));
+  ExpectAWayToAFight();
+}
+
+// Answers that come before the glide, early in it and late in it.
+INSTANTIATE_TEST_SUITE_P(Latency, ChestBoughtDuringAGlide, testing::Values(5, 15, 25));
+
+TEST_F(HastyTaps, AChestTappedOnTheWayToTheShopStaysInViewThroughAReload) {
+  StartAtMainMenu();
+  SwipeTowards(-1);
+  // The press stops the glide, and the release sends the camera on to the shop, the page it was bound for.
+  game->Tap("FreeChest/bg");
+  game->Until("ChestMiddleScreen");
+  game->Seconds(1);
+  SStaticObjects::Instance().Reconnect->ReloadApp();
+  UntilReloaded();
+  game->Seconds(1);
+
+  ASSERT_TRUE(TapsThroughTheChest());
+  ExpectAWayToAFight();
+}
+
+}  // namespace
