@@ -36,6 +36,7 @@ constexpr const char* kWaysOut[] = {"TermsAndPrivacy/bg/OK",
                                     "ConnectBox/frame/X",
                                     "HelpAndSupportPopup/Close",
                                     "PMissingParticles/blocker",
+                                    "AbilityMiddleScreen/close/back",
                                     "LegendartyContentPreview/close",
                                     "ShopOfferChest/frame/ScaledCanvas/close",
                                     "ShopOfferCard/blocker/blocker",
@@ -175,11 +176,14 @@ void Monkey::PlayInTheDojo(int seconds) {
       continue;
     }
     const int roll = dice.Below(100);
-    if (roll < 15) {
+    // What he has not had open yet draws him twice as much: the lists first, then what lies behind the options.
+    const bool lists = !dojoSeen.list;
+    const bool screens = dojoSeen.list && !dojoSeen.screen;
+    if (roll < (lists ? 30 : 15)) {
       TryTap(std::string("ContentBoxes/") + dice.OneOf(kDojoTabs));
     } else if (roll < 30) {
       TryTap(dice.OneOf(kDojoCards));
-    } else if (roll < 40) {
+    } else if (roll < (screens ? 50 : 40)) {
       if (!TryTap(dice.OneOf(kDojoScreenButtons))) TryTap(dice.OneOf(kOptionsButtons));
     } else if (roll < 50) {
       // Up or down the lists, which lie in the upper half.
@@ -297,6 +301,10 @@ void Monkey::StepHomewards() {
   if (OnScreen(GuideFollower(game).Target()) && dice.Chance(80)) {
     game.Seconds(0.6f);
     if (const std::optional<Vec2> point = GuideFollower(game).Target(); OnScreen(point)) game.Tap(*point);
+    return;
+  }
+  // A chest that a lesson waits for locks FIGHT until it is opened, so an offer to open one is taken as often as not.
+  if (game.Find("ChestUnlocker") && dice.Chance(50) && (TryTap("ChestUnlocker/frame/Keys") || TryTap("UseDiamonds"))) {
     return;
   }
   for (const char* wayOut : kWaysOut) {
