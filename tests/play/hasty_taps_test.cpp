@@ -2,10 +2,14 @@
 #include "app/navigation/menu_pages.h"
 #include "app/reconnect/reconnect.h"
 #include "app/scenes/static_objects.h"
+#include "chests/model/reward.h"
+#include "domain/domain_cache.h"
 #include "framework/entities/camera.h"
 #include "host/render/screen.h"
 #include "play/game_test.h"
 #include "play/scroll_to.h"
+#include "shop/model/shop.h"
+#include "shop/model/shop_reward.h"
 
 namespace {
 
@@ -67,22 +71,42 @@ TEST_F(HastyTaps, AnotherTabWhileABoxComesInLeavesOnlyTheNewBox) {
   }
 }
 
-/// The chest is bought on the shop page; its answer comes while the camera glides to the main page.
-class ChestBoughtDuringAGlide : public HastyTaps, public testing::WithParamInterface<int> {};
+/// How the player leaves the shop after his tap on a chest's price, and how many frames later its answer comes. The
+/// bought chest's popup covers the tabs, so he swipes; the free chest at the head of the daily items has none.
+struct Leaving {
+  bool freeChestByTab;
+  int latency;
+};
 
-TEST_P(ChestBoughtDuringAGlide, OpensOnTheShopPageAndLeavesTheMenusWhole) {
+void PrintTo(const Leaving& leaving, std::ostream* out) {
+  *out << (leaving.freeChestByTab ? "free chest, by the tab, " : "bought chest, by a swipe, ") << leaving.latency;
+}
+
+/// The chest is bought on the shop page; its answer comes as the player leaves for the main page.
+class ChestBoughtWhileLeaving : public HastyTaps, public testing::WithParamInterface<Leaving> {};
+
+TEST_P(ChestBoughtWhileLeaving, OpensOnTheShopPageAndLeavesTheMenusWhole) {
   SignUp("orange");
   server.Post("debug/addreward", Json().Set("id", account.id).Set("reward", "diamond").Set("count", 2000));
   Launch();
   UntilMainMenu();
   game->Tap("ChooseShop/action");
   game->Seconds(1.5f);
-  ScrollTo(*game, "ShopChests/contMedium");
-  game->Tap("ShopChests/contMedium/node/Samurai Chest");
-  game->Seconds(0.5f);
-  game->Network().latency = GetParam();
-  game->Tap("ShopOfferChest/frame/ScaledCanvas/Buy/middleRoot/button");
-  SwipeTowards(-1);
+  if (GetParam().freeChestByTab) {
+    const std::string card =
+        "ShopItems/contBig/node/" + MDomainCache::shop->getItems()->getRewards().at(0)->getReward()->getDisplayTitle();
+    ScrollTo(*game, card);
+    game->Network().latency = GetParam().latency;
+    game->Tap(card);
+    game->Tap("ChooseMainMenu/action");
+  } else {
+    ScrollTo(*game, "ShopChests/contMedium");
+    game->Tap("ShopChests/contMedium/node/Samurai Chest");
+    game->Seconds(0.5f);
+    game->Network().latency = GetParam().latency;
+    game->Tap("ShopOfferChest/frame/ScaledCanvas/Buy/middleRoot/button");
+    SwipeTowards(-1);
+  }
   game->Until("ChestMiddleScreen");
   game->Network().latency = 0;
 
@@ -91,8 +115,11 @@ TEST_P(ChestBoughtDuringAGlide, OpensOnTheShopPageAndLeavesTheMenusWhole) {
   ExpectAWayToAFight();
 }
 
-// Answers that come before the glide, early in it and late in it.
-INSTANTIATE_TEST_SUITE_P(Latency, ChestBoughtDuringAGlide, testing::Values(5, 15, 25));
+// By a swipe, the answer comes before the glide, early in it and late in it; by the tab, before the tab is let go,
+// in the tenth of a second that the page change waits, and after.
+INSTANTIATE_TEST_SUITE_P(, ChestBoughtWhileLeaving,
+                         testing::Values(Leaving{false, 5}, Leaving{false, 15}, Leaving{false, 25}, Leaving{true, 3},
+                                         Leaving{true, 5}, Leaving{true, 20}));
 
 TEST_F(HastyTaps, AChestTappedOnTheWayToTheShopStaysInViewThroughAReload) {
   StartAtMainMenu();

@@ -162,6 +162,8 @@ void SwipeController::ForceSwipe(float position) {
 
 Routine SwipeController::iForceSwipe(float position) {
   co_await WaitSeconds(kSwitchDelay);
+  // A page asked for just before a screen switched paging off would take the camera away from that screen.
+  if (inPMS) co_return;
   ForceScene(position);
   GlideTo(position);
 }
