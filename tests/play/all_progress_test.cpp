@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/navigation/menu_pages.h"
 #include "app/reconnect/reconnect.h"
 #include "app/scenes/static_objects.h"
 #include "app/settings/app_settings.h"
@@ -7,6 +8,7 @@
 #include "domain/domain_cache.h"
 #include "domain/player/player.h"
 #include "domain/player_prefs.h"
+#include "framework/entities/camera.h"
 #include "host/scene/node.h"
 #include "host/services/device.h"
 #include "items/model/ability.h"
@@ -118,6 +120,25 @@ TEST_F(AllProgress, TheTournamentBoxOpensItAtThePlayersBelt) {
   }
   EXPECT_FALSE(game->Find("AllProgress") || game->Find("RateUs"));
   ExpectInStepWithServer();
+}
+
+TEST_F(AllProgress, KeepsTheBarsAwayUntilItIsClosedAReloadIncluded) {
+  StartAtMainMenu("green");
+  const Vec2 plus = game->CenterOf("Currencies/diamondMedalBG");
+  Open();
+  for (int reloads = 0; reloads < 2; ++reloads) {
+    EXPECT_FALSE(game->Find("Currencies") || game->Find("Navbar"));
+    // Where the diamonds' shop button was, a tap leaves the screen where it is.
+    game->Tap(plus);
+    game->Seconds(1);
+    EXPECT_TRUE(game->Find("AllProgress"));
+    EXPECT_EQ(MCamera::Main()->GetPosition().x, kMainPageX);
+    SStaticObjects::Instance().Reconnect->ReloadApp();
+    UntilReloaded();
+  }
+  game->Tap(kClose);
+  UntilMainMenu();
+  EXPECT_TRUE(game->Find("Currencies/diamondMedalBG") && game->Find("Navbar"));
 }
 
 TEST_F(AllProgress, TheHighestBeltIsScrolledToLikeAnyOther) {

@@ -33,7 +33,6 @@ constexpr const char* kWaysOut[] = {"TermsAndPrivacy/bg/OK",
                                     "Warning/Back",
                                     "OfferOldAccount/frame/X",
                                     "FB_INVITE/frame/X",
-                                    "ConnectBox/frame/X",
                                     "HelpAndSupportPopup/Close",
                                     "PMissingParticles/blocker",
                                     "AbilityMiddleScreen/close/back",
@@ -169,6 +168,7 @@ void Monkey::PlayFor(int seconds) {
 
 void Monkey::PlayInTheDojo(int seconds) {
   for (const auto isOver = After(seconds); !isOver(); game.Frames(dice.OneOf(kPauseFrames))) {
+    NoteTheScreens();
     NoteTheDojo();
     const host::Node* const deck = game.Find(kDojoCards[0]);
     if (!deck || !IsOnScreen(*deck)) {

@@ -41,9 +41,17 @@ class MonkeyRun : public MonkeyTest, public testing::WithParamInterface<int> {
  protected:
   void SetUp() override {
     const char* const belt = kBelts[GetParam() % std::size(kBelts)];
-    if (belt) return StartWithMedals(belt, kAllMedals);
+    if (!belt) {
+      Launch();
+      return game->Until("TermsAndPrivacy");
+    }
+    SignUp(belt);
+    GrantMedals(kAllMedals);
+    // A third of each belt's seeds has a medal that the player has not been told of, whose notice opens the game.
+    const bool withNotice = GetParam() / std::size(kBelts) % 3 == 1;
+    if (withNotice) server.Post("debug/addbadge", Json::Object{{"id", account.id}, {"badge", "honour_regional"}});
     Launch();
-    game->Until("TermsAndPrivacy");
+    withNotice ? game->Until("ItemBoughtMiddleScreen/Back") : UntilMainMenu();
   }
 
   void TearDown() override {

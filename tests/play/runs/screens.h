@@ -15,7 +15,7 @@ inline constexpr const char* kScreens[] = {
     "SettingsPopup", "HelpAndSupportPopup", "RestartRequired", "ExitYesNo", "RankingsPopup", "TopPrevious",
     "PlayerProfile", "PlayerProfileMiddleScreen", "PlayerMedals", "AllProgress", "ProgressCards", "RateUs",
     "DailyRewards", "ChestUnlocker", "ChestMiddleScreen", "ItemBoughtMiddleScreen", "SocialOffer", "AccountRecover",
-    "OfferOldAccount", "ConfirmClose", "FB_SHARE", "FB_INVITE", "ConnectBox",
+    "OfferOldAccount", "ConfirmClose", "FB_SHARE", "FB_INVITE",
     // The dojo.
     "PCBOptions", "AbilityMiddleScreen", "PItemInfo", "PBlockInfo", "PElixirInfo", "Convert", "PMissingParticles",
     // The shop.
