@@ -6,6 +6,10 @@
 #include "domain/domain_cache.h"
 #include "framework/entities/camera.h"
 #include "host/render/screen.h"
+#include "items/commands/middle_screen_commands.h"
+#include "items/model/ability.h"
+#include "items/model/ability_slot.h"
+#include "items/model/my_abilities.h"
 #include "play/game_test.h"
 #include "play/scroll_to.h"
 #include "shop/model/shop.h"
@@ -21,10 +25,10 @@ class HastyTaps : public GameTest {
 
   /// A long drag across the middle of the screen, to the page on the left or on the right, which the camera then
   /// glides to.
-  void SwipeTowards(float side) {
+  void SwipeTowards(float side, int frames = 10) {
     const Vec2 size = host::screen::Size();
     const float from = side > 0 ? 0.9f : 0.1f;
-    game->Drag({size.x * from, size.y * 0.5f}, {size.x * (1 - from), size.y * 0.5f}, 10);
+    game->Drag({size.x * from, size.y * 0.5f}, {size.x * (1 - from), size.y * 0.5f}, frames);
   }
 
   /// Taps the chest's screen until it has gone, and gives whether it went. The tap lands where a player's finger
@@ -133,6 +137,46 @@ TEST_F(HastyTaps, AChestTappedOnTheWayToTheShopStaysInViewThroughAReload) {
   game->Seconds(1);
 
   ASSERT_TRUE(TapsThroughTheChest());
+  ExpectAWayToAFight();
+}
+
+TEST_F(HastyTaps, ARedeemedCodesItemsAnsweredOnTheWayOutOfTheShopStayInView) {
+  SignUp("orange");
+  server.Post("debug/redeemcode",
+              Json().Set("playerId", account.id).Set("code", "QUILL2026MARCODE").Set("rewards", "diamond:250"));
+  Launch();
+  UntilMainMenu();
+  game->Tap("ChooseShop/action");
+  game->Seconds(1.5f);
+  ScrollTo(*game, "Redeem/input");
+  game->Tap("Redeem/input");
+  game->Type("QUILL2026MARCODE");
+  game->Network().latency = 20;
+  game->Key("return");
+  SwipeTowards(-1);
+  game->Until("ItemBoughtMiddleScreen/Back");
+  game->Network().latency = 0;
+  game->Seconds(1);
+  const Vec2 back = game->CenterOf("ItemBoughtMiddleScreen/Back");
+  ASSERT_TRUE(back.x >= 0 && back.x < host::screen::Size().x) << "the items' screen is in view";
+  game->Tap(back);
+  game->Seconds(1);
+  ExpectAWayToAFight();
+}
+
+TEST_F(HastyTaps, AMovesScreenOpenedOnTheWayOutOfTheDojoStaysInView) {
+  StartAtMainMenu();
+  game->Tap("ChooseCust/action");
+  game->Seconds(1.5f);
+  SwipeTowards(1);
+  game->Frames(3);
+  ASSERT_GT(CameraX(), kCustomizationPageX) << "the camera is on its way to the main page";
+  // A finger can hardly catch a card's options on the move, so the screen is opened as their INFO opens it.
+  New<EVENT_MIDDLESCREEN_ABILITY_OPEN>(MDomainCache::myAbilities->getFirst()->getFirst(), nullptr)->Execute();
+  game->Seconds(1);
+  EXPECT_EQ(CameraX(), kCustomizationPageX);
+  game->Tap("AbilityMiddleScreen/close/back");
+  game->Seconds(1);
   ExpectAWayToAFight();
 }
 

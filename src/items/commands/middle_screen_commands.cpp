@@ -1,5 +1,7 @@
 #include "items/commands/middle_screen_commands.h"
 
+#include "app/navigation/menu_pages.h"
+#include "app/navigation/swipe_controller.h"
 #include "app/scenes/main_overlay.h"
 #include "app/scenes/static_objects.h"
 #include "customization/customization_scene.h"
@@ -65,6 +67,8 @@ void EVENT_MIDDLESCREEN_ABILITY_OPEN::ScriptedEvent() {
   if (SCustomization::IsBuilt()) SCustomization::Instance().PCBOptions->Hide();
   PMSAbility::Open(pmsAbility, ability, contentBox);
   MCamera::Main()->DisableSwipe(/*toZero=*/false);
+  // The screen stands on the dojo's page, so the camera settles there even if a glide to another page was under way.
+  SwipeController::KeepToPage(kCustomizationPageX);
 }
 
 void EVENT_MIDDLESCREEN_ABILITY_HIDE::ScriptedEvent() {

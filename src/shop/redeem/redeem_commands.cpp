@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "app/navigation/menu_pages.h"
 #include "app/navigation/nav_bar.h"
+#include "app/navigation/swipe_controller.h"
 #include "app/scenes/main_overlay.h"
 #include "chests/commands/opening_commands.h"
 #include "chests/model/chest.h"
@@ -128,6 +130,8 @@ Routine EVENT_REDEEM_CLAIM::iPipeline() {
     const Ref<PMSItemsBought> received = New<PMSItemsBought>(MFactory::NULL_WORLD(nullptr));
     received->SetOverdideSorting().SetSharedData(redeemedReward);
     New<EVENT_MIDDLESCREEN_OPEN>(received, nullptr, false)->Execute();
+    // The screen stands on the shop page, which the player may have left while the code's answer came.
+    SwipeController::KeepToPage(kShopPageX);
     Credit(redeemedReward);
     if (SMainOverlay::IsBuilt()) SMainOverlay::Instance().NavBar->UpdateNotification();
     co_return;
