@@ -21,9 +21,13 @@
 #include "fight/presentation/fight_scene.h"
 #include "fight/presentation/stage/stage_layers.h"
 #include "framework/audio/audio_player.h"
+#include "framework/effects/spine_customization.h"
 #include "framework/entities/asset_caches.h"
 #include "framework/entities/camera.h"
 #include "host/input/input.h"
+#include "host/skeleton/skeleton_data.h"
+#include "items/model/character.h"
+#include "items/model/skin.h"
 #include "progression/commands/comic_commands.h"
 #include "progression/model/comic.h"
 #include "progression/model/tournament_challenge.h"
@@ -66,6 +70,17 @@ void PreloadStage(const Tournament& tournament) {
   }
 }
 
+/// The fighters' body parts are decoded behind the versus screen too, as soon as both fighters are known.
+void PreloadFighters(const Ai& opponent) {
+  const Ref<host::SkeletonData> skeleton = MSpineCache::Get("character/newHeavy");
+  for (const Ref<Character>& character : {MDomainCache::player->getCharacter(), opponent.getCharacter()}) {
+    MSpineCustomization::Preload(
+        *skeleton,
+        {character->getEquipName(), character->getKimono()->getEquipName(), character->getGloves()->getEquipName(),
+         character->getFeet()->getEquipName(), character->getEquipedBelt()->getEquipName()});
+  }
+}
+
 Ref<Comic> ComicBefore(const Tournament& tournament) {
   // The green belt has a comic for its second boss too.
   const bool hasComic = tournament.isFirstBoss() || (tournament.isBoss() && tournament.getBelt() == "green");
@@ -101,6 +116,7 @@ Routine PIPELINE_LOAD_FIGHT::iPipeline() {
   MAudioPlayer::Play(CONSTANTS_SOUNDS::LOADFIGHT);
   if (!co_await opponent->Finished()) co_return AbortFight(nullptr);
   versus.RefreshPlayerR();
+  PreloadFighters(*MDomainCache::currentAi);
   MAudioPlayer::Stop(CONSTANTS_SOUNDS::MAIN_MENU);
   co_await WaitSeconds(0.5f);
 
@@ -166,6 +182,7 @@ Routine PIPELINE_LOAD_NEXT_MATCH::iPipeline() {
   SLoadingScreen& versus = SLoadingScreen::Instance();
   versus.SetSharedData(tournament).RefreshPlayerR().Show();
   versus.AnimateShowBackground();
+  PreloadFighters(*ai);
   co_await WaitSeconds(kCloseSeconds);
 
   MAudioPlayer::Play(CONSTANTS_SOUNDS::LOADFIGHT);

@@ -7,6 +7,7 @@
 
 namespace host {
 class CustomSkin;
+class SkeletonData;
 class SkeletonPlayer;
 }  // namespace host
 
@@ -50,6 +51,19 @@ class MSpineCustomization final : public Shared {
     LFOOTR
   };
 
+  /// The equip names of a whole look.
+  struct Look {
+    std::string character;
+    std::string kimono;
+    std::string gloves;
+    std::string feet;
+    std::string belt;
+  };
+  /// Has the renderer take the pictures of that look in behind what is on screen now (`Texture::Preload`), so that
+  /// the frame that first shows it need not decode them. Parts that the skeleton lacks are passed over: `Reload`
+  /// is the one to report them.
+  static void Preload(const host::SkeletonData& skeleton, const Look& look);
+
   /// Gives the player's node a custom skin, with as many pairs as its present skin has attachments, in the default
   /// look.
   static Ref<MSpineCustomization> AddTo(host::SkeletonPlayer& player);
@@ -68,11 +82,6 @@ class MSpineCustomization final : public Shared {
   void ChangeItem(SlotID slotId, std::string sourceItem, std::string targetItemSlot, std::string targetItem);
 
  private:
-  void CharacterTemplate(const std::string& charName);
-  void EquipmentKimonoTemplate(const std::string& equipmentKimonoName);
-  void EquipmentGlovesTemplate(const std::string& equipmentGearName);
-  void EquipmentFeetTemplate(const std::string& equipmentGearName);
-  void EquipmentBeltTemplate(const std::string& beltName);
   void Wear(const std::string& equipName, SlotID slotId, const std::string& slot, const std::string& attachment);
 
   host::Handle<host::CustomSkin> customSkin;
