@@ -1,6 +1,7 @@
 #include "framework/effects/spine_customization.h"
 
 #include <exception>
+#include <span>
 
 #include "host/assets/sprite.h"
 #include "host/scene/node.h"
@@ -12,60 +13,51 @@ using enum MSpineCustomization::SlotID;
 
 namespace {
 
-/// Which attachment of an item's skin each body part shows: `wear(part, slot, attachment)`.
-template <class Wear>
-void CharacterTemplate(const Wear& wear) {
-  wear(HEADFRONT, "Head", "Head");
-  wear(HEADBACK, "Head", "Head_Back");
-  wear(NECK, "Neck", "Neck");
-  wear(RFISTBACK, "R_Fist", "R_Fist_Rotated");
-  wear(LFISTFRONT, "L_Fist", "Skin_Color");
-  wear(LFISTBACK, "L_Fist", "Skin_Color_Rotated");
-}
+/// Which attachment of an item's skin a body part shows.
+struct Worn {
+  MSpineCustomization::SlotID part;
+  const char* slot;
+  const char* attachment;
+};
 
-template <class Wear>
-void EquipmentKimonoTemplate(const Wear& wear) {
-  wear(RUPARM, "R_Up_Arm", "R_Up_Arm");
-  wear(RLOWARM, "R_Low_Arm", "R_Low_Arm");
-  wear(LUPARM, "L_Up_Arm", "L_Up_Arm");
-  wear(LLOWARM, "L_Low_Arm", "L_Low_Arm");
-  wear(TORSOFRONT, "Torso", "Torso");
-  wear(TORSOBACK, "Torso", "Torso_Back");
-  wear(RUPLEG, "R_Up_Leg", "R_Up_Leg");
-  wear(RLOWLEGFRONT, "R_Low_Leg", "R_Low_Leg");
-  wear(RLOWLEGBACK, "R_Low_Leg", "Leg_Back");
-  wear(RLOWLEGL, "R_Low_Leg", "L_Low_Leg");
-  wear(LUPLEG, "L_Up_Leg", "L_Up_Leg");
-  wear(LLOWLEGFRONT, "L_Low_Leg", "L_Low_Leg");
-  wear(LLOWLEGBACK, "L_Low_Leg", "Leg_Back");
-}
+/// The body parts that each kind of item dresses.
+constexpr Worn kCharacter[] = {
+    {HEADFRONT, "Head", "Head"},
+    {HEADBACK, "Head", "Head_Back"},
+    {NECK, "Neck", "Neck"},
+    {RFISTBACK, "R_Fist", "R_Fist_Rotated"},
+    {LFISTFRONT, "L_Fist", "Skin_Color"},
+    {LFISTBACK, "L_Fist", "Skin_Color_Rotated"},
+};
 
-template <class Wear>
-void EquipmentGlovesTemplate(const Wear& wear) {
-  wear(RGLOVEFRONT, "R_Glove", "R_Glove");
-  wear(RGLOVEBACK, "R_Glove", "R_Glove_Rotated");
-  wear(LGLOVEFRONT, "L_Glove", "L_Glove");
-  wear(LGLOVEBACK, "L_Glove", "L_Glove_Rotated");
-}
+constexpr Worn kKimono[] = {
+    {RUPARM, "R_Up_Arm", "R_Up_Arm"},       {RLOWARM, "R_Low_Arm", "R_Low_Arm"},
+    {LUPARM, "L_Up_Arm", "L_Up_Arm"},       {LLOWARM, "L_Low_Arm", "L_Low_Arm"},
+    {TORSOFRONT, "Torso", "Torso"},         {TORSOBACK, "Torso", "Torso_Back"},
+    {RUPLEG, "R_Up_Leg", "R_Up_Leg"},       {RLOWLEGFRONT, "R_Low_Leg", "R_Low_Leg"},
+    {RLOWLEGBACK, "R_Low_Leg", "Leg_Back"}, {RLOWLEGL, "R_Low_Leg", "L_Low_Leg"},
+    {LUPLEG, "L_Up_Leg", "L_Up_Leg"},       {LLOWLEGFRONT, "L_Low_Leg", "L_Low_Leg"},
+    {LLOWLEGBACK, "L_Low_Leg", "Leg_Back"},
+};
 
-template <class Wear>
-void EquipmentFeetTemplate(const Wear& wear) {
-  wear(RFOOTFRONT, "R_Foot", "R_Foot");
-  wear(RFOOTBACK, "R_Foot", "Foot_Down");
-  wear(RFOOTL, "R_Foot", "L_Foot");
-  wear(RFOOTR, "R_Foot", "R_Foot");
-  wear(LFOOTFRONT, "L_Foot", "L_Foot");
-  wear(LFOOTBACK, "L_Foot", "Foot_Back");
-  wear(LFOOTL, "L_Foot", "Foot_Front");
-  wear(LFOOTR, "L_Foot", "R_Foot");
-}
+constexpr Worn kGloves[] = {
+    {RGLOVEFRONT, "R_Glove", "R_Glove"},
+    {RGLOVEBACK, "R_Glove", "R_Glove_Rotated"},
+    {LGLOVEFRONT, "L_Glove", "L_Glove"},
+    {LGLOVEBACK, "L_Glove", "L_Glove_Rotated"},
+};
 
-template <class Wear>
-void EquipmentBeltTemplate(const Wear& wear) {
-  wear(BELT, "Belt", "Belt");
-  wear(BELTFRONT, "Belt_Front", "Belt_Front");
-  wear(BELTBACK, "Belt_Front", "Belt_Back");
-}
+constexpr Worn kFeet[] = {
+    {RFOOTFRONT, "R_Foot", "R_Foot"}, {RFOOTBACK, "R_Foot", "Foot_Down"}, {RFOOTL, "R_Foot", "L_Foot"},
+    {RFOOTR, "R_Foot", "R_Foot"},     {LFOOTFRONT, "L_Foot", "L_Foot"},   {LFOOTBACK, "L_Foot", "Foot_Back"},
+    {LFOOTL, "L_Foot", "Foot_Front"}, {LFOOTR, "L_Foot", "R_Foot"},
+};
+
+constexpr Worn kBelt[] = {
+    {BELT, "Belt", "Belt"},
+    {BELTFRONT, "Belt_Front", "Belt_Front"},
+    {BELTBACK, "Belt_Front", "Belt_Back"},
+};
 
 }  // namespace
 
@@ -84,32 +76,27 @@ MSpineCustomization::MSpineCustomization(host::Handle<host::CustomSkin> customSk
 }
 
 MSpineCustomization& MSpineCustomization::SetCharacter(const std::string& equipName) {
-  CharacterTemplate(
-      [&](SlotID part, const char* slot, const char* attachment) { Wear(equipName, part, slot, attachment); });
+  for (const Worn& worn : kCharacter) Wear(equipName, worn.part, worn.slot, worn.attachment);
   return *this;
 }
 
 MSpineCustomization& MSpineCustomization::SetKimono(const std::string& equipName) {
-  EquipmentKimonoTemplate(
-      [&](SlotID part, const char* slot, const char* attachment) { Wear(equipName, part, slot, attachment); });
+  for (const Worn& worn : kKimono) Wear(equipName, worn.part, worn.slot, worn.attachment);
   return *this;
 }
 
 MSpineCustomization& MSpineCustomization::SetGloves(const std::string& equipName) {
-  EquipmentGlovesTemplate(
-      [&](SlotID part, const char* slot, const char* attachment) { Wear(equipName, part, slot, attachment); });
+  for (const Worn& worn : kGloves) Wear(equipName, worn.part, worn.slot, worn.attachment);
   return *this;
 }
 
 MSpineCustomization& MSpineCustomization::SetFeet(const std::string& equipName) {
-  EquipmentFeetTemplate(
-      [&](SlotID part, const char* slot, const char* attachment) { Wear(equipName, part, slot, attachment); });
+  for (const Worn& worn : kFeet) Wear(equipName, worn.part, worn.slot, worn.attachment);
   return *this;
 }
 
 MSpineCustomization& MSpineCustomization::SetBelt(const std::string& equipName) {
-  EquipmentBeltTemplate(
-      [&](SlotID part, const char* slot, const char* attachment) { Wear(equipName, part, slot, attachment); });
+  for (const Worn& worn : kBelt) Wear(equipName, worn.part, worn.slot, worn.attachment);
   return *this;
 }
 
@@ -134,20 +121,20 @@ void MSpineCustomization::Wear(const std::string& equipName, SlotID slotId, cons
 }
 
 void MSpineCustomization::Preload(const host::SkeletonData& skeleton, const Look& look) {
-  const auto preload = [&](const std::string& equipName) {
-    return [&skeleton, &equipName](SlotID /*part*/, const char* slot, const char* attachment) {
+  const auto preload = [&skeleton](const std::string& equipName, std::span<const Worn> parts) {
+    for (const Worn& worn : parts) {
       const host::Attachment* found = nullptr;
       try {
-        found = skeleton.Skin(equipName)->Find(skeleton.SlotIndex(slot), attachment);
+        found = skeleton.Skin(equipName)->Find(skeleton.SlotIndex(worn.slot), worn.attachment);
       } catch (const std::exception&) {
-        return;
+        continue;
       }
       if (found && !found->IsBox() && found->GetSprite()) found->GetSprite()->Preload();
-    };
+    }
   };
-  CharacterTemplate(preload(look.character));
-  EquipmentKimonoTemplate(preload(look.kimono));
-  EquipmentGlovesTemplate(preload(look.gloves));
-  EquipmentFeetTemplate(preload(look.feet));
-  EquipmentBeltTemplate(preload(look.belt));
+  preload(look.character, kCharacter);
+  preload(look.kimono, kKimono);
+  preload(look.gloves, kGloves);
+  preload(look.feet, kFeet);
+  preload(look.belt, kBelt);
 }
