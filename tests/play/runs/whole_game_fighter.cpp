@@ -98,9 +98,12 @@ WholeGameFighter::Move WholeGameFighter::ChooseToWin() const {
 
 WholeGameFighter::Move WholeGameFighter::ChooseToWait() const {
   const RevealProperties& other = opponent->Reveal();
-  // After a perfect block his next strike reaches at any distance, and the boss is stunned.
-  if (own->Reveal().EnhanceDistance || opponent->Properties().Stunned) return Move::Forward;
+  if (opponent->Properties().Stunned) return Move::Forward;
+  // A perfect block stuns only a strike of a level well below the block. Against a higher one, or a strike with a
+  // second hit to come, an answer walks into the rest of it: he blocks to its end first.
   if (other.IsStriking) return opponent->GetCurrentAnimPCT() >= kBlockBossAt ? Move::Backward : Move::Wait;
+  // After a perfect block his next strike reaches at any distance.
+  if (own->Reveal().EnhanceDistance) return Move::Forward;
   if (other.IsBlocking || other.IsGoingBackward) return Move::Wait;
   return own->DistanceToOtherPlayer(opponent) > kHoldDistance ? Move::Forward : Move::Wait;
 }

@@ -8,7 +8,8 @@ class PPlayer;
 
 /// He acts through taps on the two halves of the screen alone, as `BoutPlayer` does. Against an ordinary opponent he
 /// presses on as that one does; against one who dances in and out of reach and blocks at the last moment, which every
-/// boss does, he holds his ground, blocks the strike that comes and answers it while the other is stunned.
+/// boss does, he holds his ground, blocks the strike that comes to its end and answers it, at once if the other is
+/// stunned.
 class WholeGameFighter {
  public:
   WholeGameFighter(Driver& game, Ref<PPlayer> own, Ref<PPlayer> opponent);
