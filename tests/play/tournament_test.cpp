@@ -47,8 +47,16 @@ void TournamentTest::TapFight(const std::string& id) {
              !game->Find("Sensei/InfoBox");
     });
   }
-  game->Tap(Find(id)->getName() + "/storyAction");
-  game->Seconds(0.6f);
+  // A closure that ends meanwhile selects its own card, so the card is tapped again until the box shows its story.
+  const std::string card = Find(id)->getName() + "/storyAction";
+  const auto isSelected = [&] {
+    const Ref<Tournament>& selected = MDomainCache::myTournaments->SELECTED_TOURNAMENT;
+    return selected && selected->getId() == id;
+  };
+  for (int tap = 0; tap < 3 && (tap == 0 || !isSelected()); ++tap) {
+    game->Tap(card);
+    game->Seconds(0.6f);
+  }
   game->Tap("fightBtn");
 }
 
