@@ -39,8 +39,11 @@
 
 namespace {
 
-/// How many belts the run wins after the yellow one: the short form one, the long form all ten.
+/// How many belts the run wins after the yellow one: the short form one, the long form all ten, up to the bosses of the
+/// last one.
 const int kBeltsAfterYellow = RunSize("QUILLMAR_WHOLE_GAME", 1);
+/// No belt follows this one: it is won with its bosses.
+constexpr std::string_view kLastBelt = "dan2";
 /// A belt that has not been won after this many matches is a wall. The brown belt's closures take about half as many.
 constexpr int kMostMatchesABelt = 300;
 /// After this many matches of a story in a row that paid no medal, the run would rather wait for a closure.
@@ -103,6 +106,8 @@ class WholeGameRun : public NewcomerRun {
     // A closure that is over for the game is over for the server too.
     BringServerClockToTheGame();
     Fight(id);
+    // Otherwise the match that follows is not the one that is played.
+    EXPECT_EQ(MDomainCache::myTournaments->SELECTED_TOURNAMENT->getId(), id) << "another story was fought";
     bool asAimed = true;
     WholeGameFighter fighter = Fighter();
     if (story->isEndless()) {
@@ -125,7 +130,8 @@ class WholeGameRun : public NewcomerRun {
     UntilEndButtons();
     game->Tap("EndScreen/MainMenu");
     game->Seconds(2);
-    // The belt is won with its last boss, and the progress across the belts is shown; a belt may have two.
+    // The belt is won with its last boss, and the progress across the belts is shown; a belt may have two, and the
+    // last belt leads nowhere.
     if (game->Find("AllProgress/close")) {
       game->Tap("AllProgress/close");
       game->Seconds(1);
@@ -159,7 +165,7 @@ class WholeGameRun : public NewcomerRun {
     std::map<std::string, int> winsHere;
     std::map<std::string, int> fruitless;
     ASSERT_NO_FATAL_FAILURE(StrengthenTheFighter());
-    for (int match = 0; match < kMostMatchesABelt && Me().getBelt() == belt; ++match) {
+    for (int match = 0; match < kMostMatchesABelt && !IsWon(belt); ++match) {
       ASSERT_NO_FATAL_FAILURE(OpenReadyChests());
       const std::vector<std::string> stories = Stories();
       std::vector<std::string> open;
@@ -207,8 +213,16 @@ class WholeGameRun : public NewcomerRun {
         ++fruitless[next];
       }
     }
-    ASSERT_NE(Me().getBelt(), belt) << "the belt was not won in " << kMostMatchesABelt << " matches";
+    ASSERT_TRUE(IsWon(belt)) << "the belt was not won in " << kMostMatchesABelt << " matches";
     ExpectInStepWithServer();
+  }
+
+  /// The player has gone on to the next belt, or there is none and every boss of the last one is beaten.
+  bool IsWon(const std::string& belt) const {
+    if (belt != kLastBelt) return Me().getBelt() != belt;
+    const std::vector<std::string> stories = Stories();
+    return std::ranges::all_of(
+        stories, [](const std::string& id) { return !Find(id)->isBoss() || Find(id)->isForeverFinished(); });
   }
 
   /// Opens a chest's screen tap by tap until it closes.
