@@ -105,9 +105,11 @@ class WholeGameRun : public NewcomerRun {
     const std::string belt = Me().getBelt();
     // A closure that is over for the game is over for the server too.
     BringServerClockToTheGame();
-    Fight(id);
-    // Otherwise the match that follows is not the one that is played.
+    TapFight(id);
+    // Otherwise the match that follows is not the one that is played. Later, a closure that ends behind the versus
+    // screen may select another card.
     EXPECT_EQ(MDomainCache::myTournaments->SELECTED_TOURNAMENT->getId(), id) << "another story was fought";
+    UntilOnStage();
     bool asAimed = true;
     WholeGameFighter fighter = Fighter();
     if (story->isEndless()) {
