@@ -132,8 +132,8 @@ class WholeGameRun : public NewcomerRun {
     UntilEndButtons();
     game->Tap("EndScreen/MainMenu");
     game->Seconds(2);
-    // The belt is won with its last boss, and the progress across the belts is shown; a belt may have two, and the
-    // last belt leads nowhere.
+    // The belt is won with its last boss, and the progress across the belts is shown; a belt may have two. The last
+    // belt's boss leads to no other belt, and nothing is shown.
     if (game->Find("AllProgress/close")) {
       game->Tap("AllProgress/close");
       game->Seconds(1);
