@@ -25,6 +25,11 @@ constexpr int kCounterPatienceFrames = 60;
 constexpr float kCloseBy = 260;
 /// The most that one strike scores.
 constexpr int kMostPoints = 3;
+/// A strike that a guard far above its level blocks stuns the striker for this long or longer, which gives the
+/// opponent a free blow; the counter-puncher does not strike into such a guard while it can come up in time.
+constexpr float kRiskedStunSeconds = 0.5f;
+/// Before such a strike he waits this many times as long for the opponent to strike first.
+constexpr int kBouncingPatience = 4;
 
 }  // namespace
 
@@ -101,6 +106,8 @@ BoutPlayer::Move BoutPlayer::ChooseToCounter() {
   const bool queuesWanted = IsWanted(own->Properties().GetCurrentAbility()->getIdAbility());
   // A lead beyond the border ends the bout, so with tasks left he scores only while it stays short of it.
   const bool mayScore = !HasTasksLeft() || lead + kMostPoints <= own->Properties().ScoreDifference || queuesWanted;
+  // A stunned opponent can neither strike nor block, though his blocked strike may still be playing out.
+  if (opponent->Properties().Stunned && mayScore) return Move::Forward;
   if (other.IsStriking) {
     const bool isUrgent = own->DistanceToOtherPlayer(opponent) < kCloseBy;
     return isUrgent || opponent->GetCurrentAnimPCT() >= kBlockAt ? Move::Backward : Move::Wait;
@@ -111,12 +118,13 @@ BoutPlayer::Move BoutPlayer::ChooseToCounter() {
     return !hitsWanted.empty() && inReach && isGuarded ? Move::Forward : Move::Wait;
   }
   const bool isBusy = opponent->Properties().InputLocked && !other.IsBlocking && !other.IsGoingBackward;
-  if (opponent->Properties().Stunned || (own->Reveal().EnhanceDistance && isBusy)) return Move::Forward;
+  if (own->Reveal().EnhanceDistance && isBusy) return Move::Forward;
   // Busy with a step, he cannot block a strike in time.
   if (inReach && other.IsGoingForward && isBusy) return Move::Forward;
-  // Near his own edge he steps out, or strikes his way out, as a foul waits behind him.
-  if (own->Reveal().DangerZone && !own->Reveal().EnhanceDistance) return Move::Forward;
-  if (!inReach || ++patience < kCounterPatienceFrames) return Move::Wait;
+  const bool bounces = WouldBounce();
+  // Near his own edge he steps out, or strikes his way out unless the strike would bounce, as a foul waits behind him.
+  if (own->Reveal().DangerZone && !own->Reveal().EnhanceDistance && !(inReach && bounces)) return Move::Forward;
+  if (!inReach || ++patience < kCounterPatienceFrames * (bounces ? kBouncingPatience : 1)) return Move::Wait;
   patience = 0;
   return other.IsBlocking || other.IsGoingBackward ? Move::Wait : Move::Forward;
 }
@@ -136,6 +144,10 @@ bool BoutPlayer::IsFree() const {
   const PlayerProperties& state = own->Properties();
   return !state.InputLocked && !state.ScoreInputLocked && !state.Stunned && !IsOver() &&
          !RevealProperties::SOMEONE_SCORED;
+}
+
+bool BoutPlayer::WouldBounce() const {
+  return own->Properties().GetCurrentAbility()->returnStunTime(opponent->Properties().BlockLvl) >= kRiskedStunSeconds;
 }
 
 bool BoutPlayer::HasTasksLeft() const {

@@ -23,7 +23,8 @@ class BoutPlayer {
     /// Taps forward three times and back once, over and over, whatever the opponent does.
     Rhythm,
     /// Lets the opponent come and strike, blocks at the last moment and strikes back while the opponent is stunned
-    /// or busy; strikes first only when the opponent dawdles.
+    /// or busy; strikes first only when the opponent dawdles, and only after a long wait into a guard that would
+    /// stun him.
     Counter,
   };
 
@@ -53,6 +54,8 @@ class BoutPlayer {
   bool IsFree() const;
   bool IsOver() const;
   bool HasTasksLeft() const;
+  /// His next strike, if blocked, would stun him for long.
+  bool WouldBounce() const;
   bool IsWanted(const std::string& move) const;
 
   Driver& game;
