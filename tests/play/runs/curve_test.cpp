@@ -15,9 +15,11 @@
 #include "host/scene/frame_time.h"
 #include "host/scene/node.h"
 #include "host/ui/button.h"
+#include "host/ui/image.h"
 #include "play/guide_follower.h"
 #include "play/runs/run_size.h"
 #include "play/tournament_test.h"
+#include "play/upgrade_paths.h"
 #include "progression/model/belt_tournaments.h"
 #include "progression/model/tournament.h"
 #include "progression/model/tournament_progress.h"
@@ -30,6 +32,8 @@ constexpr const char* kBelts[] = {"white",  "yellow", "orange", "red",  "green",
 constexpr std::string_view kFirstHardBelt = "orange";
 /// A countdown ends a second after the closure, and the player looks once a second.
 constexpr double kLookingSeconds = 2;
+/// From the report of a won match to the end screen's count of it, give or take a second.
+constexpr int kCountAfterReport = 10;
 /// The longest match that can run on past the end of a closure: a boss's two bouts of 45 s, and the screens.
 constexpr double kMatchSeconds = 150;
 /// Like a newcomer, the winner leaves an endless run after this many wins, unless it has paid a medal before.
@@ -66,18 +70,21 @@ struct Bouts {
 
 class CurveRun : public TournamentTest, public testing::WithParamInterface<Curve> {
  protected:
-  CurveRun() : TournamentTest(std::get<1>(GetParam())) {}
+  /// With `bossRewards`, the account holds what the bosses of the belts before this one paid.
+  explicit CurveRun(bool bossRewards = false) : TournamentTest(std::get<1>(GetParam())), bossRewards(bossRewards) {}
 
   static std::string Belt() { return std::get<0>(GetParam()); }
 
   void SetUp() override {
-    SignUp(Belt());
+    SignUp(Belt(), bossRewards);
     Prepare();
     Launch();
-    // The game's calendar runs with its frames, and the server's follows it before each match.
+    // The game's calendar runs with its frames, and the server's follows it before each request, so that a closure
+    // starts on both sides at the moment the match is reported.
     host::clock::SetSource([start = server.Now(), from = host::time::Frame()] {
       return start + (host::time::Frame() - from) / host::time::kFramesPerSecond;
     });
+    game->Network().beforeSending = [this](const host::HttpRequest&) { BringServerClockToTheGame(); };
     UntilMainMenu();
   }
 
@@ -92,8 +99,33 @@ class CurveRun : public TournamentTest, public testing::WithParamInterface<Curve
   static Ref<Tournament> Boss() { return Find(fmt::format("boss_{}", MDomainCache::player->getBelt())); }
   static bool BossIsReached() { return MDomainCache::myTournaments->isReachedBy(Boss(), *MDomainCache::player); }
   static int Medals() { return MDomainCache::player->getMedals(); }
+  /// The card offered is closed, or its countdown, which runs a moment past the closure, still lies over FIGHT and
+  /// takes the taps.
+  bool IsClosed() const {
+    const host::Node* const cover = game->Find("scrollBtn/State/map");
+    return Offered()->isLocked() || (cover && cover->Require<host::Image>().IsRaycastTarget());
+  }
 
-  void KeepServerClock() { server.Post("debug/clock", Json::Object{{"now", host::clock::Now()}}); }
+  /// The game starts a card's closure when its end screen counts the win, some seconds after it reported the win, so
+  /// the server's copy of a closure runs out a little sooner. Those seconds pass before both sides are compared.
+  void ExpectInStepOnceClosuresAgree() {
+    game->UntilTrue("all requests are answered", [&] { return game->Network().IsIdle(); });
+    BringServerClockToTheGame();
+    int behind = 0;
+    const Json stories = server.Get("tournament/getmy/" + account.id)["parram"];
+    for (const auto& [kind, list] : stories.Members()) {
+      if (!list.IsObject()) continue;
+      for (const Json& entry : list["collection"].Elements()) {
+        const Ref<Tournament> story = MDomainCache::myTournaments->tryFind(entry["id"].AsString());
+        if (story && story->isLocked() && !entry["locked"].AsBool()) {
+          behind = std::max(behind, story->getTimeLeft() + int(kLookingSeconds));
+        }
+      }
+    }
+    EXPECT_LE(behind, kCountAfterReport) << "a closure runs on in the game long after the server's";
+    game->Seconds(float(behind));
+    ExpectInStepWithServer();
+  }
 
   /// Stays on the main page until the card that is offered can be played. Gives how long that took, which is no more
   /// than what was left of the card's closure.
@@ -104,7 +136,7 @@ class CurveRun : public TournamentTest, public testing::WithParamInterface<Curve
     SCOPED_TRACE(fmt::format("{} is closed for {} s, {} s of them left", Offered()->getId(), closure, left));
     EXPECT_LE(left, closure);
     // The card opens when its countdown has run out, a second after the closure.
-    while (Offered()->isLocked()) {
+    while (IsClosed()) {
       const double waited = GameSeconds() - start;
       EXPECT_LE(waited, left + kLookingSeconds) << "the card stays closed after its closure";
       if (waited > left + kLookingSeconds) break;
@@ -139,7 +171,6 @@ class CurveRun : public TournamentTest, public testing::WithParamInterface<Curve
   Bouts PlayOffered(Aim aim) {
     const Ref<Tournament> tournament = Offered();
     SCOPED_TRACE(tournament->getId());
-    KeepServerClock();
     Fight(tournament->getId());
     const int medals = Medals();
     Bouts bouts;
@@ -163,6 +194,9 @@ class CurveRun : public TournamentTest, public testing::WithParamInterface<Curve
     FollowTheGuide();
     return bouts;
   }
+
+ private:
+  const bool bossRewards;
 };
 
 /// A player who wins the bouts that he is offered, and waits on the main page when the card offered is closed, reaches
@@ -170,6 +204,9 @@ class CurveRun : public TournamentTest, public testing::WithParamInterface<Curve
 /// than the belt's longest closure and a match, and a match more for each that he lost and played again.
 class CurveRunOfAWinner : public CurveRun {
  protected:
+  /// He comes with what the earlier belts' bosses paid him, and spends his rocks on the block as they come.
+  CurveRunOfAWinner() : CurveRun(true) {}
+
   /// He wears every move that the belt's challenges ask him to score with, as one who came so far would have won it
   /// from a chest and put it on, in place of a punch that he wore twice.
   void Prepare() override {
@@ -206,6 +243,34 @@ class CurveRunOfAWinner : public CurveRun {
       *second = move + "-0";
     }
   }
+
+  /// In the dojo, the block goes up as far as the rocks that he holds go, as a blow blocked by a block far above the
+  /// striking move's level stuns the striker. He goes only when a level is within his means, and once the guide of
+  /// the first belt, which keeps the tabs closed, is over.
+  void RaiseTheBlock() {
+    const Player& me = *MDomainCache::player;
+    if (me.isBlockMax() || me.getRock() < me.getBlockCost()) return;
+    if (!MPlayerPrefs::Instance().GetTutorialStep().empty()) return;
+    game->Tap("ChooseCust/action");
+    game->Seconds(1.5f);
+    game->Tap("ActiveAbilities/block");
+    game->Seconds(0.5f);
+    ASSERT_TRUE(game->Find(upgrade_paths::kBlockUpgrade));
+    while (!me.isBlockMax() && me.getRock() >= me.getBlockCost()) {
+      const int level = me.getBlockLvl();
+      game->Tap(upgrade_paths::kBlockUpgrade);
+      game->Seconds(1.6f);
+      ASSERT_EQ(me.getBlockLvl(), level + 1) << "the block's upgrade did not take";
+    }
+    // Beside the pop-up.
+    game->Tap(Vec2(20, 150));
+    game->Seconds(0.8f);
+    ASSERT_FALSE(game->Find("PBlockInfo/frame"));
+    game->Tap("ChooseMainMenu/action");
+    UntilMainMenu();
+    game->UntilTrue(
+        "the main page is in place", [] { return MCamera::Main()->GetCameraPosition().x == 0; }, 10);
+  }
 };
 
 TEST_P(CurveRunOfAWinner, ReachesTheBossWithNoWaitBeyondAClosure) {
@@ -231,12 +296,13 @@ TEST_P(CurveRunOfAWinner, ReachesTheBossWithNoWaitBeyondAClosure) {
     ASSERT_LT(matches, kMostMatches) << "the boss was never reached, at " << Medals() << " medals";
     ASSERT_NE(Offered()->getId(), Boss()->getId());
     ASSERT_FALSE(Offered()->isForeverFinished()) << Offered()->getId() << " is offered, but finished";
-    if (Offered()->isLocked()) {
+    if (IsClosed()) {
       const double wait = WaitWhileClosed();
       waited += wait;
       longestWait = std::max(longestWait, wait);
-      ASSERT_FALSE(Offered()->isLocked());
+      ASSERT_FALSE(IsClosed());
     } else {
+      ASSERT_NO_FATAL_FAILURE(RaiseTheBlock());
       const std::string id = Offered()->getId();
       const Bouts match = PlayOffered(Aim::Counter);
       bouts.won += match.won;
@@ -260,10 +326,10 @@ TEST_P(CurveRunOfAWinner, ReachesTheBossWithNoWaitBeyondAClosure) {
   RecordProperty("waited", int(waited));
   std::printf(
       "curve %s: boss at %d medals after %d matches, %d bouts (%d lost); waited %.0f s, the longest wait %.0f s, "
-      "the longest without a medal %.0f s, the longest closure %d s\n",
+      "the longest without a medal %.0f s, the longest closure %d s; block %d\n",
       CurveName({GetParam(), 0}).c_str(), Medals(), matches, bouts.won + bouts.lost, bouts.lost, waited, longestWait,
-      longestDrought, longestClosure);
-  ExpectInStepWithServer();
+      longestDrought, longestClosure, MDomainCache::player->getBlockLvl());
+  ExpectInStepOnceClosuresAgree();
 }
 
 /// Forward three times and back once: such a player wins on the first belts, and loses more than he wins later.
@@ -273,7 +339,7 @@ TEST_P(CurveRunOfARhythm, LosesFromTheOrangeBeltOn) {
   const int bouts = RunSize("QUILLMAR_CURVE_BOUTS", 12);
   Bouts played;
   while (played.won + played.lost < bouts) {
-    if (Offered()->isLocked()) WaitWhileClosed();
+    if (IsClosed()) WaitWhileClosed();
     const Bouts match = PlayOffered(Aim::Rhythm);
     played.won += match.won;
     played.lost += match.lost;
@@ -284,7 +350,7 @@ TEST_P(CurveRunOfARhythm, LosesFromTheOrangeBeltOn) {
   if (std::ranges::find(kBelts, kFirstHardBelt) <= belt) {
     EXPECT_LT(played.won, played.lost);
   }
-  ExpectInStepWithServer();
+  ExpectInStepOnceClosuresAgree();
 }
 
 INSTANTIATE_TEST_SUITE_P(, CurveRunOfAWinner, testing::ValuesIn(Curves()), CurveName);
