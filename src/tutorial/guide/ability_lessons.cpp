@@ -2,19 +2,28 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <optional>
 
 #include "app/analytics/analytics_events.h"
+#include "customization/model/set.h"
+#include "customization/model/set_section.h"
+#include "customization/views/content_box/set_sections.h"
 #include "domain/domain_cache.h"
 #include "domain/player/player.h"
 #include "domain/player_prefs.h"
 #include "framework/entities/button.h"
+#include "framework/entities/scroll_view.h"
 #include "framework/events/coroutine.h"
 #include "framework/widgets/buttons/button_text.h"
+#include "host/input/input.h"
 #include "host/ui/button.h"
+#include "host/ui/hit_test.h"
 #include "items/commands/middle_screen_commands.h"
 #include "items/model/ability.h"
 #include "items/model/my_abilities.h"
 #include "items/views/ability_screen.h"
+#include "items/views/ability_view.h"
 #include "tutorial/guide/dojo_watch.h"
 #include "tutorial/guide/mask.h"
 
@@ -40,6 +49,61 @@ Ref<Ability> EquippedAt(int slot) {
 /// Onto the options' USE button. The dojo shows it a little higher than the card's hand would reach going straight
 /// down, so the hand follows the button itself.
 void PointAtUse(PMask& mask) { mask.LoopHandAt(*Options().Use()->Button(), 105); }
+
+/// How far the swap box's list is moved in a frame, while the lesson brings its move into view.
+constexpr float kScrollStep = 40;
+/// For no longer than this; a list that has not shown the move by then is left to the player.
+constexpr int kMostScrollFrames = 60;
+
+/// The swap box's card of that move, if its tile is drawn.
+Ref<PAbility> SwapCardOf(std::string_view move) {
+  for (const auto& section : Dojo().ActiveAbilities->SwapBox()->SwapHolders()) {
+    for (const auto& tile : section->SetElements()) {
+      if (tile->ShouldSkip() || !tile->IsOn()) continue;
+      const auto& copies = tile->GetSharedData()->getCollection();
+      for (int row = 0; row < int(copies.size()); ++row) {
+        if (copies[row]->getIdAbility() != move) continue;
+        if (const Ref<IMCollectable> card = tile->Elements()->GetElement(row)) return card.To<PAbility>();
+      }
+    }
+  }
+  return nullptr;
+}
+
+/// Where a card stands against the swap box's list: -1 above it, 0 in it, 1 below it, in screen terms.
+int AgainstSwapList(const PAbility& card) {
+  const Rect list = host::ScreenRect(Dojo().ActiveAbilities->SwapBox()->ScrollView()->MBaseImage()->GetNode());
+  const float y = host::ScreenRect(card.Root()->GetNode()).Center().y;
+  if (y > list.max.y) return -1;
+  return y < list.min.y ? 1 : 0;
+}
+
+/// Keeps the hand on the lesson's move in the open swap box, once a frame, bringing the card into view first.
+struct SwapBoxHand {
+  std::optional<Vec2> pointedAt;
+  int scrolled = 0;
+
+  void Follow(PMask& mask) {
+    const Ref<PAbility> card = SwapCardOf(EVENT_TUTORIAL_ABILITY_EQUIP::kMove);
+    const int side = card ? AgainstSwapList(*card) : 1;
+    if (side == 0) {
+      // Again whenever the card has moved, as the box's clip and the player's drags move it.
+      const Vec2 at = host::ScreenRect(card->Root()->GetNode()).Center();
+      if (!pointedAt || std::abs(at.x - pointedAt->x) + std::abs(at.y - pointedAt->y) > 1) {
+        mask.LoopHandAt(*card->Root(), 105);
+      }
+      pointedAt = at;
+      return;
+    }
+    pointedAt.reset();
+    mask.HideHand();
+    // The list is brought round to the card, unless the player is moving it himself.
+    if (scrolled < kMostScrollFrames && !host::input::PointerIsDown()) {
+      ++scrolled;
+      Dojo().ActiveAbilities->SwapBox()->ScrollTo(kScrollStep * float(side));
+    }
+  }
+};
 
 bool Owns(std::string_view move) {
   const std::vector<Ref<Ability>> copies = MDomainCache::myAbilities->getAllCopies();
@@ -106,12 +170,21 @@ Routine EVENT_TUTORIAL_ABILITY_EQUIP::iPhaseThree() {
   if (mask) mask->Hide();
   Options().ShowInfo();
   const auto swapping = [] { return Dojo().ActiveAbilities->IsSwappingActive(); };
+  bool intoSwapBox = false;
   if (mask && swapping()) {
-    mask->Show(0).SetPosition(0, 0).LoopHand(-95, 30, 105, false).SetAlpha(0).BlankMaskSize(0, 0);
+    mask->Show(0).SetPosition(0, 0).SetAlpha(0).BlankMaskSize(0, 0);
+    // A fixed point in the box would show another move once the player owns more than the lesson's: a pupil who
+    // followed it would equip that one, and be led round again for ever. So the hand follows the move's own card.
+    intoSwapBox = true;
   } else if (mask && strikeToHighLight == strikeNotEnchanted) {
     PointAtUse(*mask);
   }
-  co_await WaitUntil([&] { return !swapping() || Equipped(); });
+  SwapBoxHand hand;
+  co_await WaitUntil([&] {
+    const bool over = !swapping() || Equipped();
+    if (intoSwapBox && !over) hand.Follow(*mask);
+    return over;
+  });
 
   if (!Equipped()) {
     RestartPhaseTwo();
