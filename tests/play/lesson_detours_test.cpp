@@ -45,6 +45,15 @@ class LessonDetours : public LessonTest {
     game->Seconds(1);
   }
 
+  /// Whether a tap at the node's centre reaches it.
+  bool IsUncovered(std::string_view path) const {
+    const host::Node& node = game->Get(path);
+    for (const host::Node* hit = host::HitTest(host::ScreenRect(node).Center()); hit; hit = hit->Parent()) {
+      if (hit == &node) return true;
+    }
+    return false;
+  }
+
   /// As a start-up with that step stored would.
   static void Resume(const std::string& step) {
     MPlayerPrefs::Instance().SetTutorialStep("1_" + step);
@@ -137,6 +146,41 @@ TEST_F(LessonDetours, TheBlockCardGoesBackAmongTheOthersOnceTheBlockIsUpgraded) 
   for (const host::Node* node = host::HitTest(host::LocalToScreen(card, {0, 0})); node; node = node->Parent()) {
     EXPECT_NE(node, &card) << "the card takes the taps on its place above the open popup";
   }
+}
+
+// A move won before the lesson comes ahead of the lesson's own in the swap box: the hand shows the lesson's move, and
+// does not lead the pupil into equipping the other one again and again.
+TEST_F(LessonDetours, TheMoveLessonPointsAtItsOwnMoveInAFullerSwapBox) {
+  WinTutorialsUpTo(1);
+  server.Post("debug/addreward", Json().Set("id", account.id).Set("reward", "ab_13").Set("count", 1));
+  preferences.Set("TutorialVersion", "1").Set("tutorialStep", "1_ABILITY");
+  Launch();
+  UntilMainMenu();
+  game->Seconds(1);
+
+  GuideFollower(*game).FollowUntil("the swap box", [] {
+    return SCustomization::IsBuilt() && SCustomization::Instance().ActiveAbilities->IsSwappingActive();
+  });
+  game->Seconds(1);
+  Shot("move_lesson_swap_box");
+  GuideFollower(*game).FollowUntil(
+      "the lesson's end", [] { return Step() == "1_FIGHT"; }, 12);
+  EXPECT_TRUE(MDomainCache::player->hasActiveAbility("ab_23"));
+}
+
+// A story that cannot be fought yet, chosen while the hand shows FIGHT, puts its state where FIGHT was: the hand
+// then shows one that can be, and FIGHT after it.
+TEST_F(LessonDetours, TheFightStepLeadsBackToAStoryThatCanBeFought) {
+  AtMainMenuAfter(1);
+  Resume("FIGHT");
+  game->Seconds(1);
+  game->Tap("storiesCasual/Last Lesson/storyAction");
+  game->Seconds(1);
+  ASSERT_FALSE(game->Find("fightBtn") && IsUncovered("fightBtn")) << "the story's state covers FIGHT";
+  Shot("fight_step_story_that_cannot_be_fought");
+
+  GuideFollower(*game).FollowUntil(
+      "the versus screen", [&] { return game->Find("LoadingScreen") != nullptr; }, 6);
 }
 
 }  // namespace

@@ -22,6 +22,12 @@ bool BelongsInUpperRow(const Tournament& tournament) {
 
 bool IsClosed(const Tournament& tournament) { return tournament.isForeverFinished() || tournament.isLocked(); }
 
+/// As the tournament box decides between FIGHT and its state.
+bool CanBeFought(const Ref<Tournament>& tournament) {
+  return tournament && !tournament->isTempLocked() && !tournament->isForeverFinished() &&
+         MDomainCache::myTournaments->isReachedBy(tournament, *MDomainCache::player);
+}
+
 }  // namespace
 
 PActiveStories& PActiveStories::SetSharedData(Ref<BeltTournaments> beltTournaments) {
@@ -145,6 +151,16 @@ PActiveStories& PActiveStories::CorrectIfCompletedSelected() {
       std::ranges::find_if(stories, [](const Ref<PStory>& story) { return !IsClosed(*story->GetTournament()); });
   if (open != stories.end()) Select(*open, false);
   return *this;
+}
+
+Ref<PStory> PActiveStories::FirstFightable() const {
+  const auto open =
+      std::ranges::find_if(stories, [](const Ref<PStory>& story) { return CanBeFought(story->GetTournament()); });
+  return open == stories.end() ? nullptr : *open;
+}
+
+bool PActiveStories::SelectedCanBeFought() const {
+  return CanBeFought(MDomainCache::myTournaments->SELECTED_TOURNAMENT);
 }
 
 PActiveStories& PActiveStories::UpdateTimers() {

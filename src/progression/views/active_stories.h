@@ -37,6 +37,10 @@ class PActiveStories final : public AMPrefab<PActiveStories>, public IMUpdatable
   PActiveStories& ExecuteTutorialStoryTwo() { return SelectIfPresent(1); }
   /// Moves the selection from a closed tournament to the first open one.
   PActiveStories& CorrectIfCompletedSelected();
+  /// The first card whose tournament the box would offer to fight now, or none.
+  Ref<PStory> FirstFightable() const;
+  /// Whether the box offers FIGHT for the selected tournament, rather than saying why it cannot be fought.
+  bool SelectedCanBeFought() const;
   PActiveStories& LockFightTut();
   PActiveStories& UnlockFightTut();
 

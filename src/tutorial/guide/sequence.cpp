@@ -25,6 +25,7 @@
 #include "progression/model/tournament_level.h"
 #include "progression/model/tournament_progress.h"
 #include "progression/views/active_stories.h"
+#include "progression/views/story.h"
 #include "shop/views/currencies.h"
 #include "tutorial/guide/ability_lessons.h"
 #include "tutorial/guide/dojo_lessons.h"
@@ -209,8 +210,17 @@ Routine PIPELINE_TUTORIAL_SEQUENCE::iFinish(bool complete) {
   co_await WaitSeconds(0.5f);
   MButton::EnableEvents();
   LockFight(false);
-  // Loading a fight turns input off.
-  co_await WaitUntil([] { return !MButton::EventsEnabled(); });
+  // Loading a fight turns input off. Until then a story that cannot be fought may be chosen, which puts its state
+  // where FIGHT was: the hand then shows a story that can be, and goes back to FIGHT once one is chosen.
+  for (bool atFight = true; MButton::EventsEnabled(); co_await NextFrame()) {
+    const Ref<PMask> mask = Mask();
+    if (!mask || !SMainMenu::IsBuilt() || !SMainMenu::Instance().ActiveStories) continue;
+    const PActiveStories& stories = *SMainMenu::Instance().ActiveStories;
+    const Ref<PStory> fightable = stories.SelectedCanBeFought() ? nullptr : stories.FirstFightable();
+    if (fightable && atFight) mask->LoopHandAt(*fightable->Root(), 105);
+    if (!fightable && !atFight) mask->LoopHand(0, -5, 105, false);
+    atFight = !fightable;
+  }
   if (const Ref<PMask> mask = Mask()) mask->Hide();
 }
 
