@@ -12,6 +12,7 @@
 #include "items/model/my_abilities.h"
 #include "play/game_test.h"
 #include "play/scroll_to.h"
+#include "play/tournament_test.h"
 #include "shop/model/shop.h"
 #include "shop/model/shop_reward.h"
 
@@ -19,7 +20,7 @@ namespace {
 
 constexpr const char* kChestTap = "ChestMiddleScreen/uiElements/tap";
 
-class HastyTaps : public GameTest {
+class HastyTaps : public TournamentTest {
  protected:
   static float CameraX() { return MCamera::Main()->GetPosition().x; }
 
@@ -177,6 +178,34 @@ TEST_F(HastyTaps, AMovesScreenOpenedOnTheWayOutOfTheDojoStaysInView) {
   EXPECT_EQ(CameraX(), kCustomizationPageX);
   game->Tap("AbilityMiddleScreen/close/back");
   game->Seconds(1);
+  ExpectAWayToAFight();
+}
+
+// The free chest is taken as the player leaves the shop for FIGHT, and its answer comes behind the versus screen: it
+// opens once he is back in the menus, and not over the stage, where it would take the camera to the shop's page.
+TEST_F(HastyTaps, AChestAnsweredOnTheWayToABoutOpensBackInTheMenus) {
+  StartAtMainMenu("orange");
+  game->Tap("ChooseShop/action");
+  game->Seconds(1.5f);
+  const std::string card =
+      "ShopItems/contBig/node/" + MDomainCache::shop->getItems()->getRewards().at(0)->getReward()->getDisplayTitle();
+  ScrollTo(*game, card);
+  game->Network().latency = 150;
+  game->Tap(card);
+  game->Network().latency = 0;
+  game->Tap("ChooseMainMenu/action");
+  game->Seconds(1.5f);
+  game->Tap("fightBtn");
+  UntilOnStage();
+  game->Seconds(1);
+  EXPECT_FALSE(game->Find("ChestMiddleScreen"));
+  EXPECT_LT(std::abs(CameraX()), 700) << "the camera is on the stage";
+  Shot("chest_answered_in_a_bout");
+
+  ASSERT_FALSE(Fighter().Play(Aim::Lose));
+  LeaveEndScreen();
+  game->Until("ChestMiddleScreen");
+  ASSERT_TRUE(TapsThroughTheChest());
   ExpectAWayToAFight();
 }
 

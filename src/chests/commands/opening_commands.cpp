@@ -21,6 +21,8 @@
 #include "domain/domain_access.h"
 #include "domain/domain_cache.h"
 #include "domain/player_prefs.h"
+#include "fight/flow/versus_screen.h"
+#include "fight/presentation/fight_scene.h"
 #include "framework/audio/audio_player.h"
 #include "framework/entities/camera.h"
 #include "framework/events/animation_condition.h"
@@ -102,7 +104,16 @@ Routine iHoldSwipe(Ref<MEntity> screenRoot) {
 
 void HoldSwipeWhileShown(Ref<MEntity> screenRoot) { MCoroutine::Instance().Init(iHoldSwipe(std::move(screenRoot))); }
 
-void OpenGrantedChest(const Ref<Chest>& displayChest, const Ref<Chest>& realChest) {
+namespace {
+
+/// Whether the shop's page is up, with no bout or versus screen over the world.
+bool ShopPageIsUp() {
+  const bool onStage = (SFight::IsBuilt() && SFight::Instance().IsActive()) ||
+                       (SLoadingScreen::IsBuilt() && SLoadingScreen::Instance().IsActive());
+  return !onStage && SShop::IsBuilt() && SShop::Instance().IsActive();
+}
+
+void ShowGrantedChest(const Ref<Chest>& displayChest, const Ref<Chest>& realChest) {
   const Ref<PMSChestNew> screen = New<PMSChestNew>(MFactory::NULL_WORLD(nullptr)->OverrideSorting(8));
   screen->SetSharedData(displayChest).Render().SetName("ChestMiddleScreen").SetPosition(kShopPageX, 0);
   SShop::Instance().Hide();
@@ -113,6 +124,20 @@ void OpenGrantedChest(const Ref<Chest>& displayChest, const Ref<Chest>& realChes
   SwipeController::KeepToPage(kShopPageX);
   // The answer is in already, so the waiting phase ends at once.
   screen->StopChestWaitGlow().SpawnParticleEffects().EnableTapAndSetEvent(nullptr, realChest);
+}
+
+Routine iShowGrantedChestLater(Ref<Chest> displayChest, Ref<Chest> realChest) {
+  co_await WaitUntil([] { return ShopPageIsUp(); });
+  ShowGrantedChest(displayChest, realChest);
+}
+
+}  // namespace
+
+void OpenGrantedChest(const Ref<Chest>& displayChest, const Ref<Chest>& realChest) {
+  // An answer that comes once the player has gone on to a bout, or to another chest's screen, would take the camera
+  // from the stage to the shop's page and give him the menus' paging in the middle of the bout: the chest waits.
+  if (ShopPageIsUp()) return ShowGrantedChest(displayChest, realChest);
+  MCoroutine::Instance().Init(iShowGrantedChestLater(displayChest, realChest));
 }
 
 void EVENT_CHEST_OPEN_END::ScriptedEvent() {
