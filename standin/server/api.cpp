@@ -12,6 +12,7 @@ namespace standin {
 namespace {
 
 constexpr std::string_view kBasePath = "/QuillmarRest/webapi/";
+constexpr const char* kSocketFaults = "POST debug/socketfaults";
 
 std::string Envelope(std::string_view name, std::string_view message, Json payload) {
   const Json envelope = {{"name", name}, {"message", message}, {"parram", std::move(payload)}};
@@ -72,6 +73,8 @@ std::string Api::Answer(const Request& request) {
   try {
     const std::vector<std::string> segments = PathSegments(request.target);
     operation = fmt::format("{} {}/{}", request.method, segments[0], segments[1]);
+    // About the transports, not the accounts: nothing is stored.
+    if (operation == kSocketFaults) return SetSocketFaults(request.body);
     // The first copy counted, but its answer never left: this copy gets it, and nothing counts twice.
     if (auto answer = store.TakeUnanswered(operation, request.body, world.now - kResendSeconds)) return *answer;
     return Apply(world, operation, {segments.begin() + 2, segments.end()}, request);
@@ -80,6 +83,15 @@ std::string Api::Answer(const Request& request) {
     return store.FindReceipt(operation, request.body, world.now - kResendSeconds)
         .value_or(RefusalEnvelope(refusal.what()));
   }
+}
+
+std::string Api::SetSocketFaults(const std::string& body) {
+  const Json fields = Json::parse(body, nullptr, false);
+  Require(fields.is_object(), "The body is not a JSON object");
+  const Json seed = fields.value("seed", Json(nullptr));
+  Require(seed.is_null() || seed.is_number_unsigned(), "The seed is a whole number from 0 up");
+  const int made = faults.Use(seed.is_null() ? std::nullopt : std::optional(seed.get<std::uint64_t>()));
+  return Envelope(kSocketFaults, "", made);
 }
 
 std::string Api::Apply(const World& world, const std::string& operation, std::vector<std::string> segments,

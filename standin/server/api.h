@@ -4,6 +4,7 @@
 #include <functional>
 #include <mutex>
 
+#include "server/socket_faults.h"
 #include "server/store.h"
 
 namespace standin {
@@ -24,8 +25,12 @@ class Api {
 
   /// The envelope for a request. Throws only if the server fails.
   std::string Answer(const Request& request);
+  /// What the socket transports are to get wrong. "POST debug/socketfaults" with a "seed" sets it, and with none ends
+  /// it; either answers with the number of faults made since the last.
+  SocketFaults& Faults() { return faults; }
 
  private:
+  std::string SetSocketFaults(const std::string& body);
   std::string Apply(const World& world, const std::string& operation, std::vector<std::string> segments,
                     const Request& request);
 
@@ -34,6 +39,7 @@ class Api {
   std::uint64_t seed;
   std::optional<Time> fixedTime;
   std::mutex oneAtATime;
+  SocketFaults faults;
 };
 
 /// An envelope with "parram" false.

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <map>
+#include <thread>
 
 #include "catalog/words.h"
 #include "records/json.h"
@@ -332,31 +333,108 @@ std::string AnswerLine(Api& api, const std::string& text) {
   return SocketAnswer(fields, api.Answer(*request));
 }
 
+namespace {
+
+/// The answer to one line as the faults asked for make it: the bytes to write, or nothing when the link is to close.
+/// `silent` says that nothing is written and the link stays.
+struct Outcome {
+  std::optional<std::string> bytes;
+  bool silent = false;
+};
+
+Outcome LineOutcome(Api& api, const std::string& line) {
+  const Fields fields = SplitFields(line);
+  const std::string word = fields.size() > 1 ? fields[1] : "bool";
+  const std::string name = fields.empty() ? "" : fields[0];
+  SocketFaults& faults = api.Faults();
+  switch (faults.ForRequest()) {
+    case SocketFault::kLate:
+      std::this_thread::sleep_for(faults.Delay());
+      break;
+    case SocketFault::kSilent:
+      return {.silent = true};
+    case SocketFault::kDropUnheard:
+      return {};
+    case SocketFault::kDropHeard:
+      AnswerLine(api, line);
+      return {};
+    case SocketFault::kGarbage:
+      AnswerLine(api, line);
+      return {faults.GarbageLines(word)};
+    case SocketFault::kRefusal:
+      return {word + "\n" + Envelope(name, "Not now.", false) + "\n"};
+    case SocketFault::kFailure:
+      return {word + "\n" + Envelope(name, "The server failed", false) + "\n"};
+    case SocketFault::kNone:
+    case SocketFault::kRefuseLink:
+      break;
+  }
+  return {word + "\n" + AnswerLine(api, line) + "\n"};
+}
+
+/// The same for the exchange, whose answer is followed by the end marker in a write of its own.
+Outcome ExchangeOutcome(Api& api, const std::string& text) {
+  const Fields fields = SplitFields(text);
+  const std::string name = fields.empty() ? "" : fields[0];
+  SocketFaults& faults = api.Faults();
+  switch (faults.ForRequest()) {
+    case SocketFault::kLate:
+      std::this_thread::sleep_for(faults.Delay());
+      break;
+    case SocketFault::kSilent:
+      return {.silent = true};
+    case SocketFault::kDropUnheard:
+      return {};
+    case SocketFault::kDropHeard:
+      AnswerLine(api, text);
+      return {};
+    case SocketFault::kGarbage:
+      AnswerLine(api, text);
+      return {faults.GarbageText()};
+    case SocketFault::kRefusal:
+      return {Envelope(name, "Not now.", false)};
+    case SocketFault::kFailure:
+      return {Envelope(name, "The server failed", false)};
+    case SocketFault::kNone:
+    case SocketFault::kRefuseLink:
+      break;
+  }
+  return {AnswerLine(api, text)};
+}
+
+}  // namespace
+
 SocketServers ServeSockets(Api& api, const Credentials& credentials, std::optional<int> linePort,
                            std::optional<int> exchangePort) {
   SocketServers servers;
   if (linePort) {
     servers.lines = std::make_unique<TlsListener>(credentials, *linePort, [&api](TlsLink& link) {
+      if (api.Faults().ForLink() == SocketFault::kRefuseLink) return;
       std::string greeting;
       if (!link.ReadLine(greeting, kIdleMs) || !greeting.starts_with("connect;")) return;
       std::string line;
       while (link.ReadLine(line, kIdleMs)) {
-        const Fields fields = SplitFields(line);
-        const std::string word = fields.size() > 1 ? fields[1] : "bool";
-        if (!link.Write(word + "\n" + AnswerLine(api, line) + "\n")) return;
+        const Outcome outcome = LineOutcome(api, line);
+        if (outcome.silent) continue;
+        if (!outcome.bytes || !link.Write(*outcome.bytes)) return;
       }
     });
   }
   if (exchangePort) {
     servers.exchange = std::make_unique<TlsListener>(credentials, *exchangePort, [&api](TlsLink& link) {
+      if (api.Faults().ForLink() == SocketFault::kRefuseLink) return;
       std::string length;
       if (!link.ReadLine(length, kIdleMs)) return;
       const int size = Number(length);
       if (size <= 0 || static_cast<size_t>(size) > kLongestText) return;
       std::optional<std::string> text = link.ReadExactly(static_cast<size_t>(size), kIdleMs);
       while (text) {
-        // The answer and the end marker go in reads of their own.
-        if (!link.Write(AnswerLine(api, *text)) || !link.Write(kMarker)) return;
+        const Outcome outcome = ExchangeOutcome(api, *text);
+        if (!outcome.silent) {
+          if (!outcome.bytes) return;
+          // The answer and the end marker go in writes of their own.
+          if (!link.Write(*outcome.bytes) || !link.Write(kMarker)) return;
+        }
         // A later request on the same link comes without its length.
         text = link.ReadSome(kLongestText, kIdleMs);
       }

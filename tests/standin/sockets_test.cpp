@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
+#include "server/socket_faults.h"
 #include "server/sockets.h"
 
 namespace {
@@ -48,6 +51,37 @@ TEST(SocketLines, AreAnsweredUnderTheirCommandWithTheLinesOwnPayload) {
   EXPECT_EQ(
       SocketAnswer({"PLAYEREXISTS"}, R"({"name": "x", "message": "", "parram": {"exists": true, "server": "main"}})"),
       R"({"message":"main","name":"PLAYEREXISTS","parram":true})");
+}
+
+TEST(SocketFaults, MakeNoneUntilASeedAsksAndRepeatWithTheSeed) {
+  using standin::SocketFault;
+  standin::SocketFaults faults;
+  const auto draw = [&] {
+    std::vector<SocketFault> drawn;
+    for (int request = 0; request < 400; ++request) drawn.push_back(faults.ForRequest());
+    return drawn;
+  };
+  const std::vector<SocketFault> none(400, SocketFault::kNone);
+  EXPECT_EQ(draw(), none);
+  EXPECT_EQ(faults.ForLink(), SocketFault::kNone);
+
+  faults.Use(7);
+  const std::vector<SocketFault> first = draw();
+  EXPECT_EQ(faults.Use(7), std::ranges::count_if(first, [](SocketFault fault) { return fault != SocketFault::kNone; }));
+  EXPECT_EQ(draw(), first) << "the same seed makes the same faults";
+  for (const SocketFault fault :
+       {SocketFault::kLate, SocketFault::kSilent, SocketFault::kDropUnheard, SocketFault::kDropHeard,
+        SocketFault::kGarbage, SocketFault::kRefusal, SocketFault::kFailure}) {
+    EXPECT_THAT(first, testing::Contains(fault)) << int(fault);
+  }
+  // Trouble comes in spells, so that a request and its retries can all fail; most requests go through.
+  const auto faulty = [](SocketFault fault) { return fault != SocketFault::kNone; };
+  EXPECT_NE(std::ranges::adjacent_find(first, [&](SocketFault a, SocketFault b) { return faulty(a) && faulty(b); }),
+            first.end());
+  EXPECT_LT(std::ranges::count_if(first, faulty), int(first.size()) / 2);
+
+  faults.Use(std::nullopt);
+  EXPECT_EQ(draw(), none);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "play/runs/bad_network.h"
 
+#include <utility>
+
 #include "drive/lockstep_transport.h"
+#include "support/standin_server.h"
 
 namespace {
 
@@ -48,4 +51,13 @@ host::HttpResponse BadNetwork::BadAnswer() {
       {.status = 200, .body = dice.OneOf(kGarbage)},
   };
   return dice.OneOf(answers);
+}
+
+BadSockets::BadSockets(StandinServer& server, int seed) : server(server) {
+  server.Post("debug/socketfaults", Json::Object{{"seed", seed}});
+}
+
+int BadSockets::End() {
+  if (std::exchange(ended, true)) return 0;
+  return server.Post("debug/socketfaults", Json::Object{{"seed", nullptr}})["parram"].AsInt();
 }

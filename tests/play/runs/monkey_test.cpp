@@ -2,6 +2,7 @@
 #include "play/runs/monkey.h"
 
 #include <cstdio>
+#include <tuple>
 
 #include "play/runs/bad_network.h"
 #include "play/runs/run_size.h"
@@ -82,14 +83,23 @@ TEST_P(MonkeyRun, LeavesAGameThatCanStillBePlayed) {
 
 INSTANTIATE_TEST_SUITE_P(Seed, MonkeyRun, testing::Range(0, RunSize("QUILLMAR_MONKEYS", 6)));
 
-/// Random input over each socket transport, whose network is the real loopback one.
-class MonkeyRunOverSockets : public MonkeyTest, public testing::WithParamInterface<const char*> {};
+/// Random input over each socket transport, whose network is the real loopback one, while the stand-in's socket
+/// servers go wrong as the seed says.
+class MonkeyRunOverSockets : public MonkeyTest, public testing::WithParamInterface<std::tuple<const char*, int>> {};
 
 TEST_P(MonkeyRunOverSockets, LeavesAGameThatCanStillBePlayed) {
-  UseTransport(GetParam());
+  const auto [transport, seed] = GetParam();
+  UseTransport(transport);
+  // Short enough that the servers' longest delays outlast it, so that some answers come too late.
+  settings.Set("socketAnswerSeconds", 2);
   StartWithMedals("yellow", kAllMedals);
-  Monkey monkey(*game, 0);
+  Monkey monkey(*game, seed);
+  BadSockets trouble(server, seed);
   monkey.PlayFor(RunSize("QUILLMAR_MONKEY_SECONDS", 120));
+  const int faults = trouble.End();
+  testing::Test::RecordProperty("socketFaults", faults);
+  std::printf("socket faults: %d\n", faults);
+  EXPECT_GT(faults, 0);
 
   ReachesABout(monkey);
   ReportScreens(monkey);
@@ -99,6 +109,8 @@ TEST_P(MonkeyRunOverSockets, LeavesAGameThatCanStillBePlayed) {
                                                                    testing::HasSubstr("shop/buyvalute"))));
 }
 
-INSTANTIATE_TEST_SUITE_P(, MonkeyRunOverSockets, testing::Values("socketOld", "socket"));
+INSTANTIATE_TEST_SUITE_P(, MonkeyRunOverSockets,
+                         testing::Combine(testing::Values("socketOld", "socket"),
+                                          testing::Range(0, RunSize("QUILLMAR_SOCKET_MONKEYS", 2))));
 
 }  // namespace
