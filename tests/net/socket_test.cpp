@@ -355,6 +355,24 @@ TEST_F(Exchange, ReportsAnAnswerOfOneCharacterAndReloads) {
   EXPECT_THAT(screens, ElementsAre("ERROR AT GETTING MESSAGE (size 50 at 0, 0)", "reload"));
 }
 
+// Requests queued behind an exchange whose answer never comes give up within the time limit, unsent, rather than wait
+// for the link in turn: after a run of failures the queue holds every abandoned reload's requests.
+TEST_F(Exchange, GivesUpOnARequestThatWaitsForTheLinkTooLong) {
+  menusExist = false;
+  const LoggedErrors expected;
+  const auto silent = New<MedalFetch>();
+  const auto queued = New<MedalFetch>();
+  const auto last = New<MedalFetch>();
+  const auto before = Clock::now();
+  for (const auto& call : {silent, queued, last}) call->Execute();
+  EXPECT_EQ(AwaitReal(last, 5, true), Ending::Failed);
+  EXPECT_LT(Clock::now() - before, std::chrono::milliseconds(1600));
+  EXPECT_EQ(AwaitReal(queued, 5, true), Ending::Failed);
+  EXPECT_EQ(AwaitReal(silent, 5, true), Ending::Failed);
+  EXPECT_THAT(Heard(), ElementsAre("length 18", "ADDMEDAL;reward;p1"));
+  EXPECT_EQ(MServerSend::Queue(), 0);
+}
+
 TEST(ExchangeText, SendsOneQuestionMarkForEachCharacterOutsideAscii) {
   EXPECT_EQ(MServerSend::AsciiText("Zoë;Ωmega;日本"), "Zo?;?mega;??");
 }

@@ -176,7 +176,13 @@ Routine MServerSend::iWaitToSend(std::shared_ptr<MServerSend> self) {
   SharedLink& link = Link();
   bool sendNow = false;
   bool connectNow = false;
+  // The queue behind a busy link is waited in for no longer than an answer is: after a run of failures it holds the
+  // requests of every reload that was started again, and the last one would wait behind them all.
+  const Clock::time_point giveUp = Clock::now() + std::chrono::seconds(Config::Current().socketAnswerSeconds);
+  bool late = false;
   const auto free = [&] {
+    late = Clock::now() >= giveUp;
+    if (late) return true;
     const std::lock_guard hold(link.lock);
     sendNow = link.CONNECTED && !link.ATTEMPTING_SEND;
     connectNow = !link.CONNECTED && !link.ATTEMPTING_CONNECT;
@@ -185,7 +191,9 @@ Routine MServerSend::iWaitToSend(std::shared_ptr<MServerSend> self) {
     return sendNow || connectNow;
   };
   co_await WaitUntil(free);
-  if (sendNow) {
+  if (late) {
+    self->Fail("ERROR AT GETTING MESSAGE", false);
+  } else if (sendNow) {
     const std::lock_guard hold(link.lock);
     RunOnWorker(link, self, [raw = self.get()] { raw->Exchange(false); });
   } else {
