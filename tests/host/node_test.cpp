@@ -47,6 +47,61 @@ TEST_F(Nodes, BehavioursHearOfTheirLifeInOrder) {
                                  "routine", "clips", "late", "destroy"));
 }
 
+/// Tells its name in each callback, and does what it is given in its next update.
+struct Named : host::Behaviour {
+  explicit Named(std::string name) : name(std::move(name)) {}
+  void Start() override { calls.push_back(name + " start"); }
+  void Update() override {
+    calls.push_back(name + " update");
+    if (next) std::exchange(next, nullptr)();
+  }
+  void LateUpdate() override { calls.push_back(name + " late"); }
+
+  std::string name;
+  std::function<void()> next;
+};
+
+/// One without updates of its own.
+struct LateOnly final : host::Behaviour {
+  void Start() override { calls.push_back("late-only start"); }
+  void LateUpdate() override { calls.push_back("late-only late"); }
+};
+
+TEST_F(Nodes, BehavioursAreCalledInTheOrderOfCreationWhenEverTheyAreEnabled) {
+  auto& a = Node::Create("a").Add<Named>("a");
+  Node& hidden = Node::Create("hidden");
+  hidden.SetActive(false);
+  auto& e = Node::Create("e").Add<Named>("e");
+  e.SetEnabled(false);
+  Node::Create("b", &hidden).Add<Named>("b");
+  auto& c = Node::Create("c").Add<Named>("c");
+  Node::Create("d").Add<LateOnly>();
+  Frames();
+  EXPECT_THAT(calls, ElementsAre("a start", "a update", "c start", "c update", "late-only start", "a late", "c late",
+                                 "late-only late"));
+
+  // One enabled further on is called in the same pass, one enabled behind it and one made in it from the next pass on.
+  calls.clear();
+  a.next = [&] { hidden.SetActive(true); };
+  c.next = [&] {
+    e.SetEnabled(true);
+    Node::Create("f").Add<Named>("f");
+  };
+  Frames();
+  EXPECT_THAT(calls, ElementsAre("a update", "b start", "b update", "c update", "e start", "f start", "a late",
+                                 "e late", "b late", "c late", "late-only late", "f late"));
+
+  // Left out for a frame, it comes back in its own place.
+  c.next = [&] { a.SetEnabled(false); };
+  Frames();
+  c.next = [&] { a.SetEnabled(true); };
+  Frames();
+  calls.clear();
+  Frames();
+  EXPECT_THAT(calls, ElementsAre("a update", "e update", "b update", "c update", "f update", "a late", "e late",
+                                 "b late", "c late", "late-only late", "f late"));
+}
+
 /// Spends a while in one phase of each frame.
 struct Dawdler final : host::Behaviour {
   void Start() override { StartRoutine(iEachFrame()); }

@@ -17,6 +17,20 @@ void Behaviour::StopAllRoutines() {
   for (const Routine& routine : std::exchange(routines, {})) routine.Stop();
 }
 
-void Behaviour::Attached() { Scene::Current().behaviours.Add(*this); }
+void Behaviour::Attached() {
+  Scene& scene = Scene::Current();
+  scene.behaviours.Add(*this);
+  order = ++scene.behavioursMade;
+  if (IsActiveAndEnabled()) scene.Enlist(*this);
+}
+
+void Behaviour::RunningChanged() {
+  if (order == 0 || !Scene::Exists()) return;
+  if (IsActiveAndEnabled()) {
+    Scene::Current().Enlist(*this);
+  } else {
+    Scene::Current().Unlisted(*this);
+  }
+}
 
 }  // namespace host

@@ -1,6 +1,7 @@
 // Components that act over time.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "host/scene/component.h"
@@ -19,26 +20,38 @@ class Behaviour : public Component {
   Routine StartRoutine(Routine routine);
   void StopAllRoutines();
 
+  /// The callbacks of a frame, each of which the scene calls in a pass of its own.
+  enum Pass : std::uint8_t { kFixedUpdate = 1, kUpdate = 2, kAnimate = 4, kLateUpdate = 8 };
+
  protected:
-  /// Once, before the first of the calls below.
+  /// Once, before the first of the calls below. Those below that a class leaves as they are here note that it has
+  /// none, and the scene then calls them no more; so an override must not call them.
   virtual void Start() {}
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
+  virtual void FixedUpdate() { lacks |= kFixedUpdate; }
+  virtual void Update() { lacks |= kUpdate; }
   /// After the routines of the frame; this is when clips move.
-  virtual void Animate() {}
-  virtual void LateUpdate() {}
+  virtual void Animate() { lacks |= kAnimate; }
+  virtual void LateUpdate() { lacks |= kLateUpdate; }
   /// When a collider on its node begins a trigger contact with one on the other node.
   virtual void OnTriggerEnter(Node& /*other*/) {}
 
  private:
   friend class Scene;
   friend class Physics;
+  friend class BehaviourPass;
 
   void Attached() final;
   void NodeDeactivated() final { StopAllRoutines(); }
+  void RunningChanged() final;
 
   std::vector<Routine> routines;
+  /// Its place in the order of creation, from 1.
+  std::uint64_t order = 0;
   bool started = false;
+  /// The passes whose callback its class does not have, as far as they have been called.
+  std::uint8_t lacks = 0;
+  /// The passes whose list holds it.
+  std::uint8_t listed = 0;
 };
 
 }  // namespace host

@@ -21,6 +21,7 @@ void Component::RefreshRunning() {
   const bool shouldRun = enabled && node && node->IsActiveInHierarchy();
   if (shouldRun == running) return;
   running = shouldRun;
+  RunningChanged();
   Guarded("Activation", [&] { running ? OnActivate() : OnDeactivate(); });
 }
 

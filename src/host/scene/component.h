@@ -43,6 +43,8 @@ class Component : public SceneObject {
   /// For `Behaviour`, which leaves the callbacks above to its subclasses.
   virtual void Attached() {}
   virtual void NodeDeactivated() {}
+  /// Before the callbacks, whenever `IsActiveAndEnabled` changes.
+  virtual void RunningChanged() {}
 
   void RefreshRunning();
 
