@@ -422,6 +422,33 @@ TEST_F(DrawListTest, LikeThingsShareABatchAndWhatIsOffScreenIsLeftOut) {
   EXPECT_EQ(list.vertices.size(), 8);
 }
 
+TEST_F(DrawListTest, OneListMadeAgainHoldsWhatAFreshOneWould) {
+  AddBox(canvas);
+  Node& overlay = AddOverlay(5);
+  for (int i = 0; i < 3; ++i) AddBox(overlay).SetPosition({float(i) * 100, 0, 0});
+  DrawList kept;
+  const auto expectLikeAFreshOne = [&] {
+    kept.Build(screen::Size());
+    DrawList fresh;
+    fresh.Build(screen::Size());
+    ASSERT_EQ(kept.layers.size(), fresh.layers.size());
+    for (std::size_t i = 0; i < fresh.layers.size(); ++i) {
+      EXPECT_EQ(kept.layers[i].items.size(), fresh.layers[i].items.size());
+      EXPECT_EQ(kept.layers[i].order, fresh.layers[i].order);
+    }
+    EXPECT_EQ(kept.vertices.size(), fresh.vertices.size());
+    EXPECT_EQ(kept.batches.size(), fresh.batches.size());
+  };
+  expectLikeAFreshOne();
+  overlay.SetActive(false);
+  expectLikeAFreshOne();
+  EXPECT_EQ(kept.layers.size(), 1);
+  overlay.SetActive(true);
+  overlay.Child(0).SetActive(false);
+  expectLikeAFreshOne();
+  EXPECT_EQ(kept.vertices.size(), 12);
+}
+
 TEST_F(DrawListTest, MotionInPhysicsStepsIsDrawnEvenlyForNodesAndCamera) {
   AddBox(canvas);
   DrawList list;

@@ -25,7 +25,8 @@ void DrawList::Build(Vec2 pixels) {
   vertices.clear();
   indices.clear();
   batches.clear();
-  for (const Layer& layer : CollectLayers()) {
+  CollectLayers(layers);
+  for (const Layer& layer : layers) {
     for (const LayerItem& item : layer.items) {
       switch (item.turn) {
         case LayerItem::Turn::Draw:

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/core/math.h"
+#include "host/render/layers.h"
 
 namespace host {
 
@@ -53,6 +54,8 @@ struct DrawList {
   std::vector<Batch> batches;
   /// What holds for the drawable whose turn it is.
   BatchState current;
+  /// What the last one was made from, kept for its memory.
+  std::vector<Layer> layers;
 };
 
 }  // namespace host

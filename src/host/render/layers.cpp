@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
+#include <cstdint>
 #include <glm/ext/matrix_transform.hpp>
 #include <tuple>
 #include <typeinfo>
@@ -39,14 +39,37 @@ struct Kind {
 };
 
 /// Remembered for each class, because those casts for every component of every frame would take most of its time. A
-/// small table indexed by the class's identity finds it at once; another class in the same place takes it over.
-const Kind& KindOf(const Component& component) {
-  constexpr std::size_t kPlaces = 256;
+/// small table indexed by the class's identity finds it at once, or a few places further on when classes share a
+/// place: two classes that took turns in one place would cast each time.
+Kind KindOfClass(const Component& component) {
+  constexpr std::size_t kPlaces = 512;
   static std::array<Kind, kPlaces> kinds;
   const std::type_info* const type = &typeid(component);
-  Kind& kind = kinds[std::hash<const std::type_info*>()(type) / alignof(std::type_info) % kPlaces];
-  if (kind.type != type) kind = {type, FindRole(component), dynamic_cast<const Graphic*>(&component) != nullptr};
-  return kind;
+  // The identities of classes lie close together, and a multiplication spreads them over the table.
+  const std::size_t first = std::size_t((std::uint64_t(std::uintptr_t(type)) * 0x9E3779B97F4A7C15u) >> 55);
+  for (std::size_t probe = 0; probe < kPlaces; ++probe) {
+    Kind& kind = kinds[(first + probe) % kPlaces];
+    if (kind.type == type) return kind;
+    if (kind.type) continue;
+    kind = {type, FindRole(component), dynamic_cast<const Graphic*>(&component) != nullptr};
+    return kind;
+  }
+  return {type, FindRole(component), dynamic_cast<const Graphic*>(&component) != nullptr};
+}
+
+/// The kind is also marked on the component itself, which is quicker still to read: a set bit, the role, and whether
+/// it is a graphic.
+constexpr std::uint8_t kMarked = 0x80;
+constexpr std::uint8_t kGraphicMark = 0x40;
+
+Kind KindOf(const Component& component) {
+  std::uint8_t mark = component.ClassMark();
+  if (!(mark & kMarked)) {
+    const Kind kind = KindOfClass(component);
+    mark = std::uint8_t(kMarked | (kind.graphic ? kGraphicMark : 0) | std::uint8_t(kind.role));
+    component.SetClassMark(mark);
+  }
+  return {nullptr, Role(mark & ~(kMarked | kGraphicMark)), (mark & kGraphicMark) != 0};
 }
 
 Role RoleOf(const Component& component) { return KindOf(component).role; }
@@ -94,13 +117,15 @@ struct Context {
 
 class Collector {
  public:
-  std::vector<Layer> Collect() {
+  explicit Collector(std::vector<Layer>& layers) : layers(layers) {}
+
+  void Collect() {
     if (camera) cameraToClip = camera->WorldToClip(TotalDrawOffset(camera->GetNode()));
     for (const Ref<Node>& node : Scene::Current().TopLevel()) Visit(*node, {});
+    layers.resize(opened);
     std::ranges::stable_sort(layers, {}, [](const Layer& layer) {
       return std::tuple(layer.overlay, layer.order, layer.onScreen, -layer.depth);
     });
-    return std::move(layers);
   }
 
  private:
@@ -149,15 +174,27 @@ class Collector {
   }
 
   void OpenLayer(int order, Context& context) {
-    context.layer = layers.size();
+    context.layer = opened;
     if (context.overlay) {
       const bool overCamera = context.overlay->Mode() == RenderMode::ScreenOverlay;
       context.clip = kAllOfClipSpace;
-      layers.push_back({overCamera, !overCamera, order, 0, OverlayToClip(*context.overlay)});
+      Reopen({overCamera, !overCamera, order, 0, OverlayToClip(*context.overlay)});
     } else {
       context.clip = worldClip;
-      layers.push_back({false, false, order, context.localToWorld[3].z, cameraToClip});
+      Reopen({false, false, order, context.localToWorld[3].z, cameraToClip});
     }
+  }
+
+  /// The next layer, in a place of the last list when there is one, so that its items keep their memory.
+  void Reopen(Layer layer) {
+    if (opened == layers.size()) {
+      layers.push_back(std::move(layer));
+    } else {
+      layer.items = std::move(layers[opened].items);
+      layer.items.clear();
+      layers[opened] = std::move(layer);
+    }
+    ++opened;
   }
 
   void NarrowClip(const Node& node, Context& context) const {
@@ -211,12 +248,19 @@ class Collector {
   const Camera* camera = Camera::Main();
   glm::mat4 cameraToClip{1};
   Rect worldClip = camera ? camera->WorldClip() : kAllOfClipSpace;
-  std::vector<Layer> layers;
+  std::vector<Layer>& layers;
+  std::size_t opened = 0;
 };
 
 }  // namespace
 
-std::vector<Layer> CollectLayers() { return Collector().Collect(); }
+std::vector<Layer> CollectLayers() {
+  std::vector<Layer> layers;
+  CollectLayers(layers);
+  return layers;
+}
+
+void CollectLayers(std::vector<Layer>& layers) { Collector(layers).Collect(); }
 
 glm::mat4 WorldToClipOf(const Layer& layer, const LayerItem& item) {
   return item.backdrop ? glm::mat4(1) : layer.worldToClip;

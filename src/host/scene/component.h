@@ -1,6 +1,8 @@
 // What gives a node its abilities.
 #pragma once
 
+#include <cstdint>
+
 #include "host/scene/handle.h"
 
 namespace host {
@@ -25,6 +27,11 @@ class Component : public SceneObject {
   /// Removes the component at the end of the frame.
   void Destroy();
   bool IsDoomed() const { return doomed; }
+
+  /// A byte that the host's parts may keep on a component for what they have worked out about its class; 0 at first
+  /// and in a copy.
+  std::uint8_t ClassMark() const { return classMark; }
+  void SetClassMark(std::uint8_t mark) const { classMark = mark; }
 
  protected:
   /// When it has been put on its node, active or not.
@@ -53,6 +60,7 @@ class Component : public SceneObject {
   bool enabled = true;
   bool running = false;
   bool doomed = false;
+  mutable std::uint8_t classMark = 0;
 };
 
 }  // namespace host
