@@ -62,13 +62,18 @@ Kind KindOfClass(const Component& component) {
 constexpr std::uint8_t kMarked = 0x80;
 constexpr std::uint8_t kGraphicMark = 0x40;
 
-Kind KindOf(const Component& component) {
+[[gnu::noinline]] std::uint8_t MarkKind(const Component& component) {
+  const Kind kind = KindOfClass(component);
+  const auto mark = std::uint8_t(kMarked | (kind.graphic ? kGraphicMark : 0) | std::uint8_t(kind.role));
+  component.SetClassMark(mark);
+  return mark;
+}
+
+/// Asked several times for each component of each frame.
+inline Kind KindOf(const Component& component) {
   std::uint8_t mark = component.ClassMark();
-  if (!(mark & kMarked)) {
-    const Kind kind = KindOfClass(component);
-    mark = std::uint8_t(kMarked | (kind.graphic ? kGraphicMark : 0) | std::uint8_t(kind.role));
-    component.SetClassMark(mark);
-  }
+  if (!(mark & kMarked)) [[unlikely]]
+    mark = MarkKind(component);
   return {nullptr, Role(mark & ~(kMarked | kGraphicMark)), (mark & kGraphicMark) != 0};
 }
 
