@@ -82,10 +82,16 @@ bool Scheduler::IsOver(const Waiter& waiter) {
 }
 
 void Scheduler::ResumeDue() {
-  std::vector<Waiter> due;
-  for (Waiter& waiter : std::exchange(waiters, {})) {
+  // The lists of the last frame lend their memory, as most routines wait again each frame.
+  std::vector<Waiter> all = std::exchange(waiters, std::move(spare));
+  std::vector<Waiter> due = std::move(dueBefore);
+  waiters.clear();
+  due.clear();
+  for (Waiter& waiter : all) {
     if (waiter.routine->frame) (IsOver(waiter) ? due : waiters).push_back(std::move(waiter));
   }
+  all.clear();
+  spare = std::move(all);
   std::ranges::stable_sort(due, {},
                            [](const Waiter& waiter) { return std::round(waiter.gameDeadline * kTicksPerSecond); });
 
@@ -100,6 +106,8 @@ void Scheduler::ResumeDue() {
       waiters.push_back(std::move(waiter));
     }
   }
+  due.clear();
+  dueBefore = std::move(due);
 }
 
 int Scheduler::RunningCount() const {

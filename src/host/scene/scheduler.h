@@ -54,6 +54,9 @@ class Scheduler {
   static bool IsOver(const Waiter& waiter);
 
   std::vector<Waiter> waiters;
+  /// Empty between frames, and kept only for their memory.
+  std::vector<Waiter> spare;
+  std::vector<Waiter> dueBefore;
 };
 
 }  // namespace host
