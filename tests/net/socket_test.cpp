@@ -373,6 +373,22 @@ TEST_F(Exchange, GivesUpOnARequestThatWaitsForTheLinkTooLong) {
   EXPECT_EQ(MServerSend::Queue(), 0);
 }
 
+// A reload that stops a request's wait for the link leaves it out of the count of outstanding requests, which decides
+// when the link closes.
+TEST_F(Exchange, ForgetsARequestWhoseWaitForTheLinkWasStopped) {
+  menusExist = false;
+  const LoggedErrors expected;
+  const auto silent = New<MedalFetch>();
+  const auto stopped = New<MedalFetch>();
+  silent->Execute();
+  stopped->Execute();
+  WaitReal(0.1f);
+  MCoroutine::Instance().StopAll();
+  WaitReal(1.5f);
+  EXPECT_THAT(Heard(), ElementsAre("length 18", "ADDMEDAL;reward;p1"));
+  EXPECT_EQ(MServerSend::Queue(), 0);
+}
+
 TEST(ExchangeText, SendsOneQuestionMarkForEachCharacterOutsideAscii) {
   EXPECT_EQ(MServerSend::AsciiText("Zoë;Ωmega;日本"), "Zo?;?mega;??");
 }

@@ -7,6 +7,7 @@
 #include "framework/debug.h"
 #include "framework/events/coroutine.h"
 #include "host/core/log.h"
+#include "host/core/scope_exit.h"
 #include "host/net/tls.h"
 #include "net/servers/server_location.h"
 #include "net/socket/connect_methods.h"
@@ -180,6 +181,8 @@ Routine MServerSend::iWaitToSend(std::shared_ptr<MServerSend> self) {
   // requests of every reload that was started again, and the last one would wait behind them all.
   const Clock::time_point giveUp = Clock::now() + std::chrono::seconds(Config::Current().socketAnswerSeconds);
   bool late = false;
+  // A reload stops this wait; the request is then forgotten, so that the link can close once the others are answered.
+  ScopeExit forget([self] { self->Fail("The request was abandoned", false); });
   const auto free = [&] {
     late = Clock::now() >= giveUp;
     if (late) return true;
@@ -191,6 +194,7 @@ Routine MServerSend::iWaitToSend(std::shared_ptr<MServerSend> self) {
     return sendNow || connectNow;
   };
   co_await WaitUntil(free);
+  forget.Dismiss();
   if (late) {
     self->Fail("ERROR AT GETTING MESSAGE", false);
   } else if (sendNow) {
