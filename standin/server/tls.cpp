@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <openssl/err.h>
 #include <openssl/pem.h>
 #include <openssl/pkcs12.h>
@@ -254,6 +255,9 @@ void TlsListener::Serve(int fd) {
   SSL_set_fd(ssl, fd);
   timeval limit{.tv_sec = 10, .tv_usec = 0};
   ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof(limit));
+  // An answer and its end marker go out as two writes; the second must not wait for the first one's acknowledgement.
+  const int noDelay = 1;
+  ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &noDelay, sizeof(noDelay));
   if (SSL_accept(ssl) == 1) {
     TlsLink link(ssl, fd);
     try {
