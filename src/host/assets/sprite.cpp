@@ -1,5 +1,7 @@
 #include "host/assets/sprite.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <array>
 #include <fstream>
@@ -125,9 +127,13 @@ Pixels Sprite::ReadPixels() const {
   const Rect bounds = FindPaintedBounds(pixels);
   Painted now{bounds.Size() == Vec2(0) ? Rect{Vec2(0.5f), Vec2(0.5f)} : Rect{bounds.min / size, bounds.max / size},
               FindPaintedParts(pixels, bounds)};
-  const std::scoped_lock lock(foundLock);
-  found = std::move(now);
-  hasFound = true;
+  {
+    const std::scoped_lock lock(foundLock);
+    found = std::move(now);
+    hasFound = true;
+  }
+  // Decoding leaves many small blocks free in this thread's part of the heap, where they would stay.
+  malloc_trim(0);
   return pixels;
 }
 
