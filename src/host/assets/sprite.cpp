@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <fstream>
 #include <glm/common.hpp>
 #include <span>
@@ -99,6 +100,15 @@ std::vector<Rect> FindPaintedParts(const Pixels& pixels, const Rect& bounds) {
   return parts;
 }
 
+/// Decoding leaves many small blocks free in its thread's part of the heap, where they would stay. Giving them back
+/// locks each part in turn, so one thread at a time does it, and the others, which would only wait, go on.
+void GiveBackFreeHeap() {
+  static std::atomic<bool> giving = false;
+  if (giving.exchange(true)) return;
+  malloc_trim(0);
+  giving = false;
+}
+
 }  // namespace
 
 Ref<Sprite> Sprite::Load(std::string_view path) {
@@ -132,8 +142,7 @@ Pixels Sprite::ReadPixels() const {
     found = std::move(now);
     hasFound = true;
   }
-  // Decoding leaves many small blocks free in this thread's part of the heap, where they would stay.
-  malloc_trim(0);
+  GiveBackFreeHeap();
   return pixels;
 }
 
