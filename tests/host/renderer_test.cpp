@@ -210,33 +210,23 @@ TEST_F(RendererTest, APictureDrawnSmallKeepsOnlyTheLevelsItIsReadFromAndShowsThe
     Ref<const Texture> texture;
     Vec2 reach{50};
   };
-  // Once it has been drawn small for a while, it is shown larger, or preloaded first as the next screen does.
-  for (const bool preloaded : {false, true}) {
-    SCOPED_TRACE(preloaded);
-    const auto stripes = New<Stripes>();
-    // A pixel is two units, so this is every other texel to a pixel.
-    auto& picture = Node::Create("picture").Add<Sized>(stripes);
-    picture.SetSortingOrder(0);
-    const Pixels whole = renderer.Capture();
-    EXPECT_THAT(At(0), Shows(kGreen));
-    EXPECT_THAT(At(1), Shows(kRed));
-    for (int frame = 0; frame < 70; ++frame) renderer.Draw();
-    DrawUntilPreloaded();
-    EXPECT_EQ(stripes->reads, 2);
-    const Pixels fitted = renderer.Capture();
-    EXPECT_TRUE(fitted.colors == whole.colors);
+  const auto stripes = New<Stripes>();
+  // A pixel is two units, so this is every other texel to a pixel.
+  auto& picture = Node::Create("picture").Add<Sized>(stripes);
+  picture.SetSortingOrder(0);
+  const Pixels whole = renderer.Capture();
+  EXPECT_THAT(At(0), Shows(kGreen));
+  EXPECT_THAT(At(1), Shows(kRed));
+  for (int frame = 0; frame < 70; ++frame) renderer.Draw();
+  DrawUntilPreloaded();
+  EXPECT_EQ(stripes->reads, 2);
+  const Pixels fitted = renderer.Capture();
+  EXPECT_TRUE(fitted.colors == whole.colors);
 
-    if (preloaded) {
-      stripes->Preload();
-      DrawUntilPreloaded();
-      EXPECT_EQ(stripes->reads, 3);
-    }
-    picture.reach = Vec2(100);
-    EXPECT_THAT(At(1), Shows(kGreen));
-    EXPECT_THAT(At(2), Shows(kRed));
-    EXPECT_EQ(stripes->reads, 3);
-    picture.GetNode().Destroy();
-  }
+  picture.reach = Vec2(100);
+  EXPECT_THAT(At(1), Shows(kGreen));
+  EXPECT_THAT(At(2), Shows(kRed));
+  EXPECT_EQ(stripes->reads, 3);
 }
 
 TEST(MipmapsTest, TheLargestLevelsAreLeftOutOnlyWhereTheNearestLevelIsSmallerWithRoomToSpare) {

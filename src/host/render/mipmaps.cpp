@@ -81,18 +81,15 @@ std::vector<Pixels> MakeMipmaps(Pixels picture) {
 }
 
 float FinestStep(const DrawList& list, const Batch& batch, Vec2 texels, Vec2 pixels) {
-  // Corners this close in depth are as good as flat: the step varies by no more over the triangle.
-  constexpr float kSameDepth = 1e-4f;
   if (batch.state.clip.Size().x <= 0 || batch.state.clip.Size().y <= 0) return std::numeric_limits<float>::infinity();
   float finest = std::numeric_limits<float>::infinity();
   for (std::uint32_t index = batch.firstIndex; index + 2 < batch.firstIndex + batch.indexCount; index += 3) {
     std::array<Vec2, 3> onScreen;
     std::array<Vec2, 3> inTexture;
-    const float depth = list.vertices[list.indices[index]].position.w;
     for (int corner = 0; corner < 3; ++corner) {
       const Vertex& vertex = list.vertices[list.indices[index + corner]];
-      if (std::abs(vertex.position.w - depth) > depth * kSameDepth) return 0;
-      onScreen[corner] = Vec2(vertex.position) / vertex.position.w * 0.5f * pixels;
+      if (vertex.position.w != 1) return 0;
+      onScreen[corner] = Vec2(vertex.position) * 0.5f * pixels;
       inTexture[corner] = vertex.uv * texels;
     }
     const glm::mat2 screenEdges(onScreen[1] - onScreen[0], onScreen[2] - onScreen[0]);

@@ -14,7 +14,7 @@ struct DrawList;
 std::vector<Pixels> MakeMipmaps(Pixels picture);
 
 /// The most texels of a picture of `texels` that a step of one screen pixel crosses in a batch's triangles, at
-/// the least; 0 when a triangle leans away in perspective, where its corners do not tell that for all its pixels.
+/// the least; 0 when any is seen in perspective, where a triangle's corners do not tell that for all its pixels.
 /// Priming batches, clipped away, are left out: none of them is ever seen.
 float FinestStep(const DrawList& list, const Batch& batch, Vec2 texels, Vec2 pixels);
 

@@ -97,13 +97,7 @@ std::vector<Ref<const Texture>> TextureStore::Prepare(std::span<const Batch> bat
     return std::ranges::find(preloading, texture, [](const Preload& each) { return &*each.source; });
   };
   for (Ref<const Texture>& texture : Texture::TakePreloads()) {
-    // One that lacks its largest levels is preloaded whole, as the next screen may show it larger.
-    const auto entry = entries.find(&*texture);
-    if (entry != entries.end() && entry->second.unused == 0) continue;
-    if (const auto preload = findPreload(&*texture); preload != preloading.end()) {
-      LoadWhole(*preload);
-      continue;
-    }
+    if (entries.contains(&*texture) || findPreload(&*texture) != preloading.end()) continue;
     const int revision = texture->Revision();
     preloading.push_back({std::move(texture), revision});
   }
@@ -203,14 +197,6 @@ bool TextureStore::TakeIn(Preload& preload, std::size_t& budget) {
   return true;
 }
 
-void TextureStore::LoadWhole(Preload& preload) {
-  if (preload.unused == 0) return;
-  preload.unused = 0;
-  preload.texture.reset();
-  preload.level = 0;
-  preload.row = 0;
-}
-
 void TextureStore::FitLevels(const DrawList& list, Vec2 pixels) {
   std::erase_if(fits, [](const auto& fit) { return !fit.second.source.Lock(); });
   std::vector<const Texture*> shown;
@@ -229,7 +215,12 @@ void TextureStore::FitLevels(const DrawList& list, Vec2 pixels) {
     entries.erase(found);
     fit.framesShown = 0;
     const auto trim = std::ranges::find(preloading, texture, [](const Preload& each) { return &*each.source; });
-    if (trim != preloading.end()) LoadWhole(*trim);
+    if (trim != preloading.end()) {
+      trim->unused = 0;
+      trim->texture.reset();
+      trim->level = 0;
+      trim->row = 0;
+    }
   }
   std::ranges::sort(shown);
   const auto [last, end] = std::ranges::unique(shown);

@@ -80,8 +80,6 @@ class TextureStore {
   /// row, which it lessens by what it took. Once the last row is in, the texture is among the entries, and it returns
   /// true.
   bool TakeIn(Preload& preload, std::size_t& budget);
-  /// Has a preload that would leave out the largest levels take them all.
-  static void LoadWhole(Preload& preload);
 
   std::unordered_map<const Texture*, Entry> entries;
   std::deque<Preload> preloading;
