@@ -5,12 +5,10 @@
 #include <atomic>
 #include <chrono>
 #include <future>
-#include <tuple>
 
 #include "host/assets/assets.h"
 #include "host/canvas_test.h"
 #include "host/render/draw_list.h"
-#include "host/render/mipmaps.h"
 #include "host/render/painter.h"
 #include "host/skeleton/skeleton_drawables.h"
 #include "host/skeleton/skeleton_player.h"
@@ -190,50 +188,6 @@ TEST_F(RendererTest, LettersAddedToAShownSheetAppearWhereTheyWerePut) {
   EXPECT_EQ(shown.sheet->ReadRowsChangedSince(2)->top, 4);
   EXPECT_EQ(shown.sheet->ReadRowsChangedSince(2)->pixels.height, 4);
   EXPECT_FALSE(shown.sheet->ReadRowsChangedSince(3));
-}
-
-TEST_F(RendererTest, APictureDrawnSmallKeepsOnlyTheLevelsItIsReadFromAndShowsTheSame) {
-  // Stripes two texels wide, which the next level shows one texel wide, and every smaller one as their even mix.
-  constexpr int kSide = 100;
-  struct Stripes final : Texture {
-    Pixels ReadPixels() const override {
-      ++reads;
-      Pixels pixels{kSide, kSide};
-      for (int i = 0; i < kSide * kSide; ++i) pixels.colors.push_back(i / 2 % 2 == 0 ? kRed : kGreen);
-      return pixels;
-    }
-    mutable std::atomic<int> reads = 0;
-  };
-  struct Sized final : Drawable {
-    explicit Sized(Ref<const Texture> texture) : texture(std::move(texture)) {}
-    void Draw(Painter& painter) const override { painter.Quad(&*texture, {-reach, reach}, kWhite); }
-    Ref<const Texture> texture;
-    Vec2 reach{50};
-  };
-  const auto stripes = New<Stripes>();
-  // A pixel is two units, so this is every other texel to a pixel.
-  auto& picture = Node::Create("picture").Add<Sized>(stripes);
-  picture.SetSortingOrder(0);
-  const Pixels whole = renderer.Capture();
-  EXPECT_THAT(At(0), Shows(kGreen));
-  EXPECT_THAT(At(1), Shows(kRed));
-  for (int frame = 0; frame < 70; ++frame) renderer.Draw();
-  DrawUntilPreloaded();
-  EXPECT_EQ(stripes->reads, 2);
-  const Pixels fitted = renderer.Capture();
-  EXPECT_TRUE(fitted.colors == whole.colors);
-
-  picture.reach = Vec2(100);
-  EXPECT_THAT(At(1), Shows(kGreen));
-  EXPECT_THAT(At(2), Shows(kRed));
-  EXPECT_EQ(stripes->reads, 3);
-}
-
-TEST(MipmapsTest, TheLargestLevelsAreLeftOutOnlyWhereTheNearestLevelIsSmallerWithRoomToSpare) {
-  // The nearest level to a step of 2 to the power L is L, rounded; 0.4 of a level past a rounding point is room enough.
-  const std::array<std::tuple<float, int, int>, 8> cases{
-      {{1, 12, 0}, {1.41f, 12, 0}, {1.5f, 12, 0}, {1.6f, 12, 1}, {2, 12, 1}, {6, 12, 2}, {6.2f, 12, 3}, {1000, 2, 1}}};
-  for (const auto& [step, levels, unused] : cases) EXPECT_EQ(UnusedLevels(step, levels), unused) << step;
 }
 
 TEST_F(RendererTest, TintGroupsGreyAndAdditiveLightCombine) {

@@ -7,20 +7,7 @@
 
 namespace host {
 
-struct Batch;
-struct DrawList;
-
 /// The premultiplied picture itself, then each half the size of the last, down to one pixel.
 std::vector<Pixels> MakeMipmaps(Pixels picture);
-
-/// The most texels of a picture of `texels` that a step of one screen pixel crosses in a batch's triangles, at
-/// the least; 0 when any is seen in perspective, where a triangle's corners do not tell that for all its pixels.
-/// Priming batches, clipped away, are left out: none of them is ever seen.
-float FinestStep(const DrawList& list, const Batch& batch, Vec2 texels, Vec2 pixels);
-
-/// How many of the largest levels of a picture none of its pixels is read from while it is drawn no finer than
-/// `step` texels to a pixel. The renderer reads the nearest level, the second one from a step of about 1.41 on; a
-/// tenth of a level is kept in hand, so that no rounding of the renderer's ever picks a level that has been left out.
-int UnusedLevels(float step, int levels);
 
 }  // namespace host
