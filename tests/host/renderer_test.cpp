@@ -5,10 +5,12 @@
 #include <atomic>
 #include <chrono>
 #include <future>
+#include <tuple>
 
 #include "host/assets/assets.h"
 #include "host/canvas_test.h"
 #include "host/render/draw_list.h"
+#include "host/render/mipmaps.h"
 #include "host/render/painter.h"
 #include "host/skeleton/skeleton_drawables.h"
 #include "host/skeleton/skeleton_player.h"
@@ -188,6 +190,101 @@ TEST_F(RendererTest, LettersAddedToAShownSheetAppearWhereTheyWerePut) {
   EXPECT_EQ(shown.sheet->ReadRowsChangedSince(2)->top, 4);
   EXPECT_EQ(shown.sheet->ReadRowsChangedSince(2)->pixels.height, 4);
   EXPECT_FALSE(shown.sheet->ReadRowsChangedSince(3));
+}
+
+TEST_F(RendererTest, APictureDrawnSmallKeepsOnlyTheLevelsItIsReadFromAndShowsTheSame) {
+  // Stripes two texels wide, which the next level shows one texel wide, and every smaller one as their even mix.
+  constexpr int kSide = 100;
+  struct Stripes final : Texture {
+    Pixels ReadPixels() const override {
+      ++reads;
+      Pixels pixels{kSide, kSide};
+      for (int i = 0; i < kSide * kSide; ++i) pixels.colors.push_back(i / 2 % 2 == 0 ? kRed : kGreen);
+      return pixels;
+    }
+    mutable std::atomic<int> reads = 0;
+  };
+  struct Sized final : Drawable {
+    explicit Sized(Ref<const Texture> texture) : texture(std::move(texture)) {}
+    void Draw(Painter& painter) const override { painter.Quad(&*texture, {-reach, reach}, kWhite); }
+    Ref<const Texture> texture;
+    Vec2 reach{50};
+  };
+  // Once it has been drawn small for a while, it is shown larger, or preloaded first as the next screen does.
+  for (const bool preloaded : {false, true}) {
+    SCOPED_TRACE(preloaded);
+    const auto stripes = New<Stripes>();
+    // A pixel is two units, so this is every other texel to a pixel.
+    auto& picture = Node::Create("picture").Add<Sized>(stripes);
+    picture.SetSortingOrder(0);
+    const Pixels whole = renderer.Capture();
+    EXPECT_THAT(At(0), Shows(kGreen));
+    EXPECT_THAT(At(1), Shows(kRed));
+    for (int frame = 0; frame < 70; ++frame) renderer.Draw();
+    DrawUntilPreloaded();
+    EXPECT_EQ(stripes->reads, 2);
+    const Pixels fitted = renderer.Capture();
+    EXPECT_TRUE(fitted.colors == whole.colors);
+
+    if (preloaded) {
+      stripes->Preload();
+      DrawUntilPreloaded();
+      EXPECT_EQ(stripes->reads, 3);
+    }
+    picture.reach = Vec2(100);
+    EXPECT_THAT(At(1), Shows(kGreen));
+    EXPECT_THAT(At(2), Shows(kRed));
+    EXPECT_EQ(stripes->reads, 3);
+    picture.GetNode().Destroy();
+  }
+}
+
+TEST(MipmapsTest, ALevelIsLeftOutOnlyFromAStepOfItsWholeFactorOfTwo) {
+  const std::array<std::tuple<float, int, int>, 8> cases{{{1, 12, 0},
+                                                          {1.9f, 12, 0},
+                                                          {1.9999f, 12, 1},
+                                                          {3.9f, 12, 1},
+                                                          {4, 12, 2},
+                                                          {7.9f, 12, 2},
+                                                          {8, 12, 3},
+                                                          {1000, 2, 1}}};
+  for (const auto& [step, levels, unused] : cases) EXPECT_EQ(UnusedLevels(step, levels), unused) << step;
+}
+
+TEST_F(RendererTest, APictureFittedToItsSizeOnScreenShowsTheSameAtEveryStep) {
+  // Noise, which every level shows differently, at steps on both sides of where levels are left out.
+  constexpr int kSide = 173;
+  struct Noise final : Texture {
+    Pixels ReadPixels() const override {
+      ++reads;
+      Pixels pixels{kSide, kSide};
+      for (int i = 0; i < kSide * kSide; ++i) {
+        pixels.colors.push_back(
+            Color{std::uint8_t(i * 7919 % 251), std::uint8_t(i * 104729 % 241), std::uint8_t(i % 3 * 100), 255});
+      }
+      return pixels;
+    }
+    mutable std::atomic<int> reads = 0;
+  };
+  struct Sized final : Drawable {
+    explicit Sized(Ref<const Texture> texture, float reach) : texture(std::move(texture)), reach(reach) {}
+    void Draw(Painter& painter) const override { painter.Quad(&*texture, {Vec2(-reach), Vec2(reach)}, kWhite); }
+    Ref<const Texture> texture;
+    float reach;
+  };
+  for (const float step : {1.7f, 1.9f, 2.f, 3.5f, 4.f, 7.f, 8.f}) {
+    SCOPED_TRACE(step);
+    const auto noise = New<Noise>();
+    // A pixel is two units.
+    auto& picture = Node::Create("picture").Add<Sized>(noise, float(kSide) / step);
+    picture.SetSortingOrder(0);
+    const Pixels whole = renderer.Capture();
+    for (int frame = 0; frame < 70; ++frame) renderer.Draw();
+    DrawUntilPreloaded();
+    EXPECT_EQ(noise->reads, step >= 2 ? 2 : 1);
+    EXPECT_TRUE(renderer.Capture().colors == whole.colors);
+    picture.GetNode().Destroy();
+  }
 }
 
 TEST_F(RendererTest, TintGroupsGreyAndAdditiveLightCombine) {

@@ -1,7 +1,15 @@
 #include "host/render/mipmaps.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <cmath>
+#include <glm/common.hpp>
+#include <glm/mat2x2.hpp>
+#include <glm/matrix.hpp>
+#include <limits>
+
+#include "host/render/draw_list.h"
 
 namespace host {
 namespace {
@@ -70,6 +78,42 @@ std::vector<Pixels> MakeMipmaps(Pixels picture) {
   levels.push_back(std::move(picture));
   while (levels.back().colors.size() > 1) levels.push_back(Halved(levels.back()));
   return levels;
+}
+
+float FinestStep(const DrawList& list, const Batch& batch, Vec2 texels, Vec2 pixels) {
+  // Corners this close in depth are as good as flat: the step varies by no more over the triangle.
+  constexpr float kSameDepth = 1e-4f;
+  if (batch.state.clip.Size().x <= 0 || batch.state.clip.Size().y <= 0) return std::numeric_limits<float>::infinity();
+  float finest = std::numeric_limits<float>::infinity();
+  for (std::uint32_t index = batch.firstIndex; index + 2 < batch.firstIndex + batch.indexCount; index += 3) {
+    std::array<Vec2, 3> onScreen;
+    std::array<Vec2, 3> inTexture;
+    const float depth = list.vertices[list.indices[index]].position.w;
+    for (int corner = 0; corner < 3; ++corner) {
+      const Vertex& vertex = list.vertices[list.indices[index + corner]];
+      if (std::abs(vertex.position.w - depth) > depth * kSameDepth) return 0;
+      onScreen[corner] = Vec2(vertex.position) / vertex.position.w * 0.5f * pixels;
+      inTexture[corner] = vertex.uv * texels;
+    }
+    const glm::mat2 screenEdges(onScreen[1] - onScreen[0], onScreen[2] - onScreen[0]);
+    if (std::abs(glm::determinant(screenEdges)) < 1e-6f) continue;
+    const glm::mat2 texelsPerPixel =
+        glm::mat2(inTexture[1] - inTexture[0], inTexture[2] - inTexture[0]) * glm::inverse(screenEdges);
+    // Along each screen axis by its larger part, which never exceeds the step's true length, however a renderer
+    // measures it.
+    const glm::vec2 alongX = glm::abs(texelsPerPixel[0]);
+    const glm::vec2 alongY = glm::abs(texelsPerPixel[1]);
+    finest = std::min(finest, std::max({alongX.x, alongX.y, alongY.x, alongY.y}));
+  }
+  return finest;
+}
+
+int UnusedLevels(float step, int levels) {
+  // Only rounding errors of the step are forgiven, so that a picture drawn at exactly half its size loses its largest.
+  constexpr float kRounding = 0.01f;
+  if (!(step > 1)) return 0;
+  const int unused = std::isinf(step) ? levels - 1 : int(std::floor(std::log2(step) + kRounding));
+  return std::clamp(unused, 0, levels - 1);
 }
 
 }  // namespace host

@@ -104,6 +104,7 @@ void Renderer::Draw(const Rect& area) {
 bool Renderer::Preloading() const { return state->textures.Preloading(); }
 
 void Renderer::Draw(DrawList& list, const Rect& area) {
+  state->textures.FitLevels(list, area.Size());
   const std::vector<Ref<const Texture>> loaded = state->textures.Prepare(list.batches);
   AddPriming(list, loaded);
   Fill(GL_ARRAY_BUFFER, list.vertices);

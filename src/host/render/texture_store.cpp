@@ -5,8 +5,10 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <thread>
+#include <tuple>
 
 #include "host/core/log.h"
 #include "host/render/mipmaps.h"
@@ -20,6 +22,9 @@ constexpr int kOwnMappingFrom = 256 * 1024;
 constexpr std::size_t kPreloadThreads = 2;
 /// Of preloaded pixels, so many bytes are taken in a frame, so that a large picture's copy is spread over several.
 constexpr std::size_t kPreloadBytesPerFrame = 4 << 20;
+/// A texture is drawn in so many frames before its levels are fitted, so that a picture that grows into its place, as
+/// a pop-up does, is fitted to where it stays.
+constexpr int kFramesBeforeFitting = 60;
 
 std::vector<Pixels> Decode(const Texture* texture) {
   if (texture->NeedsMipmaps()) return MakeMipmaps(texture->ReadPixels());
@@ -35,9 +40,10 @@ std::vector<Pixels> Decoded(std::future<std::vector<Pixels>>& decoding) {
   return levels;
 }
 
-/// Makes room for all the levels in the bound texture.
-void Allocate(const std::vector<Pixels>& levels) {
-  glTexStorage2D(GL_TEXTURE_2D, levels.size(), GL_RGBA8, levels[0].width, levels[0].height);
+/// Makes room in the bound texture for all the levels but the `unused` largest.
+void Allocate(const std::vector<Pixels>& levels, std::size_t unused = 0) {
+  const Pixels& largest = levels[unused];
+  glTexStorage2D(GL_TEXTURE_2D, int(levels.size() - unused), GL_RGBA8, largest.width, largest.height);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels.size() > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -48,11 +54,12 @@ void UploadRows(int level, const Pixels& pixels, int top, int rows) {
                   pixels.colors.data() + std::size_t(top) * std::size_t(pixels.width));
 }
 
-/// Into the bound texture.
-void Upload(std::future<std::vector<Pixels>> decoding) {
+/// Into the bound texture. Gives the size of the picture itself, and how many levels it has.
+std::pair<Vec2, int> Upload(std::future<std::vector<Pixels>> decoding) {
   const std::vector<Pixels> levels = Decoded(decoding);
   Allocate(levels);
   for (int level = 0; const Pixels& pixels : levels) UploadRows(level++, pixels, 0, pixels.height);
+  return {Vec2(levels[0].width, levels[0].height), int(levels.size())};
 }
 
 bool IsReady(const std::future<std::vector<Pixels>>& decoding) {
@@ -90,7 +97,13 @@ std::vector<Ref<const Texture>> TextureStore::Prepare(std::span<const Batch> bat
     return std::ranges::find(preloading, texture, [](const Preload& each) { return &*each.source; });
   };
   for (Ref<const Texture>& texture : Texture::TakePreloads()) {
-    if (entries.contains(&*texture) || findPreload(&*texture) != preloading.end()) continue;
+    // One that lacks its largest levels is preloaded whole, as the next screen may show it larger.
+    const auto entry = entries.find(&*texture);
+    if (entry != entries.end() && entry->second.unused == 0) continue;
+    if (const auto preload = findPreload(&*texture); preload != preloading.end()) {
+      LoadWhole(*preload);
+      continue;
+    }
     const int revision = texture->Revision();
     preloading.push_back({std::move(texture), revision});
   }
@@ -99,8 +112,9 @@ std::vector<Ref<const Texture>> TextureStore::Prepare(std::span<const Batch> bat
   // A new screen brings many pictures at once, so they are decoded side by side.
   std::deque<std::pair<const Texture*, std::future<Levels>>> decoding;
   const auto uploadOldest = [&] {
-    Bind(*decoding.front().first);
-    Upload(std::move(decoding.front().second));
+    Entry& entry = entries.at(decoding.front().first);
+    glBindTexture(GL_TEXTURE_2D, entry.texture.Id());
+    std::tie(entry.size, entry.levels) = Upload(std::move(decoding.front().second));
     decoding.pop_front();
   };
   for (const Batch& batch : batches) {
@@ -167,7 +181,8 @@ bool TextureStore::TakeIn(Preload& preload, std::size_t& budget) {
   if (!preload.texture) {
     preload.texture.emplace(glGenTextures, glDeleteTextures);
     glBindTexture(GL_TEXTURE_2D, preload.texture->Id());
-    Allocate(preload.levels);
+    Allocate(preload.levels, preload.unused);
+    preload.level = preload.unused;
   }
   glBindTexture(GL_TEXTURE_2D, preload.texture->Id());
   for (; preload.level < preload.levels.size(); ++preload.level, preload.row = 0) {
@@ -176,13 +191,59 @@ bool TextureStore::TakeIn(Preload& preload, std::size_t& budget) {
     const std::size_t rowBytes = std::size_t(pixels.width) * sizeof(Color);
     const std::size_t fit = std::max<std::size_t>(1, budget / rowBytes);
     const int rows = int(std::min(std::size_t(pixels.height - preload.row), fit));
-    UploadRows(int(preload.level), pixels, preload.row, rows);
+    UploadRows(int(preload.level - preload.unused), pixels, preload.row, rows);
     preload.row += rows;
     budget -= std::min(budget, std::size_t(rows) * rowBytes);
     if (preload.row < pixels.height) return false;
   }
-  entries.insert_or_assign(&*preload.source, Entry{*preload.source, preload.revision, std::move(*preload.texture)});
+  const Vec2 size(preload.levels[0].width, preload.levels[0].height);
+  entries.insert_or_assign(&*preload.source, Entry{*preload.source, preload.revision, std::move(*preload.texture), size,
+                                                   int(preload.levels.size()), int(preload.unused)});
+  if (const auto fit = fits.find(&*preload.source); fit != fits.end()) fit->second.trimming = false;
   return true;
+}
+
+void TextureStore::LoadWhole(Preload& preload) {
+  if (preload.unused == 0) return;
+  preload.unused = 0;
+  preload.texture.reset();
+  preload.level = 0;
+  preload.row = 0;
+}
+
+void TextureStore::FitLevels(const DrawList& list, Vec2 pixels) {
+  std::erase_if(fits, [](const auto& fit) { return !fit.second.source.Lock(); });
+  std::vector<const Texture*> shown;
+  for (const Batch& batch : list.batches) {
+    const Texture* texture = batch.state.texture;
+    const auto found = texture ? entries.find(texture) : entries.end();
+    if (found == entries.end() || found->second.levels < 2) continue;
+    Entry& entry = found->second;
+    const float step = FinestStep(list, batch, entry.size, pixels);
+    if (std::isinf(step)) continue;
+    Fit& fit = fits.try_emplace(texture, Fit{entry.source}).first->second;
+    fit.finestStep = std::min(fit.finestStep, step);
+    shown.push_back(texture);
+    if (UnusedLevels(step, entry.levels) >= entry.unused) continue;
+    // Drawn finer than its levels allow, so it is loaded whole for this very picture.
+    entries.erase(found);
+    fit.framesShown = 0;
+    const auto trim = std::ranges::find(preloading, texture, [](const Preload& each) { return &*each.source; });
+    if (trim != preloading.end()) LoadWhole(*trim);
+  }
+  std::ranges::sort(shown);
+  const auto [last, end] = std::ranges::unique(shown);
+  shown.erase(last, end);
+  for (const Texture* texture : shown) {
+    Fit& fit = fits.at(texture);
+    const auto entry = entries.find(texture);
+    if (fit.trimming || entry == entries.end() || ++fit.framesShown < kFramesBeforeFitting) continue;
+    const int unused = UnusedLevels(fit.finestStep, entry->second.levels);
+    if (unused <= entry->second.unused) continue;
+    preloading.push_back({fit.source.Lock(), entry->second.revision});
+    preloading.back().unused = std::size_t(unused);
+    fit.trimming = true;
+  }
 }
 
 void TextureStore::Bind(const Texture& texture) const {

@@ -3,6 +3,7 @@
 
 #include <deque>
 #include <future>
+#include <limits>
 #include <optional>
 #include <span>
 #include <unordered_map>
@@ -23,6 +24,10 @@ class TextureStore {
   /// threads while frames go on and then taken a few rows a frame, unless a batch needs one sooner.
   /// Returns the textures that it loaded.
   std::vector<Ref<const Texture>> Prepare(std::span<const Batch> batches);
+  /// Before `Prepare`: keeps of each texture with mipmaps only the levels that it has been read from since it was
+  /// loaded. One drawn for a while no finer than every other texel is decoded again on a thread and its largest levels
+  /// are left out, which the same picture then shows from the same levels; one drawn finer again is loaded whole.
+  void FitLevels(const DrawList& list, Vec2 pixels);
   void Bind(const Texture& texture) const;
   /// Whether preloaded textures are still on their way.
   bool Preloading() const { return !preloading.empty(); }
@@ -34,6 +39,20 @@ class TextureStore {
     WeakRef<const Texture> source;
     int revision;
     GlObject texture;
+    /// The size of the picture itself, its levels, and how many of the largest are left out.
+    Vec2 size{0};
+    int levels = 1;
+    int unused = 0;
+  };
+
+  /// How finely a loaded texture with mipmaps has been drawn.
+  struct Fit {
+    WeakRef<const Texture> source;
+    /// Since it was loaded.
+    float finestStep = std::numeric_limits<float>::infinity();
+    int framesShown = 0;
+    /// Whether a decoding without the largest levels is on its way.
+    bool trimming = false;
   };
 
   /// A preloaded texture that is being decoded, and then taken in part by part.
@@ -47,6 +66,8 @@ class TextureStore {
     int row = 0;
     /// By a batch of this frame.
     bool needed = false;
+    /// So many of the largest levels are left out.
+    std::size_t unused = 0;
   };
 
   /// Takes the rows that changed, if the texture can tell them; otherwise it has to be loaded again.
@@ -59,9 +80,12 @@ class TextureStore {
   /// row, which it lessens by what it took. Once the last row is in, the texture is among the entries, and it returns
   /// true.
   bool TakeIn(Preload& preload, std::size_t& budget);
+  /// Has a preload that would leave out the largest levels take them all.
+  static void LoadWhole(Preload& preload);
 
   std::unordered_map<const Texture*, Entry> entries;
   std::deque<Preload> preloading;
+  std::unordered_map<const Texture*, Fit> fits;
 };
 
 }  // namespace host
