@@ -20,6 +20,7 @@ constexpr const char* kTwoButtonStone = "Popup_Stone_Small_2";
 constexpr const char* kPleaseWaitClip = "pleaseWaitShow";
 constexpr Vec2 kLoneBuyPlace{0, -237};
 constexpr Vec2 kBuyBesideAdvertPlace{145, -237};
+constexpr float kPleaseWaitHeight = -384;
 
 }  // namespace
 
@@ -35,7 +36,8 @@ void APMissingParticlesPopup<T>::RenderPipeline() {
   buy->SetTextPos(0, 11).SetFontSize(120);
   watchAd = New<PButtonBloop>(MFactory::NULL_WORLD(bg))->Render().SetName("watchAd").SetPosition(-146.5f, -237);
   watchAd->SetTextProperties("Watch ad", 0, 11, 100).Hide();
-  pleaseWait = MFactory::CreateMText(bg, "Please wait...", "pleaseWait", 0, -324, 70);
+  // Below the panel: our panel's lower border runs through the given height of -324, which would cross the line out.
+  pleaseWait = MFactory::CreateMText(bg, "Please wait...", "pleaseWait", 0, kPleaseWaitHeight, 70);
   pleaseWait->EnableAnimations().Animations().AddPreMadeAnimation("infoBox/pleaseWaitShow").PlayAutomatically(false);
   pleaseWait->Disable();
   root->EnableAnimations().Animations().AddPreMadeAnimation("itemInfo/itemInfoShow").PlayAutomatically(false);
