@@ -171,6 +171,36 @@ TEST_F(RendererTest, ALargePreloadTakenInOverFramesShowsWholeWheneverItComesInto
   }
 }
 
+TEST_F(RendererTest, WhatAnOpaqueCoverHidesIsNotDrawnButPreloadedAndShowsOnceUncovered) {
+  struct Held final : Texture {
+    Pixels ReadPixels() const override {
+      gate.wait_for(std::chrono::seconds(20));
+      ++reads;
+      return {1, 1, {kRed}};
+    }
+    std::promise<void> release;
+    std::shared_future<void> gate = release.get_future().share();
+    mutable std::atomic<int> reads = 0;
+  };
+  const auto picture = New<Held>();
+  Node::Create("picture").Add<Picture>(picture).SetSortingOrder(0);
+  Node& cover = AddBox(AddOverlay(1), kWhite, {4000, 4000});
+  // The cover's own colour is known at once; had the picture been drawn, the frames would wait for it.
+  const auto start = std::chrono::steady_clock::now();
+  for (int frame = 0; frame < 3; ++frame) EXPECT_THAT(At(), Shows(kWhite));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+  EXPECT_TRUE(renderer.Preloading());
+  picture->release.set_value();
+  DrawUntilPreloaded();
+
+  // Translucent, it hides nothing.
+  cover.Require<Image>().SetColor({255, 255, 255, 128});
+  EXPECT_THAT(At(), Shows(Color{255, 128, 128}));
+  cover.SetActive(false);
+  EXPECT_THAT(At(), Shows(kRed));
+  EXPECT_EQ(picture->reads, 1);
+}
+
 TEST_F(RendererTest, LettersAddedToAShownSheetAppearWhereTheyWerePut) {
   auto& shown = Node::Create("pieces").Add<SheetPieces>();
   shown.SetSortingOrder(0);

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "host/render/camera.h"
+#include "host/render/cover.h"
 #include "host/render/draw_list.h"
 #include "host/render/priming.h"
 #include "host/render/projection.h"
@@ -105,14 +106,19 @@ bool Renderer::Preloading() const { return state->textures.Preloading(); }
 
 void Renderer::Draw(DrawList& list, const Rect& area) {
   state->textures.FitLevels(list, area.Size());
-  const std::vector<Ref<const Texture>> loaded = state->textures.Prepare(list.batches);
+  const TextureStore& textures = state->textures;
+  const std::size_t firstSeen =
+      FirstUncovered(list, [&](const Texture& texture) { return textures.IsOpaque(texture); });
+  const std::span<const Batch> batches(list.batches);
+  const std::vector<Ref<const Texture>> loaded =
+      state->textures.Prepare(batches.subspan(firstSeen), batches.first(firstSeen));
   AddPriming(list, loaded);
   Fill(GL_ARRAY_BUFFER, list.vertices);
   Fill(GL_ELEMENT_ARRAY_BUFFER, list.indices);
 
   glViewport(int(area.min.x), int(area.min.y), int(area.Size().x), int(area.Size().y));
   Clear(area);
-  for (const Batch& batch : list.batches) {
+  for (const Batch& batch : std::span(list.batches).subspan(firstSeen)) {
     state->Apply(batch.state, area);
     glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
                    BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));

@@ -26,18 +26,23 @@ constexpr std::size_t kPreloadBytesPerFrame = 4 << 20;
 /// a pop-up does, is fitted to where it stays.
 constexpr int kFramesBeforeFitting = 60;
 
-std::vector<Pixels> Decode(const Texture* texture) {
-  if (texture->NeedsMipmaps()) return MakeMipmaps(texture->ReadPixels());
-  std::vector<Pixels> levels;
-  levels.push_back(texture->ReadPixels());
-  return levels;
+bool AllOpaque(const Pixels& pixels) {
+  return std::ranges::all_of(pixels.colors, [](Color color) { return color.a == 255; });
+}
+
+TextureStore::Decoding Decode(const Texture* texture) {
+  TextureStore::Decoding decoding;
+  decoding.levels.push_back(texture->ReadPixels());
+  decoding.opaque = AllOpaque(decoding.levels[0]);
+  if (texture->NeedsMipmaps()) decoding.levels = MakeMipmaps(std::move(decoding.levels[0]));
+  return decoding;
 }
 
 /// What a picture that cannot be read shows: nothing.
-std::vector<Pixels> Decoded(std::future<std::vector<Pixels>>& decoding) {
-  std::vector<Pixels> levels{{1, 1, {Color{0, 0, 0, 0}}}};
-  Guarded("Loading a picture", [&] { levels = decoding.get(); });
-  return levels;
+TextureStore::Decoding Decoded(std::future<TextureStore::Decoding>& decoding) {
+  TextureStore::Decoding decoded{{{1, 1, {Color{0, 0, 0, 0}}}}};
+  Guarded("Loading a picture", [&] { decoded = decoding.get(); });
+  return decoded;
 }
 
 /// Makes room in the bound texture for all the levels but the `unused` largest.
@@ -54,15 +59,16 @@ void UploadRows(int level, const Pixels& pixels, int top, int rows) {
                   pixels.colors.data() + std::size_t(top) * std::size_t(pixels.width));
 }
 
-/// Into the bound texture. Gives the size of the picture itself, and how many levels it has.
-std::pair<Vec2, int> Upload(std::future<std::vector<Pixels>> decoding) {
-  const std::vector<Pixels> levels = Decoded(decoding);
+/// Into the bound texture. Gives the size of the picture itself, how many levels it has, and whether it is opaque.
+std::tuple<Vec2, int, bool> Upload(std::future<TextureStore::Decoding> decoding) {
+  const TextureStore::Decoding decoded = Decoded(decoding);
+  const std::vector<Pixels>& levels = decoded.levels;
   Allocate(levels);
   for (int level = 0; const Pixels& pixels : levels) UploadRows(level++, pixels, 0, pixels.height);
-  return {Vec2(levels[0].width, levels[0].height), int(levels.size())};
+  return {Vec2(levels[0].width, levels[0].height), int(levels.size()), decoded.opaque};
 }
 
-bool IsReady(const std::future<std::vector<Pixels>>& decoding) {
+bool IsReady(const std::future<TextureStore::Decoding>& decoding) {
   return decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
@@ -76,6 +82,7 @@ bool TextureStore::TakeChangedRows(const Texture& texture, Entry& entry) {
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows->top, rows->pixels.width, rows->pixels.height, GL_RGBA, GL_UNSIGNED_BYTE,
                   rows->pixels.colors.data());
   entry.revision = texture.Revision();
+  entry.opaque = entry.opaque && AllOpaque(rows->pixels);
   return true;
 }
 
@@ -85,7 +92,7 @@ TextureStore::TextureStore() {
   mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
 }
 
-std::vector<Ref<const Texture>> TextureStore::Prepare(std::span<const Batch> batches) {
+std::vector<Ref<const Texture>> TextureStore::Prepare(std::span<const Batch> batches, std::span<const Batch> hidden) {
   std::vector<Ref<const Texture>> loaded;
   for (auto entry = entries.begin(); entry != entries.end();) {
     const Ref<const Texture> source = entry->second.source.Lock();
@@ -107,14 +114,20 @@ std::vector<Ref<const Texture>> TextureStore::Prepare(std::span<const Batch> bat
     const int revision = texture->Revision();
     preloading.push_back({std::move(texture), revision});
   }
+  // What is covered now is likely to be seen soon, as the menus are once the splash over them fades.
+  for (const Batch& batch : hidden) {
+    const Texture* texture = batch.state.texture;
+    if (!texture || entries.contains(texture) || findPreload(texture) != preloading.end()) continue;
+    preloading.push_back({*texture, texture->Revision()});
+  }
   StartPreloads();
 
   // A new screen brings many pictures at once, so they are decoded side by side.
-  std::deque<std::pair<const Texture*, std::future<Levels>>> decoding;
+  std::deque<std::pair<const Texture*, std::future<Decoding>>> decoding;
   const auto uploadOldest = [&] {
     Entry& entry = entries.at(decoding.front().first);
     glBindTexture(GL_TEXTURE_2D, entry.texture.Id());
-    std::tie(entry.size, entry.levels) = Upload(std::move(decoding.front().second));
+    std::tie(entry.size, entry.levels, entry.opaque) = Upload(std::move(decoding.front().second));
     decoding.pop_front();
   };
   for (const Batch& batch : batches) {
@@ -177,7 +190,11 @@ void TextureStore::ContinuePreloads(std::vector<Ref<const Texture>>& loaded) {
 }
 
 bool TextureStore::TakeIn(Preload& preload, std::size_t& budget) {
-  if (preload.levels.empty()) preload.levels = Decoded(preload.decoding);
+  if (preload.levels.empty()) {
+    Decoding decoded = Decoded(preload.decoding);
+    preload.levels = std::move(decoded.levels);
+    preload.opaque = decoded.opaque;
+  }
   if (!preload.texture) {
     preload.texture.emplace(glGenTextures, glDeleteTextures);
     glBindTexture(GL_TEXTURE_2D, preload.texture->Id());
@@ -198,7 +215,7 @@ bool TextureStore::TakeIn(Preload& preload, std::size_t& budget) {
   }
   const Vec2 size(preload.levels[0].width, preload.levels[0].height);
   entries.insert_or_assign(&*preload.source, Entry{*preload.source, preload.revision, std::move(*preload.texture), size,
-                                                   int(preload.levels.size()), int(preload.unused)});
+                                                   int(preload.levels.size()), int(preload.unused), preload.opaque});
   if (const auto fit = fits.find(&*preload.source); fit != fits.end()) fit->second.trimming = false;
   return true;
 }
@@ -244,6 +261,11 @@ void TextureStore::FitLevels(const DrawList& list, Vec2 pixels) {
     preloading.back().unused = std::size_t(unused);
     fit.trimming = true;
   }
+}
+
+bool TextureStore::IsOpaque(const Texture& texture) const {
+  const auto entry = entries.find(&texture);
+  return entry != entries.end() && entry->second.opaque;
 }
 
 void TextureStore::Bind(const Texture& texture) const {

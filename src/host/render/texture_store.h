@@ -17,18 +17,27 @@ namespace host {
 
 class TextureStore {
  public:
+  /// A texture's pixels as OpenGL takes them.
+  struct Decoding {
+    std::vector<Pixels> levels;
+    bool opaque = false;
+  };
+
   TextureStore();
 
   /// Frees what belongs to textures that are gone, released or changed beyond a few rows, and loads those that the
   /// batches lack. A picture that cannot be read is logged once, and is invisible. Preloaded textures are decoded on
   /// threads while frames go on and then taken a few rows a frame, unless a batch needs one sooner.
+  /// The textures of `hidden`, batches that are covered and not drawn, are preloaded instead.
   /// Returns the textures that it loaded.
-  std::vector<Ref<const Texture>> Prepare(std::span<const Batch> batches);
+  std::vector<Ref<const Texture>> Prepare(std::span<const Batch> batches, std::span<const Batch> hidden = {});
   /// Before `Prepare`: keeps of each texture with mipmaps only the levels that it has been read from since it was
   /// loaded. One drawn for a while no finer than every other texel is decoded again on a thread and its largest levels
   /// are left out, which the same picture then shows from the same levels; one drawn finer again is loaded whole.
   void FitLevels(const DrawList& list, Vec2 pixels);
   void Bind(const Texture& texture) const;
+  /// Whether it is loaded, and every one of its pixels is opaque.
+  bool IsOpaque(const Texture& texture) const;
   /// Whether preloaded textures are still on their way.
   bool Preloading() const { return !preloading.empty(); }
 
@@ -43,6 +52,7 @@ class TextureStore {
     Vec2 size{0};
     int levels = 1;
     int unused = 0;
+    bool opaque = false;
   };
 
   /// How finely a loaded texture with mipmaps has been drawn.
@@ -59,7 +69,7 @@ class TextureStore {
   struct Preload {
     Ref<const Texture> source;
     int revision;
-    std::future<Levels> decoding;
+    std::future<Decoding> decoding;
     Levels levels;
     std::optional<GlObject> texture;
     std::size_t level = 0;
@@ -68,6 +78,7 @@ class TextureStore {
     bool needed = false;
     /// So many of the largest levels are left out.
     std::size_t unused = 0;
+    bool opaque = false;
   };
 
   /// Takes the rows that changed, if the texture can tell them; otherwise it has to be loaded again.
