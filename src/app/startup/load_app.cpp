@@ -23,6 +23,8 @@ constexpr float kMenuCameraSize = 960;
 constexpr int kStartPercent = 5;
 constexpr int kMainPagePercent = 80;
 constexpr int kOtherScenesPercent = 95;
+/// The fighters' skeleton, which the main page's fighter preview shows.
+constexpr const char* kFighterSkeleton = "character/newHeavy";
 
 }  // namespace
 
@@ -41,8 +43,10 @@ Routine EVENT_LOAD_APP::iLoadAppLoadingScreen() {
   MCamera::Main()->SetSize(kMenuCameraSize);
   MCamera::Main()->InitSwipe().DisableSwipe(/*toZero=*/true);
   SplashCounter counter(kStartPercent);
+  SkeletonReadAhead fighter(kFighterSkeleton);
 
   co_await counter.iCountTo(kMainPagePercent);
+  fighter.Keep();
   bool built = MenuBuild::Try("Main Menu", MenuBuild::Compose<SMainMenu>);
   // The watcher of the back key is born switched on, but its question could not be answered yet.
   if (SMainMenu::Instance().Exit) SMainMenu::Instance().Exit->Disable();

@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 
 #include "app/startup/splash_screen.h"
+#include "framework/entities/asset_caches.h"
+#include "host/assets/assets.h"
+#include "host/skeleton/skeleton_data.h"
 #include "net/calls/load_error_log.h"
 
 namespace {
@@ -16,6 +19,24 @@ Routine SplashCounter::iCountTo(int percent) {
     Splash().SetLoadingText(++shown);
     co_await WaitSeconds(kStepSeconds);
   }
+}
+
+SkeletonReadAhead::SkeletonReadAhead(std::string name) : name(std::move(name)) {
+  const std::string path = "spine/" + this->name;
+  // A missing one is reported by the cache, on this thread.
+  if (!host::assets::Exists(path + ".json")) return;
+  reading = std::async(std::launch::async, [path] { return host::SkeletonData::Load(path); });
+}
+
+void SkeletonReadAhead::Keep() {
+  if (!reading.valid()) return;
+  Ref<host::SkeletonData> skeleton;
+  try {
+    skeleton = reading.get();
+  } catch (const std::exception&) {
+    return;
+  }
+  if (skeleton) MSpineCache::Keep(name, skeleton);
 }
 
 Routine iFadeSplashAway() {

@@ -2,7 +2,11 @@
 #pragma once
 
 #include <functional>
+#include <future>
+#include <string>
 #include <string_view>
+
+#include "host/core/ref.h"
 
 #include "host/scene/routine.h"
 
@@ -17,6 +21,25 @@ class SplashCounter {
 
  private:
   int shown;
+};
+
+namespace host {
+class SkeletonData;
+}
+
+/// Reads a skeleton of the spine cache on a thread of its own while the splash counts, as one takes longer than a
+/// frame to read.
+class SkeletonReadAhead {
+ public:
+  explicit SkeletonReadAhead(std::string name);
+
+  /// Hands it to the cache, waiting for it if need be. One that could not be read is left to the cache's own loading,
+  /// which reports the failure where the skeleton is wanted.
+  void Keep();
+
+ private:
+  std::string name;
+  std::future<Ref<host::SkeletonData>> reading;
 };
 
 /// Fades the splash out, and hides it once it is clear.

@@ -25,6 +25,8 @@ class MAssetCache {
   static Ref<Asset> Get(const std::string& name, bool queForUnload = false);
   /// Loads from the folder `path`, replacing an entry of that name.
   static Ref<Asset> Load(const std::string& name, const std::string& path);
+  /// Takes one that was loaded elsewhere, as on a thread ahead of need, unless one of that name is held already.
+  static void Keep(const std::string& name, Ref<Asset> asset) { assets.try_emplace(name, std::move(asset)); }
   /// Loads a whole folder, each asset under its own name.
   static void LoadAll(const std::string& path, bool queForUnload = false);
   /// Lets go of the asset, so that the next `Get` loads it again.
