@@ -18,8 +18,9 @@ namespace {
 
 /// Blocks of this many bytes and more are mapped on their own, and given back when freed.
 constexpr int kOwnMappingFrom = 256 * 1024;
-/// Preloads are decoded on so many threads at a time, so that the frames meanwhile keep most of the machine.
-constexpr std::size_t kPreloadThreads = 2;
+/// Preloads are decoded on so many threads at a time, so that the frames meanwhile keep the rest of the machine. Fewer
+/// could not keep up with what a splash covers while it counts, a picture or two a frame.
+constexpr std::size_t kPreloadThreads = 4;
 /// Of preloaded pixels, so many bytes are taken in a frame, so that a large picture's copy is spread over several.
 constexpr std::size_t kPreloadBytesPerFrame = 4 << 20;
 /// A texture is drawn in so many frames before its levels are fitted, so that a picture that grows into its place, as
