@@ -88,8 +88,8 @@ class TextureStore {
   /// Takes in decoded preloads up to this frame's share of bytes, and adds those completed to `loaded`.
   void ContinuePreloads(std::vector<Ref<const Texture>>& loaded);
   /// Takes in its next rows, waiting for its decoding, which has begun, if need be, for at most `budget` bytes less one
-  /// row, which it lessens by what it took. Once the last row is in, the texture is among the entries, and it returns
-  /// true.
+  /// row, which it lessens by what it took; making room for the texture counts as much as filling it. Once the last row
+  /// is in, the texture is among the entries, and it returns true.
   bool TakeIn(Preload& preload, std::size_t& budget);
   /// Has a preload that would leave out the largest levels take them all.
   static void LoadWhole(Preload& preload);
