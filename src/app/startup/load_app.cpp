@@ -13,6 +13,8 @@
 #include "fight/flow/retry_commands.h"
 #include "fight/flow/versus_screen.h"
 #include "framework/entities/camera.h"
+#include "host/scene/node.h"
+#include "host/ui/image.h"
 #include "shop/shop_scene.h"
 #include "social/notices/load_notices.h"
 #include "tutorial/guide/sequence.h"
@@ -23,6 +25,15 @@ constexpr float kMenuCameraSize = 960;
 constexpr int kStartPercent = 5;
 constexpr int kMainPagePercent = 80;
 constexpr int kOtherScenesPercent = 95;
+/// Has the pictures under a node decoded ahead, as those of a screen that is built out of sight and shown later. Those
+/// of switched off parts, such as closed boxes, are left until they are shown.
+void PreloadPictures(const host::Node& node) {
+  if (const auto* image = node.Get<host::Image>(); image && image->GetSprite()) image->GetSprite()->Preload();
+  for (const Ref<host::Node>& child : node.Children()) {
+    if (child->IsActive()) PreloadPictures(*child);
+  }
+}
+
 /// The fighters' skeleton, which the main page's fighter preview shows.
 constexpr const char* kFighterSkeleton = "character/newHeavy";
 
@@ -57,6 +68,13 @@ Routine EVENT_LOAD_APP::iLoadAppLoadingScreen() {
   built &= MenuBuild::Try("Customization", MenuBuild::Compose<SCustomization>);
   built &= MenuBuild::Try("Shop", MenuBuild::Compose<SShop>);
   built &= MenuBuild::Try("fight loading screen", SLoadingScreen::BuildHidden);
+  // Their pictures would otherwise all be taken in with the first frame that shows them: the pages beside the main one
+  // as the camera glides there, the versus screen as it opens.
+  for (const AMSceneBase* scene :
+       {static_cast<AMSceneBase*>(&SCustomization::Instance()), static_cast<AMSceneBase*>(&SShop::Instance()),
+        static_cast<AMSceneBase*>(&SLoadingScreen::Instance())}) {
+    if (scene->Root()) PreloadPictures(scene->Root()->GetNode());
+  }
 
   co_await counter.iCountTo(100);
   if (!built) {
