@@ -65,6 +65,18 @@ class Picture final : public Drawable {
   Ref<const Texture> texture;
 };
 
+/// A red pixel that cannot be read until it is released, or 20 seconds have passed.
+struct HeldPicture final : Texture {
+  Pixels ReadPixels() const override {
+    gate.wait_for(std::chrono::seconds(20));
+    ++reads;
+    return {1, 1, {kRed}};
+  }
+  std::promise<void> release;
+  std::shared_future<void> gate = release.get_future().share();
+  mutable std::atomic<int> reads = 0;
+};
+
 class RendererTest : public CanvasTest {
  protected:
   /// Draws until what was preloaded is all in.
@@ -117,17 +129,7 @@ TEST_F(RendererTest, APreloadedPictureIsReadOnceThoughItIsNotInSight) {
 }
 
 TEST_F(RendererTest, FramesGoOnWhileAPreloadIsDecodedAndShowingItTakesItWhole) {
-  struct Held final : Texture {
-    Pixels ReadPixels() const override {
-      gate.wait_for(std::chrono::seconds(20));
-      ++reads;
-      return {1, 1, {kRed}};
-    }
-    std::promise<void> release;
-    std::shared_future<void> gate = release.get_future().share();
-    mutable std::atomic<int> reads = 0;
-  };
-  const auto picture = New<Held>();
+  const auto picture = New<HeldPicture>();
   picture->Preload();
   const auto start = std::chrono::steady_clock::now();
   for (int frame = 0; frame < 3; ++frame) renderer.Draw();
@@ -172,17 +174,7 @@ TEST_F(RendererTest, ALargePreloadTakenInOverFramesShowsWholeWheneverItComesInto
 }
 
 TEST_F(RendererTest, WhatAnOpaqueCoverHidesIsNotDrawnButPreloadedAndShowsOnceUncovered) {
-  struct Held final : Texture {
-    Pixels ReadPixels() const override {
-      gate.wait_for(std::chrono::seconds(20));
-      ++reads;
-      return {1, 1, {kRed}};
-    }
-    std::promise<void> release;
-    std::shared_future<void> gate = release.get_future().share();
-    mutable std::atomic<int> reads = 0;
-  };
-  const auto picture = New<Held>();
+  const auto picture = New<HeldPicture>();
   Node::Create("picture").Add<Picture>(picture).SetSortingOrder(0);
   Node& cover = AddBox(AddOverlay(1), kWhite, {4000, 4000});
   // The cover's own colour is known at once; had the picture been drawn, the frames would wait for it.
