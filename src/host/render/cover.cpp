@@ -12,6 +12,9 @@ namespace {
 
 /// More would make the test of their union slow; a picture that such a number does not fill is simply drawn whole.
 constexpr std::size_t kMostRectangles = 512;
+/// Nor is the union tested more often than this in a picture: where one can fill it, as a screen's background or a
+/// splash does, it does so at once.
+constexpr int kMostTests = 2;
 
 bool CanCover(const BatchState& state, const Rect& picture, const std::function<bool(const Texture&)>& IsOpaque) {
   const bool wholeClip = state.clip.min.x <= picture.min.x && state.clip.min.y <= picture.min.y &&
@@ -96,13 +99,16 @@ std::size_t FirstUncovered(const DrawList& list, const std::function<bool(const 
 
   std::vector<Rect> rectangles;
   float area = 0;
+  int tests = 0;
   for (std::size_t batch = list.batches.size(); batch-- > 0;) {
     const Batch& each = list.batches[batch];
     if (!CanCover(each.state, centres, IsOpaque)) continue;
     const std::size_t before = rectangles.size();
     if (!AddRectangles(list, each, rectangles)) return 0;
     for (std::size_t added = before; added < rectangles.size(); ++added) area += AreaOf(rectangles[added], centres);
-    if (rectangles.size() > before && area >= wholeArea && Fill(rectangles, centres)) return batch;
+    if (rectangles.size() == before || area < wholeArea) continue;
+    if (Fill(rectangles, centres)) return batch;
+    if (++tests == kMostTests) return 0;
   }
   return 0;
 }
