@@ -200,7 +200,9 @@ bool TextureStore::TakeIn(Preload& preload, std::size_t& budget) {
     // The driver clears the room that it makes, which costs about as much as filling it, so a large texture waits for
     // a frame in which nothing else has been taken in yet.
     std::size_t bytes = 0;
-    for (const Pixels& pixels : levels) bytes += pixels.colors.size() * sizeof(Color);
+    for (std::size_t level = preload.unused; level < preload.levels.size(); ++level) {
+      bytes += preload.levels[level].colors.size() * sizeof(Color);
+    }
     if (bytes > budget && budget < kPreloadBytesPerFrame) return false;
     budget -= std::min(budget, bytes);
     preload.texture.emplace(glGenTextures, glDeleteTextures);
