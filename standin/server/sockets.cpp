@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <functional>
 #include <map>
 #include <thread>
 
@@ -342,10 +343,11 @@ struct Outcome {
   bool silent = false;
 };
 
-Outcome LineOutcome(Api& api, const std::string& line) {
-  const Fields fields = SplitFields(line);
-  const std::string word = fields.size() > 1 ? fields[1] : "bool";
-  const std::string name = fields.empty() ? "" : fields[0];
+/// What the faults make of one request. `frame` wraps an answer as its transport sends it; `garbage` is what the
+/// transport sends in place of one.
+Outcome FaultyOutcome(Api& api, const std::string& request, const std::string& name,
+                      const std::function<std::string(const std::string&)>& frame,
+                      const std::function<std::string()>& garbage) {
   SocketFaults& faults = api.Faults();
   switch (faults.ForRequest()) {
     case SocketFault::kLate:
@@ -356,50 +358,37 @@ Outcome LineOutcome(Api& api, const std::string& line) {
     case SocketFault::kDropUnheard:
       return {};
     case SocketFault::kDropHeard:
-      AnswerLine(api, line);
+      AnswerLine(api, request);
       return {};
     case SocketFault::kGarbage:
-      AnswerLine(api, line);
-      return {faults.GarbageLines(word)};
+      AnswerLine(api, request);
+      return {garbage()};
     case SocketFault::kRefusal:
-      return {word + "\n" + Envelope(name, "Not now.", false) + "\n"};
+      return {frame(Envelope(name, "Not now.", false))};
     case SocketFault::kFailure:
-      return {word + "\n" + Envelope(name, "The server failed", false) + "\n"};
+      return {frame(Envelope(name, "The server failed", false))};
     case SocketFault::kNone:
     case SocketFault::kRefuseLink:
       break;
   }
-  return {word + "\n" + AnswerLine(api, line) + "\n"};
+  return {frame(AnswerLine(api, request))};
+}
+
+Outcome LineOutcome(Api& api, const std::string& line) {
+  const Fields fields = SplitFields(line);
+  const std::string word = fields.size() > 1 ? fields[1] : "bool";
+  return FaultyOutcome(
+      api, line, fields.empty() ? "" : fields[0],
+      [&](const std::string& answer) { return word + "\n" + answer + "\n"; },
+      [&] { return api.Faults().GarbageLines(word); });
 }
 
 /// The same for the exchange, whose answer is followed by the end marker in a write of its own.
 Outcome ExchangeOutcome(Api& api, const std::string& text) {
   const Fields fields = SplitFields(text);
-  const std::string name = fields.empty() ? "" : fields[0];
-  SocketFaults& faults = api.Faults();
-  switch (faults.ForRequest()) {
-    case SocketFault::kLate:
-      std::this_thread::sleep_for(faults.Delay());
-      break;
-    case SocketFault::kSilent:
-      return {.silent = true};
-    case SocketFault::kDropUnheard:
-      return {};
-    case SocketFault::kDropHeard:
-      AnswerLine(api, text);
-      return {};
-    case SocketFault::kGarbage:
-      AnswerLine(api, text);
-      return {faults.GarbageText()};
-    case SocketFault::kRefusal:
-      return {Envelope(name, "Not now.", false)};
-    case SocketFault::kFailure:
-      return {Envelope(name, "The server failed", false)};
-    case SocketFault::kNone:
-    case SocketFault::kRefuseLink:
-      break;
-  }
-  return {AnswerLine(api, text)};
+  return FaultyOutcome(
+      api, text, fields.empty() ? "" : fields[0], [](const std::string& answer) { return answer; },
+      [&] { return api.Faults().GarbageText(); });
 }
 
 }  // namespace
