@@ -280,7 +280,7 @@ TEST_F(RendererTest, APictureFittedToItsSizeOnScreenShowsTheSameAtEveryStep) {
     Pixels ReadPixels() const override {
       ++reads;
       Pixels pixels{kSide, kSide};
-      for (int i = 0; i < kSide * kSide; ++i) {
+      for (std::uint32_t i = 0; i < kSide * kSide; ++i) {
         pixels.colors.push_back(
             Color{std::uint8_t(i * 7919 % 251), std::uint8_t(i * 104729 % 241), std::uint8_t(i % 3 * 100), 255});
       }
