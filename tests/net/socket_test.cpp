@@ -389,6 +389,22 @@ TEST_F(Exchange, ForgetsARequestWhoseWaitForTheLinkWasStopped) {
   EXPECT_EQ(MServerSend::Queue(), 0);
 }
 
+// The last outstanding request may be one that never reached the link: once it is forgotten, the idle link closes,
+// and the next request opens a new one rather than write on a link that the server may have closed.
+TEST_F(Exchange, ClosesTheLinkWhenTheLastRequestOutstandingNeverReachedIt) {
+  replies = {{std::string(kMedal) + "|#####"}, {std::string(kMedal) + "|#####"}};
+  const auto first = New<MedalFetch>();
+  const auto stopped = New<MedalFetch>();
+  first->Execute();
+  stopped->Execute();
+  // The first is answered on its own thread, with no frame in which the second could take the link.
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  MCoroutine::Instance().StopAll();
+  EXPECT_EQ(MServerSend::Queue(), 0);
+  EXPECT_EQ(AwaitReal(New<MedalFetch>()), Ending::Succeeded);
+  EXPECT_THAT(Heard(), ElementsAre("length 18", "ADDMEDAL;reward;p1", "length 18", "ADDMEDAL;reward;p1"));
+}
+
 TEST(ExchangeText, SendsOneQuestionMarkForEachCharacterOutsideAscii) {
   EXPECT_EQ(MServerSend::AsciiText("Zoë;Ωmega;日本"), "Zo?;?mega;??");
 }

@@ -310,7 +310,9 @@ void MServerSend::Fail(const std::string& why, bool linkLost) {
     error = why;
     done = true;
     --link.QUEUE;
-    if (linkLost) closing = TakeLink(link);
+    // The last outstanding request may be one that never reached the link: an idle link then closes as after an answer.
+    const bool idle = link.QUEUE <= 0 && link.CONNECTED && !link.ATTEMPTING_SEND;
+    if (linkLost || idle) closing = TakeLink(link);
   }
   if (closing) closing->Shutdown();
 }

@@ -36,7 +36,7 @@ void APMissingParticlesPopup<T>::RenderPipeline() {
   buy->SetTextPos(0, 11).SetFontSize(120);
   watchAd = New<PButtonBloop>(MFactory::NULL_WORLD(bg))->Render().SetName("watchAd").SetPosition(-146.5f, -237);
   watchAd->SetTextProperties("Watch ad", 0, 11, 100).Hide();
-  // Below the panel: our panel's lower border runs through the given height of -324, which would cross the line out.
+  // Below the panel: at -324 our panel's lower border would run through the line.
   pleaseWait = MFactory::CreateMText(bg, "Please wait...", "pleaseWait", 0, kPleaseWaitHeight, 70);
   pleaseWait->EnableAnimations().Animations().AddPreMadeAnimation("infoBox/pleaseWaitShow").PlayAutomatically(false);
   pleaseWait->Disable();
