@@ -50,10 +50,11 @@ class MedalFetch final : public AmServerDependantCall {
   void CallServer() override { Fetch(ApiServer::addMedal()); }
 };
 
-/// What the peer writes for a request: raw text, and whether it then closes the link.
+/// What the peer writes for a request: raw text, whether it then closes the link, and how long it thinks first.
 struct Reply {
   std::string text;
   bool close = false;
+  int delayMs = 0;
 };
 
 /// Made before the game, which reads the settings once.
@@ -76,6 +77,7 @@ struct Peer {
       std::optional<std::string> text = link.ReadExactly(std::stoul(length), 10000);
       while (text) {
         const Reply reply = Record(*text);
+        std::this_thread::sleep_for(std::chrono::milliseconds(reply.delayMs));
         for (const std::string& part : Parts(reply.text)) link.Write(part);
         if (reply.close) return;
         text = link.ReadSome(4096, 10000);
@@ -302,6 +304,31 @@ class Exchange : public SocketTest {
   Exchange() : SocketTest(false) {}
 };
 
+/// An address on this machine that neither takes nor refuses a connection: its only place in the queue of links is
+/// taken, so a connect to it waits until its own time is up.
+class UnansweringAddress {
+ public:
+  explicit UnansweringAddress(int port) {
+    sockaddr_in address{.sin_family = AF_INET,
+                        .sin_port = htons(static_cast<uint16_t>(port)),
+                        .sin_addr = {inet_addr("127.0.0.2")},
+                        .sin_zero = {}};
+    const auto* raw = reinterpret_cast<const sockaddr*>(&address);
+    ready = bind(listening, raw, sizeof(address)) == 0 && listen(listening, 0) == 0 &&
+            connect(filler, raw, sizeof(address)) == 0;
+  }
+  ~UnansweringAddress() {
+    close(filler);
+    close(listening);
+  }
+
+  bool ready = false;
+
+ private:
+  int listening = socket(AF_INET, SOCK_STREAM, 0);
+  int filler = socket(AF_INET, SOCK_STREAM, 0);
+};
+
 TEST_F(Exchange, SaysTheLengthOnlyForTheRequestThatOpensTheLink) {
   replies = {{std::string(kMedal) + "|#####"}, {std::string(kMedal) + "|#####"}};
   const auto first = New<MedalFetch>();
@@ -370,6 +397,65 @@ TEST_F(Exchange, GivesUpOnARequestThatWaitsForTheLinkTooLong) {
   EXPECT_EQ(AwaitReal(queued, 5, true), Ending::Failed);
   EXPECT_EQ(AwaitReal(silent, 5, true), Ending::Failed);
   EXPECT_THAT(Heard(), ElementsAre("length 18", "ADDMEDAL;reward;p1"));
+  EXPECT_EQ(MServerSend::Queue(), 0);
+}
+
+// While a link is being made there is nothing to wait behind: a connect that tries one method after another has limits
+// of its own, and the requests that waited for it are sent once it is up, however long it took.
+TEST_F(Exchange, SendsTheRequestsThatWaitedBehindASlowConnect) {
+  const UnansweringAddress slow(listener->Port());
+  ASSERT_TRUE(slow.ready);
+  const std::string answer = std::string(kMedal) + "|#####";
+  // The server closes the first link after its answer, so the two requests behind it need a new one.
+  replies = {{kMedal, true}, {answer}, {answer}};
+  const auto first = New<MedalFetch>();
+  first->Execute();
+  // The new link is reached by name, after an address that does not answer.
+  Config::Current().exchangeServerAddress = {"127.0.0.2", "", "127.0.0.1"};
+  const auto second = New<MedalFetch>();
+  const auto third = New<MedalFetch>();
+  second->Execute();
+  third->Execute();
+  const auto before = Clock::now();
+  EXPECT_EQ(AwaitReal(third, 10, true), Ending::Succeeded);
+  EXPECT_GT(Clock::now() - before, std::chrono::milliseconds(2500));
+  EXPECT_EQ(AwaitReal(second, 1, true), Ending::Succeeded);
+  EXPECT_EQ(AwaitReal(first, 1, true), Ending::Succeeded);
+  EXPECT_THAT(Heard(),
+              ElementsAre("length 18", "ADDMEDAL;reward;p1", "length 18", "ADDMEDAL;reward;p1", "ADDMEDAL;reward;p1"));
+  EXPECT_EQ(MServerSend::Queue(), 0);
+}
+
+// A link that frees in the frame in which a waiting request's time runs out is taken, not given up.
+TEST_F(Exchange, SendsARequestWhoseLinkFreesAsItsTimeRunsOut) {
+  const std::string answer = std::string(kMedal) + "|#####";
+  replies = {{answer, false, 500}, {answer}};
+  const auto first = New<MedalFetch>();
+  const auto second = New<MedalFetch>();
+  first->Execute();
+  second->Execute();
+  WaitReal(0.1f);
+  // One long frame, in which the first is answered and the second has waited longer than an answer may take.
+  std::this_thread::sleep_for(std::chrono::milliseconds(1300));
+  EXPECT_EQ(AwaitReal(second, 3, true), Ending::Succeeded);
+  EXPECT_EQ(AwaitReal(first, 1, true), Ending::Succeeded);
+  EXPECT_THAT(Heard(), ElementsAre("length 18", "ADDMEDAL;reward;p1", "ADDMEDAL;reward;p1"));
+  EXPECT_EQ(MServerSend::Queue(), 0);
+}
+
+// A request that waited behind a connect that failed is not held until its time is up, and both leave the count.
+TEST_F(Exchange, CountsOutTheRequestsBehindAFailedConnect) {
+  menusExist = false;
+  listener.reset();
+  const LoggedErrors expected;
+  const auto first = New<MedalFetch>();
+  const auto second = New<MedalFetch>();
+  const auto before = Clock::now();
+  first->Execute();
+  second->Execute();
+  EXPECT_EQ(AwaitReal(second, 3, true), Ending::Failed);
+  EXPECT_LT(Clock::now() - before, std::chrono::milliseconds(800));
+  EXPECT_EQ(AwaitReal(first, 1, true), Ending::Failed);
   EXPECT_EQ(MServerSend::Queue(), 0);
 }
 

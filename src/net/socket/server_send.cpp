@@ -1,6 +1,7 @@
 #include "net/socket/server_send.h"
 
 #include <chrono>
+#include <cstdint>
 #include <list>
 
 #include "domain/config.h"
@@ -24,6 +25,8 @@ constexpr const char* kMarker = "#####";
 struct SharedLink {
   std::mutex lock;
   std::shared_ptr<host::TlsStream> stream;
+  /// Counts the links made, so that a waiting request can tell the link that it saw from a later one.
+  std::uint64_t linksMade = 0;
   int QUEUE = 0;
   bool CONNECTED = false;
   bool ATTEMPTING_CONNECT = false;
@@ -50,6 +53,10 @@ Ref<ServerLocation> FixedLocation() {
   const ServerAddress& address = config.exchangeServerAddress;
   return New<ServerLocation>(config.exchangeRegion, config.exchangeServer, address.ipv4, address.ipv6, address.domain);
 }
+
+/// The number of the link that is there, from its connect to its close; 0 when there is none. The caller holds the
+/// exchange lock.
+std::uint64_t LinkThere(const SharedLink& link) { return link.stream ? link.linksMade : 0; }
 
 /// Takes the link away; the caller shuts it down outside the lock.
 std::shared_ptr<host::TlsStream> TakeLink(SharedLink& link) {
@@ -178,20 +185,34 @@ Routine MServerSend::iWaitToSend(std::shared_ptr<MServerSend> self) {
   bool sendNow = false;
   bool connectNow = false;
   // The queue behind a busy link is waited in for no longer than an answer is: after a run of failures it holds the
-  // requests of every reload that was started again, and the last one would wait behind them all.
-  const Clock::time_point giveUp = Clock::now() + std::chrono::seconds(Config::Current().socketAnswerSeconds);
+  // requests of every reload that was started again, and the last one would wait behind them all. Only the time in
+  // which one link was there from one check to the next counts: while a link is being connected there is nothing to
+  // wait behind yet, and the connect methods, tried one after another on this thread, have limits of their own.
+  const Clock::duration limit = std::chrono::seconds(Config::Current().socketAnswerSeconds);
+  Clock::duration waited{};
+  Clock::time_point checked = Clock::now();
+  std::uint64_t seen = 0;
+  {
+    const std::lock_guard hold(link.lock);
+    seen = LinkThere(link);
+  }
   bool late = false;
   // A reload stops this wait; the request is then forgotten, so that the link can close once the others are answered.
   ScopeExit forget([self] { self->Fail("The request was abandoned", false); });
   const auto free = [&] {
-    late = Clock::now() >= giveUp;
-    if (late) return true;
+    const Clock::time_point now = Clock::now();
     const std::lock_guard hold(link.lock);
+    const std::uint64_t there = LinkThere(link);
+    if (there != 0 && there == seen) waited += now - checked;
+    checked = now;
+    seen = there;
+    // A link that is free is taken, also in the check in which the time runs out.
     sendNow = link.CONNECTED && !link.ATTEMPTING_SEND;
     connectNow = !link.CONNECTED && !link.ATTEMPTING_CONNECT;
     if (sendNow) link.ATTEMPTING_SEND = true;
     if (connectNow) link.ATTEMPTING_CONNECT = true;
-    return sendNow || connectNow;
+    late = !sendNow && !connectNow && waited >= limit;
+    return sendNow || connectNow || late;
   };
   co_await WaitUntil(free);
   forget.Dismiss();
@@ -225,6 +246,7 @@ void MServerSend::Connect() {
     const std::lock_guard hold(link.lock);
     link.CONNECT_METHOD = connected->method;
     link.stream = stream;
+    ++link.linksMade;
     RunOnWorker(link, shared_from_this(), [this] { Exchange(true); });
   } catch (const std::exception& failure) {
     Fail(failure.what(), true);
