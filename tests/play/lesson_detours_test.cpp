@@ -2,18 +2,25 @@
 // catalogue instead of where the hand points.
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/scenes/main_menu.h"
 #include "app/scenes/static_objects.h"
 #include "customization/customization_scene.h"
+#include "customization/model/set.h"
+#include "customization/model/set_section.h"
 #include "customization/views/active_abilities.h"
 #include "customization/views/card_options.h"
+#include "customization/views/content_box/content_box.h"
+#include "customization/views/content_box/set_sections.h"
 #include "domain/domain_cache.h"
 #include "domain/player/player.h"
 #include "domain/player_prefs.h"
 #include "framework/entities/button.h"
 #include "framework/entities/camera.h"
 #include "framework/entities/image.h"
+#include "framework/entities/scroll_view.h"
 #include "framework/widgets/buttons/button_text.h"
 #include "host/scene/node.h"
 #include "host/ui/button.h"
@@ -52,6 +59,11 @@ class LessonDetours : public LessonTest {
       if (hit == &node) return true;
     }
     return false;
+  }
+
+  /// Whether the dojo's swap box of moves is open.
+  static bool Swapping() {
+    return SCustomization::IsBuilt() && SCustomization::Instance().ActiveAbilities->IsSwappingActive();
   }
 
   /// As a start-up with that step stored would.
@@ -158,15 +170,122 @@ TEST_F(LessonDetours, TheMoveLessonPointsAtItsOwnMoveInAFullerSwapBox) {
   UntilMainMenu();
   game->Seconds(1);
 
-  GuideFollower(*game).FollowUntil("the swap box", [] {
-    return SCustomization::IsBuilt() && SCustomization::Instance().ActiveAbilities->IsSwappingActive();
-  });
+  GuideFollower(*game).FollowUntil("the swap box", Swapping);
   game->Seconds(1);
   Shot("move_lesson_swap_box");
   GuideFollower(*game).FollowUntil(
       "the lesson's end", [] { return Step() == "1_FIGHT"; }, 12);
   EXPECT_TRUE(MDomainCache::player->hasActiveAbility("ab_23"));
 }
+
+/// The move lesson's swap box as the pupil finds it. It lists each owned copy of a move that is not equipped, as a
+/// tile of its own, and draws three tiles at first and more as it is scrolled down.
+struct SwapBoxAsFound {
+  const char* name;
+  /// Moves won besides the lesson's, with their cards: cards beyond what the copies can use bring a further copy.
+  /// Copies of the starter's moves come ahead of the lesson's move in the box, the others after it.
+  std::vector<std::pair<std::string, int>> won;
+  /// The pupil has been in the box before, scrolled it to its end and closed it there: it opens again at that end,
+  /// with the lesson's card far above the view.
+  bool leftAtItsEnd;
+  /// The box's clip runs this much slower than it is made to.
+  float slowerIn;
+};
+
+void PrintTo(const SwapBoxAsFound& box, std::ostream* out) { *out << box.name; }
+
+class MoveLessonSwapBox : public LessonDetours, public testing::WithParamInterface<SwapBoxAsFound> {
+ protected:
+  static PContentBox<Ability>& Box() { return *SCustomization::Instance().ActiveAbilities->SwapBox(); }
+
+  void Win(const std::string& move, int count) {
+    server.Post("debug/addreward", Json().Set("id", account.id).Set("reward", move).Set("count", count));
+  }
+
+  /// Whether the hand is shown with its fingertip on the card of the lesson's move.
+  bool HandOnTheLessonsMove() {
+    if (!GuideFollower(*game).Fingertip()) return false;
+    const host::Node& hand = SStaticObjects::Instance().Mask->Hand()->GetNode();
+    const host::Node* const hit = host::HitTest(host::LocalToScreen(hand, {0, 0}));
+    for (const auto& section : Box().SwapHolders()) {
+      for (const auto& tile : section->SetElements()) {
+        const auto& copies = tile->GetSharedData()->getCollection();
+        for (int row = 0; row < int(copies.size()); ++row) {
+          if (copies[row]->getIdAbility() != "ab_23") continue;
+          const Ref<IMCollectable> card = tile->Elements()->GetElement(row);
+          for (const host::Node* node = hit; card && node; node = node->Parent()) {
+            if (node == &card.To<PAbility>()->Root()->GetNode()) return true;
+          }
+        }
+      }
+    }
+    return false;
+  }
+};
+
+// Wherever the card lies when the box opens, drawn or not, and however long the box takes to come in, the hand ends on
+// the card soon after the list shows, and following it equips the lesson's move.
+TEST_P(MoveLessonSwapBox, TheHandEndsOnTheLessonsMove) {
+  const SwapBoxAsFound& found = GetParam();
+  WinTutorialsUpTo(1);
+  for (const auto& [move, cards] : found.won) Win(move, cards);
+  preferences.Set("TutorialVersion", "1").Set("tutorialStep", "1_ABILITY");
+  Launch();
+  UntilMainMenu();
+  game->Seconds(1);
+  if (found.leftAtItsEnd) {
+    GuideFollower(*game).FollowUntil("the swap box", Swapping);
+    game->Seconds(1);
+    const Vec2 centre = game->CenterOf(Box().ScrollView()->MBaseImage()->GetNode());
+    for (int drag = 0; drag < 12; ++drag) game->Drag(centre + Vec2{0, 150}, centre - Vec2{0, 250}, 4);
+    game->Tap(game->CenterOf(*Box().ScrollView()->GetNode().Find("closeBG/close")));
+    game->UntilTrue(
+        "the box to close", [] { return !Swapping(); }, 2);
+  }
+
+  GuideFollower(*game).FollowUntil("the dojo", [] { return MCamera::Main()->GetCameraPosition().x < -1110; });
+  Box().Root()->Animations().SetSpeed(1 / found.slowerIn);
+  GuideFollower(*game).FollowUntil("the swap box", Swapping);
+  game->UntilTrue(
+      "the box's list", [] { return host::IsShown(Box().ScrollView()->GetNode()); }, 10);
+  Box().Root()->Animations().SetSpeed(1);
+  game->UntilTrue(
+      "the hand on the lesson's move", [&] { return HandOnTheLessonsMove(); }, 1.5f);
+  game->Seconds(0.5f);
+  Shot("move_lesson_" + std::string(found.name));
+  EXPECT_TRUE(HandOnTheLessonsMove()) << "the hand stays on the card";
+
+  GuideFollower(*game).FollowUntil(
+      "the lesson's end", [] { return Step() == "1_FIGHT"; }, 12);
+  EXPECT_TRUE(MDomainCache::player->hasActiveAbility("ab_23"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, MoveLessonSwapBox,
+                         testing::Values(SwapBoxAsFound{"CardAboveTheView",
+                                                        {{"ab_13", 1},
+                                                         {"ab_31", 1},
+                                                         {"ab_32", 1},
+                                                         {"ab_33", 1},
+                                                         {"ab_41", 1},
+                                                         {"ab_42", 1},
+                                                         {"ab_43", 1},
+                                                         {"ab_51", 1},
+                                                         {"ab_52", 1},
+                                                         {"ab_53", 1},
+                                                         {"ab_61", 1}},
+                                                        true,
+                                                        1},
+                                         SwapBoxAsFound{"CardNotDrawnInABoxThatComesInLate",
+                                                        {{"ab_11", 100000},
+                                                         {"ab_12", 100000},
+                                                         {"ab_13", 1},
+                                                         {"ab_13", 100000},
+                                                         {"ab_13", 100000},
+                                                         {"ab_31", 1},
+                                                         {"ab_32", 1}},
+                                                        false,
+                                                        400}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A story that cannot be fought yet, chosen while the hand shows FIGHT, puts its state where FIGHT was: the hand
 // then shows one that can be, and FIGHT after it.

@@ -13,12 +13,14 @@
 #include "domain/player/player.h"
 #include "domain/player_prefs.h"
 #include "framework/entities/button.h"
+#include "framework/entities/image.h"
 #include "framework/entities/scroll_view.h"
 #include "framework/events/coroutine.h"
 #include "framework/widgets/buttons/button_text.h"
 #include "host/input/input.h"
 #include "host/ui/button.h"
 #include "host/ui/hit_test.h"
+#include "host/ui/rect_transform.h"
 #include "items/commands/middle_screen_commands.h"
 #include "items/model/ability.h"
 #include "items/model/my_abilities.h"
@@ -50,58 +52,94 @@ Ref<Ability> EquippedAt(int slot) {
 /// down, so the hand follows the button itself.
 void PointAtUse(PMask& mask) { mask.LoopHandAt(*Options().Use()->Button(), 105); }
 
-/// How far the swap box's list is moved in a frame, while the lesson brings its move into view.
+/// How far the swap box's list is moved in a frame at least, while the lesson brings its move into view; a card far
+/// off is neared by this share of the way in each frame.
 constexpr float kScrollStep = 40;
-/// For no longer than this; a list that has not shown the move by then is left to the player.
-constexpr int kMostScrollFrames = 60;
+constexpr float kScrollShare = 0.2f;
 
-/// The swap box's card of that move, if its tile is drawn.
-Ref<PAbility> SwapCardOf(std::string_view move) {
+/// The swap box's card of a move: drawn when its tile is, and listed when the box holds it at all.
+struct SwapCard {
+  Ref<PAbility> drawn;
+  /// The drawn card's tile, with the move's name above the card.
+  Ref<MImage> tile;
+  bool listed = false;
+};
+
+SwapCard SwapCardOf(std::string_view move) {
+  SwapCard found;
   for (const auto& section : Dojo().ActiveAbilities->SwapBox()->SwapHolders()) {
     for (const auto& tile : section->SetElements()) {
-      if (tile->ShouldSkip() || !tile->IsOn()) continue;
+      if (tile->ShouldSkip()) continue;
       const auto& copies = tile->GetSharedData()->getCollection();
       for (int row = 0; row < int(copies.size()); ++row) {
         if (copies[row]->getIdAbility() != move) continue;
-        if (const Ref<IMCollectable> card = tile->Elements()->GetElement(row)) return card.To<PAbility>();
+        found.listed = true;
+        if (!tile->IsOn()) continue;
+        if (const Ref<IMCollectable> card = tile->Elements()->GetElement(row)) {
+          found.drawn = card.To<PAbility>();
+          found.tile = tile->Frame();
+          return found;
+        }
       }
     }
   }
-  return nullptr;
+  return found;
 }
 
-/// Where a card stands against the swap box's list: -1 above it, 0 in it, 1 below it, in screen terms.
-int AgainstSwapList(const PAbility& card) {
-  const Rect list = host::ScreenRect(Dojo().ActiveAbilities->SwapBox()->ScrollView()->MBaseImage()->GetNode());
-  const float y = host::ScreenRect(card.Root()->GetNode()).Center().y;
-  if (y > list.max.y) return -1;
-  return y < list.min.y ? 1 : 0;
+/// How far to scroll the swap box's list in this frame to bring the whole tile into its view: negative up, positive
+/// down, 0 once it is there. A tile higher than the view only needs its middle in it.
+float ScrollTowards(const MImage& tile) {
+  const host::Node& view = Dojo().ActiveAbilities->SwapBox()->ScrollView()->MBaseImage()->GetNode();
+  const Rect list = host::ScreenRect(view);
+  const Rect shown = host::ScreenRect(tile.GetNode());
+  const float listHeight = list.max.y - list.min.y;
+  if (listHeight <= 0) return 0;
+  float above = shown.max.y - list.max.y;
+  float below = list.min.y - shown.min.y;
+  if (shown.max.y - shown.min.y >= listHeight) {
+    above = shown.Center().y - list.Center().y;
+    below = -above;
+  }
+  // On screen y grows upwards. The last step is shortened, so that it does not carry the other edge out.
+  const float unitsPerPixel = view.Require<host::RectTransform>().Size().y / listHeight;
+  const auto step = [](float way) { return std::min(way, std::max(kScrollStep, way * kScrollShare)); };
+  constexpr float kNearEnough = 1;
+  if (above > kNearEnough) return -step(above * unitsPerPixel);
+  if (below > kNearEnough) return step(below * unitsPerPixel);
+  return 0;
 }
 
-/// Keeps the hand on the lesson's move in the open swap box, once a frame, bringing the card into view first.
+/// Keeps the hand on the lesson's move in the open swap box, once a frame, bringing the card into view first. It
+/// goes on for as long as the box is open: every frame moves the list one step nearer the card, or leaves it.
 struct SwapBoxHand {
   std::optional<Vec2> pointedAt;
-  int scrolled = 0;
 
   void Follow(PMask& mask) {
-    const Ref<PAbility> card = SwapCardOf(EVENT_TUTORIAL_ABILITY_EQUIP::kMove);
-    const int side = card ? AgainstSwapList(*card) : 1;
-    if (side == 0) {
-      // Again whenever the card has moved, as the box's clip and the player's drags move it.
-      const Vec2 at = host::ScreenRect(card->Root()->GetNode()).Center();
-      if (!pointedAt || std::abs(at.x - pointedAt->x) + std::abs(at.y - pointedAt->y) > 1) {
-        mask.LoopHandAt(*card->Root(), 105);
+    const Ref<PContentBox<Ability>>& box = Dojo().ActiveAbilities->SwapBox();
+    const SwapCard card = SwapCardOf(EVENT_TUTORIAL_ABILITY_EQUIP::kMove);
+    // A box that is still coming in lays its cards out already, but shows none of them yet.
+    const bool shown = host::IsShown(box->ScrollView()->GetNode());
+    float scroll = 0;
+    if (card.drawn) {
+      scroll = ScrollTowards(*card.tile);
+      if (scroll == 0 && shown) {
+        // Again whenever the card has moved, as the box's clip and the player's drags move it.
+        const Vec2 at = host::ScreenRect(card.drawn->Root()->GetNode()).Center();
+        if (!pointedAt || std::abs(at.x - pointedAt->x) + std::abs(at.y - pointedAt->y) > 1) {
+          mask.LoopHandAt(*card.drawn->Root(), 105);
+        }
+        pointedAt = at;
+        return;
       }
-      pointedAt = at;
-      return;
+    } else if (card.listed && shown) {
+      // The list draws its tiles from the top as it is scrolled down, and only while it shows: a tile that is not
+      // drawn yet lies below the others.
+      scroll = kScrollStep;
     }
     pointedAt.reset();
     mask.HideHand();
     // The list is brought round to the card, unless the player is moving it himself.
-    if (scrolled < kMostScrollFrames && !host::input::PointerIsDown()) {
-      ++scrolled;
-      Dojo().ActiveAbilities->SwapBox()->ScrollTo(kScrollStep * float(side));
-    }
+    if (scroll != 0 && !host::input::PointerIsDown()) box->ScrollTo(scroll);
   }
 };
 
