@@ -185,7 +185,8 @@ const std::map<std::string, Mapping>& Mappings() {
        }},
       {"EQUIP",
        [](const Fields& f) {
-         return Post(f.at(5) + "/equip", {{"playerId", f.at(2)}, {"idOn", f.at(3)}, {"idOff", f.at(4)}});
+         // The kind goes into the path as one segment, so that no "/" or "?" in it can reach another operation.
+         return Post(Encoded(f.at(5)) + "/equip", {{"playerId", f.at(2)}, {"idOn", f.at(3)}, {"idOff", f.at(4)}});
        }},
       {"BINDSKIN",
        [](const Fields& f) {

@@ -31,6 +31,11 @@ TEST(SocketLines, BecomeTheRestRequestsOfTheirOperations) {
        "POST",
        "/QuillmarRest/webapi/ability/equip",
        R"({"idOff":"1","idOn":"ab_1-0","playerId":"p1"})"},
+      // The kind of card is one segment of the path, and cannot name another operation.
+      {{"EQUIP", "bool", "p1", "a", "b", "debug/socketfaults?"},
+       "POST",
+       "/QuillmarRest/webapi/debug%2Fsocketfaults%3F/equip",
+       R"({"idOff":"b","idOn":"a","playerId":"p1"})"},
   };
   for (const Case& expected : cases) {
     SCOPED_TRACE(expected.fields.front());
