@@ -39,22 +39,27 @@ bool SocketFaults::InSpell() {
   if (spellLeft == 0 && std::uniform_int_distribution(0, 99)(dice) < kSpellPercent) {
     spellLeft = kSpellLengths[std::uniform_int_distribution<size_t>(0, kSpellLengths.size() - 1)(dice)];
   }
-  if (spellLeft == 0) return false;
+  return spellLeft > 0;
+}
+
+void SocketFaults::Spend() {
   --spellLeft;
   ++made;
-  return true;
 }
 
 SocketFault SocketFaults::ForRequest() {
   const std::lock_guard hold(lock);
   if (!InSpell()) return SocketFault::kNone;
+  Spend();
   return kFaults[std::uniform_int_distribution<size_t>(0, kFaults.size() - 1)(dice)];
 }
 
 SocketFault SocketFaults::ForLink() {
   const std::lock_guard hold(lock);
-  const bool refused = InSpell() && std::uniform_int_distribution(0, 99)(dice) < kRefusedLinkPercent;
-  return refused ? SocketFault::kRefuseLink : SocketFault::kNone;
+  // A link let through leaves the spell to its requests, and is no fault.
+  if (!InSpell() || std::uniform_int_distribution(0, 99)(dice) >= kRefusedLinkPercent) return SocketFault::kNone;
+  Spend();
+  return SocketFault::kRefuseLink;
 }
 
 std::chrono::milliseconds SocketFaults::Delay() {

@@ -47,7 +47,9 @@ class SocketFaults {
   std::string GarbageText();
 
  private:
+  /// Whether a spell of trouble goes on, perhaps beginning now; only `Spend` uses a step of it up.
   bool InSpell();
+  void Spend();
 
   std::mutex lock;
   std::optional<std::uint64_t> seed;

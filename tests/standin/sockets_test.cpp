@@ -89,4 +89,21 @@ TEST(SocketFaults, MakeNoneUntilASeedAsksAndRepeatWithTheSeed) {
   EXPECT_EQ(draw(), none);
 }
 
+TEST(SocketFaults, CountOnlyTheFaultsThatTheyMake) {
+  using standin::SocketFault;
+  standin::SocketFaults faults;
+  faults.Use(11);
+  // Each link is asked about, then its request, as the exchange does.
+  int made = 0;
+  for (int link = 0; link < 400; ++link) {
+    if (faults.ForLink() == SocketFault::kRefuseLink) {
+      ++made;
+    } else if (faults.ForRequest() != SocketFault::kNone) {
+      ++made;
+    }
+  }
+  EXPECT_GT(made, 0);
+  EXPECT_EQ(faults.Use(std::nullopt), made);
+}
+
 }  // namespace
