@@ -236,6 +236,8 @@ TlsListener::~TlsListener() {
 
 void TlsListener::Accept() {
   while (!stopping) {
+    // A thread that is never joined keeps its stack, so the ended ones go as new links come.
+    JoinEnded();
     pollfd waiting{.fd = listening, .events = POLLIN, .revents = 0};
     if (::poll(&waiting, 1, 200) <= 0) continue;
     const int fd = ::accept4(listening, nullptr, nullptr, SOCK_CLOEXEC);
@@ -248,6 +250,21 @@ void TlsListener::Accept() {
     open.push_back(fd);
     links.emplace_back([this, fd] { Serve(fd); });
   }
+}
+
+void TlsListener::JoinEnded() {
+  std::vector<std::thread> finished;
+  {
+    const std::lock_guard hold(lock);
+    for (const std::thread::id id : ended) {
+      const auto found = std::ranges::find(links, id, &std::thread::get_id);
+      if (found == links.end()) continue;
+      finished.push_back(std::move(*found));
+      links.erase(found);
+    }
+    ended.clear();
+  }
+  for (std::thread& link : finished) link.join();
 }
 
 void TlsListener::Serve(int fd) {
@@ -272,6 +289,7 @@ void TlsListener::Serve(int fd) {
   const std::lock_guard hold(lock);
   open.erase(std::remove(open.begin(), open.end(), fd), open.end());
   ::close(fd);
+  ended.push_back(std::this_thread::get_id());
 }
 
 }  // namespace standin

@@ -65,6 +65,8 @@ class TlsListener {
  private:
   void Accept();
   void Serve(int fd);
+  /// Joins the threads of the links that have ended since the last call.
+  void JoinEnded();
 
   void* context = nullptr;
   int listening = -1;
@@ -75,6 +77,7 @@ class TlsListener {
   std::mutex lock;
   std::vector<int> open;
   std::vector<std::thread> links;
+  std::vector<std::thread::id> ended;
 };
 
 }  // namespace standin
