@@ -2,8 +2,10 @@
 #include "app/navigation/menu_pages.h"
 #include "app/reconnect/reconnect.h"
 #include "app/scenes/static_objects.h"
+#include "chests/model/my_chests.h"
 #include "chests/model/reward.h"
 #include "domain/domain_cache.h"
+#include "domain/player/player.h"
 #include "framework/entities/camera.h"
 #include "host/render/screen.h"
 #include "items/commands/middle_screen_commands.h"
@@ -44,6 +46,37 @@ class HastyTaps : public TournamentTest {
       game->Seconds(1.6f);
     }
     return !game->Find("ChestMiddleScreen");
+  }
+
+  /// The free chest is taken in the shop, and its answer comes behind the versus screen of the bout that the player
+  /// goes on to. On the stage, the chest has not opened and the camera has stayed.
+  void TakeTheFreeChestOnTheWayToABout() {
+    game->Tap("ChooseShop/action");
+    game->Seconds(1.5f);
+    const std::string card =
+        "ShopItems/contBig/node/" + MDomainCache::shop->getItems()->getRewards().at(0)->getReward()->getDisplayTitle();
+    ScrollTo(*game, card);
+    game->Network().latency = 150;
+    game->Tap(card);
+    game->Network().latency = 0;
+    game->Tap("ChooseMainMenu/action");
+    game->Seconds(1.5f);
+    game->Tap("fightBtn");
+    UntilOnStage();
+    game->Seconds(1);
+    EXPECT_FALSE(game->Find("ChestMiddleScreen"));
+    EXPECT_LT(std::abs(CameraX()), 700) << "the camera is on the stage";
+  }
+
+  /// How far from the main page's x the camera goes in these seconds. The stage stands there too, and a bout's camera
+  /// follows the fighters less far than a page away.
+  float FarthestCameraX(float seconds) {
+    float farthest = 0;
+    for (int frame = 0; frame < int(seconds * 60); ++frame) {
+      game->Frames(1);
+      farthest = std::max(farthest, std::abs(CameraX()));
+    }
+    return farthest;
   }
 
   /// Back on the main page with the bars, FIGHT leads to the versus screen.
@@ -185,21 +218,7 @@ TEST_F(HastyTaps, AMovesScreenOpenedOnTheWayOutOfTheDojoStaysInView) {
 // opens once he is back in the menus, and not over the stage, where it would take the camera to the shop's page.
 TEST_F(HastyTaps, AChestAnsweredOnTheWayToABoutOpensBackInTheMenus) {
   StartAtMainMenu("orange");
-  game->Tap("ChooseShop/action");
-  game->Seconds(1.5f);
-  const std::string card =
-      "ShopItems/contBig/node/" + MDomainCache::shop->getItems()->getRewards().at(0)->getReward()->getDisplayTitle();
-  ScrollTo(*game, card);
-  game->Network().latency = 150;
-  game->Tap(card);
-  game->Network().latency = 0;
-  game->Tap("ChooseMainMenu/action");
-  game->Seconds(1.5f);
-  game->Tap("fightBtn");
-  UntilOnStage();
-  game->Seconds(1);
-  EXPECT_FALSE(game->Find("ChestMiddleScreen"));
-  EXPECT_LT(std::abs(CameraX()), 700) << "the camera is on the stage";
+  TakeTheFreeChestOnTheWayToABout();
   Shot("chest_answered_in_a_bout");
 
   ASSERT_FALSE(Fighter().Play(Aim::Lose));
@@ -208,5 +227,68 @@ TEST_F(HastyTaps, AChestAnsweredOnTheWayToABoutOpensBackInTheMenus) {
   ASSERT_TRUE(TapsThroughTheChest());
   ExpectAWayToAFight();
 }
+
+// The free chest's answer waits for the menus; a reload in the bout, which ends the bout, does not lose it: the
+// server holds the chest, opened and untaken, until its rows are taken.
+TEST_F(HastyTaps, AChestWaitingForTheMenusOutlastsAReload) {
+  StartAtMainMenu("orange");
+  TakeTheFreeChestOnTheWayToABout();
+  SStaticObjects::Instance().Reconnect->ReloadApp();
+  UntilReloaded();
+  EXPECT_TRUE(MDomainCache::myChests->findChest("5")) << "the server holds the chest";
+  game->Until("ChestMiddleScreen");
+  ASSERT_TRUE(TapsThroughTheChest());
+  EXPECT_FALSE(MDomainCache::myChests->findChest("5")) << "every row is taken";
+  ExpectInStepWithServer();
+  ExpectAWayToAFight();
+}
+
+/// How many frames the answer of a code is late, as the player leaves the shop for a bout.
+class CodeAnsweredOnTheWayToABout : public HastyTaps, public testing::WithParamInterface<int> {};
+
+// The code's items are answered behind the versus screen or in the bout: they are credited at once, and their screen
+// waits for the menus, where the player sees it on the shop page; the bout keeps its camera.
+TEST_P(CodeAnsweredOnTheWayToABout, ShowsItsItemsBackInTheMenus) {
+  SignUp("orange");
+  server.Post("debug/redeemcode",
+              Json().Set("playerId", account.id).Set("code", "QUILL2026MARCODE").Set("rewards", "diamond:250"));
+  Launch();
+  UntilMainMenu();
+  const int diamonds = int(MDomainCache::player->getDiamond());
+  game->Tap("ChooseShop/action");
+  game->Seconds(1.5f);
+  ScrollTo(*game, "Redeem/input");
+  game->Tap("Redeem/input");
+  game->Type("QUILL2026MARCODE");
+  game->Network().latency = GetParam();
+  game->Key("return");
+  game->Network().latency = 0;
+  game->Tap("ChooseMainMenu/action");
+  game->Seconds(1.5f);
+  game->Tap("fightBtn");
+  float farthest = FarthestCameraX(1.5f);
+  UntilOnStage();
+  farthest = std::max(farthest, FarthestCameraX(2));
+  EXPECT_LT(farthest, 700) << "the camera has left the stage";
+  EXPECT_FALSE(game->Find("ItemBoughtMiddleScreen"));
+  EXPECT_EQ(int(MDomainCache::player->getDiamond()), diamonds + 250);
+
+  ASSERT_FALSE(Fighter().Play(Aim::Lose));
+  UntilEndButtons();
+  // The items' screen comes over the main page before it is usable.
+  game->Tap("EndScreen/MainMenu");
+  game->Until("ItemBoughtMiddleScreen/Back");
+  game->Seconds(1);
+  Shot("code_items_back_in_the_menus");
+  const Vec2 back = game->CenterOf("ItemBoughtMiddleScreen/Back");
+  ASSERT_TRUE(back.x >= 0 && back.x < host::screen::Size().x) << "the items' screen is in view";
+  game->Tap(back);
+  game->Seconds(1);
+  EXPECT_EQ(int(MDomainCache::player->getDiamond()), diamonds + 250) << "credited once";
+  ExpectAWayToAFight();
+}
+
+// Behind the versus screen, and on the stage.
+INSTANTIATE_TEST_SUITE_P(, CodeAnsweredOnTheWayToABout, testing::Values(150, 400));
 
 }  // namespace

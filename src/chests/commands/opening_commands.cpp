@@ -126,18 +126,24 @@ void ShowGrantedChest(const Ref<Chest>& displayChest, const Ref<Chest>& realChes
   screen->StopChestWaitGlow().SpawnParticleEffects().EnableTapAndSetEvent(nullptr, realChest);
 }
 
-Routine iShowGrantedChestLater(Ref<Chest> displayChest, Ref<Chest> realChest) {
+Routine iWhenShopPageIsUp(std::function<void()> show) {
+  // The server still holds what waits here, and a reload brings back no screen for it: the wait begins again.
+  const ScopeExit again = PReconnect::IfStoppedByReload([show] { WhenShopPageIsUp(show); });
   co_await WaitUntil([] { return ShopPageIsUp(); });
-  ShowGrantedChest(displayChest, realChest);
+  show();
 }
 
 }  // namespace
 
+void WhenShopPageIsUp(std::function<void()> show) {
+  if (ShopPageIsUp()) return show();
+  MCoroutine::Instance().Init(iWhenShopPageIsUp(std::move(show)));
+}
+
 void OpenGrantedChest(const Ref<Chest>& displayChest, const Ref<Chest>& realChest) {
   // An answer that comes once the player has gone on to a bout, or to another chest's screen, would take the camera
   // from the stage to the shop's page and give him the menus' paging in the middle of the bout: the chest waits.
-  if (ShopPageIsUp()) return ShowGrantedChest(displayChest, realChest);
-  MCoroutine::Instance().Init(iShowGrantedChestLater(displayChest, realChest));
+  WhenShopPageIsUp([displayChest, realChest] { ShowGrantedChest(displayChest, realChest); });
 }
 
 void EVENT_CHEST_OPEN_END::ScriptedEvent() {

@@ -2,6 +2,8 @@
 // then comes the summary, and the last tap closes the screen.
 #pragma once
 
+#include <functional>
+
 #include "framework/command_kit.h"
 #include "host/core/math.h"
 
@@ -25,6 +27,10 @@ void LockCurrencyBar(bool locked);
 /// A reload may switch page swiping back on under a screen that covers a page; for as long as the screen is shown,
 /// it is switched off again after each reload, and the camera is put back on the screen.
 void HoldSwipeWhileShown(Ref<MEntity> screenRoot);
+
+/// Shows a screen that stands on the shop page: at once when that page is up, with no bout, versus screen or other
+/// screen over the menus, and else once it is, also after a reload on the way.
+void WhenShopPageIsUp(std::function<void()> show);
 
 /// A chest that the shop or a code has granted opens at once on its own screen over the hidden shop, showing the shop's
 /// chest of that type.

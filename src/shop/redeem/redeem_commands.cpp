@@ -127,13 +127,17 @@ Routine EVENT_REDEEM_CLAIM::iPipeline() {
   code->saveToRedemeed();
   redeem->Reset();
   if (!chestReward) {
-    const Ref<PMSItemsBought> received = New<PMSItemsBought>(MFactory::NULL_WORLD(nullptr));
-    received->SetOverdideSorting().SetSharedData(redeemedReward);
-    New<EVENT_MIDDLESCREEN_OPEN>(received, nullptr, false)->Execute();
-    // The screen stands on the shop page, which the player may have left while the code's answer came.
-    SwipeController::KeepToPage(kShopPageX);
+    // The items are the player's at once; their screen, over a bout or another screen, would take the camera to the
+    // shop's page, so it waits for the menus, as a granted chest does.
     Credit(redeemedReward);
     if (SMainOverlay::IsBuilt()) SMainOverlay::Instance().NavBar->UpdateNotification();
+    WhenShopPageIsUp([rewards = redeemedReward] {
+      const Ref<PMSItemsBought> received = New<PMSItemsBought>(MFactory::NULL_WORLD(nullptr));
+      received->SetOverdideSorting().SetSharedData(rewards);
+      New<EVENT_MIDDLESCREEN_OPEN>(received, nullptr, false)->Execute();
+      // The screen stands on the shop page, which the player may have left while the code's answer came.
+      SwipeController::KeepToPage(kShopPageX);
+    });
     co_return;
   }
   // Rewards beside the chest are not in it, so they are credited now.
