@@ -127,7 +127,7 @@ void ShowGrantedChest(const Ref<Chest>& displayChest, const Ref<Chest>& realChes
 }
 
 Routine iWhenShopPageIsUp(std::function<void()> show) {
-  // The server still holds what waits here, and a reload brings back no screen for it: the wait begins again.
+  // What waits here is the server's already, and a reload brings back no screen for it: the wait begins again.
   const ScopeExit again = PReconnect::IfStoppedByReload([show] { WhenShopPageIsUp(show); });
   co_await WaitUntil([] { return ShopPageIsUp(); });
   show();
