@@ -13,10 +13,11 @@ POfferOldAcount& POfferOldAcount::SetSharedData(Ref<Player> newPlayer) { return 
 void POfferOldAcount::RenderPipeline() {
   blocker = New<PBlocker>(MFactory::NULL_WORLD(root))->Render().SetName("blocker");
   background = MFactory::CreateMImage(root, MSpriteCache::Get("bg_2_blur"), "background", 0, 0, 2);
-  // It is meant to show only once the frame is gone, and the frame's picture is clear.
+  // It is meant to show only once the frame is gone.
   loading = MFactory::CreateMText(root, TranslationDefaults::lblLoadingThreeDot, "loading", 0, 0, 70);
   loading->Disable();
-  frame = MFactory::CreateMImage(root, MSpriteCache::Get("Default_Sprite"), "frame", 0, 0, 1);
+  // A panel of our own behind the question and the card, where a clear picture left them over the scenery.
+  frame = MFactory::CreateMImage(root, MSpriteCache::Get("Offer_Old_Account"), "frame", 0, 0, 1);
   sensei = MFactory::CreateMImage(frame, MSpriteCache::Get("Sensei"), "sensei", 0, 355, 1);
   content = MFactory::CreateMText(frame, TranslationDefaults::lblConnectToOld, "content", 0, 146, 70);
   content->SetFont(FontID::YELLOW);
