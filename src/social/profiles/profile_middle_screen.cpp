@@ -44,7 +44,8 @@ void PMSPlayerProfile::Push(Ref<Player> shown, Ref<::Medals> shownMedals) {
 void PMSPlayerProfile::RenderPipeline() {
   // The picture is drawn at a third of its size, as on the main page.
   background = MFactory::CreateMImage(root, MSpriteCache::Get("Main_BG"), "background", 0, 174, 3)->BlockInput();
-  holder = MFactory::CreateMImage(root, MSpriteCache::Get("Customization_Deck"), "holder", 32, -550, 1);
+  // Centred and drawn at about twice its size, as the dojo draws our picture, so that it holds both rows of cards.
+  holder = MFactory::CreateMImage(root, MSpriteCache::Get("Customization_Deck"), "holder", 0, -550, 2.02f);
 
   guiPlayer->SetSharedData(player).ReloadFighter();
   guiPlayer->SetScale(kFighterSkeletonScale).SetPosition(kFighterX, kFighterY).Show();
@@ -63,6 +64,8 @@ void PMSPlayerProfile::RenderPipeline() {
   const Ref<MCanvas> statsCanvas = MFactory::NULL_WORLD(root);
   statsCanvas->OverrideSorting(1);
   CustStats = New<PCustStats>(statsCanvas)->Render().SetName("CustStats").SetPosition(-1120, 0);
+  // Beside the page it is out of sight only on a narrow screen; a wider one would show its bars at the left edge.
+  CustStats->Hide();
 
   playerInfoExpand = New<PPlayerInfoExpand>(MFactory::NULL_WORLD(root)->AddRaycaster());
   // Lowered, and smaller than the design's 2.13, so that the whole plate shows below the currencies.
