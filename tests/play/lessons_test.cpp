@@ -121,6 +121,41 @@ TEST_F(Lessons, TheChestHandFindsItsSlotAfterAHandOverTheBarOnATallScreen) {
       << "fingertip (" << tip->x << ", " << fromBottom << ") off the slot";
 }
 
+// The hands over the navigation bar rest on its items all through their pulse, whatever the screen's shape, and never
+// on the chest slots or dojo cards just above the bar, which a player would then tap instead.
+class HandOverTheBar : public Lessons, public testing::WithParamInterface<const char*> {
+ protected:
+  void SetUp() override { setenv("QUILLMAR_SIZE", GetParam(), 1); }
+  void TearDown() override { unsetenv("QUILLMAR_SIZE"); }
+
+  void ExpectTheFingertipOn(const std::string& item) {
+    const Rect rect = host::ScreenRect(game->Get(item + "/action"));
+    for (int sample = 0; sample < 10; ++sample) {
+      game->Seconds(0.1f);
+      const std::optional<Vec2> tip = GuideFollower(*game).Fingertip();
+      ASSERT_TRUE(tip);
+      const float fromBottom = host::screen::Size().y - tip->y;
+      EXPECT_TRUE(tip->x >= rect.min.x && tip->x <= rect.max.x && fromBottom >= rect.min.y && fromBottom <= rect.max.y)
+          << item << ": fingertip (" << tip->x << ", " << fromBottom << ") off the item's (" << rect.min.x << ", "
+          << rect.min.y << ") to (" << rect.max.x << ", " << rect.max.y << ")";
+    }
+  }
+};
+
+TEST_P(HandOverTheBar, RestsOnTheItemToTap) {
+  SignUp("white");
+  Launch();
+  UntilMainMenu();
+  SStaticObjects::Instance().CreateMask(0);
+  SStaticObjects::Instance().Mask->LoopHandOverlay();
+  ExpectTheFingertipOn("ChooseCust");
+  SStaticObjects::Instance().Mask->LoopHandOverlayHome();
+  ExpectTheFingertipOn("ChooseMainMenu");
+}
+
+INSTANTIATE_TEST_SUITE_P(, HandOverTheBar, testing::Values("540x960", "540x1170", "720x960"),
+                         [](const auto& info) { return "s" + std::string(info.param); });
+
 // The first silver chest is opened under the mask by following the hand, and tapped through; its closing tap hands
 // the menu back to the guide.
 TEST_F(Lessons, TheFirstChestOpensByFollowingTheHand) {
