@@ -18,6 +18,7 @@
 #include "host/text/glyph_sheet.h"
 #include "host/ui/label.h"
 #include "host/ui/mask.h"
+#include "support/logged_errors.h"
 #include "support/temp_folder.h"
 
 namespace host {
@@ -259,6 +260,81 @@ TEST_F(RendererTest, APictureDrawnSmallKeepsOnlyTheLevelsItIsReadFromAndShowsThe
     EXPECT_EQ(stripes->reads, 3);
     picture.GetNode().Destroy();
   }
+}
+
+/// Draws a texture in the middle of the screen, `reach` units each way.
+struct SizedPicture final : Drawable {
+  explicit SizedPicture(Ref<const Texture> texture, Vec2 reach) : texture(std::move(texture)), reach(reach) {}
+  void Draw(Painter& painter) const override { painter.Quad(&*texture, {-reach, reach}, kWhite); }
+  Ref<const Texture> texture;
+  Vec2 reach;
+};
+
+TEST_F(RendererTest, APictureFittedSmallAndThenPreloadedStaysWholeUntilItIsShownLarger) {
+  // Stripes two texels wide, as above; the reading that leaves out its largest level may be held back.
+  constexpr int kSide = 100;
+  struct Stripes final : Texture {
+    Pixels ReadPixels() const override {
+      if (++reads == 2 && held) gate.wait_for(std::chrono::seconds(20));
+      Pixels pixels{kSide, kSide};
+      for (int i = 0; i < kSide * kSide; ++i) pixels.colors.push_back(i / 2 % 2 == 0 ? kRed : kGreen);
+      return pixels;
+    }
+    bool held = false;
+    std::promise<void> release;
+    std::shared_future<void> gate = release.get_future().share();
+    mutable std::atomic<int> reads = 0;
+  };
+  // Preloaded once it is in without that level, or while that reading is still on its way.
+  for (const bool whileFitting : {false, true}) {
+    SCOPED_TRACE(whileFitting);
+    const auto stripes = New<Stripes>();
+    stripes->held = whileFitting;
+    auto& picture = Node::Create("picture").Add<SizedPicture>(stripes, Vec2(50));
+    picture.SetSortingOrder(0);
+    for (int frame = 0; frame < 70; ++frame) renderer.Draw();
+    if (whileFitting) {
+      ASSERT_TRUE(renderer.Preloading());
+      stripes->Preload();
+      renderer.Draw();
+      stripes->release.set_value();
+    } else {
+      DrawUntilPreloaded();
+      stripes->Preload();
+    }
+    DrawUntilPreloaded();
+    const int reads = whileFitting ? 2 : 3;
+    EXPECT_EQ(stripes->reads, reads);
+    // Still small for a few frames, and then larger, as the next screen shows it: it is not read again.
+    for (int frame = 0; frame < 10; ++frame) renderer.Draw();
+    picture.reach = Vec2(100);
+    EXPECT_THAT(At(1), Shows(kGreen));
+    EXPECT_THAT(At(2), Shows(kRed));
+    EXPECT_EQ(stripes->reads, reads);
+    picture.GetNode().Destroy();
+  }
+}
+
+TEST_F(RendererTest, APictureThatCannotBeReadAgainToFitItsLevelsStaysAsItWas) {
+  struct ReadOnce final : Texture {
+    Pixels ReadPixels() const override {
+      if (++reads > 1) throw std::runtime_error("gone");
+      return {64, 64, std::vector(64 * 64, kRed)};
+    }
+    mutable std::atomic<int> reads = 0;
+  };
+  const LoggedErrors errors;
+  const auto once = New<ReadOnce>();
+  // A quarter of its size.
+  Node::Create("picture").Add<SizedPicture>(once, Vec2(16)).SetSortingOrder(0);
+  for (int frame = 0; frame < 70; ++frame) renderer.Draw();
+  DrawUntilPreloaded();
+  EXPECT_EQ(once->reads, 2);
+  EXPECT_THAT(At(), Shows(kRed));
+  for (int frame = 0; frame < 70; ++frame) renderer.Draw();
+  EXPECT_FALSE(renderer.Preloading());
+  EXPECT_EQ(once->reads, 2);
+  EXPECT_EQ(errors.Messages().size(), 1);
 }
 
 TEST(MipmapsTest, ALevelIsLeftOutOnlyFromAStepOfItsWholeFactorOfTwo) {

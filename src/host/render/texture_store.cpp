@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <thread>
 #include <tuple>
 
@@ -40,8 +41,11 @@ TextureStore::Decoding Decode(const Texture* texture) {
 }
 
 /// What a picture that cannot be read shows: nothing.
-TextureStore::Decoding Decoded(std::future<TextureStore::Decoding>& decoding) {
-  TextureStore::Decoding decoded{{{1, 1, {Color{0, 0, 0, 0}}}}};
+TextureStore::Decoding Nothing() { return {{{1, 1, {Color{0, 0, 0, 0}}}}}; }
+
+/// None when the picture cannot be read, which is logged.
+std::optional<TextureStore::Decoding> Decoded(std::future<TextureStore::Decoding>& decoding) {
+  std::optional<TextureStore::Decoding> decoded;
   Guarded("Loading a picture", [&] { decoded = decoding.get(); });
   return decoded;
 }
@@ -62,7 +66,7 @@ void UploadRows(int level, const Pixels& pixels, int top, int rows) {
 
 /// Into the bound texture. Gives the size of the picture itself, how many levels it has, and whether it is opaque.
 std::tuple<Vec2, int, bool> Upload(std::future<TextureStore::Decoding> decoding) {
-  const TextureStore::Decoding decoded = Decoded(decoding);
+  const TextureStore::Decoding decoded = Decoded(decoding).value_or(Nothing());
   const std::vector<Pixels>& levels = decoded.levels;
   Allocate(levels);
   for (int level = 0; const Pixels& pixels : levels) UploadRows(level++, pixels, 0, pixels.height);
@@ -101,17 +105,16 @@ std::vector<Ref<const Texture>> TextureStore::Prepare(std::span<const Batch> bat
         source && (source->Revision() == entry->second.revision || TakeChangedRows(*source, entry->second));
     entry = current ? std::next(entry) : entries.erase(entry);
   }
-  const auto findPreload = [&](const Texture* texture) {
-    return std::ranges::find(preloading, texture, [](const Preload& each) { return &*each.source; });
-  };
+  const auto findPreload = [&](const Texture* texture) { return FindPreload(texture); };
   for (Ref<const Texture>& texture : Texture::TakePreloads()) {
-    // One that lacks its largest levels is preloaded whole, as the next screen may show it larger.
-    const auto entry = entries.find(&*texture);
-    if (entry != entries.end() && entry->second.unused == 0) continue;
+    // One that lacks its largest levels is preloaded whole, as the next screen may show it larger; so is one that is
+    // on its way without them, though what is loaded now is whole.
     if (const auto preload = findPreload(&*texture); preload != preloading.end()) {
       LoadWhole(*preload);
       continue;
     }
+    const auto entry = entries.find(&*texture);
+    if (entry != entries.end() && entry->second.unused == 0) continue;
     const int revision = texture->Revision();
     preloading.push_back({std::move(texture), revision});
   }
@@ -145,6 +148,7 @@ std::vector<Ref<const Texture>> TextureStore::Prepare(std::span<const Batch> bat
     const auto added =
         entries.emplace(texture, Entry{*texture, texture->Revision(), {glGenTextures, glDeleteTextures}});
     if (Ref<const Texture> held = added.first->second.source.Lock()) loaded.push_back(std::move(held));
+    fits.erase(texture);
     decoding.emplace_back(texture, std::async(std::launch::async, Decode, texture));
     if (decoding.size() > std::thread::hardware_concurrency()) uploadOldest();
   }
@@ -192,9 +196,16 @@ void TextureStore::ContinuePreloads(std::vector<Ref<const Texture>>& loaded) {
 
 bool TextureStore::TakeIn(Preload& preload, std::size_t& budget) {
   if (preload.levels.empty()) {
-    Decoding decoded = Decoded(preload.decoding);
-    preload.levels = std::move(decoded.levels);
-    preload.opaque = decoded.opaque;
+    std::optional<Decoding> decoded = Decoded(preload.decoding);
+    // Read again to leave out levels or to load it whole, what is loaded of it stays when the file cannot be read any
+    // more, and it is not read again for its levels.
+    const auto loaded = entries.find(&*preload.source);
+    if (!decoded && loaded != entries.end() && loaded->second.revision == preload.revision) return true;
+    if (!decoded) decoded = Nothing();
+    preload.levels = std::move(decoded->levels);
+    preload.opaque = decoded->opaque;
+    // A picture that could not be read has no levels to leave out.
+    preload.unused = std::min(preload.unused, preload.levels.size() - 1);
   }
   if (!preload.texture) {
     // The driver clears the room that it makes, which costs about as much as filling it, so a large texture waits for
@@ -225,8 +236,13 @@ bool TextureStore::TakeIn(Preload& preload, std::size_t& budget) {
   const Vec2 size(preload.levels[0].width, preload.levels[0].height);
   entries.insert_or_assign(&*preload.source, Entry{*preload.source, preload.revision, std::move(*preload.texture), size,
                                                    int(preload.levels.size()), int(preload.unused), preload.opaque});
-  if (const auto fit = fits.find(&*preload.source); fit != fits.end()) fit->second.trimming = false;
+  // How finely it is drawn is measured again from now on, so that one preloaded whole stays whole for a while.
+  fits.erase(&*preload.source);
   return true;
+}
+
+std::deque<TextureStore::Preload>::iterator TextureStore::FindPreload(const Texture* texture) {
+  return std::ranges::find(preloading, texture, [](const Preload& each) { return &*each.source; });
 }
 
 void TextureStore::LoadWhole(Preload& preload) {
@@ -254,8 +270,7 @@ void TextureStore::FitLevels(const DrawList& list, Vec2 pixels) {
     // Drawn finer than its levels allow, so it is loaded whole for this very picture.
     entries.erase(found);
     fit.framesShown = 0;
-    const auto trim = std::ranges::find(preloading, texture, [](const Preload& each) { return &*each.source; });
-    if (trim != preloading.end()) LoadWhole(*trim);
+    if (const auto trim = FindPreload(texture); trim != preloading.end()) LoadWhole(*trim);
   }
   std::ranges::sort(shown);
   const auto [last, end] = std::ranges::unique(shown);
@@ -264,6 +279,8 @@ void TextureStore::FitLevels(const DrawList& list, Vec2 pixels) {
     Fit& fit = fits.at(texture);
     const auto entry = entries.find(texture);
     if (fit.trimming || entry == entries.end() || ++fit.framesShown < kFramesBeforeFitting) continue;
+    // One already on its way, as a preload, is fitted once it is in.
+    if (FindPreload(texture) != preloading.end()) continue;
     const int unused = UnusedLevels(fit.finestStep, entry->second.levels);
     if (unused <= entry->second.unused) continue;
     preloading.push_back({fit.source.Lock(), entry->second.revision});

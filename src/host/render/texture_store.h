@@ -55,10 +55,9 @@ class TextureStore {
     bool opaque = false;
   };
 
-  /// How finely a loaded texture with mipmaps has been drawn.
+  /// How finely a loaded texture with mipmaps has been drawn since it was loaded.
   struct Fit {
     WeakRef<const Texture> source;
-    /// Since it was loaded.
     float finestStep = std::numeric_limits<float>::infinity();
     int framesShown = 0;
     /// Whether a decoding without the largest levels is on its way.
@@ -91,6 +90,7 @@ class TextureStore {
   /// row, which it lessens by what it took; making room for the texture counts as much as filling it. Once the last row
   /// is in, the texture is among the entries, and it returns true.
   bool TakeIn(Preload& preload, std::size_t& budget);
+  std::deque<Preload>::iterator FindPreload(const Texture* texture);
   /// Has a preload that would leave out the largest levels take them all.
   static void LoadWhole(Preload& preload);
 
