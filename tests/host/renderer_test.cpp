@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <future>
+#include <thread>
 #include <tuple>
 
 #include "host/assets/assets.h"
@@ -192,6 +193,25 @@ TEST_F(RendererTest, WhatAnOpaqueCoverHidesIsNotDrawnButPreloadedAndShowsOnceUnc
   cover.SetActive(false);
   EXPECT_THAT(At(), Shows(kRed));
   EXPECT_EQ(picture->reads, 1);
+}
+
+TEST_F(RendererTest, APreloadWithoutMipmapsWhichMayChangeBetweenFramesIsReadWhileTheFrameWaits) {
+  // As a sheet of letters is, which the main thread adds to.
+  struct Changing final : Texture {
+    Pixels ReadPixels() const override {
+      readOnMainThread = std::this_thread::get_id() == mainThread;
+      return {1, 1, {kRed}};
+    }
+    bool NeedsMipmaps() const override { return false; }
+    std::thread::id mainThread = std::this_thread::get_id();
+    mutable std::atomic<bool> readOnMainThread = false;
+  };
+  const auto changing = New<Changing>();
+  changing->Preload();
+  DrawUntilPreloaded();
+  EXPECT_TRUE(changing->readOnMainThread);
+  Node::Create("picture").Add<Picture>(changing).SetSortingOrder(0);
+  EXPECT_THAT(At(), Shows(kRed));
 }
 
 TEST_F(RendererTest, LettersAddedToAShownSheetAppearWhereTheyWerePut) {

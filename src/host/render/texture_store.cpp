@@ -73,8 +73,15 @@ std::tuple<Vec2, int, bool> Upload(std::future<TextureStore::Decoding> decoding)
   return {Vec2(levels[0].width, levels[0].height), int(levels.size()), decoded.opaque};
 }
 
+/// Of a texture that is preloaded while frames go on. One without mipmaps may change between frames, as a sheet of
+/// letters does, so it is read only when it is taken in, while the frame waits; a picture is read on a thread.
+std::future<TextureStore::Decoding> StartDecoding(const Texture& texture) {
+  return std::async(texture.NeedsMipmaps() ? std::launch::async : std::launch::deferred, Decode, &texture);
+}
+
+/// Also when it is only read once it is taken in.
 bool IsReady(const std::future<TextureStore::Decoding>& decoding) {
-  return decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  return decoding.wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
 }
 
 }  // namespace
@@ -140,7 +147,7 @@ std::vector<Ref<const Texture>> TextureStore::Prepare(std::span<const Batch> bat
     if (const auto preload = findPreload(texture); preload != preloading.end()) {
       // Shown before its turn came, so it is taken whole in this frame.
       if (!preload->decoding.valid() && preload->levels.empty()) {
-        preload->decoding = std::async(std::launch::async, Decode, texture);
+        preload->decoding = StartDecoding(*texture);
       }
       preload->needed = true;
       continue;
@@ -174,10 +181,8 @@ void TextureStore::StartPreloads() {
   for (Preload& preload : preloading) {
     if (running == kPreloadThreads) return;
     if (!preload.levels.empty()) continue;
-    if (!preload.decoding.valid()) {
-      preload.decoding = std::async(std::launch::async, Decode, &*preload.source);
-    }
-    ++running;
+    if (!preload.decoding.valid()) preload.decoding = StartDecoding(*preload.source);
+    if (preload.source->NeedsMipmaps()) ++running;
   }
 }
 
