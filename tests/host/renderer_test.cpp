@@ -290,25 +290,30 @@ struct SizedPicture final : Drawable {
   Vec2 reach;
 };
 
+/// Stripes two texels wide, which the next level shows one texel wide. Its second reading, which leaves out its largest
+/// level when it is drawn small, may be held back.
+struct HeldStripes final : Texture {
+  static constexpr int kSide = 100;
+
+  Pixels ReadPixels() const override {
+    if (++reads == 2 && held) gate.wait_for(std::chrono::seconds(20));
+    Pixels pixels{kSide, kSide};
+    for (int i = 0; i < kSide * kSide; ++i) pixels.colors.push_back(i / 2 % 2 == 0 ? kRed : kGreen);
+    return pixels;
+  }
+  void Change() { PixelsChanged(); }
+
+  bool held = false;
+  std::promise<void> release;
+  std::shared_future<void> gate = release.get_future().share();
+  mutable std::atomic<int> reads = 0;
+};
+
 TEST_F(RendererTest, APictureFittedSmallAndThenPreloadedStaysWholeUntilItIsShownLarger) {
-  // Stripes two texels wide, as above; the reading that leaves out its largest level may be held back.
-  constexpr int kSide = 100;
-  struct Stripes final : Texture {
-    Pixels ReadPixels() const override {
-      if (++reads == 2 && held) gate.wait_for(std::chrono::seconds(20));
-      Pixels pixels{kSide, kSide};
-      for (int i = 0; i < kSide * kSide; ++i) pixels.colors.push_back(i / 2 % 2 == 0 ? kRed : kGreen);
-      return pixels;
-    }
-    bool held = false;
-    std::promise<void> release;
-    std::shared_future<void> gate = release.get_future().share();
-    mutable std::atomic<int> reads = 0;
-  };
   // Preloaded once it is in without that level, or while that reading is still on its way.
   for (const bool whileFitting : {false, true}) {
     SCOPED_TRACE(whileFitting);
-    const auto stripes = New<Stripes>();
+    const auto stripes = New<HeldStripes>();
     stripes->held = whileFitting;
     auto& picture = Node::Create("picture").Add<SizedPicture>(stripes, Vec2(50));
     picture.SetSortingOrder(0);
@@ -333,6 +338,21 @@ TEST_F(RendererTest, APictureFittedSmallAndThenPreloadedStaysWholeUntilItIsShown
     EXPECT_EQ(stripes->reads, reads);
     picture.GetNode().Destroy();
   }
+}
+
+TEST_F(RendererTest, APictureChangedWhileItsLevelsAreFittedShowsWholeWhenItComesIntoSightLarger) {
+  const auto stripes = New<HeldStripes>();
+  stripes->held = true;
+  auto& picture = Node::Create("picture").Add<SizedPicture>(stripes, Vec2(50));
+  picture.SetSortingOrder(0);
+  for (int frame = 0; frame < 70; ++frame) renderer.Draw();
+  ASSERT_TRUE(renderer.Preloading());
+  // What is loaded is dropped, and the reading on its way is all there is.
+  stripes->Change();
+  picture.reach = Vec2(100);
+  stripes->release.set_value();
+  EXPECT_THAT(At(1), Shows(kGreen));
+  EXPECT_THAT(At(2), Shows(kRed));
 }
 
 TEST_F(RendererTest, APictureThatCannotBeReadAgainToFitItsLevelsStaysAsItWas) {

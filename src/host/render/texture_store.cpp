@@ -145,7 +145,9 @@ std::vector<Ref<const Texture>> TextureStore::Prepare(std::span<const Batch> bat
     const Texture* texture = batch.state.texture;
     if (!texture || entries.contains(texture)) continue;
     if (const auto preload = findPreload(texture); preload != preloading.end()) {
-      // Shown before its turn came, so it is taken whole in this frame.
+      // Shown before its turn came, so it is taken whole in this frame: with all its levels too, as one on its way
+      // without the largest was fitted to how its former loading was drawn.
+      LoadWhole(*preload);
       if (!preload->decoding.valid() && preload->levels.empty()) {
         preload->decoding = StartDecoding(*texture);
       }
