@@ -15,7 +15,8 @@ inline constexpr Rect kWholeTexture{{0, 0}, {1, 1}};
 /// The renderer asks for the pixels when it first draws them, and keeps them until the texture is gone or changes.
 class Texture : public Shared {
  public:
-  /// With the alpha multiplied into the colours. It is called on a thread of its own while the main one waits.
+  /// With the alpha multiplied into the colours. It is called on a thread of its own while the main one waits, or while
+  /// frames go on for a preloaded texture with mipmaps; a preloaded one without is read on the main thread.
   virtual Pixels ReadPixels() const = 0;
   /// Whether it may be drawn much smaller than it is.
   virtual bool NeedsMipmaps() const { return true; }
