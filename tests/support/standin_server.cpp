@@ -7,13 +7,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <random>
+#include <thread>
 
 namespace {
 
 constexpr const char* kBasePath = "/QuillmarRest/webapi/";
 constexpr int kPatienceSeconds = 60;
+constexpr int kStartAttempts = 25;
 
 /// Runs a program that dies with us, with its output going to `output`.
 pid_t Spawn(std::vector<std::string> arguments, int output) {
@@ -103,6 +107,24 @@ void StandinServer::Start() {
   const char* chosen = std::getenv("QUILLMAR_STANDIN");
   const std::string program =
       chosen && *chosen ? chosen : std::filesystem::read_symlink("/proc/self/exe").replace_filename("quillmar-standin");
+  // The kernel hands the ports above 32767 to outgoing links, and one of those can take a port that a restart just
+  // freed: the stand-in's ports are chosen below that range, and a start that cannot listen tries again.
+  std::vector<int*> toChoose;
+  for (int* chosenPort : {&port, &linePort, &exchangePort}) {
+    if (*chosenPort == 0 && (chosenPort == &port || options.sockets)) toChoose.push_back(chosenPort);
+  }
+  std::mt19937 draw(std::random_device{}());
+  std::uniform_int_distribution<int> ports(20000, 32767);
+  for (int attempt = 1;; ++attempt) {
+    for (int* chosenPort : toChoose) *chosenPort = ports(draw);
+    if (TryStart(program)) return;
+    if (attempt == kStartAttempts) throw std::runtime_error(program + " did not start; is it built?");
+    // A port kept from the last start may still be held for a moment; fresh ones are simply drawn again.
+    if (toChoose.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  }
+}
+
+bool StandinServer::TryStart(const std::string& program) {
   int pipeEnds[2];
   if (pipe2(pipeEnds, O_CLOEXEC) != 0) throw std::runtime_error("Cannot make a pipe");
   std::vector<std::string> arguments = {program,
@@ -134,7 +156,8 @@ void StandinServer::Start() {
   constexpr std::string_view kReady = "listening on ";
   if (!line.starts_with(kReady)) {
     Kill();
-    throw std::runtime_error(program + " did not start; is it built?");
+    return false;
   }
   port = std::stoi(line.substr(kReady.size()));
+  return true;
 }

@@ -57,6 +57,7 @@ class StandinServer {
 
  private:
   void Start();
+  bool TryStart(const std::string& program);
 
   StandinOptions options;
   TempFolder folder;
