@@ -186,8 +186,9 @@ Routine MServerSend::iWaitToSend(std::shared_ptr<MServerSend> self) {
   bool connectNow = false;
   // The queue behind a busy link is waited in for no longer than an answer is: after a run of failures it holds the
   // requests of every reload that was started again, and the last one would wait behind them all. Only the time in
-  // which one link was there from one check to the next counts: while a link is being connected there is nothing to
-  // wait behind yet, and the connect methods, tried one after another on this thread, have limits of their own.
+  // which one link was there (its socket connected, the handshake included) from one check to the next counts: while
+  // its socket is being connected there is nothing to wait behind yet, and the connect methods, tried one after
+  // another on this thread, have limits of their own.
   const Clock::duration limit = std::chrono::seconds(Config::Current().socketAnswerSeconds);
   Clock::duration waited{};
   Clock::time_point checked = Clock::now();
