@@ -438,6 +438,13 @@ TEST_P(ShopOverSockets, SellsAChestAndADailyItem) {
   game->Seconds(2);
   EXPECT_EQ(game->TextOf(ItemCard(entry) + "/price"), "Purchased");
   EXPECT_EQ(Me().getDiamond(), Balance("diamond"));
+
+  // A code that the server does not know brings its own words, which stand lower than REST's.
+  TypeCode("ABCDEFGHIJKLMNOP");
+  const host::Node* message = game->Find("ScreenMessage/msgHolder/message");
+  ASSERT_NE(message, nullptr);
+  EXPECT_NE(message->Require<host::Label>().Text(), "");
+  EXPECT_EQ(message->Position().y, -769);
   EXPECT_THAT(game->Network().Urls(), testing::IsEmpty());
 }
 

@@ -29,6 +29,8 @@ constexpr float kMessageY = -769;
 /// What a request that got no answer at all says.
 constexpr const char* kNoAnswer = "ERROR AT GETTING MESSAGE";
 constexpr const char* kInvalidCode = "Invalid code!";
+/// Where REST's own word for an empty answer stands; the server's message over the sockets stands at `kMessageY`.
+constexpr float kInvalidCodeY = -400;
 
 void ShowMessageAt(const std::string& text, int size, float y) {
   FrameworkHooks::screenMessage()->ShowMessage(text, size, 0, y);
@@ -75,7 +77,8 @@ void SERVER_EVENT_REDEEM::Ask(const Ref<MRequest<ItemCollection<Reward>>>& reque
         redeem->GreenCheck();
         MCoroutine::Instance().Init(
             iOpenClaim(answered.getParram(),
-                       showsServerMessage && !answered.getMessage().empty() ? answered.getMessage() : kInvalidCode));
+                       showsServerMessage && !answered.getMessage().empty() ? answered.getMessage() : kInvalidCode,
+                       showsServerMessage ? kMessageY : kInvalidCodeY));
       },
       // Without an answer there is no message of the server's to show.
       [this](Answer& /*failed*/) {
@@ -84,14 +87,14 @@ void SERVER_EVENT_REDEEM::Ask(const Ref<MRequest<ItemCollection<Reward>>>& reque
       });
 }
 
-Routine SERVER_EVENT_REDEEM::iOpenClaim(Ref<ItemCollection<Reward>> rewards, std::string message) {
+Routine SERVER_EVENT_REDEEM::iOpenClaim(Ref<ItemCollection<Reward>> rewards, std::string message, float messageY) {
   const Ref<SERVER_EVENT_REDEEM> self(*this);
   if (rewards && rewards->size() > 0) {
     co_await WaitSeconds(0.2f);
     New<EVENT_REDEEM_CLAIM>(redeem, code, rewards->getCollection())->Execute();
     co_return;
   }
-  Reject(message, 50, -400);
+  Reject(message, 50, messageY);
 }
 
 void SERVER_EVENT_REDEEM::Reject(const std::string& message, int size, float y) {

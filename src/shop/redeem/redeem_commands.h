@@ -37,7 +37,7 @@ class SERVER_EVENT_REDEEM final : public AmServerDependantCall {
   void CallServer() override;
   /// Over the sockets an empty answer shows the server's message, and over REST its own.
   void Ask(const Ref<MRequest<ItemCollection<Reward>>>& request, bool showsServerMessage);
-  Routine iOpenClaim(Ref<ItemCollection<Reward>> rewards, std::string message);
+  Routine iOpenClaim(Ref<ItemCollection<Reward>> rewards, std::string message, float messageY);
   void Reject(const std::string& message, int size, float y);
 
   Ref<PRedeem> redeem;
