@@ -1,6 +1,7 @@
 // Equipping on the dojo through taps alone, against the stand-in: after each step the page, the loadout and the
-// balances are what a fresh load from the server gives.
+// balances are what a fresh load from the server gives. Also the boxes opened again after a scroll.
 #include <algorithm>
+#include <functional>
 
 #include "chests/model/reward.h"
 #include "customization/customization_scene.h"
@@ -20,13 +21,17 @@
 #include "domain/domain_access.h"
 #include "domain/domain_cache.h"
 #include "domain/player/player.h"
+#include "framework/entities/scroll_content.h"
 #include "framework/entities/scroll_view.h"
 #include "framework/widgets/buttons/button_text.h"
+#include "host/render/camera.h"
+#include "host/render/screen.h"
 #include "host/scene/node.h"
 #include "host/services/device.h"
 #include "host/skeleton/skeleton_player.h"
 #include "host/ui/hit_test.h"
 #include "host/ui/label.h"
+#include "host/ui/scroll_rect.h"
 #include "items/model/ability.h"
 #include "items/model/character.h"
 #include "items/model/characters.h"
@@ -498,6 +503,123 @@ TEST_F(DojoEquip, ARefusedPieceOrCharacterPutsThePageBack) {
   // The page takes taps again.
   Use("ActiveSkins/Kimono");
   EXPECT_TRUE(Page().ActiveSkins->BoxOf("kimono")->IsActive());
+}
+
+/// A box opened again after a scroll: one scrolled to its end opens at the top with cards in view from its first
+/// frame, one scrolled a little keeps its place.
+class DojoBoxes : public DojoEquip {
+ protected:
+  /// Drags the list up by that share of its window, near the page's left edge where it has no cards, and holds still
+  /// before the release so that it does not glide on.
+  void Drag(const MScrollView& list, float share) {
+    const host::Camera& camera = *host::Camera::Main();
+    const float x =
+        camera.WorldToScreen(camera.GetNode().WorldPosition() - Vec3(0.4f * host::screen::kDesignSize.x, 0, 0)).x;
+    const float height = host::ScreenRect(list.MScrollRect().GetNode()).Size().y;
+    const Vec2 from{x, game->CenterOf(list.MScrollRect().GetNode()).y + height * share / 2};
+    game->Press(from);
+    game->Frames();
+    for (int i = 1; i <= 12; ++i) {
+      game->Move(from - Vec2(0, height * share * float(i) / 12));
+      game->Frames();
+    }
+    game->Frames(20);
+    game->Release();
+    game->Seconds(0.5f);
+  }
+
+  void DragToTheEnd(const MScrollView& list) {
+    for (float reached = -1; list.Content()->GetPosition().y > reached;) {
+      reached = list.Content()->GetPosition().y;
+      Drag(list, 0.6f);
+      ASSERT_LT(reached, 50000) << "the list never ends";
+    }
+  }
+
+  /// How much of the list's window the content covers, from 0 to 1.
+  static float Covered(const MScrollView& list) {
+    const host::ScrollRect& rect = list.MScrollRect();
+    const Rect window = host::ScreenRect(rect.GetNode());
+    const Rect content = host::ScreenRect(rect.Content());
+    const float top = std::min(window.max.y, content.max.y);
+    const float bottom = std::max(window.min.y, content.min.y);
+    return std::max(top - bottom, 0.f) / window.Size().y;
+  }
+
+  void Close() {
+    game->Tap("ContentBox/closeBG/close");
+    game->Seconds(1);
+  }
+};
+
+/// The taps that open a box, and the box's list.
+struct Opener {
+  std::string name;
+  std::vector<std::string> taps;
+  std::function<const MScrollView&()> list;
+};
+
+TEST_F(DojoBoxes, EachBoxOpenedAgainAfterAScrollShowsCardsFromItsFirstFrame) {
+  // Copies, pieces and characters enough for more tiles than a box shows at first.
+  OpenDojoWith({{"ab_13", 1},
+                {"ab_23", 1},
+                {"ab_21", 1},
+                {"ab_22", 1},
+                {"ab_31", 1},
+                {"ab_42", 1},
+                {"ab_41", 1},
+                {"sk_33", 1},
+                {"sk_43", 1},
+                {"sk_53", 1},
+                {"sk_63", 1},
+                {"sk_73", 1},
+                {"ch_31", 1},
+                {"ch_32", 1},
+                {"ch_33", 1},
+                {"ch_12", 1},
+                {"ch_13", 1}});
+  const auto use = [](const std::string& card) { return std::vector<std::string>{card, "options/USE/button"}; };
+  const auto listOf = [](const auto& box) { return std::cref(*box->ScrollView()); };
+  const PCBChooser& tabs = *Page().PCBChooser;
+  const std::vector<Opener> openers = {
+      {"moves_swap", use("ActiveAbilities/abOne"), [&] { return listOf(Page().ActiveAbilities->SwapBox()); }},
+      {"kimono_swap", use("ActiveSkins/Kimono"), [&] { return listOf(Page().ActiveSkins->BoxOf("kimono")); }},
+      {"characters_swap", use("ActiveSkins/Character"), [&] { return listOf(tabs.SwapableCharacters()); }},
+      {"moves", {"ContentBoxes/abilityCB"}, [&] { return listOf(tabs.PCBAbility()); }},
+      {"skins", {"ContentBoxes/equipmentCB"}, [&] { return listOf(tabs.PCBSkin()); }},
+      {"characters", {"ContentBoxes/characterCB"}, [&] { return listOf(tabs.PCBCharacter()); }},
+  };
+  for (const Opener& opener : openers) {
+    const auto open = [&] {
+      for (const std::string& tap : opener.taps) {
+        game->Tap(tap);
+        if (&tap != &opener.taps.back()) game->Seconds(0.5f);
+      }
+    };
+    open();
+    const MScrollView& list = opener.list();
+    // Less than the step that shows a fourth tile: the box comes back where it was.
+    Drag(list, 0.15f);
+    const float place = list.Content()->GetPosition().y;
+    ASSERT_GT(place, 0) << opener.name;
+    Close();
+    open();
+    game->Seconds(0.5f);
+    EXPECT_EQ(list.Content()->GetPosition().y, place) << opener.name;
+
+    DragToTheEnd(list);
+    EXPECT_GT(list.Content()->GetPosition().y, 800) << opener.name;
+    Close();
+    open();
+    float least = 1;
+    for (int frame = 0; frame < 20; ++frame) {
+      if (frame == 2) Shot("dojo_reopened_" + opener.name);
+      least = std::min(least, Covered(list));
+      game->Frames();
+    }
+    EXPECT_GT(least, 0.99f) << opener.name << " shows its window empty at " << list.Content()->GetPosition().y;
+    Close();
+  }
 }
 
 }  // namespace

@@ -33,6 +33,8 @@ class MScrollViewHider final : public host::Behaviour {
   void ResetToDefaults();
   /// Enters swap mode, and shows only the first sections that are not to be skipped.
   void ForceResetToDefaults();
+  /// Whether scrolling has shown sections since the last reset.
+  bool HasRevealed() const { return scrollIndex != 1; }
 
  private:
   static constexpr int kShownAtFirst = 3;

@@ -488,8 +488,7 @@ void PContentBox<T>::Push(const Ref<BaseObject>& /*baseObject*/) {
   MAudioPlayer::Play(CONSTANTS_SOUNDS::MENUCLICK, false, 1);
   this->root->Animations().Play(kScaleClip);
   if (highlighBtn) highlighBtn->ToggleOn();
-  if (!setSectionsSwap.empty() && scrollView->MScrollViewHider())
-    scrollView->MScrollViewHider()->ForceResetToDefaults();
+  if (!setSectionsSwap.empty() && scrollView->MScrollViewHider()) ResetTiles(/*swapMode=*/true);
   MCamera::Main()->SetSwipeResistance(kOpenSwipeResistance);
 }
 
@@ -497,8 +496,17 @@ template <class T>
 void PContentBox<T>::ResetHiderOnClose() {
   this->root->WillBeHidden();
   if (highlighBtn) highlighBtn->ToggleOff();
-  if (scrollView->MScrollViewHider() && setSectionsSwap.empty()) scrollView->ResetScrollHider();
+  if (scrollView->MScrollViewHider() && setSectionsSwap.empty()) ResetTiles(/*swapMode=*/false);
   MCamera::Main()->SetSwipeResistance(1);
+}
+
+template <class T>
+void PContentBox<T>::ResetTiles(bool swapMode) {
+  const auto hider = scrollView->MScrollViewHider();
+  const bool revealed = hider->HasRevealed();
+  swapMode ? hider->ForceResetToDefaults() : hider->ResetToDefaults();
+  // The list goes back to the top with its tiles, or a box scrolled far opens past the end of its shorter list, empty.
+  if (revealed) scrollView->SetScroll(0);
 }
 
 template <class T>

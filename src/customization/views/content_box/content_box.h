@@ -164,6 +164,8 @@ class PContentBox final : public AMPrefab<PContentBox<T>>, public IMScrollable, 
   /// Re-binds a card and gives it the command of a catalogue's card.
   void Rebind(const Ref<IMCollectable>& card, const Ref<T>& newItem);
   void ResetHiderOnClose();
+  /// Shows the first three tiles again; the swap mode passes over the marked ones.
+  void ResetTiles(bool swapMode);
   void SetAllContentBoxes();
 
   Ref<MButton> backgroundClose;
