@@ -49,6 +49,8 @@ class PItemInfo final : public AMPrefab<PItemInfo>, public IMPriceOffer, public 
   PItemInfo& Close() override { return Hide(); }
 
   const ItemDetails& Details() const { return details; }
+  /// Locked, the sheet behind it does not close it.
+  const Ref<PBlocker>& Blocker() const { return blocker; }
 
  private:
   void RenderPipeline() override;

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "app/analytics/analytics_events.h"
+#include "app/reconnect/reconnect.h"
 #include "app/scenes/static_objects.h"
 #include "customization/views/gui_player.h"
 #include "domain/constants/animation_names.h"
@@ -13,6 +14,8 @@
 #include "framework/entities/asset_caches.h"
 #include "framework/events/coroutine.h"
 #include "framework/widgets/buttons/button_bloop.h"
+#include "framework/widgets/popups/blocker.h"
+#include "host/ui/button.h"
 #include "items/model/character.h"
 #include "items/model/characters.h"
 #include "items/model/constants_skins.h"
@@ -233,7 +236,9 @@ Routine EVENT_TUTORIAL_CHARACTER_ENCHANT::iPhaseThree() {
   }
   MAnalyticsEvents::Instance().A_TutCharacterUpgrade();
   // In place of hiding, the hand taps the dark sheet above the popup, which closes it: else nothing would show the
-  // way on.
+  // way on. It waits, hidden, while the upgrade plays, for the locked sheet would lose the tap.
+  if (mask) mask->HideHand();
+  co_await WaitUntil([] { return !InfoIsOpen() || SStaticObjects::Instance().ItemInfo->Blocker()->IsEnabled(); });
   if (mask) mask->LoopHand(0, kAbovePopupY, 105, false);
   co_await WaitUntil([] { return !InfoIsOpen(); });
   MAnalyticsEvents::Instance().A_TutorialCharacterUpgrade();
@@ -280,13 +285,9 @@ Routine EVENT_TUTORIAL_BLOCK::iPhaseTwo() {
     Dojo().ActiveAbilities->BlockCard()->DisableLayerOrdering();
     Dojo().GUI_FIGHTER->PlayAnimation(AnimationNames::IDLE, true);
   });
-  const auto popupIsOpen = [] {
-    const Ref<PBlockInfo>& info = SStaticObjects::Instance().BlockInfo;
-    return info && info->IsActive();
-  };
   bool pointingAtPopup = false;
   while (MDomainCache::player->getBlockLvl() == level) {
-    const bool open = popupIsOpen();
+    const bool open = PopupIsOpen();
     // The sheet would lie over the block's popup, whose upgrade button must be reached.
     if (mask) open ? mask->BlankMaskSize(0, 0) : mask->BlankMaskSize(1080, 1920);
     if (mask && open != pointingAtPopup) {
@@ -301,5 +302,29 @@ Routine EVENT_TUTORIAL_BLOCK::iPhaseTwo() {
   }
 
   putBack.RunNow();
-  EndBasicTraining();
+  MPlayerPrefs& prefs = MPlayerPrefs::Instance();
+  prefs.SetTutorialPhase("");
+  prefs.SetTutorialStep("");
+  // The popup stays open over the dojo, and its sheet would take the tap on the bar that the finish points at: the
+  // player is shown how to close it first.
+  MCoroutine::Instance().Init(iClosePopup());
+}
+
+bool EVENT_TUTORIAL_BLOCK::PopupIsOpen() {
+  const Ref<PBlockInfo>& info = SStaticObjects::Instance().BlockInfo;
+  return info && info->IsActive();
+}
+
+Routine EVENT_TUTORIAL_BLOCK::iClosePopup() {
+  // The step is emptied already, so the start-up rule would not finish basic training after a reload: this does.
+  const ScopeExit reload = PReconnect::IfStoppedByReload([] { MCoroutine::Instance().Init(iClosePopup()); });
+  const Ref<PMask> mask = Mask();
+  if (mask) mask->BlankMaskSize(0, 0).HideHand();
+  // The popup takes no taps while the upgrade plays; its button and its sheet come back together.
+  co_await WaitUntil([] {
+    return !PopupIsOpen() || SStaticObjects::Instance().BlockInfo->UpgradeButton()->Button()->GetButton().IsEnabled();
+  });
+  if (mask && PopupIsOpen()) mask->LoopHand(0, kAbovePopupY, 105, false);
+  co_await WaitUntil([] { return !PopupIsOpen(); });
+  MCoroutine::Instance().Init(iFinish(true));
 }

@@ -56,4 +56,7 @@ class EVENT_TUTORIAL_BLOCK final : public PIPELINE_TUTORIAL_SEQUENCE {
  private:
   void ScriptedEvent() override;
   Routine iPhaseTwo() override;
+  /// Once the block is upgraded: the hand on the popup's sheet until the popup is closed, then the finish.
+  static Routine iClosePopup();
+  static bool PopupIsOpen();
 };

@@ -168,10 +168,14 @@ Routine PIPELINE_TUTORIAL_SEQUENCE::iPressAndRelease() {
 void PIPELINE_TUTORIAL_SEQUENCE::RestartPhaseTwo() { MCoroutine::Instance().Init(iPhaseTwo()); }
 
 void PIPELINE_TUTORIAL_SEQUENCE::EndWithFightStep() {
+  StoreFightStep();
+  FinishStep(false);
+}
+
+void PIPELINE_TUTORIAL_SEQUENCE::StoreFightStep() {
   MPlayerPrefs& prefs = MPlayerPrefs::Instance();
   prefs.SetTutorialPhase("");
   prefs.SetTutorialStep(prefs.GetTutorialVersion() + "_FIGHT");
-  FinishStep(false);
 }
 
 void PIPELINE_TUTORIAL_SEQUENCE::EndBasicTraining() {

@@ -33,6 +33,8 @@ class PIPELINE_TUTORIAL_SEQUENCE : public AMScriptablePipeline {
   void RestartPhaseTwo();
   /// The end of the ability, enchant and character lessons: back to the fight step.
   void EndWithFightStep();
+  /// Its first half: the fight step stored, and the phase emptied.
+  static void StoreFightStep();
   /// The end of the skin and block lessons: basic training is over.
   void EndBasicTraining();
 
@@ -42,10 +44,12 @@ class PIPELINE_TUTORIAL_SEQUENCE : public AMScriptablePipeline {
   /// The mask, which a player who is no longer a white belt does not have.
   static Ref<PMask> Mask();
 
+  /// What `FinishStep` starts, for routines that hold no lesson.
+  static Routine iFinish(bool complete);
+
   bool canContinue = false;
 
  private:
-  static Routine iFinish(bool complete);
   static void EndBasicTrainingNow();
   static void AfterReload();
   static Routine iResumeAfterReload();

@@ -18,6 +18,8 @@ PBlocker& PBlocker::Disable() { return After(blocker->Disable()); }
 
 PBlocker& PBlocker::Enable() { return After(blocker->Enable()); }
 
+bool PBlocker::IsEnabled() const { return blocker->GetButton().IsEnabled(); }
+
 PBlocker& PBlocker::EnableRaycast() { return After(blocker->MImage()->AllowInput()); }
 
 PBlocker& PBlocker::DisableRaycast() { return After(blocker->MImage()->BlockInput()); }

@@ -18,6 +18,7 @@ class PBlocker final : public AMPrefab<PBlocker> {
   /// While it is disabled it still catches touches, but runs nothing.
   PBlocker& Disable();
   PBlocker& Enable();
+  bool IsEnabled() const;
   /// These are about what lies beneath: the first lets touches through to it, the second catches them again.
   PBlocker& EnableRaycast();
   PBlocker& DisableRaycast();
