@@ -70,6 +70,7 @@ class PActiveAbilities final : public AMPrefab<PActiveAbilities>, public IMUpdat
   const std::vector<Ref<PAbility>>& Cards() const { return pAbilities; }
   const Ref<PAbility>& BlockCard() const { return pBlock; }
   const Ref<PContentBox<Ability>>& SwapBox() const { return pcbAbilitiesToSwap; }
+  const Ref<PEquipBackground>& EquipBackground() const { return equipBackground; }
 
  private:
   void RenderPipeline() override;

@@ -17,6 +17,7 @@
 #include "framework/entities/scroll_view.h"
 #include "framework/events/coroutine.h"
 #include "framework/widgets/buttons/button_text.h"
+#include "framework/widgets/popups/blocker.h"
 #include "host/input/input.h"
 #include "host/ui/button.h"
 #include "host/ui/hit_test.h"
@@ -26,6 +27,7 @@
 #include "items/model/my_abilities.h"
 #include "items/views/ability_screen.h"
 #include "items/views/ability_view.h"
+#include "items/views/equip_background.h"
 #include "tutorial/guide/dojo_watch.h"
 #include "tutorial/guide/mask.h"
 
@@ -51,6 +53,13 @@ Ref<Ability> EquippedAt(int slot) {
 /// Onto the options' USE button. The dojo shows it a little higher than the card's hand would reach going straight
 /// down, so the hand follows the button itself.
 void PointAtUse(PMask& mask) { mask.LoopHandAt(*Options().Use()->Button(), 105); }
+
+/// While a move flies into its slot, the overlay that carries it keeps its sheet up.
+bool EquipOverlayIsUp() {
+  if (!SCustomization::IsBuilt()) return false;
+  const Ref<PEquipBackground>& overlay = Dojo().ActiveAbilities->EquipBackground();
+  return overlay && overlay->IsActive() && overlay->Blocker()->IsActive();
+}
 
 /// How far the swap box's list is moved in a frame at least, while the lesson brings its move into view; a card far
 /// off is neared by this share of the way in each frame.
@@ -230,7 +239,11 @@ Routine EVENT_TUTORIAL_ABILITY_EQUIP::iPhaseThree() {
   }
   if (mask) mask->HideHand().Show(0).SetAlpha(0).BlankMaskSize(0, 0);
   MAnalyticsEvents::Instance().A_TutorialAbilityEquip();
-  EndWithFightStep();
+  StoreFightStep();
+  // The equip overlay's sheet lies over the bar until the move has flown into its slot: pointed at the bar before
+  // then, the player's tap would be lost on that sheet.
+  co_await WaitUntil([] { return !EquipOverlayIsUp(); });
+  FinishStep(false);
 }
 
 // Enchant.
