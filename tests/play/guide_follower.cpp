@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "app/navigation/nav_bar.h"
+#include "app/scenes/main_overlay.h"
 #include "app/scenes/static_objects.h"
 #include "drive/driver.h"
 #include "framework/entities/button.h"
@@ -42,6 +44,21 @@ bool ReachesButton(Vec2 screenPoint, const host::Node& sheet) {
     if (node->Get<host::Button>()) return true;
   }
   return false;
+}
+
+/// The navigation bar's button under a screen point, if any.
+const host::Node* BarButtonAt(Vec2 screenPoint, const host::Node& node) {
+  if (!host::IsShown(node)) return nullptr;
+  if (node.Get<host::Button>() && host::ScreenRect(node).Contains(screenPoint)) return &node;
+  for (const Ref<host::Node>& child : node.Children()) {
+    if (const host::Node* found = BarButtonAt(screenPoint, *child)) return found;
+  }
+  return nullptr;
+}
+
+const host::Node* BarButtonAt(Vec2 screenPoint) {
+  if (!SMainOverlay::IsBuilt() || !SMainOverlay::Instance().NavBar) return nullptr;
+  return BarButtonAt(screenPoint, SMainOverlay::Instance().NavBar->Root()->GetNode());
 }
 
 }  // namespace
@@ -97,6 +114,12 @@ void GuideFollower::TapNarrator() {
 }
 
 void GuideFollower::FollowUntil(const std::string& what, const std::function<bool()>& done, int patienceTaps) {
+  // What his last tap at the hand's bidding landed on, and where, while the hand has shown nothing else since.
+  struct HandTap {
+    Vec2 point;
+    const host::Node* landedOn;
+  };
+  std::optional<HandTap> last;
   for (int tap = 0; !done(); ++tap) {
     if (tap > patienceTaps) throw std::runtime_error("Following the hand does not lead to " + what);
     game.Seconds(kLookSeconds);
@@ -105,10 +128,27 @@ void GuideFollower::FollowUntil(const std::string& what, const std::function<boo
     if (folder && !shots.empty()) game.Shot(std::string(folder) + "/" + shots + "_" + std::to_string(taps++) + ".png");
     if (NarratorSpeaks()) {
       TapNarrator();
+      last.reset();
     } else if (const std::optional<Vec2> point = Target()) {
+      const Vec2 screenPoint{point->x, host::screen::Size().y - point->y};
+      const HandTap now{*point, host::HitTest(screenPoint)};
+      // Over the bar, the hand asks for the bar: a sheet left over it would take the tap.
+      if (const host::Node* item = BarButtonAt(screenPoint); item && !Reaches(screenPoint, *item)) {
+        throw std::runtime_error("The hand points at " + item->Path() + " through " +
+                                 (now.landedOn ? now.landedOn->Path() : std::string("nothing")) + ", on the way to " +
+                                 what);
+      }
+      // A player taps where the hand points once: when it still points at what took that tap, the tap was lost.
+      if (last && now.landedOn == last->landedOn &&
+          std::hypot(now.point.x - last->point.x, now.point.y - last->point.y) <= kReachPixels) {
+        throw std::runtime_error("A tap where the hand points does not lead on, on the way to " + what +
+                                 "; it lands on " + (now.landedOn ? now.landedOn->Path() : std::string("nothing")));
+      }
       game.Tap(*point);
-    } else if (game.Find(kChestScreenTap)) {
-      game.Tap(kChestScreenTap);
+      last = now;
+    } else {
+      last.reset();
+      if (game.Find(kChestScreenTap)) game.Tap(kChestScreenTap);
     }
   }
 }

@@ -19,7 +19,9 @@ class GuideFollower {
   std::optional<Vec2> Fingertip() const;
   /// The point that he taps: on the button that the fingertip rests on or all but touches.
   std::optional<Vec2> Target() const;
-  /// Taps under the fingertip, or the narrator's box, until `done`. `what` names the goal for the failure message.
+  /// Taps under the fingertip, or the narrator's box, until `done`. `what` names the goal for the failure message. He
+  /// taps where the hand points only once: a hand that still points there a moment later fails the test, for a player
+  /// would take his tap for lost.
   void FollowUntil(const std::string& what, const std::function<bool()>& done, int patienceTaps = 40);
   /// Whether the narrator's box is up.
   bool NarratorSpeaks() const;

@@ -22,6 +22,7 @@
 #include "items/model/character.h"
 #include "items/model/characters.h"
 #include "items/model/skin.h"
+#include "items/views/block_info.h"
 #include "play/game_test.h"
 #include "play/guide_follower.h"
 #include "play/lesson_test.h"
@@ -498,5 +499,27 @@ INSTANTIATE_TEST_SUITE_P(, EachLesson, testing::Values(kAbility, kParticles, kCh
                          [](const auto& info) { return std::string(info.param.step); });
 INSTANTIATE_TEST_SUITE_P(, EachConfirmingLesson, testing::Values(kAbility, kParticles, kCharacter, kSkins),
                          [](const auto& info) { return std::string(info.param.step); });
+
+// The block's popup is still open once the block is upgraded, and its sheet would take a tap meant for the bar: on
+// each shape of screen, a pupil who taps once wherever the hand points closes it, and then reaches the main page.
+class BlockLessonOnAShape : public Lessons, public testing::WithParamInterface<const char*> {
+ protected:
+  void SetUp() override { setenv("QUILLMAR_SIZE", GetParam(), 1); }
+  void TearDown() override { unsetenv("QUILLMAR_SIZE"); }
+};
+
+TEST_P(BlockLessonOnAShape, LeadsFromTheOpenPopupToTheMainPage) {
+  StartLesson(4, "BLOCK", 200);
+  Pupil().FollowUntil("the upgrade", BlockUpgraded);
+  ASSERT_TRUE(SStaticObjects::Instance().BlockInfo->IsActive());
+  Pupil().FollowUntil("the main page", [] { return OnMainPage(); });
+  EXPECT_FALSE(SStaticObjects::Instance().BlockInfo->IsActive());
+  game->Seconds(1);
+  EXPECT_TRUE(FightIsOpen());
+  EXPECT_EQ(Step(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(, BlockLessonOnAShape, testing::Values("540x960", "540x1170", "720x960"),
+                         [](const auto& info) { return "s" + std::string(info.param); });
 
 }  // namespace
