@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <functional>
 
+#include "app/reconnect/reconnect.h"
+#include "app/scenes/static_objects.h"
 #include "chests/model/reward.h"
 #include "customization/customization_scene.h"
 #include "customization/model/presets.h"
@@ -618,6 +620,19 @@ TEST_F(DojoBoxes, EachBoxOpenedAgainAfterAScrollShowsCardsFromItsFirstFrame) {
       game->Frames();
     }
     EXPECT_GT(least, 0.99f) << opener.name << " shows its window empty at " << list.Content()->GetPosition().y;
+
+    // A reload rebuilds the box's tiles, and must not make it forget how far it was scrolled.
+    DragToTheEnd(list);
+    Close();
+    SStaticObjects::Instance().Reconnect->ReloadApp();
+    UntilReloaded();
+    open();
+    least = 1;
+    for (int frame = 0; frame < 20; ++frame) {
+      least = std::min(least, Covered(opener.list()));
+      game->Frames();
+    }
+    EXPECT_GT(least, 0.99f) << opener.name << " shows its window empty after a reload";
     Close();
   }
 }

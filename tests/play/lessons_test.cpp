@@ -519,6 +519,22 @@ TEST_P(BlockLessonOnAShape, LeadsFromTheOpenPopupToTheMainPage) {
   EXPECT_EQ(Step(), "");
 }
 
+// The popup's sheet keeps no finger from the pages: a player who swipes away with it still open is met on the main
+// page by the end of the training.
+TEST_P(BlockLessonOnAShape, EndsOnTheMainPageWhenThePlayerSwipesAwayFromTheOpenPopup) {
+  StartLesson(4, "BLOCK", 200);
+  Pupil().FollowUntil("the upgrade", BlockUpgraded);
+  game->Seconds(2);
+  const Vec2 size = host::screen::Size();
+  game->Drag({size.x * 0.9f, size.y * 0.5f}, {size.x * 0.1f, size.y * 0.5f});
+  game->UntilTrue(
+      "the main page", [] { return OnMainPage(); }, 5);
+  ASSERT_TRUE(SStaticObjects::Instance().BlockInfo->IsActive()) << "the swipe itself closes nothing";
+  game->Seconds(2);
+  EXPECT_TRUE(FightIsOpen());
+  EXPECT_EQ(Step(), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(, BlockLessonOnAShape, testing::Values("540x960", "540x1170", "720x960"),
                          [](const auto& info) { return "s" + std::string(info.param); });
 

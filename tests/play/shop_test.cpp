@@ -439,11 +439,12 @@ TEST_P(ShopOverSockets, SellsAChestAndADailyItem) {
   EXPECT_EQ(game->TextOf(ItemCard(entry) + "/price"), "Purchased");
   EXPECT_EQ(Me().getDiamond(), Balance("diamond"));
 
-  // A code that the server does not know brings its own words, which stand lower than REST's.
+  // Over the sockets the refusal of an unknown code stands lower than over REST. The stand-in gives it no words of
+  // its own, so the game's are shown.
   TypeCode("ABCDEFGHIJKLMNOP");
   const host::Node* message = game->Find("ScreenMessage/msgHolder/message");
   ASSERT_NE(message, nullptr);
-  EXPECT_NE(message->Require<host::Label>().Text(), "");
+  EXPECT_EQ(message->Require<host::Label>().Text(), "Invalid code!");
   EXPECT_EQ(message->Position().y, -769);
   EXPECT_THAT(game->Network().Urls(), testing::IsEmpty());
 }

@@ -24,6 +24,7 @@ void MScrollViewHider::Clear() {
 }
 
 void MScrollViewHider::ResetToDefaults() {
+  revealed = false;
   if (scrollIndex == 1) return;
   lastScrollValue = 0;
   nextToShow = kShownAtFirst;
@@ -33,6 +34,7 @@ void MScrollViewHider::ResetToDefaults() {
 
 void MScrollViewHider::ForceResetToDefaults() {
   swapableUpdate = true;
+  revealed = false;
   int counted = 0;
   for (int i = 0; i < std::ssize(elements); ++i) {
     IMScrollHideable& section = *elements[i];
@@ -66,6 +68,7 @@ void MScrollViewHider::RevealNext() {
   const Ref<IMScrollHideable> section = elements[nextToShow];
   ++nextToShow;
   ++scrollIndex;
+  revealed = true;
   section->ShowSection();
 }
 

@@ -33,8 +33,8 @@ class MScrollViewHider final : public host::Behaviour {
   void ResetToDefaults();
   /// Enters swap mode, and shows only the first sections that are not to be skipped.
   void ForceResetToDefaults();
-  /// Whether scrolling has shown sections since the last reset.
-  bool HasRevealed() const { return scrollIndex != 1; }
+  /// Whether scrolling has shown sections since the last reset, also of sections forgotten since.
+  bool HasRevealed() const { return revealed; }
 
  private:
   static constexpr int kShownAtFirst = 3;
@@ -50,6 +50,7 @@ class MScrollViewHider final : public host::Behaviour {
   int scrollIndex = 1;
   float lastScrollValue = 0;
   bool swapableUpdate = false;
+  bool revealed = false;
 };
 
 /// Closes the options of a card when a drag begins on its scroll view.

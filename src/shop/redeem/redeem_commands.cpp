@@ -75,6 +75,7 @@ void SERVER_EVENT_REDEEM::Ask(const Ref<MRequest<ItemCollection<Reward>>>& reque
       [this, showsServerMessage](Answer& answered) {
         CallDone();
         redeem->GreenCheck();
+        // A refusal without words of the server's would show an empty message: the game's own stand in for them.
         MCoroutine::Instance().Init(
             iOpenClaim(answered.getParram(),
                        showsServerMessage && !answered.getMessage().empty() ? answered.getMessage() : kInvalidCode,

@@ -12,6 +12,7 @@
 #include "domain/player/player.h"
 #include "domain/player_prefs.h"
 #include "framework/entities/asset_caches.h"
+#include "framework/entities/camera.h"
 #include "framework/events/coroutine.h"
 #include "framework/widgets/buttons/button_bloop.h"
 #include "framework/widgets/popups/blocker.h"
@@ -315,16 +316,25 @@ bool EVENT_TUTORIAL_BLOCK::PopupIsOpen() {
   return info && info->IsActive();
 }
 
+namespace {
+
+bool OffTheDojo() { return MCamera::Main()->GetCameraPosition().x >= 0; }
+
+}  // namespace
+
 Routine EVENT_TUTORIAL_BLOCK::iClosePopup() {
   // The step is emptied already, so the start-up rule would not finish basic training after a reload: this does.
   const ScopeExit reload = PReconnect::IfStoppedByReload([] { MCoroutine::Instance().Init(iClosePopup()); });
   const Ref<PMask> mask = Mask();
   if (mask) mask->BlankMaskSize(0, 0).HideHand();
   // The popup takes no taps while the upgrade plays; its button and its sheet come back together.
+  // A player who swipes away from the dojo with the popup still open is met by the finish on the main page.
   co_await WaitUntil([] {
-    return !PopupIsOpen() || SStaticObjects::Instance().BlockInfo->UpgradeButton()->Button()->GetButton().IsEnabled();
+    return !PopupIsOpen() || OffTheDojo() ||
+           SStaticObjects::Instance().BlockInfo->UpgradeButton()->Button()->GetButton().IsEnabled();
   });
-  if (mask && PopupIsOpen()) mask->LoopHand(0, kAbovePopupY, 105, false);
-  co_await WaitUntil([] { return !PopupIsOpen(); });
+  if (mask && PopupIsOpen() && !OffTheDojo()) mask->LoopHand(0, kAbovePopupY, 105, false);
+  co_await WaitUntil([] { return !PopupIsOpen() || OffTheDojo(); });
+  if (mask) mask->HideHand();
   MCoroutine::Instance().Init(iFinish(true));
 }
