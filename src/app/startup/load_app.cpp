@@ -5,6 +5,7 @@
 #include "app/scenes/main_overlay.h"
 #include "app/startup/splash_progress.h"
 #include "app/startup/splash_screen.h"
+#include "chests/commands/opening_commands.h"
 #include "chests/model/my_chests.h"
 #include "customization/customization_scene.h"
 #include "domain/domain_cache.h"
@@ -94,6 +95,7 @@ void EVENT_LOAD_APP::Reveal() {
   MCamera::Main()->EnableSwipe();
   PIPELINE_TUTORIAL_SEQUENCE::ResumeAtStartUp();
   if (MDomainCache::player->isWhiteBelt()) MCamera::Main()->DisableShopSwipe();
+  ReopenLeftChest();
   // Input comes on last, once the page is as the player will find it.
   MenuBuild::End();
 }

@@ -17,6 +17,7 @@
 #include "chests/views/chest_slots.h"
 #include "chests/views/key_bar.h"
 #include "chests/views/reward_cards.h"
+#include "domain/constants/constants.h"
 #include "domain/constants/constants_sounds.h"
 #include "domain/domain_access.h"
 #include "domain/domain_cache.h"
@@ -144,6 +145,29 @@ void OpenGrantedChest(const Ref<Chest>& displayChest, const Ref<Chest>& realChes
   // An answer that comes once the player has gone on to a bout, or to another chest's screen, would take the camera
   // from the stage to the shop's page and give him the menus' paging in the middle of the bout: the chest waits.
   WhenShopPageIsUp([displayChest, realChest] { ShowGrantedChest(displayChest, realChest); });
+}
+
+namespace {
+
+/// The first row that still holds a prize; the size when none does.
+int FirstRowToTake(const ChestBase& chest) {
+  for (int row = 0; row < chest.getSlotSize(); ++row) {
+    if (chest.getSlot(row)) return row;
+  }
+  return chest.getSlotSize();
+}
+
+}  // namespace
+
+void ReopenLeftChest() {
+  // Nothing else shows the queue of bought chests, so a chest left there half open would never be opened.
+  const Ref<Chest> left = MDomainCache::myChests->findChest(CONSTANTS::BOUGHT_CHEST_ID);
+  if (!left) return;
+  const int first = FirstRowToTake(*left);
+  if (first == left->getSlotSize()) return;
+  // The rows before it were credited and confirmed before the game was left, so the taps go on from there.
+  left->setTap(first);
+  OpenGrantedChest(New<Chest>(left->getType()), left);
 }
 
 void EVENT_CHEST_OPEN_END::ScriptedEvent() {

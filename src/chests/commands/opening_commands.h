@@ -36,6 +36,10 @@ void WhenShopPageIsUp(std::function<void()> show);
 /// chest of that type.
 void OpenGrantedChest(const Ref<Chest>& displayChest, const Ref<Chest>& realChest);
 
+/// At start-up: a bought, redeemed or daily chest that a quit or a kill left with rows still to take opens again on its
+/// screen over the shop, its taps going on from the first of those rows.
+void ReopenLeftChest();
+
 /// Opens the screen for a slot chest that is opened or has just been paid for.
 class EVENT_CHEST_OPEN_END final : public AMScriptableEvent {
  public:

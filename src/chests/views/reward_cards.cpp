@@ -384,10 +384,11 @@ void PChestRewards::RenderPipeline() {
     gotItems->SetPosition(0, -659);
     gotItemsText->SetPosition(0, -317);
   }
-  // Raised from the bottom corner, where the elixir offer's panel covered it.
-  slotCounter = MFactory::CreateMText(root, "0/" + std::to_string(chest->getSlotSize()), "slotCounter", kCounterAt.x,
-                                      kCounterAt.y, 63)
-                    ->SetFont(FontID::YELLOW);
+  // Raised from the bottom corner, where the elixir offer's panel covered it. A chest opened again after the game was
+  // left counts the rows taken before, where a new one counts from 0.
+  const std::string counted = std::to_string(chest->getCurrentTap()) + "/" + std::to_string(chest->getSlotSize());
+  slotCounter =
+      MFactory::CreateMText(root, counted, "slotCounter", kCounterAt.x, kCounterAt.y, 63)->SetFont(FontID::YELLOW);
   root->EnableAnimations().Animations().AddPreMadeAnimation("chest/chestShowGotItems").PlayAutomatically(false);
 }
 
