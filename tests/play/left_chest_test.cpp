@@ -1,5 +1,6 @@
 // A chest bought in the shop or taken with a code opens at once on its own screen. When the game is killed before
 // every row of it is taken, the next start opens it again, and each of its rows is paid once.
+#include <cstdlib>
 #include <map>
 
 #include "domain/domain_cache.h"
@@ -23,14 +24,17 @@ struct LeftCase {
   const char* name;
   /// Taken with a code, or else bought in the shop.
   bool byCode;
-  /// Taps on its screen before the kill: the first opens the chest, and each further one takes a row.
+  /// Killed as the chest's answer comes, before the game has read it.
+  bool killedAsAnswered;
+  /// Else, taps on its screen before the kill: the first opens the chest, and each further one takes a row.
   int taps;
 };
 
 constexpr LeftCase kCases[] = {
-    {"BoughtAndNeverTapped", false, 0},
-    {"BoughtWithTwoRowsTaken", false, 3},
-    {"RedeemedWithOneRowTaken", true, 2},
+    {"BoughtAsItsAnswerCame", false, true, 0},
+    {"BoughtAndNeverTapped", false, false, 0},
+    {"BoughtWithTwoRowsTaken", false, false, 3},
+    {"RedeemedWithOneRowTaken", true, false, 2},
 };
 
 class LeftChest : public TournamentTest, public testing::WithParamInterface<LeftCase> {
@@ -45,12 +49,19 @@ class LeftChest : public TournamentTest, public testing::WithParamInterface<Left
     return Json();
   }
 
-  /// In a run that is then killed: the chest is granted and tapped, and the server's chest and balances just after
-  /// the grant are noted.
+  /// In a run that is then killed: the chest is granted and tapped. The server's chest and balances as its answer comes
+  /// are noted.
   void LeaveTheChest() {
     InAnotherProcess([&] {
       Launch();
       UntilMainMenu();
+      game->Network().tamper = [&](const host::HttpRequest& request, host::HttpResponse& response) {
+        if (!request.url.ends_with("chest/buy") && !request.url.ends_with("shop/redeemchest")) return;
+        ASSERT_TRUE(response.IsSuccess());
+        ASSERT_EQ(BoughtQueue().Elements().size(), 1u);
+        notes.Write(kNotes, Json().Set("chest", BoughtQueue().Elements().at(0)).Set("player", Mine("player")).Dump());
+        if (GetParam().killedAsAnswered) std::_Exit(HasFailure() ? 1 : 0);
+      };
       game->Tap("ChooseShop/action");
       game->Seconds(1.5f);
       if (GetParam().byCode) {
@@ -65,9 +76,6 @@ class LeftChest : public TournamentTest, public testing::WithParamInterface<Left
         game->Tap(kChestBuy);
       }
       game->Until("ChestMiddleScreen");
-      game->UntilTrue("the chest is granted", [&] { return game->Network().IsIdle(); });
-      ASSERT_EQ(BoughtQueue().Elements().size(), 1u);
-      notes.Write(kNotes, Json().Set("chest", BoughtQueue().Elements().at(0)).Set("player", Mine("player")).Dump());
       game->Seconds(2.5f);
       for (int tap = 0; tap < GetParam().taps; ++tap) {
         game->Tap(kTapArea);
