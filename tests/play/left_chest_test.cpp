@@ -1,5 +1,6 @@
 // A chest bought in the shop or taken with a code opens at once on its own screen. When the game is killed before
 // every row of it is taken, the next start opens it again, and each of its rows is paid once.
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 
