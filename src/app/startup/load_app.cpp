@@ -95,6 +95,7 @@ void EVENT_LOAD_APP::Reveal() {
   MCamera::Main()->EnableSwipe();
   PIPELINE_TUTORIAL_SEQUENCE::ResumeAtStartUp();
   if (MDomainCache::player->isWhiteBelt()) MCamera::Main()->DisableShopSwipe();
+  // Beyond the start-up's own steps: a chest that a quit or a kill left with rows to take is opened again.
   ReopenLeftChest();
   // Input comes on last, once the page is as the player will find it.
   MenuBuild::End();
