@@ -17,6 +17,8 @@
 #include "play/tournament_test.h"
 #include "shop/model/shop.h"
 #include "shop/model/shop_reward.h"
+#include "social/rankings/rankings_list.h"
+#include "social/rankings/rankings_popup.h"
 
 namespace {
 
@@ -211,6 +213,28 @@ TEST_F(HastyTaps, AMovesScreenOpenedOnTheWayOutOfTheDojoStaysInView) {
   EXPECT_EQ(CameraX(), kCustomizationPageX);
   game->Tap("AbilityMiddleScreen/close/back");
   game->Seconds(1);
+  ExpectAWayToAFight();
+}
+
+// A reload that comes while another player's profile is being fetched loses the answer that would give the
+// profile's Back and sheet their command: the player is taken back to the rankings, and not left under the sheet.
+TEST_F(HastyTaps, AProfileFetchedThroughAReloadLeavesAWayOut) {
+  StartAtMainMenu("green");
+  game->Tap("Rankings/rankBtn");
+  game->Seconds(0.6f);
+  game->Network().latency = 300;
+  game->Tap(game->CenterOf(EVENT_RANKINGS_SHOW::rankingsPopup->Tabs()->Rows().at(0)->Button()->GetNode()));
+  game->Frames(2);
+  game->Network().latency = 0;
+  ASSERT_EQ(game->TextOf("Rankings/PlayerProfile/bg/scaledCanvas/name"), "Getting player data...");
+  SStaticObjects::Instance().Reconnect->ReloadApp();
+  UntilReloaded();
+  game->Seconds(1);
+
+  EXPECT_FALSE(game->Find("Rankings/PlayerProfile/blocker"));
+  ASSERT_TRUE(EVENT_RANKINGS_SHOW::rankingsPopup->IsActive());
+  game->Tap("RankingsPopup/bg/close");
+  game->Seconds(0.5f);
   ExpectAWayToAFight();
 }
 

@@ -1,5 +1,6 @@
 #include "social/profiles/rank_profile.h"
 
+#include "app/reconnect/reconnect.h"
 #include "app/scenes/main_menu.h"
 #include "app/scenes/static_objects.h"
 #include "customization/views/battle_deck.h"
@@ -91,6 +92,13 @@ PPlayerRankProfile& PPlayerRankProfile::SetHideEvent(Ref<IMStaticPopup> toShow) 
 
 Routine PIPELINE_VIEW_PROFILE::iPipeline() {
   const int view = ++views;
+  // A reload loses the answer that would fill the profile and give its Back and blocker their command, which would
+  // leave the player under the profile's sheet with no way out: he is taken back to the rankings instead.
+  const ScopeExit reloaded = PReconnect::IfStoppedByReload([view, returnTo = popup] {
+    if (view != views || !playerProfile) return;
+    playerProfile->Close();
+    returnTo->Open();
+  });
   popup->Close();
   if (SStaticObjects::HasInstance()) SStaticObjects::Instance().HideMask();
   if (playerProfile) {
