@@ -232,9 +232,29 @@ TEST_F(HastyTaps, AProfileFetchedThroughAReloadLeavesAWayOut) {
   game->Seconds(1);
 
   EXPECT_FALSE(game->Find("Rankings/PlayerProfile/blocker"));
+  EXPECT_FALSE(game->Shows("Profile Unavailable.")) << "nothing failed";
   ASSERT_TRUE(EVENT_RANKINGS_SHOW::rankingsPopup->IsActive());
+
+  // A later profile's Back works while it is fetched; a reload after the player has left it brings nothing back.
+  const auto tapFirstRow = [&] {
+    game->Tap(game->CenterOf(EVENT_RANKINGS_SHOW::rankingsPopup->Tabs()->Rows().at(0)->Button()->GetNode()));
+  };
+  tapFirstRow();
+  game->Seconds(1);
+  game->Tap("Rankings/PlayerProfile/bg/scaledCanvas/back");
+  game->Seconds(0.6f);
+  game->Network().latency = 300;
+  tapFirstRow();
+  game->Frames(2);
+  game->Network().latency = 0;
+  game->Tap("Rankings/PlayerProfile/bg/scaledCanvas/back");
+  game->Seconds(0.5f);
   game->Tap("RankingsPopup/bg/close");
   game->Seconds(0.5f);
+  SStaticObjects::Instance().Reconnect->ReloadApp();
+  UntilReloaded();
+  game->Seconds(1);
+  EXPECT_FALSE(EVENT_RANKINGS_SHOW::rankingsPopup->IsActive()) << "the rankings were closed before the reload";
   ExpectAWayToAFight();
 }
 

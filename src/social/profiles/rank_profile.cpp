@@ -92,10 +92,9 @@ PPlayerRankProfile& PPlayerRankProfile::SetHideEvent(Ref<IMStaticPopup> toShow) 
 
 Routine PIPELINE_VIEW_PROFILE::iPipeline() {
   const int view = ++views;
-  // A reload loses the answer that would fill the profile and give its Back and blocker their command, which would
-  // leave the player under the profile's sheet with no way out: he is taken back to the rankings instead.
+  // A reload that loses this fetch's answer would leave the profile's sheet with no command: back to the rankings.
   const ScopeExit reloaded = PReconnect::IfStoppedByReload([view, returnTo = popup] {
-    if (view != views || !playerProfile) return;
+    if (view != views || !playerProfile || !playerProfile->IsActive()) return;
     playerProfile->Close();
     returnTo->Open();
   });
