@@ -1,6 +1,8 @@
 // The profiles, the medals, the achievements and the rankings, played by taps against the stand-in server.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "app/reconnect/reconnect.h"
 #include "app/scenes/main_menu.h"
 #include "app/scenes/static_objects.h"
@@ -9,7 +11,9 @@
 #include "domain/domain_cache.h"
 #include "domain/player/player.h"
 #include "framework/widgets/popups/middle_screen_commands.h"
+#include "host/assets/sprite.h"
 #include "host/scene/node.h"
+#include "host/ui/image.h"
 #include "host/ui/label.h"
 #include "host/ui/rect_transform.h"
 #include "play/game_test.h"
@@ -209,6 +213,49 @@ TEST_F(Social, AProfileAnsweredLateIsNotShownOverTheOneOpenedSince) {
   UntilProfileFilled(third);
   game->Seconds(3);
   EXPECT_EQ(game->TextOf(kRankProfileName), third);
+}
+
+// A reload loads the rankings again. Whether it stops the fetch of a profile, which takes the player back to the
+// rankings, or comes while the profile is shown and he then goes back, he finds the lists of that load on the tab that
+// he had chosen, his own row with the medal that he won meanwhile.
+TEST_F(Social, TheRankingsComeBackFromAProfileWithTheListsOfAReload) {
+  StartAtMainMenu("green");
+  for (const bool fetchStopped : {true, false}) {
+    SCOPED_TRACE(fetchStopped ? "the reload stops the fetch" : "the reload comes while the profile is shown");
+    OpenRankings();
+    Choose("sectionTabInCountry");
+    const Ref<Ranks> before = Tabs().Shown();
+    int other = 0;
+    while (Tabs().Rows().at(other)->Entry()->getId() == account.id) ++other;
+    if (fetchStopped) game->Network().latency = 300;
+    TapRow(other);
+    game->Network().latency = 0;
+    if (!fetchStopped) UntilProfileFilled(Tabs().Rows().at(other)->Entry()->getName());
+
+    server.Post("debug/addmedal", Json::Object{{"id", account.id}});
+    SStaticObjects::Instance().Reconnect->ReloadApp();
+    UntilReloaded();
+    if (!fetchStopped) game->Tap(kRankProfileBack);
+    game->Seconds(0.5f);
+    Shot(fetchStopped ? "rankings_after_stopped_fetch" : "rankings_after_reload");
+
+    ASSERT_TRUE(EVENT_RANKINGS_SHOW::rankingsPopup->IsActive());
+    EXPECT_EQ(Ranks::SELECTED_CATEGORY, RanksCategory::IN_COUNTRY);
+    EXPECT_EQ(game->Get("RankingsChooser/sectionTabInCountry").Require<host::Image>().GetSprite()->Name(),
+              "Rankings_Section_Tab_Pressed");
+    const Ref<Ranks> fresh = MDomainAccess::Instance().GetRanks(RanksCategory::IN_COUNTRY, RanksType::WEEKLY);
+    ASSERT_NE(fresh, before) << "the reload loads the lists again";
+    EXPECT_EQ(ShownNames(), NamesOf(fresh));
+    const auto own = std::ranges::find_if(Tabs().Rows(), [&](const Ref<PRankingsTab>& row) {
+      return row->Button()->IsActive() && row->Entry()->getId() == account.id;
+    });
+    ASSERT_NE(own, Tabs().Rows().end()) << "the player's medals still place him in the list";
+    EXPECT_EQ((*own)->Button()->GetNode().Find("medalCount")->Require<host::Label>().Text(),
+              std::to_string(MDomainCache::player->getMyThisWeekMedals()));
+    game->Tap("RankingsPopup/bg/close");
+    game->Seconds(0.5f);
+  }
+  ExpectInStepWithServer();
 }
 
 TEST_F(Social, OwnProfileReadsTheCacheAtEachOpening) {

@@ -58,6 +58,8 @@ class PRankingsTabs final : public AMPrefab<PRankingsTabs> {
   PRankingsTabs& ResetScrollPos();
   PRankingsTabs& SetScrollSize(float height);
 
+  /// The list that the rows were last bound to.
+  const Ref<Ranks>& Shown() const { return ranks; }
   int BuiltRows() const { return static_cast<int>(rankingsTabs.size()); }
   const std::vector<Ref<PRankingsTab>>& Rows() const { return rankingsTabs; }
 

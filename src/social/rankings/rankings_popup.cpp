@@ -21,10 +21,10 @@ constexpr float kListTopY = -228;
 constexpr float kListFullHeight = 1212;
 constexpr float kListFullY = -81;
 
-void PlaceMe(Ranks& ranks, RanksCategory category, RanksType type, const char* trace) {
+void PlaceMe(Ranks& ranks, RanksCategory category, RanksType type, const char* trace = nullptr) {
   const bool pending = ranks.shouldSort;
   ranks.placeMe(*MDomainCache::player, category, type, NetworkManager::Instance().Server()->getId());
-  if (pending && !ranks.shouldSort) MDebug::Log(trace);
+  if (trace && pending && !ranks.shouldSort) MDebug::Log(trace);
 }
 
 int PeriodMedals(RanksCategory category, RanksType type) {
@@ -88,7 +88,19 @@ PRankingsPopup& PRankingsPopup::Update() {
 
 PRankingsPopup& PRankingsPopup::Animate() { return After(root->Animations().Play("itemInfoShow")); }
 
-PRankingsPopup& PRankingsPopup::Open() { return Show(); }
+PRankingsPopup& PRankingsPopup::Open() {
+  // Not a plain show: a profile closed after a reload would bring back the lists that the reload replaced, and the
+  // same tab would not read them again.
+  const RanksCategory shownCategory = Ranks::SELECTED_CATEGORY;
+  const RanksType shownType = Ranks::SELECTED_TYPE;
+  const Ref<Ranks> current = MDomainAccess::Instance().GetRanks(shownCategory, shownType);
+  if (current != rankingsTabs->Shown()) {
+    if (current) PlaceMe(*current, shownCategory, shownType);
+    const Ref<Ranks> previous = MDomainAccess::Instance().GetRanksPrevious(shownCategory, shownType);
+    SetSharedData(current, previous, shownCategory, shownType).Update();
+  }
+  return Show();
+}
 
 PRankingsPopup& PRankingsPopup::Close() {
   Hide();

@@ -29,6 +29,7 @@ class PRankingsPopup final : public AMPrefab<PRankingsPopup>, public IMStaticPop
                                 RanksType shownType);
   PRankingsPopup& Update();
   PRankingsPopup& Animate();
+  /// Shows it again, bound to the domain cache's lists of the choice shown if a reload has replaced them since.
   PRankingsPopup& Open() override;
   PRankingsPopup& Close() override;
 
