@@ -215,31 +215,57 @@ TEST_F(Social, AProfileAnsweredLateIsNotShownOverTheOneOpenedSince) {
   EXPECT_EQ(game->TextOf(kRankProfileName), third);
 }
 
-// A reload loads the rankings again. Whether it stops the fetch of a profile, which takes the player back to the
-// rankings, or comes while the profile is shown and he then goes back, he finds the lists of that load on the tab that
-// he had chosen, his own row with the medal that he won meanwhile.
-TEST_F(Social, TheRankingsComeBackFromAProfileWithTheListsOfAReload) {
+// What the player was looking at as a reload came, which loads the rankings again.
+enum class AtTheReload {
+  /// The fetch of another player's profile, which the reload stops: the player is taken back to the rankings.
+  aProfileFetched,
+  /// A profile filled before, from which he then goes back.
+  aProfileShown,
+  /// A profile whose fetch fails as the reload runs, which opens the rankings again under the overlay.
+  aProfileFailing,
+  /// The rankings themselves.
+  theRankings,
+};
+
+// Whichever way the rankings come back from a reload, they show the lists of that load, on the tab that the player
+// had chosen, his own row with the medal that he won meanwhile.
+TEST_F(Social, TheRankingsAfterAReloadShowItsLists) {
   StartAtMainMenu("green");
-  for (const bool fetchStopped : {true, false}) {
-    SCOPED_TRACE(fetchStopped ? "the reload stops the fetch" : "the reload comes while the profile is shown");
+  const std::pair<AtTheReload, const char*> cases[] = {
+      {AtTheReload::aProfileFetched, "profile_fetched"},
+      {AtTheReload::aProfileShown, "profile_shown"},
+      {AtTheReload::aProfileFailing, "profile_failing"},
+      {AtTheReload::theRankings, "rankings"},
+  };
+  for (const auto& [at, title] : cases) {
+    SCOPED_TRACE(title);
     OpenRankings();
     Choose("sectionTabInCountry");
     const Ref<Ranks> before = Tabs().Shown();
     int other = 0;
     while (Tabs().Rows().at(other)->Entry()->getId() == account.id) ++other;
-    if (fetchStopped) game->Network().latency = 300;
-    TapRow(other);
-    game->Network().latency = 0;
-    if (!fetchStopped) UntilProfileFilled(Tabs().Rows().at(other)->Entry()->getName());
+    if (at == AtTheReload::aProfileFailing) AnswerWith("getglobaly", Answered(R"({"parram":null})"));
+    if (at == AtTheReload::aProfileFetched) game->Network().latency = 300;
+    if (at == AtTheReload::aProfileFailing) game->Network().latency = 30;
+    if (at != AtTheReload::theRankings) TapRow(other);
+    if (at == AtTheReload::aProfileShown) UntilProfileFilled(Tabs().Rows().at(other)->Entry()->getName());
 
     server.Post("debug/addmedal", Json::Object{{"id", account.id}});
+    // The failing answer comes while the reload is still fetching.
+    game->Network().latency = at == AtTheReload::aProfileFailing ? 120 : 0;
     SStaticObjects::Instance().Reconnect->ReloadApp();
     UntilReloaded();
-    if (!fetchStopped) game->Tap(kRankProfileBack);
+    if (at == AtTheReload::aProfileFailing) {
+      EXPECT_TRUE(game->Shows("Profile Unavailable.")) << "the fetch failed before the reload ended";
+    }
+    game->Network().latency = 0;
+    game->Network().intercept = nullptr;
+    if (at == AtTheReload::aProfileShown) game->Tap(kRankProfileBack);
     game->Seconds(0.5f);
-    Shot(fetchStopped ? "rankings_after_stopped_fetch" : "rankings_after_reload");
+    Shot(std::string("rankings_after_reload_at_") + title);
 
     ASSERT_TRUE(EVENT_RANKINGS_SHOW::rankingsPopup->IsActive());
+    EXPECT_FALSE(game->Find(kRankProfileName));
     EXPECT_EQ(Ranks::SELECTED_CATEGORY, RanksCategory::IN_COUNTRY);
     EXPECT_EQ(game->Get("RankingsChooser/sectionTabInCountry").Require<host::Image>().GetSprite()->Name(),
               "Rankings_Section_Tab_Pressed");

@@ -1,5 +1,6 @@
 #include "social/rankings/rankings_popup.h"
 
+#include "app/reconnect/reconnect.h"
 #include "app/scenes/static_objects.h"
 #include "domain/domain_access.h"
 #include "domain/domain_cache.h"
@@ -99,7 +100,23 @@ PRankingsPopup& PRankingsPopup::Open() {
     const Ref<Ranks> previous = MDomainAccess::Instance().GetRanksPrevious(shownCategory, shownType);
     SetSharedData(current, previous, shownCategory, shownType).Update();
   }
-  return Show();
+  return Show().FollowReloads();
+}
+
+PRankingsPopup& PRankingsPopup::FollowReloads() {
+  if (!followingReloads) MCoroutine::Instance().Init(iFollowReloads());
+  return *this;
+}
+
+Routine PRankingsPopup::iFollowReloads() {
+  const Ref<PRankingsPopup> self(*this);
+  // A reload keeps the popup open but replaces its lists; the routine that it stops has the popup read them again.
+  const ScopeExit reloaded = PReconnect::IfStoppedByReload([self] {
+    if (self->IsActive()) self->Open();
+  });
+  followingReloads = true;
+  const ScopeExit ended([self] { self->followingReloads = false; });
+  co_await WaitUntil([&] { return !self->IsActive(); });
 }
 
 PRankingsPopup& PRankingsPopup::Close() {
@@ -139,6 +156,7 @@ void EVENT_RANKINGS_SHOW::ScriptedEvent() {
     rankingsPopup = New<PRankingsPopup>(canvas)->SetSharedData(current, previous, category, type).Render();
     rankingsPopup->SetName("RankingsPopup").Animate();
   }
+  rankingsPopup->FollowReloads();
   if (SStaticObjects::HasInstance()) SStaticObjects::Instance().HideMask();
 }
 

@@ -32,12 +32,15 @@ class PRankingsPopup final : public AMPrefab<PRankingsPopup>, public IMStaticPop
   /// Shows it again, bound to the domain cache's lists of the choice shown if a reload has replaced them since.
   PRankingsPopup& Open() override;
   PRankingsPopup& Close() override;
+  /// From now on while it is shown: a reload that comes binds it to the lists that the reload has loaded.
+  PRankingsPopup& FollowReloads();
 
   const Ref<PRankingsTabs>& Tabs() const { return rankingsTabs; }
   const Ref<PRankingsTop3Previous>& TopPrevious() const { return topPrevious; }
 
  private:
   void RenderPipeline() override;
+  Routine iFollowReloads();
 
   Ref<PBlocker> blocker;
   Ref<MImage> bg;
@@ -50,6 +53,7 @@ class PRankingsPopup final : public AMPrefab<PRankingsPopup>, public IMStaticPop
   Ref<Ranks> lastWeek;
   RanksCategory category = RanksCategory::PLAYERS;
   RanksType type = RanksType::WEEKLY;
+  bool followingReloads = false;
 };
 
 class EVENT_RANKINGS_SHOW final : public AMScriptableEvent {
