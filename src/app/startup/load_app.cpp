@@ -95,7 +95,8 @@ void EVENT_LOAD_APP::Reveal() {
   MCamera::Main()->EnableSwipe();
   PIPELINE_TUTORIAL_SEQUENCE::ResumeAtStartUp();
   if (MDomainCache::player->isWhiteBelt()) MCamera::Main()->DisableShopSwipe();
-  // Beyond the start-up's own steps: a chest that a quit or a kill left with rows to take is opened again.
+  // Not one of the start-up's own steps: the first chest of the bought queue (bought, redeemed or daily) that a quit
+  // or a kill left with rows to take opens again over the shop once its page is up, so after any notice above it.
   ReopenLeftChest();
   // Input comes on last, once the page is as the player will find it.
   MenuBuild::End();
