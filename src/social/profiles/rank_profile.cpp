@@ -92,7 +92,8 @@ PPlayerRankProfile& PPlayerRankProfile::SetHideEvent(Ref<IMStaticPopup> toShow) 
 
 Routine PIPELINE_VIEW_PROFILE::iPipeline() {
   const int view = ++views;
-  // A reload that loses this fetch's answer would leave the profile's sheet with no command: back to the rankings.
+  // A reload that stops this fetch loses the answer that fills the profile, and on a first view gives its Back and
+  // sheet their command: a player still on this profile is taken back to the popup that he came from.
   const ScopeExit reloaded = PReconnect::IfStoppedByReload([view, returnTo = popup] {
     if (view != views || !playerProfile || !playerProfile->IsActive()) return;
     playerProfile->Close();
