@@ -110,7 +110,9 @@ Routine MInit::CheckInternet() {
 
 Routine MInit::iLoadServerData() {
   host::Log("factory started");
-  co_await WaitUntil([] { return MFactory::MFACTORY_LOADED; });
+  // A wait for what already holds ends at once, rather than in the next frame: every frame that the start-up spends
+  // here is a frame longer behind the splash.
+  if (!MFactory::MFACTORY_LOADED) co_await WaitUntil([] { return MFactory::MFACTORY_LOADED; });
   host::Log("factory leaded");
   CreateSplash();
   co_await WaitSeconds(kSplashSeconds);
@@ -118,14 +120,16 @@ Routine MInit::iLoadServerData() {
   StartRoutine(CheckInternet());
   MPlayerPrefs& prefs = MPlayerPrefs::Instance();
   prefs.ResetServersForProduction();
-  co_await WaitUntil([&] { return InternetOK; });
+  if (!InternetOK) co_await WaitUntil([&] { return InternetOK; });
 
   const auto status = New<SERVER_EVENT_CHECK_STATUS>();
   co_await status->Run();
   if (!status->OK()) co_return;
   MDebug::Log("SUCCESS");
   const auto translation = New<SERVER_EVENT_GET_TRANSLATION>();
-  co_await translation->Run();
+  // It has nothing to fetch, and so has finished as it returns.
+  const ServerCall::Outcome translated = translation->Run();
+  if (!translation->CallFinished()) co_await translated;
 
   SStaticObjects::Instance().SetupRoot().Initialize();
   New<EVENT_EDITOR_IDS>()->Execute();
