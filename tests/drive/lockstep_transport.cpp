@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "host/core/log.h"
+
 void LockstepTransport::Begin(Ref<host::HttpTransfer> transfer) {
   urls.push_back(transfer->request.url);
   if (auto answer = intercept ? intercept(transfer->request) : std::nullopt) {
@@ -12,6 +14,12 @@ void LockstepTransport::Begin(Ref<host::HttpTransfer> transfer) {
     connection.Perform(*transfer);
     waitedSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (tamper) tamper(transfer->request, transfer->response);
+  }
+  // The game reads such an answer on its network thread, so this counts as waiting too.
+  if (transfer->request.onArrival) {
+    const auto start = std::chrono::steady_clock::now();
+    host::Guarded("Reading an answer", [&] { transfer->request.onArrival(transfer->response); });
+    waitedSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   }
   held.push_back({std::move(transfer), latency});
 }

@@ -26,7 +26,8 @@ class LockstepTransport final : public host::HttpTransport {
   /// The address of every request so far, in order.
   const std::vector<std::string>& Urls() const { return urls; }
   bool IsIdle() const { return held.empty(); }
-  /// How long it has waited for the server, in all. The game itself never waits for it.
+  /// How long it has waited for the server, and read answers that the game reads on its network thread, in all. The
+  /// game itself never waits for either.
   double WaitedSeconds() const { return waitedSeconds; }
 
  private:

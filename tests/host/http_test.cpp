@@ -85,6 +85,29 @@ TEST(Http, FramesGoOnWhileAServerStallsUntilTheTimeOut) {
   released.count_down();
 }
 
+TEST(Http, ReadsAnAnswerWhereItArrivesBeforeItsCompletion) {
+  const LoopbackServer server(Echo);
+  Engine engine;
+
+  const std::thread::id mainThread = std::this_thread::get_id();
+  std::optional<std::thread::id> readOn;
+  std::string read;
+  HttpRequest request{.url = server.Origin() + "/read"};
+  request.onArrival = [&](const HttpResponse& arrived) {
+    readOn = std::this_thread::get_id();
+    read = arrived.body;
+  };
+  std::optional<HttpResponse> response;
+  HttpClient::Current().Send(std::move(request), [&](const HttpResponse& answer) {
+    // Already read, and on the thread that carried it.
+    EXPECT_EQ(read, answer.body);
+    EXPECT_NE(readOn, mainThread);
+    response = answer;
+  });
+  EXPECT_EQ(RunUntilAnswered(engine, response).body, "GET");
+  EXPECT_TRUE(readOn);
+}
+
 /// Answers eight bytes, one a second.
 void Trickle(int socket, std::stop_token stop) {
   std::string request;

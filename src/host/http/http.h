@@ -14,6 +14,8 @@
 
 namespace host {
 
+struct HttpResponse;
+
 struct HttpRequest {
   enum class Method { Get, Post };
 
@@ -26,6 +28,9 @@ struct HttpRequest {
   /// An attempt fails once nothing has come or gone for this long, be it while connecting or while waiting for the
   /// answer. A server that accepts and then stays silent is so found out in a few seconds.
   int stallMilliseconds = 5000;
+  /// Runs where the transfer was carried, as soon as its response is complete and before the completion: an answer
+  /// large enough to hold up a frame is read there rather than on the main thread. It may touch only what it owns.
+  std::function<void(const HttpResponse&)> onArrival;
 };
 
 struct HttpResponse {

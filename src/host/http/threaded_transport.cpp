@@ -36,6 +36,9 @@ void ThreadedTransport::Work(std::stop_token stop) {
     waiting.pop_front();
     lock.unlock();
     connection.Perform(*transfer, stop);
+    if (transfer->request.onArrival && !stop.stop_requested()) {
+      Guarded("Reading an answer", [&] { transfer->request.onArrival(transfer->response); });
+    }
     lock.lock();
     finished.push_back(transfer);
     --unfinished;

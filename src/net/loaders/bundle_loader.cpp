@@ -178,7 +178,12 @@ void Store(CacheUpdate& update, const PlayerInit& bundle) {
 
 }  // namespace
 
-void SERVER_EVENT_GET_ALL_PLAYER_COLLECTIONS::PrepareRequest() { request = ApiRest::getAllPlayerCollections(); }
+void SERVER_EVENT_GET_ALL_PLAYER_COLLECTIONS::PrepareRequest() {
+  request = ApiRest::getAllPlayerCollections();
+  // Half a megabyte of records: read on the main thread, it would hold up the frame that it comes in by tens of
+  // milliseconds.
+  request->ReadOnArrival();
+}
 
 void SERVER_EVENT_GET_ALL_PLAYER_COLLECTIONS::CallServerOptimized() {
   const auto succeed = [this](auto& answered) { onSuccess(answered.getParram()); };

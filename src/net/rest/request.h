@@ -2,7 +2,9 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
+#include "host/http/http.h"
 #include "net/rest/api_response.h"
 #include "net/rest/request_carrier.h"
 
@@ -27,6 +29,13 @@ class MRequest : public RequestCarrier {
     return *response;
   }
 
+  /// Has each answer read on the network thread as it arrives, rather than on the main thread at its first use: for an
+  /// answer large enough to hold up a frame. Reading its payload must touch nothing but the new records.
+  MRequest& ReadOnArrival() {
+    readInto = &ReadInto;
+    return *this;
+  }
+
   Payload<T> getParram() { return getResponse() ? getResponse()->getParram() : Payload<T>(); }
   bool hasParram() { return getResponse() && getResponse()->hasParram(); }
   std::string getMessage() { return getResponse() ? getResponse()->getMessage() : ""; }
@@ -47,7 +56,26 @@ class MRequest : public RequestCarrier {
     Action inMaintenance;
   };
 
+  using ReadAhead = std::optional<Ref<ApiResponse<T>>>;
+
+  /// Only a success is read as an envelope, and its text is the one that the answer keeps.
+  static void ReadInto(ReadAhead& read, const host::HttpResponse& arrived) {
+    if (arrived.IsSuccess()) read = ApiResponse<T>::Parse(arrived.body);
+  }
+
+  std::function<void(const host::HttpResponse&)> ReaderOnArrival() override {
+    if (!readInto) return nullptr;
+    // Each attempt's own, so that a late one can never stand for the next. The network thread writes it before it hands
+    // the answer over, and this one reads it only after.
+    auto read = std::make_shared<ReadAhead>();
+    readAhead = read;
+    return [read, into = readInto](const host::HttpResponse& arrived) { into(*read, arrived); };
+  }
+
   void End(Ending ending) override {
+    if (const std::shared_ptr<ReadAhead> read = std::exchange(readAhead, nullptr); read && *read) {
+      response = std::move(*read);
+    }
     // They hold their caller, which may hold this request.
     const Actions taken = std::exchange(actions, {});
     if (ending == Ending::Success) {
@@ -61,6 +89,9 @@ class MRequest : public RequestCarrier {
 
   Actions actions;
   std::optional<Ref<ApiResponse<T>>> response;
+  /// Set where the payload's type is complete, as reading it needs that.
+  void (*readInto)(ReadAhead&, const host::HttpResponse&) = nullptr;
+  std::shared_ptr<ReadAhead> readAhead;
 };
 
 template <class T>

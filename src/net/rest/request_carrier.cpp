@@ -82,6 +82,7 @@ void RequestCarrier::SendPost(const Json& body) {
 void RequestCarrier::Send(host::HttpRequest attempt) {
   // Without a base the path alone is no address, and such an attempt goes unanswered.
   if (addressed) attempt.url = url;
+  attempt.onArrival = ReaderOnArrival();
   request = host::HttpClient::Current().Send(std::move(attempt), [self = Ref(*this)](const auto& response) {
     self->RecordOutcome(response);
     self->FinishRequest();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "host/core/ref.h"
@@ -39,6 +40,8 @@ class RequestCarrier : public Shared {
   virtual void StartSend() = 0;
   void SendGet();
   void SendPost(const Json& body);
+  /// What reads an attempt's answer where it arrives; none by default.
+  virtual std::function<void(const host::HttpResponse&)> ReaderOnArrival() { return nullptr; }
   virtual void End(Ending ending) = 0;
   /// For a transport of its own: ends with this answer, or as failed. Neither is tried again.
   void EndAnswered(std::string answer);
