@@ -491,6 +491,28 @@ TEST_F(Exchange, ClosesTheLinkWhenTheLastRequestOutstandingNeverReachedIt) {
   EXPECT_THAT(Heard(), ElementsAre("length 18", "ADDMEDAL;reward;p1", "length 18", "ADDMEDAL;reward;p1"));
 }
 
+// The start-up bundle's answers are stored in the order of their sending, so a request never takes the link before one
+// that waits for it: not when it is started just as the link frees, before the waiting one has looked again.
+TEST_F(Exchange, GivesTheLinkToTheRequestsInTheOrderInWhichTheyStarted) {
+  const std::string answer = std::string(kMedal) + "|#####";
+  replies = {{answer}, {answer}, {answer}};
+  std::vector<std::string> answered;
+  const auto send = [&](const std::string& text) {
+    SendExchangeAndAwait(text, [&answered, text](const std::optional<std::string>& reply, const std::string&) {
+      if (reply) answered.push_back(text);
+    });
+  };
+  send("FIRST;x");
+  send("SECOND;x");
+  // The first is answered on its own thread, with no frame in which the second could take the link.
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  send("THIRD;x");
+  WaitReal(1);
+  EXPECT_THAT(Heard(), ElementsAre("length 7", "FIRST;x", "SECOND;x", "THIRD;x"));
+  EXPECT_THAT(answered, ElementsAre("FIRST;x", "SECOND;x", "THIRD;x"));
+  EXPECT_EQ(MServerSend::Queue(), 0);
+}
+
 TEST(ExchangeText, SendsOneQuestionMarkForEachCharacterOutsideAscii) {
   EXPECT_EQ(MServerSend::AsciiText("Zoë;Ωmega;日本"), "Zo?;?mega;??");
 }

@@ -1,7 +1,9 @@
 #include "net/socket/server_send.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <deque>
 #include <list>
 
 #include "domain/config.h"
@@ -33,6 +35,8 @@ struct SharedLink {
   bool ATTEMPTING_SEND = false;
   CONNECT_METHODS CONNECT_METHOD = CONNECT_METHODS::NONE;
   std::unique_ptr<host::TlsContext> tls;
+  /// The requests that wait for the link, in the order in which they were started.
+  std::deque<const MServerSend*> waiting;
 
   struct Worker {
     std::thread thread;
@@ -168,13 +172,19 @@ void MServerSend::StartSend() {
   {
     const std::lock_guard hold(link.lock);
     ++link.QUEUE;
-    if (link.CONNECTED && !link.ATTEMPTING_SEND) {
+    // Requests take the link in the order of their start: the start-up bundle's answers are stored in that order.
+    const bool first = link.waiting.empty();
+    if (first && link.CONNECTED && !link.ATTEMPTING_SEND) {
       link.ATTEMPTING_SEND = true;
       RunOnWorker(link, shared_from_this(), [this] { Exchange(false); });
       return;
     }
-    connect = !link.CONNECTED && !link.ATTEMPTING_CONNECT;
-    if (connect) link.ATTEMPTING_CONNECT = true;
+    connect = first && !link.CONNECTED && !link.ATTEMPTING_CONNECT;
+    if (connect) {
+      link.ATTEMPTING_CONNECT = true;
+    } else {
+      link.waiting.push_back(this);
+    }
   }
   if (connect) return Connect();
   MCoroutine::Instance().Init(iWaitToSend(shared_from_this()));
@@ -207,11 +217,14 @@ Routine MServerSend::iWaitToSend(std::shared_ptr<MServerSend> self) {
     if (there != 0 && there == seen) waited += now - checked;
     checked = now;
     seen = there;
-    // A link that is free is taken, also in the check in which the time runs out.
-    sendNow = link.CONNECTED && !link.ATTEMPTING_SEND;
-    connectNow = !link.CONNECTED && !link.ATTEMPTING_CONNECT;
+    // A link that is free is taken by the request that has waited longest, also in the check in which the time runs
+    // out: a link that frees while the routines are checked in turn would otherwise go to whichever comes next.
+    const bool next = !link.waiting.empty() && link.waiting.front() == self.get();
+    sendNow = next && link.CONNECTED && !link.ATTEMPTING_SEND;
+    connectNow = next && !link.CONNECTED && !link.ATTEMPTING_CONNECT;
     if (sendNow) link.ATTEMPTING_SEND = true;
     if (connectNow) link.ATTEMPTING_CONNECT = true;
+    if (sendNow || connectNow) link.waiting.pop_front();
     late = !sendNow && !connectNow && waited >= limit;
     return sendNow || connectNow || late;
   };
@@ -330,6 +343,7 @@ void MServerSend::Fail(const std::string& why, bool linkLost) {
     const std::lock_guard hold(link.lock);
     if (ended) return;
     ended = true;
+    std::erase(link.waiting, this);
     error = why;
     done = true;
     --link.QUEUE;
