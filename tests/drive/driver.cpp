@@ -7,7 +7,6 @@
 
 #include <fmt/format.h>
 
-#include "domain/config.h"
 #include "fight/test_fight/dev_scenes.h"
 #include "host/core/clock.h"
 #include "host/core/random.h"
@@ -119,17 +118,8 @@ void Driver::UntilGone(std::string_view path) {
 }
 
 void Driver::UntilTrue(std::string_view what, const std::function<bool()>& condition, float seconds) {
-  // Over the sockets the server answers in real time while frames run as fast as they can, and not every wait of the
-  // game on a link counts as a request in flight: a wait lasts as long in real time too, a busy machine allowing.
-  const bool overSockets = Config::Current().serverType != SERVER_TYPES::REST;
-  const auto realEnd = std::chrono::steady_clock::now() + std::chrono::duration<float>(seconds);
   for (int framesLeft = FramesIn(seconds); !condition(); --framesLeft) {
-    if (framesLeft <= 0) {
-      if (!overSockets || std::chrono::steady_clock::now() >= realEnd) {
-        throw std::runtime_error(fmt::format("Waited {} s for {}", seconds, what));
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    if (framesLeft == 0) throw std::runtime_error(fmt::format("Waited {} s for {}", seconds, what));
     Frames();
   }
 }
