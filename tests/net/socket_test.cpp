@@ -491,6 +491,22 @@ TEST_F(Exchange, ClosesTheLinkWhenTheLastRequestOutstandingNeverReachedIt) {
   EXPECT_THAT(Heard(), ElementsAre("length 18", "ADDMEDAL;reward;p1", "length 18", "ADDMEDAL;reward;p1"));
 }
 
+// A wait behind a busy link starts again with each answer that comes: the last of a long queue, as the start-up
+// bundle's, is sent however long the whole queue takes, as long as no one answer is late.
+TEST_F(Exchange, SendsTheLastOfAQueueWhoseLinkAnswersInTurn) {
+  const std::string answer = std::string(kMedal) + "|#####";
+  replies = {{answer, false, 700}, {answer, false, 700}, {answer}};
+  const auto first = New<MedalFetch>();
+  const auto second = New<MedalFetch>();
+  const auto last = New<MedalFetch>();
+  for (const auto& call : {first, second, last}) call->Execute();
+  EXPECT_EQ(AwaitReal(last, 5, true), Ending::Succeeded);
+  EXPECT_EQ(AwaitReal(second, 1, true), Ending::Succeeded);
+  EXPECT_EQ(AwaitReal(first, 1, true), Ending::Succeeded);
+  EXPECT_THAT(Heard(), ElementsAre("length 18", "ADDMEDAL;reward;p1", "ADDMEDAL;reward;p1", "ADDMEDAL;reward;p1"));
+  EXPECT_EQ(MServerSend::Queue(), 0);
+}
+
 // The start-up bundle's answers are stored in the order of their sending, so a request never takes the link before one
 // that waits for it: not when it is started just as the link frees, before the waiting one has looked again.
 TEST_F(Exchange, GivesTheLinkToTheRequestsInTheOrderInWhichTheyStarted) {

@@ -29,6 +29,8 @@ struct SharedLink {
   std::shared_ptr<host::TlsStream> stream;
   /// Counts the links made, so that a waiting request can tell the link that it saw from a later one.
   std::uint64_t linksMade = 0;
+  /// Counts the answers that have come, so that a waiting request can tell that the link has moved on.
+  std::uint64_t answersEnded = 0;
   int QUEUE = 0;
   bool CONNECTED = false;
   bool ATTEMPTING_CONNECT = false;
@@ -194,18 +196,20 @@ Routine MServerSend::iWaitToSend(std::shared_ptr<MServerSend> self) {
   SharedLink& link = Link();
   bool sendNow = false;
   bool connectNow = false;
-  // The queue behind a busy link is waited in for no longer than an answer is: after a run of failures it holds the
-  // requests of every reload that was started again, and the last one would wait behind them all. Only the time in
-  // which one link was there (its socket connected, the handshake included) from one check to the next counts: while
-  // its socket is being connected there is nothing to wait behind yet, and the connect methods, tried one after
-  // another on this thread, have limits of their own.
+  // A busy link is waited for no longer than an answer may take without one coming. Only the time in which one link
+  // was there (its socket connected, the handshake included) from one check to the next counts: while its socket is
+  // being connected there is nothing to wait behind yet, and the connect methods, tried one after another on this
+  // thread, have limits of their own. Each answer that comes starts the wait again, so that a request behind a long
+  // queue, such as the start-up bundle's last, is not given up while the link answers one request after another.
   const Clock::duration limit = std::chrono::seconds(Config::Current().socketAnswerSeconds);
   Clock::duration waited{};
   Clock::time_point checked = Clock::now();
   std::uint64_t seen = 0;
+  std::uint64_t answers = 0;
   {
     const std::lock_guard hold(link.lock);
     seen = LinkThere(link);
+    answers = link.answersEnded;
   }
   bool late = false;
   // A reload stops this wait; the request is then forgotten, so that the link can close once the others are answered.
@@ -214,7 +218,12 @@ Routine MServerSend::iWaitToSend(std::shared_ptr<MServerSend> self) {
     const Clock::time_point now = Clock::now();
     const std::lock_guard hold(link.lock);
     const std::uint64_t there = LinkThere(link);
-    if (there != 0 && there == seen) waited += now - checked;
+    if (link.answersEnded != answers) {
+      waited = {};
+      answers = link.answersEnded;
+    } else if (there != 0 && there == seen) {
+      waited += now - checked;
+    }
     checked = now;
     seen = there;
     // A link that is free is taken by the request that has waited longest, also in the check in which the time runs
@@ -322,6 +331,7 @@ void MServerSend::Exchange(bool opening) {
       MDebug::Log("RESPONSE: " + response);
       done = true;
       ended = true;
+      ++link.answersEnded;
       link.ATTEMPTING_SEND = false;
       --link.QUEUE;
       // A link that the server has closed is of no use to the next request, which opens a new one.
