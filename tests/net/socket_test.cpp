@@ -66,6 +66,7 @@ struct Peer {
       Hear(line);
       while (link.ReadLine(line, 10000)) {
         const Reply reply = Record(line);
+        std::this_thread::sleep_for(std::chrono::milliseconds(reply.delayMs));
         if (!link.Write(reply.text) || reply.close) return;
       }
       Hear("(closed)");
@@ -233,6 +234,16 @@ TEST_F(LineProtocol, GivesUpOnAnAnswerThatIsLost) {
     const std::lock_guard hold(lock);
     this->heard.clear();
   }
+}
+
+// The time for an answer starts again with each answer that comes on the link: the last of many lines sent at once,
+// as the start-up bundle's, is answered in turn however long the others take, as long as no one answer is late.
+TEST_F(LineProtocol, AwaitsTheLastOfManyLinesWhileTheOthersAreAnswered) {
+  const std::string answer = std::string("reward\n") + kMedal + "\n";
+  replies = {{answer, false, 700}, {answer, false, 700}, {answer, false, 700}};
+  const std::vector<Ref<MedalFetch>> calls = {New<MedalFetch>(), New<MedalFetch>(), New<MedalFetch>()};
+  for (const auto& call : calls) call->Execute();
+  for (const auto& call : calls) EXPECT_EQ(AwaitReal(call, 5, true), Ending::Succeeded);
 }
 
 // With the menus up, a lost answer says so and reloads the game, as a failed REST request does, in a smaller font.

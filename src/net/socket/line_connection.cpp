@@ -203,6 +203,7 @@ void LineConnection::Receive(const std::shared_ptr<Link>& made, bool handshake, 
         const std::lock_guard hold(lock);
         --made->responseCounter;
       }
+      ++answersRead;
       made->wake.notify_all();
       MDebug::Log("header: " + header);
       MDebug::Log("jsonResponse: " + jsonResponse);

@@ -1,7 +1,9 @@
 // The live link of the line protocol to one game server: one request line out, two lines back for each.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -54,6 +56,8 @@ class LineConnection final : public std::enable_shared_from_this<LineConnection>
   void GiveUp();
 
   bool IsConnected() const;
+  /// Counts the answers read on every link of this connection, so that a waiter can tell that its server still answers.
+  std::uint64_t AnswersRead() const { return answersRead; }
   CONNECT_METHODS RememberedMethod() const;
 
   /// The threads of every link of every connection that have not ended yet.
@@ -98,4 +102,5 @@ class LineConnection final : public std::enable_shared_from_this<LineConnection>
   std::map<std::string, StoredAnswer> responses;
   std::map<std::string, int> expected;
   std::unique_ptr<host::TlsContext> tls;
+  std::atomic<std::uint64_t> answersRead = 0;
 };

@@ -36,13 +36,21 @@ Routine iAwaitLine(Ref<ServerConnection> server, std::string name, std::string t
   const ScopeExit counted = CountInFlight();
   LineConnection& line = server->Line();
   const ScopeExit stopExpecting([&line, name] { line.StopExpecting(name); });
-  const Clock::time_point deadline = AnswerDeadline();
+  Clock::time_point deadline = AnswerDeadline();
+  std::uint64_t heard = line.AnswersRead();
   std::optional<StoredAnswer> answer;
   const auto answered = [&] {
     // An answer of another kind of record is taken and dropped, as if it had not come.
     answer = line.GetResponse(name);
     if (answer && !SameRecordType(answer->word, typeWord)) answer.reset();
-    return answer.has_value() || Clock::now() >= deadline;
+    if (answer) return true;
+    // Each answer that comes starts the time again, as the server answers the lines sent before this one first: the
+    // last line of the start-up bundle is not given up while the answers of the others come in turn.
+    if (const std::uint64_t read = line.AnswersRead(); read != heard) {
+      heard = read;
+      deadline = AnswerDeadline();
+    }
+    return Clock::now() >= deadline;
   };
   co_await WaitUntil(answered);
   if (answer) co_return done(std::move(answer->json), "");
