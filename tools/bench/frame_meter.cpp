@@ -34,19 +34,18 @@ void FrameMeter::RunFrame(host::Engine& engine) {
   engine.RunFrame();
   const double waited = network.WaitedSeconds() - waitedBefore;
   const double updates = frame.Seconds() - waited;
+  // The list is made here and handed to the renderer, once a frame as the game makes it, which tells that share of
+  // the drawing apart. A second list made after the renderer's would find the labels' letters that it had kept.
   const Stopwatch drawing;
-  renderer.Draw();
+  list.Build(host::screen::Size());
+  times.logic.push_back(updates + drawing.Seconds());
+  renderer.Draw(list);
   times.drawing.push_back(drawing.Seconds());
   times.whole.push_back(frame.Seconds() - waited);
   times.mainThread.push_back(ThreadSeconds() - threadStart);
   // The driver waits for the server while the engine sends and takes in requests.
   times.phases.push_back(engine.LastFramePhases());
   times.phases.back()[host::FramePhase::Http] -= waited;
-
-  // The renderer has made a list of its own; making it again tells that share of the drawing apart.
-  const Stopwatch listing;
-  list.Build(host::screen::Size());
-  times.logic.push_back(updates + listing.Seconds());
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #include "host/render/draw_list.h"
 
+#include <algorithm>
+
 #include "host/core/log.h"
 #include "host/render/drawable.h"
 #include "host/render/layers.h"
@@ -42,6 +44,34 @@ void DrawList::Build(Vec2 pixels) {
           break;
       }
     }
+  }
+}
+
+void DrawList::CopySince(const Mark& mark, ListPiece& piece) const {
+  piece.vertices.assign(vertices.begin() + std::ptrdiff_t(mark.vertices), vertices.end());
+  piece.indices.clear();
+  for (std::size_t at = mark.indices; at < indices.size(); ++at) piece.indices.push_back(indices[at] - mark.vertices);
+  piece.runs.clear();
+  // The batch that was last at the mark may have grown since.
+  for (std::size_t batch = mark.batches > 0 ? mark.batches - 1 : 0; batch < batches.size(); ++batch) {
+    const Batch& each = batches[batch];
+    const std::size_t first = std::max<std::size_t>(each.firstIndex, mark.indices);
+    const std::size_t end = each.firstIndex + each.indexCount;
+    if (end > first) piece.runs.push_back({each.state.texture, each.state.pass, std::uint32_t(end - first)});
+  }
+}
+
+void DrawList::Append(const ListPiece& piece) {
+  const auto firstVertex = std::uint32_t(vertices.size());
+  vertices.insert(vertices.end(), piece.vertices.begin(), piece.vertices.end());
+  auto index = piece.indices.begin();
+  for (const ListPiece::Run& run : piece.runs) {
+    BatchState state = current;
+    state.texture = run.texture;
+    state.pass = run.pass;
+    if (batches.empty() || batches.back().state != state) batches.push_back({state, std::uint32_t(indices.size())});
+    for (const auto end = index + run.indexCount; index != end; ++index) indices.push_back(*index + firstVertex);
+    batches.back().indexCount += run.indexCount;
   }
 }
 

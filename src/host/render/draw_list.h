@@ -43,10 +43,39 @@ struct Batch {
   std::uint32_t indexCount = 0;
 };
 
+/// What a drawable added to a list, taken out so that it can be added again as it was while nothing that it was made
+/// from has changed.
+struct ListPiece {
+  /// A stretch of indices that share a texture and a pass; the rest of their state is the list's at the time.
+  struct Run {
+    const Texture* texture;
+    Pass pass;
+    std::uint32_t indexCount;
+  };
+
+  std::vector<Vertex> vertices;
+  /// Counted from the piece's first vertex.
+  std::vector<std::uint32_t> indices;
+  std::vector<Run> runs;
+};
+
 /// It is good until the scene changes. Keep one from frame to frame, and it keeps its memory.
 struct DrawList {
+  /// How far a list has come, to take out what is added after it.
+  struct Mark {
+    std::size_t vertices;
+    std::size_t indices;
+    std::size_t batches;
+  };
+
   /// Lists the current scene for a picture of so many pixels.
   void Build(Vec2 pixels);
+
+  Mark Here() const { return {vertices.size(), indices.size(), batches.size()}; }
+  /// What has been added since the mark, in place of what the piece held.
+  void CopySince(const Mark& mark, ListPiece& piece) const;
+  /// Adds a piece in the current state, joining the last batch where that shares its state, as painting it would.
+  void Append(const ListPiece& piece);
 
   Vec2 pictureSize{0};
   std::vector<Vertex> vertices;

@@ -41,6 +41,11 @@ class Painter {
   /// How many pixels of the picture being drawn one unit covers at the node's origin.
   float PixelsPerUnit() const;
 
+  /// What the shapes are painted with and into, for a drawable that keeps what it painted.
+  DrawList& List() const { return list; }
+  const glm::mat4& ToClip() const { return toClip; }
+  float Alpha() const { return alpha; }
+
  private:
   DrawList& list;
   glm::mat4 worldToClip;

@@ -31,8 +31,7 @@ Color LetterColor(const PlacedCharacter& character, Color color) {
   return tagged;
 }
 
-void PaintLetters(Painter& painter, const TextLayout& layout, const Font& font, Color color) {
-  const int size = GlyphSizeFor(layout.em * painter.PixelsPerUnit());
+void PaintLetters(Painter& painter, const TextLayout& layout, const Font& font, int size, Color color) {
   const float slant = layout.style.IsItalic() ? kItalicSlant : 0;
   for (const PlacedCharacter& character : layout.characters) {
     if (character.code <= ' ' || font.Icon(character.code)) continue;
@@ -56,13 +55,35 @@ void PaintIcons(Painter& painter, const TextLayout& layout, const Font& font, Co
   }
 }
 
+bool CanSee(const Painter& painter, const TextLayout& layout, Color color) {
+  const Vec2 overhang(layout.em / 2);
+  return color.a != 0 && painter.CanSee({layout.extent.min - overhang, layout.extent.max + overhang});
+}
+
 }  // namespace
 
-void PaintText(Painter& painter, const TextLayout& layout, const Font& font, Color color) {
-  const Vec2 overhang(layout.em / 2);
-  if (color.a == 0 || !painter.CanSee({layout.extent.min - overhang, layout.extent.max + overhang})) return;
-  PaintLetters(painter, layout, font, color);
-  PaintIcons(painter, layout, font, color);
+void TextPainting::Paint(Painter& painter, const std::shared_ptr<const TextLayout>& shown, const Font& font,
+                         Color color, bool grey) {
+  painter.SetGrey(grey);
+  DrawList& list = painter.List();
+  const Inputs now{GlyphSizeFor(shown->em * painter.PixelsPerUnit()),
+                   color,
+                   grey,
+                   painter.Alpha(),
+                   painter.ToClip(),
+                   list.current.clip,
+                   list.current.pass};
+  if (shown == layout && now == inputs) {
+    list.Append(letters);
+  } else {
+    layout = shown;
+    inputs = now;
+    seen = CanSee(painter, *shown, color);
+    const DrawList::Mark before = list.Here();
+    if (seen) PaintLetters(painter, *shown, font, now.glyphSize, color);
+    list.CopySince(before, letters);
+  }
+  if (seen) PaintIcons(painter, *shown, font, color);
 }
 
 }  // namespace host

@@ -1,7 +1,11 @@
 // Paints a text that has been laid out.
 #pragma once
 
+#include <glm/mat4x4.hpp>
+#include <memory>
+
 #include "host/core/math.h"
+#include "host/render/draw_list.h"
 
 namespace host {
 
@@ -9,7 +13,36 @@ class Font;
 class Painter;
 struct TextLayout;
 
-/// The colour's alpha fades everything. Its tint is for letters outside colour tags; icons keep their own colours.
-void PaintText(Painter& painter, const TextLayout& layout, const Font& font, Color color);
+/// Paints one text, and keeps the triangles of its letters for the next time it is painted. Most texts stay as they
+/// are for many frames, and finding and placing each letter again is most of what a still screen costs to list.
+class TextPainting {
+ public:
+  /// The colour's alpha fades everything. Its tint is for letters outside colour tags; icons keep their own colours.
+  /// With `grey`, the letters are drawn in the grey look.
+  void Paint(Painter& painter, const std::shared_ptr<const TextLayout>& layout, const Font& font, Color color,
+             bool grey);
+
+ private:
+  /// All that the letters' triangles are made from besides the layout: a change of any of them paints them again.
+  struct Inputs {
+    int glyphSize = 0;
+    Color color;
+    bool grey = false;
+    float alpha = 0;
+    glm::mat4 toClip{0};
+    /// What is cut off, and how colours are taken; the rest of a batch's state comes from the list as they join it.
+    Rect clip;
+    Pass pass = Pass::Color;
+
+    bool operator==(const Inputs&) const = default;
+  };
+
+  /// The text, its font, its style and its box. Held, so that a new layout never takes the place of this one unnoticed.
+  std::shared_ptr<const TextLayout> layout;
+  Inputs inputs;
+  /// Whether any of the text could be seen; icons are painted each time, as their pictures may still be loading.
+  bool seen = false;
+  ListPiece letters;
+};
 
 }  // namespace host

@@ -24,11 +24,12 @@ Rect Label::Caret(int index) const { return font ? Layout().Caret(index) : Rect(
 
 void Label::Draw(Painter& painter) const {
   if (!font || text.empty()) return;
-  painter.SetGrey(IsGrey());
-  PaintText(painter, Layout(), *font, DrawnColor());
+  Layout();
+  painting.Paint(painter, layout, *font, DrawnColor(), IsGrey());
 }
 
 const TextLayout& Label::Layout() const {
+  // Made again for a new text or font, which drop it, or a new style or box. The painting's letters go with it.
   if (!layout || layout->style != style || layout->box != Bounds()) {
     layout = std::make_shared<const TextLayout>(text, *font, style, Bounds());
   }

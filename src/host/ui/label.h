@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "host/text/text_painter.h"
 #include "host/text/text_style.h"
 #include "host/ui/graphic.h"
 
@@ -48,6 +49,8 @@ class Label final : public Graphic {
   Ref<Font> font;
   TextStyle style;
   mutable std::shared_ptr<const TextLayout> layout;
+  /// Painted again only when the layout, the colour, the look or where and how large it is drawn has changed.
+  mutable TextPainting painting;
 };
 
 }  // namespace host
