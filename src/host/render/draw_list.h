@@ -87,4 +87,22 @@ struct DrawList {
   std::vector<Layer> layers;
 };
 
+/// What a drawable painted the last time, added again in place of painting while nothing it was painted from has
+/// changed: its owner tells whether anything has.
+class KeptPiece {
+ public:
+  template <class PaintAgain>
+  void Add(DrawList& list, bool unchanged, PaintAgain&& paint) {
+    if (unchanged && kept) return list.Append(piece);
+    const DrawList::Mark before = list.Here();
+    paint();
+    list.CopySince(before, piece);
+    kept = true;
+  }
+
+ private:
+  ListPiece piece;
+  bool kept = false;
+};
+
 }  // namespace host

@@ -73,16 +73,15 @@ void TextPainting::Paint(Painter& painter, const std::shared_ptr<const TextLayou
                    painter.ToClip(),
                    list.current.clip,
                    list.current.pass};
-  if (shown == layout && now == inputs) {
-    list.Append(letters);
-  } else {
+  const bool unchanged = shown == layout && now == inputs;
+  if (!unchanged) {
     layout = shown;
     inputs = now;
-    seen = CanSee(painter, *shown, color);
-    const DrawList::Mark before = list.Here();
-    if (seen) PaintLetters(painter, *shown, font, now.glyphSize, color);
-    list.CopySince(before, letters);
   }
+  letters.Add(list, unchanged, [&] {
+    seen = CanSee(painter, *shown, color);
+    if (seen) PaintLetters(painter, *shown, font, now.glyphSize, color);
+  });
   if (seen) PaintIcons(painter, *shown, font, color);
 }
 

@@ -42,7 +42,7 @@ class TextPainting {
   Inputs inputs;
   /// Whether any of the text could be seen; icons are painted each time, as their pictures may still be loading.
   bool seen = false;
-  ListPiece letters;
+  KeptPiece letters;
 };
 
 }  // namespace host

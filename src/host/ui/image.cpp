@@ -1,5 +1,6 @@
 #include "host/ui/image.h"
 
+#include <algorithm>
 #include <glm/common.hpp>
 #include <numbers>
 #include <vector>
@@ -25,7 +26,29 @@ void Image::Draw(Painter& painter) const {
   const Rect bounds = Bounds();
   if (bounds.Size().x <= 0 || bounds.Size().y <= 0 || (fillMethod != FillMethod::None && fillAmount == 0)) return;
   painter.SetGrey(IsGrey());
+  DrawList& list = painter.List();
+  const Texture* const texture = GetTexture();
+  const Inputs now{bounds,   fillMethod,      fillOrigin,       fillClockwise,     fillAmount,       DrawnColor(),
+                   IsGrey(), painter.Alpha(), painter.ToClip(), list.current.clip, list.current.pass};
+  bool unchanged = now == painted && paintedSprite == sprite;
+  if (texture) {
+    const std::span<const Rect> parts = texture->PaintedParts();
+    unchanged = unchanged && texture->PaintedPart() == paintedPart && std::ranges::equal(parts, paintedParts);
+    if (!unchanged) {
+      paintedPart = texture->PaintedPart();
+      paintedParts.assign(parts.begin(), parts.end());
+    }
+  }
+  if (!unchanged) {
+    painted = now;
+    paintedSprite = sprite;
+  }
+  kept.Add(list, unchanged, [&] { Paint(painter); });
+}
+
+void Image::Paint(Painter& painter) const {
   if (fillMethod == FillMethod::Radial && fillAmount < 1) return DrawRadialFill(painter);
+  const Rect bounds = Bounds();
   const Rect shown = LinearFill();
   painter.Quad(GetTexture(), {PointIn(bounds, shown.min), PointIn(bounds, shown.max)}, DrawnColor(), shown);
 }

@@ -1,7 +1,11 @@
 // A picture in the interface.
 #pragma once
 
+#include <glm/mat4x4.hpp>
+#include <vector>
+
 #include "host/assets/sprite.h"
+#include "host/render/draw_list.h"
 #include "host/ui/graphic.h"
 
 namespace host {
@@ -33,13 +37,40 @@ class Image final : public Graphic {
   const Texture* GetTexture() const { return sprite ? &*sprite : nullptr; }
   /// The part of the picture that is shown, in fractions of it.
   Rect LinearFill() const;
+  void Paint(Painter& painter) const;
   void DrawRadialFill(Painter& painter) const;
+
+  /// All that the triangles are made from besides the parts of the picture that hold colour.
+  struct Inputs {
+    Rect bounds;
+    FillMethod fillMethod = FillMethod::None;
+    FillOrigin fillOrigin = FillOrigin::Bottom;
+    bool fillClockwise = true;
+    float fillAmount = 1;
+    Color color;
+    bool grey = false;
+    float alpha = 0;
+    glm::mat4 toClip{0};
+    Rect clip;
+    Pass pass = Pass::Color;
+
+    bool operator==(const Inputs&) const = default;
+  };
 
   Ref<Sprite> sprite;
   FillMethod fillMethod = FillMethod::None;
   FillOrigin fillOrigin = FillOrigin::Bottom;
   bool fillClockwise = true;
   float fillAmount = 1;
+
+  /// The triangles of the last time it was painted, painted again when any of the inputs, the picture's painted parts
+  /// (which are known once it has been read) included, has changed. The picture is held, so that another never takes
+  /// its address unnoticed.
+  mutable Inputs painted;
+  mutable Ref<Sprite> paintedSprite;
+  mutable Rect paintedPart;
+  mutable std::vector<Rect> paintedParts;
+  mutable KeptPiece kept;
 };
 
 }  // namespace host

@@ -1,0 +1,246 @@
+// Labels and images keep the triangles that they painted from one list to the next.
+#include <algorithm>
+#include <functional>
+
+#include "host/canvas_test.h"
+#include "host/render/draw_list.h"
+#include "host/text/font.h"
+#include "host/ui/label.h"
+#include "host/ui/mask.h"
+#include "support/temp_folder.h"
+
+namespace host {
+namespace {
+
+using KeptLettersTest = CanvasTest;
+using KeptPictureTest = CanvasTest;
+
+testing::AssertionResult SameLists(const DrawList& a, const DrawList& b) {
+  const auto sameVertex = [](const Vertex& x, const Vertex& y) {
+    return x.position == y.position && x.uv == y.uv && x.color == y.color;
+  };
+  const auto sameBatch = [](const Batch& x, const Batch& y) {
+    return x.state == y.state && x.firstIndex == y.firstIndex && x.indexCount == y.indexCount;
+  };
+  if (!std::ranges::equal(a.vertices, b.vertices, sameVertex)) return testing::AssertionFailure() << "vertices differ";
+  if (a.indices != b.indices) return testing::AssertionFailure() << "indices differ";
+  if (!std::ranges::equal(a.batches, b.batches, sameBatch)) return testing::AssertionFailure() << "batches differ";
+  return testing::AssertionSuccess();
+}
+
+// A label keeps the triangles of its letters from one list to the next; whatever they were made from, once changed,
+// must show as a label that never painted before shows it.
+TEST_F(KeptLettersTest, EachChangeOfWhatALabelIsPaintedFromIsDrawn) {
+  struct Case {
+    const char* what;
+    std::function<void(Label&)> onLabel;
+    std::function<void(Node&)> onHolder;
+    Vec2 pixels = screen::Size();
+  };
+  const Case cases[] = {
+      {"text", [](Label& label) { label.SetText("Kick 12"); }, nullptr},
+      {"font size", [](Label& label) { label.SetFontSize(60); }, nullptr},
+      {"bold", [](Label& label) { label.SetFontStyle(FontStyle::Bold); }, nullptr},
+      {"alignment", [](Label& label) { label.SetAlignment(Anchor::UpperLeft); }, nullptr},
+      {"box",
+       [](Label& label) {
+         label.GetNode().Require<RectTransform>().SetSize({300, 400});
+       },
+       nullptr},
+      {"colour",
+       [](Label& label) {
+         label.SetColor({255, 0, 0});
+       },
+       nullptr},
+      {"dimmed", [](Label& label) { label.SetDimmed(true); }, nullptr},
+      {"grey", [](Label& label) { label.SetMaterial(Material::Load("materials/grayScale")); }, nullptr},
+      {"place", nullptr,
+       [](Node& holder) {
+         holder.SetPosition({30, -20, 0});
+       }},
+      {"scale", nullptr, [](Node& holder) { holder.SetScale(Vec3(3)); }},
+      {"fading", nullptr, [](Node& holder) { holder.Add<CanvasGroup>().SetAlpha(0.5f); }},
+      {"clip", nullptr,
+       [](Node& holder) {
+         // Narrow enough to leave some letters out.
+         holder.Add<RectTransform>().SetSize({40, 150});
+         holder.Add<RectClip>();
+       }},
+      {"under a mask", nullptr,
+       [](Node& holder) {
+         holder.Add<Image>();
+         holder.Add<Mask>();
+       }},
+      {"picture size", nullptr, nullptr, screen::Size() * 3.f},
+  };
+  const Ref<Font> font = Font::Load("fonts/White_New");
+  const auto addLabel = [&](Node& holder, const char* text) -> Label& {
+    Label& label = Node::Create("label", &holder).Add<Label>();
+    label.SetFont(font);
+    label.SetFontSize(50);
+    label.SetText(text);
+    label.GetNode().Require<RectTransform>().SetSize({1000, 400});
+    return label;
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    Node& holder = Node::Create("holder", &canvas);
+    // Its letters share a batch with those of the label after it.
+    addLabel(holder, "Rank").GetNode().SetPosition({0, 300, 0});
+    Label& kept = addLabel(holder, "Kick 7");
+    DrawList list;
+    list.Build(screen::Size());
+    const DrawList first = list;
+    list.Build(screen::Size());
+    EXPECT_TRUE(SameLists(list, first));
+
+    if (each.onHolder) each.onHolder(holder);
+    if (each.onLabel) each.onLabel(kept);
+    list.Build(each.pixels);
+    kept.GetNode().SetActive(false);
+    Label& fresh = addLabel(holder, "Kick 7");
+    if (each.onLabel) each.onLabel(fresh);
+    DrawList fromFresh;
+    fromFresh.Build(each.pixels);
+    EXPECT_TRUE(SameLists(list, fromFresh));
+    EXPECT_FALSE(SameLists(first, fromFresh));
+    holder.Destroy();
+    Frames();
+  }
+}
+
+// A mask's shape is painted three times in a list: shown, laid down and taken up.
+TEST_F(KeptLettersTest, ALabelThatIsAMaskPaintsItsLettersForEachTurn) {
+  Label& label = Node::Create("label", &canvas).Add<Label>();
+  label.SetFont(Font::Load("fonts/White_New"));
+  label.SetFontSize(50);
+  label.SetText("Kick");
+  label.GetNode().Add<Mask>();
+  DrawList list;
+  for (int build = 0; build < 2; ++build) {
+    list.Build(screen::Size());
+    std::vector<Pass> passes;
+    for (const Batch& batch : list.batches) passes.push_back(batch.state.pass);
+    EXPECT_THAT(passes, testing::ElementsAre(Pass::Color, Pass::BeginMask, Pass::EndMask));
+    EXPECT_EQ(list.indices.size(), 3 * 4 * 6);
+  }
+}
+
+// The same for a picture, whose painted parts are known only once it has been read.
+TEST_F(KeptPictureTest, EachChangeOfWhatAnImageIsPaintedFromIsDrawn) {
+  TempFolder folder;
+  const auto makeSprite = [&](const char* name, bool quarter) {
+    constexpr int kSide = 64;
+    Pixels pixels{kSide, kSide};
+    for (int i = 0; i < kSide * kSide; ++i) {
+      const bool painted = !quarter || (i % kSide < kSide / 2 && i / kSide < kSide / 2);
+      pixels.colors.push_back(painted ? Color{200, 100, 50} : Color{0, 0, 0, 0});
+    }
+    const std::string file = folder.Write(std::string(name) + ".png", "");
+    WritePng(pixels, file);
+    return New<Sprite>(file, Vec2(kSide));
+  };
+  const Ref<Sprite> whole = makeSprite("whole", false);
+  const Ref<Sprite> other = makeSprite("other", false);
+  const Ref<Sprite> quarter = makeSprite("quarter", true);
+  struct Case {
+    const char* what;
+    std::function<void(Image&)> onImage;
+    std::function<void(Node&)> onHolder;
+  };
+  const Case cases[] = {
+      {"sprite", [&](Image& image) { image.SetSprite(other); }, nullptr},
+      {"painted parts read", [&](Image& image) { image.SetSprite(quarter); }, nullptr},
+      {"no sprite", [](Image& image) { image.SetSprite(nullptr); }, nullptr},
+      {"size",
+       [](Image& image) {
+         image.GetNode().Require<RectTransform>().SetSize({300, 120});
+       },
+       nullptr},
+      {"pivot",
+       [](Image& image) {
+         image.GetNode().Require<RectTransform>().SetPivot({0, 1});
+       },
+       nullptr},
+      {"fill method",
+       [](Image& image) {
+         image.SetFillMethod(FillMethod::Horizontal);
+         image.SetFillAmount(0.4f);
+       },
+       nullptr},
+      {"fill origin",
+       [](Image& image) {
+         image.SetFillMethod(FillMethod::Radial);
+         image.SetFillAmount(0.4f);
+         image.SetFillOrigin(FillOrigin::Top);
+       },
+       nullptr},
+      {"fill direction",
+       [](Image& image) {
+         image.SetFillMethod(FillMethod::Radial);
+         image.SetFillAmount(0.4f);
+         image.SetFillClockwise(false);
+       },
+       nullptr},
+      {"colour",
+       [](Image& image) {
+         image.SetColor({0, 255, 0});
+       },
+       nullptr},
+      {"dimmed", [](Image& image) { image.SetDimmed(true); }, nullptr},
+      {"grey", [](Image& image) { image.SetMaterial(Material::Load("materials/grayScale")); }, nullptr},
+      {"a mask itself", [](Image& image) { image.GetNode().Add<Mask>().SetShowsGraphic(false); }, nullptr},
+      {"place", nullptr,
+       [](Node& holder) {
+         holder.SetPosition({30, -20, 0});
+       }},
+      {"fading", nullptr, [](Node& holder) { holder.Add<CanvasGroup>().SetAlpha(0.5f); }},
+      {"clip", nullptr,
+       [](Node& holder) {
+         // Around the first picture only, so that the second is left out.
+         auto& rectangle = holder.Add<RectTransform>();
+         rectangle.SetSize({150, 150});
+         rectangle.SetPivot({0.5f, -1.5f});
+         holder.Add<RectClip>();
+       }},
+  };
+  const auto addImage = [&](Node& holder) -> Image& {
+    Image& image = Node::Create("image", &holder).Add<Image>();
+    image.SetSprite(whole);
+    image.GetNode().Require<RectTransform>().SetSize({200, 200});
+    return image;
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    Node& holder = Node::Create("holder", &canvas);
+    // Its triangles share a batch with those of the image after it.
+    addImage(holder).GetNode().SetPosition({0, 300, 0});
+    Image& kept = addImage(holder);
+    DrawList list;
+    list.Build(screen::Size());
+    const DrawList first = list;
+    list.Build(screen::Size());
+    EXPECT_TRUE(SameLists(list, first));
+
+    if (each.onHolder) each.onHolder(holder);
+    if (each.onImage) each.onImage(kept);
+    list.Build(screen::Size());
+    if (each.what == std::string_view("painted parts read")) {
+      // The renderer reads a picture on a thread of its own, and it may be shown before that.
+      quarter->ReadPixels();
+      list.Build(screen::Size());
+    }
+    kept.GetNode().SetActive(false);
+    Image& fresh = addImage(holder);
+    if (each.onImage) each.onImage(fresh);
+    DrawList fromFresh;
+    fromFresh.Build(screen::Size());
+    EXPECT_TRUE(SameLists(list, fromFresh));
+    EXPECT_FALSE(SameLists(first, fromFresh));
+    holder.Destroy();
+    Frames();
+  }
+}
+
+}  // namespace
+}  // namespace host
