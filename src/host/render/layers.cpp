@@ -84,6 +84,8 @@ struct Traits {
   const Canvas* canvas = nullptr;
   const Mask* mask = nullptr;
   const EdgeAnchor* anchor = nullptr;
+  /// The node's first graphic, enabled or not, as `Node::Get` finds it but without its casts.
+  const Graphic* graphic = nullptr;
   float alpha = 1;
   bool draws = false;
   bool raycasts = false;
@@ -94,8 +96,10 @@ Traits TraitsOf(const Node& node) {
   Traits traits;
   for (const Ref<Component>& held : node.Components()) {
     const Component& component = *held;
-    const Role role = RoleOf(component);
+    const Kind kind = KindOf(component);
+    const Role role = kind.role;
     if (role == Role::Canvas) traits.canvas = &static_cast<const Canvas&>(component);
+    if (kind.graphic && !traits.graphic) traits.graphic = &static_cast<const Graphic&>(component);
     if (!component.IsEnabled()) continue;
     if (role == Role::Mask) traits.mask = &static_cast<const Mask&>(component);
     if (role == Role::Anchor) traits.anchor = &static_cast<const EdgeAnchor&>(component);
@@ -148,7 +152,7 @@ class Collector {
     Place(node, traits.anchor, context);
     if (traits.canvas) EnterCanvas(*traits.canvas, traits.raycasts, context);
 
-    const Graphic* const shape = traits.mask && context.layer ? node.Get<Graphic>() : nullptr;
+    const Graphic* const shape = traits.mask && context.layer ? traits.graphic : nullptr;
     const bool masks = shape && shape->IsEnabled();
     if (traits.draws) AddDrawables(node, context, masks && !traits.mask->ShowsGraphic());
     if (masks || traits.clips) NarrowClip(node, context);
