@@ -1,6 +1,7 @@
 // Labels and images keep the triangles that they painted from one list to the next.
 #include <algorithm>
 #include <functional>
+#include <span>
 
 #include "host/canvas_test.h"
 #include "host/render/draw_list.h"
@@ -28,16 +29,57 @@ testing::AssertionResult SameLists(const DrawList& a, const DrawList& b) {
   return testing::AssertionSuccess();
 }
 
+/// A change to a drawable or to the node above it, after which a list must show what a drawable that never painted
+/// before shows, and no longer what the list showed before.
+template <class Shown>
+struct Change {
+  const char* what;
+  std::function<void(Shown&)> onShown;
+  std::function<void(Node&)> onHolder;
+  Vec2 pixels = screen::Size();
+  /// What happens after the list that first shows the change, before the next one.
+  std::function<void()> later;
+};
+
+/// `add` puts a drawable under the node it is given, as each of them starts.
+template <class Shown>
+void ExpectEachChangeDrawn(Node& canvas, std::span<const Change<Shown>> changes, std::function<Shown&(Node&)> add,
+                           const std::function<void()>& nextFrame) {
+  for (const Change<Shown>& each : changes) {
+    SCOPED_TRACE(each.what);
+    Node& holder = Node::Create("holder", &canvas);
+    // It shares a batch with the one after it.
+    add(holder).GetNode().SetPosition({0, 300, 0});
+    Shown& kept = add(holder);
+    DrawList list;
+    list.Build(screen::Size());
+    const DrawList first = list;
+    list.Build(screen::Size());
+    EXPECT_TRUE(SameLists(list, first));
+
+    if (each.onHolder) each.onHolder(holder);
+    if (each.onShown) each.onShown(kept);
+    list.Build(each.pixels);
+    if (each.later) {
+      each.later();
+      list.Build(each.pixels);
+    }
+    kept.GetNode().SetActive(false);
+    Shown& fresh = add(holder);
+    if (each.onShown) each.onShown(fresh);
+    DrawList fromFresh;
+    fromFresh.Build(each.pixels);
+    EXPECT_TRUE(SameLists(list, fromFresh));
+    EXPECT_FALSE(SameLists(first, fromFresh));
+    holder.Destroy();
+    nextFrame();
+  }
+}
+
 // A label keeps the triangles of its letters from one list to the next; whatever they were made from, once changed,
 // must show as a label that never painted before shows it.
 TEST_F(KeptLettersTest, EachChangeOfWhatALabelIsPaintedFromIsDrawn) {
-  struct Case {
-    const char* what;
-    std::function<void(Label&)> onLabel;
-    std::function<void(Node&)> onHolder;
-    Vec2 pixels = screen::Size();
-  };
-  const Case cases[] = {
+  const Change<Label> changes[] = {
       {"text", [](Label& label) { label.SetText("Kick 12"); }, nullptr},
       {"font size", [](Label& label) { label.SetFontSize(60); }, nullptr},
       {"bold", [](Label& label) { label.SetFontStyle(FontStyle::Bold); }, nullptr},
@@ -74,39 +116,17 @@ TEST_F(KeptLettersTest, EachChangeOfWhatALabelIsPaintedFromIsDrawn) {
       {"picture size", nullptr, nullptr, screen::Size() * 3.f},
   };
   const Ref<Font> font = Font::Load("fonts/White_New");
-  const auto addLabel = [&](Node& holder, const char* text) -> Label& {
-    Label& label = Node::Create("label", &holder).Add<Label>();
-    label.SetFont(font);
-    label.SetFontSize(50);
-    label.SetText(text);
-    label.GetNode().Require<RectTransform>().SetSize({1000, 400});
-    return label;
-  };
-  for (const Case& each : cases) {
-    SCOPED_TRACE(each.what);
-    Node& holder = Node::Create("holder", &canvas);
-    // Its letters share a batch with those of the label after it.
-    addLabel(holder, "Rank").GetNode().SetPosition({0, 300, 0});
-    Label& kept = addLabel(holder, "Kick 7");
-    DrawList list;
-    list.Build(screen::Size());
-    const DrawList first = list;
-    list.Build(screen::Size());
-    EXPECT_TRUE(SameLists(list, first));
-
-    if (each.onHolder) each.onHolder(holder);
-    if (each.onLabel) each.onLabel(kept);
-    list.Build(each.pixels);
-    kept.GetNode().SetActive(false);
-    Label& fresh = addLabel(holder, "Kick 7");
-    if (each.onLabel) each.onLabel(fresh);
-    DrawList fromFresh;
-    fromFresh.Build(each.pixels);
-    EXPECT_TRUE(SameLists(list, fromFresh));
-    EXPECT_FALSE(SameLists(first, fromFresh));
-    holder.Destroy();
-    Frames();
-  }
+  ExpectEachChangeDrawn<Label>(
+      canvas, changes,
+      [&](Node& holder) -> Label& {
+        Label& label = Node::Create("label", &holder).Add<Label>();
+        label.SetFont(font);
+        label.SetFontSize(50);
+        label.SetText("Kick 7");
+        label.GetNode().Require<RectTransform>().SetSize({1000, 400});
+        return label;
+      },
+      [&] { Frames(); });
 }
 
 // A mask's shape is painted three times in a list: shown, laid down and taken up.
@@ -143,14 +163,11 @@ TEST_F(KeptPictureTest, EachChangeOfWhatAnImageIsPaintedFromIsDrawn) {
   const Ref<Sprite> whole = makeSprite("whole", false);
   const Ref<Sprite> other = makeSprite("other", false);
   const Ref<Sprite> quarter = makeSprite("quarter", true);
-  struct Case {
-    const char* what;
-    std::function<void(Image&)> onImage;
-    std::function<void(Node&)> onHolder;
-  };
-  const Case cases[] = {
+  const Change<Image> changes[] = {
       {"sprite", [&](Image& image) { image.SetSprite(other); }, nullptr},
-      {"painted parts read", [&](Image& image) { image.SetSprite(quarter); }, nullptr},
+      // The renderer reads a picture on a thread of its own, and it may be shown before that.
+      {"painted parts read", [&](Image& image) { image.SetSprite(quarter); }, nullptr, screen::Size(),
+       [&] { quarter->ReadPixels(); }},
       {"no sprite", [](Image& image) { image.SetSprite(nullptr); }, nullptr},
       {"size",
        [](Image& image) {
@@ -204,42 +221,15 @@ TEST_F(KeptPictureTest, EachChangeOfWhatAnImageIsPaintedFromIsDrawn) {
          holder.Add<RectClip>();
        }},
   };
-  const auto addImage = [&](Node& holder) -> Image& {
-    Image& image = Node::Create("image", &holder).Add<Image>();
-    image.SetSprite(whole);
-    image.GetNode().Require<RectTransform>().SetSize({200, 200});
-    return image;
-  };
-  for (const Case& each : cases) {
-    SCOPED_TRACE(each.what);
-    Node& holder = Node::Create("holder", &canvas);
-    // Its triangles share a batch with those of the image after it.
-    addImage(holder).GetNode().SetPosition({0, 300, 0});
-    Image& kept = addImage(holder);
-    DrawList list;
-    list.Build(screen::Size());
-    const DrawList first = list;
-    list.Build(screen::Size());
-    EXPECT_TRUE(SameLists(list, first));
-
-    if (each.onHolder) each.onHolder(holder);
-    if (each.onImage) each.onImage(kept);
-    list.Build(screen::Size());
-    if (each.what == std::string_view("painted parts read")) {
-      // The renderer reads a picture on a thread of its own, and it may be shown before that.
-      quarter->ReadPixels();
-      list.Build(screen::Size());
-    }
-    kept.GetNode().SetActive(false);
-    Image& fresh = addImage(holder);
-    if (each.onImage) each.onImage(fresh);
-    DrawList fromFresh;
-    fromFresh.Build(screen::Size());
-    EXPECT_TRUE(SameLists(list, fromFresh));
-    EXPECT_FALSE(SameLists(first, fromFresh));
-    holder.Destroy();
-    Frames();
-  }
+  ExpectEachChangeDrawn<Image>(
+      canvas, changes,
+      [&](Node& holder) -> Image& {
+        Image& image = Node::Create("image", &holder).Add<Image>();
+        image.SetSprite(whole);
+        image.GetNode().Require<RectTransform>().SetSize({200, 200});
+        return image;
+      },
+      [&] { Frames(); });
 }
 
 }  // namespace

@@ -47,6 +47,11 @@ void DrawList::Build(Vec2 pixels) {
   }
 }
 
+PaintSetting PaintSetting::Of(const Painter& painter) {
+  // The rest of a batch's state comes from the list as the triangles join it.
+  return {painter.ToClip(), painter.Alpha(), painter.List().current.clip, painter.List().current.pass};
+}
+
 void DrawList::CopySince(const Mark& mark, ListPiece& piece) const {
   piece.vertices.assign(vertices.begin() + std::ptrdiff_t(mark.vertices), vertices.end());
   piece.indices.clear();

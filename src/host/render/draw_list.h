@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <glm/mat4x4.hpp>
 #include <glm/vec4.hpp>
 #include <vector>
 
@@ -10,6 +11,7 @@
 
 namespace host {
 
+class Painter;
 class Texture;
 
 struct Vertex {
@@ -85,6 +87,19 @@ struct DrawList {
   BatchState current;
   /// What the last one was made from, kept for its memory.
   std::vector<Layer> layers;
+};
+
+/// Where a painter puts shapes, how faded, what cuts them off and in which pass: besides its own inputs, all that a
+/// drawable's triangles are made from.
+struct PaintSetting {
+  static PaintSetting Of(const Painter& painter);
+
+  glm::mat4 toClip{0};
+  float alpha = 0;
+  Rect clip;
+  Pass pass = Pass::Color;
+
+  bool operator==(const PaintSetting&) const = default;
 };
 
 /// What a drawable painted the last time, added again in place of painting while nothing it was painted from has

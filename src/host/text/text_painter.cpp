@@ -66,13 +66,7 @@ void TextPainting::Paint(Painter& painter, const std::shared_ptr<const TextLayou
                          Color color, bool grey) {
   painter.SetGrey(grey);
   DrawList& list = painter.List();
-  const Inputs now{GlyphSizeFor(shown->em * painter.PixelsPerUnit()),
-                   color,
-                   grey,
-                   painter.Alpha(),
-                   painter.ToClip(),
-                   list.current.clip,
-                   list.current.pass};
+  const Inputs now{GlyphSizeFor(shown->em * painter.PixelsPerUnit()), color, grey, PaintSetting::Of(painter)};
   const bool unchanged = shown == layout && now == inputs;
   if (!unchanged) {
     layout = shown;

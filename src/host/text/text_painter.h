@@ -1,7 +1,6 @@
 // Paints a text that has been laid out.
 #pragma once
 
-#include <glm/mat4x4.hpp>
 #include <memory>
 
 #include "host/core/math.h"
@@ -28,11 +27,7 @@ class TextPainting {
     int glyphSize = 0;
     Color color;
     bool grey = false;
-    float alpha = 0;
-    glm::mat4 toClip{0};
-    /// What is cut off, and how colours are taken; the rest of a batch's state comes from the list as they join it.
-    Rect clip;
-    Pass pass = Pass::Color;
+    PaintSetting setting;
 
     bool operator==(const Inputs&) const = default;
   };

@@ -26,10 +26,9 @@ void Image::Draw(Painter& painter) const {
   const Rect bounds = Bounds();
   if (bounds.Size().x <= 0 || bounds.Size().y <= 0 || (fillMethod != FillMethod::None && fillAmount == 0)) return;
   painter.SetGrey(IsGrey());
-  DrawList& list = painter.List();
   const Texture* const texture = GetTexture();
-  const Inputs now{bounds,   fillMethod,      fillOrigin,       fillClockwise,     fillAmount,       DrawnColor(),
-                   IsGrey(), painter.Alpha(), painter.ToClip(), list.current.clip, list.current.pass};
+  const Inputs now{bounds,     fillMethod,   fillOrigin, fillClockwise,
+                   fillAmount, DrawnColor(), IsGrey(),   PaintSetting::Of(painter)};
   bool unchanged = now == painted && paintedSprite == sprite;
   if (texture) {
     const std::span<const Rect> parts = texture->PaintedParts();
@@ -43,7 +42,7 @@ void Image::Draw(Painter& painter) const {
     painted = now;
     paintedSprite = sprite;
   }
-  kept.Add(list, unchanged, [&] { Paint(painter); });
+  kept.Add(painter.List(), unchanged, [&] { Paint(painter); });
 }
 
 void Image::Paint(Painter& painter) const {

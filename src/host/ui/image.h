@@ -1,7 +1,6 @@
 // A picture in the interface.
 #pragma once
 
-#include <glm/mat4x4.hpp>
 #include <vector>
 
 #include "host/assets/sprite.h"
@@ -49,10 +48,7 @@ class Image final : public Graphic {
     float fillAmount = 1;
     Color color;
     bool grey = false;
-    float alpha = 0;
-    glm::mat4 toClip{0};
-    Rect clip;
-    Pass pass = Pass::Color;
+    PaintSetting setting;
 
     bool operator==(const Inputs&) const = default;
   };
