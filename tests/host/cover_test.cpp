@@ -5,6 +5,8 @@
 #include <glm/ext/matrix_transform.hpp>
 #include <set>
 
+#include "host/render/opacity.h"
+
 #include "host/render/painter.h"
 #include "host/render/projection.h"
 
@@ -73,6 +75,110 @@ TEST(CoverTest, OpaqueRectanglesThatFillThePictureHideWhatIsBeneath) {
     ASSERT_EQ(list.batches.size(), each.pieces.size());
     EXPECT_EQ(FirstUncovered(list, [&](const Texture& texture) { return opaque.contains(&texture); }), each.firstSeen);
   }
+}
+
+/// A rectangle in clip space for `LeaveOutHidden`, and how it is painted.
+struct Layer {
+  Rect bounds;
+  Color color{255, 255, 255, 255};
+  bool opaqueTexture = true;
+  Pass pass = Pass::Color;
+  int maskDepth = 0;
+  Rect clip = kAll;
+  float turn = 0;
+  /// Of every corner, in perspective.
+  float depth = 1;
+};
+
+struct HiddenCase {
+  const char* what;
+  std::vector<Layer> layers;
+  /// Whether each is still drawn.
+  std::vector<bool> drawn;
+};
+
+TEST(CoverTest, TrianglesThatLaterOpaqueRectanglesPaintOverAreTakenOut) {
+  const Rect middle{{-0.5f, -0.5f}, {0.5f, 0.5f}};
+  const Rect lowerHalf{{-1, -1}, {1, 0}}, upperHalf{{-1, 0}, {1, 1}};
+  const Rect lowerMiddle{{-0.5f, -0.5f}, {0.5f, -0.1f}};
+  const std::vector<HiddenCase> cases{
+      {"under one drawn later", {{middle}, {kAll}}, {false, true}},
+      {"over one drawn before", {{kAll}, {middle}}, {true, true}},
+      {"partly beside it", {{kAll}, {lowerHalf}}, {true, true}},
+      {"under two halves together, and under one of them",
+       {{middle}, {lowerMiddle}, {lowerHalf}, {upperHalf}},
+       {false, false, true, true}},
+      {"under a translucent one", {{middle}, {kAll, {255, 255, 255, 254}}}, {true, true}},
+      {"under one whose texture is not opaque there", {{middle}, {kAll, {}, false}}, {true, true}},
+      {"under one that is clipped to a part beside it",
+       {{lowerMiddle}, {kAll, {}, true, Pass::Color, 0, upperHalf}},
+       {true, true}},
+      {"under one that is clipped to a part over it",
+       {{lowerMiddle}, {kAll, {}, true, Pass::Color, 0, lowerHalf}},
+       {false, true}},
+      {"the shape of a mask", {{middle, {}, true, Pass::BeginMask}, {kAll}}, {true, true}},
+      {"under one inside a mask", {{middle}, {kAll, {}, true, Pass::Color, 1}}, {true, true}},
+      {"under one that is turned",
+       {{middle}, {{{-3, -3}, {3, 3}}, {}, true, Pass::Color, 0, kAll, 0.3f}},
+       {true, true}},
+      {"under one in perspective that faces the eye",
+       {{middle}, {kAll, {}, true, Pass::Color, 0, kAll, 0, 2.f}},
+       {false, true}},
+      {"in perspective under a flat one", {{middle, {}, true, Pass::Color, 0, kAll, 0, 3.f}, {kAll}}, {false, true}},
+  };
+  for (const HiddenCase& each : cases) {
+    SCOPED_TRACE(each.what);
+    DrawList list;
+    list.pictureSize = {100, 100};
+    std::vector<Ref<Plain>> textures;
+    std::set<const Texture*> opaque;
+    for (const Layer& layer : each.layers) {
+      textures.push_back(New<Plain>());
+      if (layer.opaqueTexture) opaque.insert(&*textures.back());
+      list.current = {.pass = layer.pass, .maskDepth = layer.maskDepth, .clip = layer.clip};
+      glm::mat4 toClip = glm::rotate(glm::mat4(1), layer.turn, Vec3(0, 0, 1));
+      // The same place on the picture, seen from further away.
+      toClip = glm::scale(glm::mat4(1), Vec3(layer.depth, layer.depth, 1)) * toClip;
+      toClip[3][3] = layer.depth;
+      Painter(list, toClip, glm::mat4(1), 1).Quad(&*textures.back(), layer.bounds, layer.color);
+    }
+    ASSERT_EQ(list.batches.size(), each.layers.size());
+    const std::size_t hidden = std::ranges::count(each.drawn, false);
+    EXPECT_EQ(
+        LeaveOutHidden(list, 0, [&](const Texture& texture, const Rect&, Vec2) { return opaque.contains(&texture); }),
+        2 * hidden);
+    for (std::size_t layer = 0; layer < each.layers.size(); ++layer) {
+      EXPECT_EQ(list.batches[layer].indexCount, each.drawn[layer] ? 6u : 0u) << "layer " << layer;
+    }
+  }
+}
+
+TEST(CoverTest, APartOfAPictureHidesOnlyWhereAllThatItsFilteringReadsIsOpaque) {
+  // Opaque from texel 16 to 47 on both axes, clear around.
+  constexpr int kSide = 64;
+  Pixels picture{kSide, kSide};
+  for (int i = 0; i < kSide * kSide; ++i) {
+    const int x = i % kSide, y = i / kSide;
+    picture.colors.push_back(x >= 16 && x < 48 && y >= 16 && y < 48 ? Color{10, 20, 30, 255} : Color{0, 0, 0, 0});
+  }
+  const Opacity opacity(picture);
+  const auto part = [](float from, float to) { return Rect{Vec2(from / kSide), Vec2(to / kSide)}; };
+  const Vec2 texel(1.f / kSide);
+  EXPECT_FALSE(opacity.Whole());
+  // At a texel a pixel, a level with mipmaps reads one level smaller as well.
+  EXPECT_TRUE(opacity.Covers(part(28, 36), texel, 0, 7));
+  EXPECT_FALSE(opacity.Covers(part(28, 46), texel, 0, 7));
+  // Without mipmaps only its neighbours are read.
+  EXPECT_TRUE(opacity.Covers(part(21, 43), texel, 0, 1));
+  EXPECT_FALSE(opacity.Covers(part(14, 43), texel, 0, 1));
+  // Drawn smaller, a smaller level mixes in the clear border; so does one whose largest levels are left out.
+  EXPECT_FALSE(opacity.Covers(part(28, 36), texel * 8.f, 0, 7));
+  EXPECT_FALSE(opacity.Covers(part(28, 36), texel, 3, 7));
+  EXPECT_FALSE(Opacity().Covers(part(28, 36), texel, 0, 1));
+
+  std::ranges::fill(picture.colors, Color{10, 20, 30, 255});
+  EXPECT_TRUE(Opacity(picture).Whole());
+  EXPECT_TRUE(Opacity(picture).Covers(kWholeTexture, texel * 100.f, 0, 7));
 }
 
 }  // namespace

@@ -195,6 +195,29 @@ TEST_F(RendererTest, WhatAnOpaqueCoverHidesIsNotDrawnButPreloadedAndShowsOnceUnc
   EXPECT_EQ(picture->reads, 1);
 }
 
+TEST_F(RendererTest, APanelsOpaqueMiddleHidesWhatIsWhollyBeneathAndItsHalfClearRimShowsWhatReachesOut) {
+  // White, with a rim of 32 texels of half-clear black, and large enough on the screen to be drawn in cells.
+  const auto panel = MakeSprite(512, [](int x, int y) {
+    const bool rim = x < 32 || y < 32 || x >= 480 || y >= 480;
+    return rim ? Color{0, 0, 0, 128} : kWhite;
+  });
+  struct Boxes final : Drawable {
+    void Draw(Painter& painter) const override {
+      painter.Quad(nullptr, {{-150, -150}, {150, 150}}, kRed);
+      painter.Quad(nullptr, {{-390, -20}, {-300, 20}}, kGreen);
+    }
+  };
+  Node::Create("boxes").Add<Boxes>().SetSortingOrder(0);
+  AddBox(AddOverlay(1), {}, {800, 800}).Require<Image>().SetSprite(panel);
+  // Two units to a pixel. The second picture knows where the panel is opaque.
+  for (int picture = 0; picture < 2; ++picture) {
+    EXPECT_THAT(At(), Shows(kWhite));
+    EXPECT_THAT(At(-190, 0), Shows(Color{0, 127, 0}));
+    EXPECT_THAT(At(-160, 0), Shows(kWhite));
+    EXPECT_THAT(At(-190, 40), Shows(kBlack));
+  }
+}
+
 TEST_F(RendererTest, APreloadWithoutMipmapsWhichMayChangeBetweenFramesIsReadWhileTheFrameWaits) {
   // As a sheet of letters is, which the main thread adds to.
   struct Changing final : Texture {

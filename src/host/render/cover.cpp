@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdint>
+#include <glm/common.hpp>
 #include <span>
 #include <vector>
 
@@ -89,6 +92,161 @@ float AreaOf(const Rect& rectangle, const Rect& within) {
   return std::max(part.Size().x, 0.f) * std::max(part.Size().y, 0.f);
 }
 
+/// Of a pixel, by which a corner is taken to be nearer or further than it is, as the renderer computes its place in
+/// its own way.
+constexpr float kSlack = 1 / 64.f;
+
+/// Pixels as the renderer rounds them: by their lower left corners, as far as the picture reaches. Empty when
+/// `min` is beyond `max`.
+struct PixelBox {
+  glm::ivec2 min;
+  glm::ivec2 max;
+
+  bool Empty() const { return min.x > max.x || min.y > max.y; }
+};
+
+/// Which pixels of a picture are painted over, in tiles of eight by eight: a bit to each pixel, row by row.
+class Coverage {
+ public:
+  explicit Coverage(glm::ivec2 pixels)
+      : pixels(pixels), columns((pixels.x + 7) / 8), tiles(columns * ((pixels.y + 7) / 8)) {}
+
+  glm::ivec2 Pixels() const { return pixels; }
+
+  void Add(const PixelBox& box) {
+    ForTiles(box, [&](std::uint64_t& tile, std::uint64_t bits) {
+      tile |= bits;
+      return true;
+    });
+  }
+  bool Covers(const PixelBox& box) {
+    return ForTiles(box, [](std::uint64_t& tile, std::uint64_t bits) { return (tile & bits) == bits; });
+  }
+
+ private:
+  /// Gives false as soon as `each` does, for a tile and the bits of the box in it.
+  template <class Each>
+  bool ForTiles(PixelBox box, Each each) {
+    box.min = glm::max(box.min, glm::ivec2(0));
+    box.max = glm::min(box.max, pixels - 1);
+    if (box.Empty()) return true;
+    for (int tileY = box.min.y / 8; tileY <= box.max.y / 8; ++tileY) {
+      const int bottom = std::max(box.min.y - tileY * 8, 0), top = std::min(box.max.y - tileY * 8, 7);
+      for (int tileX = box.min.x / 8; tileX <= box.max.x / 8; ++tileX) {
+        const int left = std::max(box.min.x - tileX * 8, 0), right = std::min(box.max.x - tileX * 8, 7);
+        const std::uint64_t row = ((std::uint64_t(1) << (right - left + 1)) - 1) << left;
+        std::uint64_t bits = 0;
+        for (int y = bottom; y <= top; ++y) bits |= row << (8 * y);
+        if (!each(tiles[std::size_t(tileY) * columns + tileX], bits)) return false;
+      }
+    }
+    return true;
+  }
+
+  glm::ivec2 pixels;
+  int columns;
+  std::vector<std::uint64_t> tiles;
+};
+
+/// Kept a little beyond the picture, so that a point far outside it still makes a whole number.
+Vec2 ToPixels(Vec2 clip, glm::ivec2 pixels) {
+  return glm::clamp((clip + 1.f) / 2.f * Vec2(pixels), Vec2(-2), Vec2(pixels + 2));
+}
+
+/// The pixels whose centres a triangle may reach: those in the box around its corners. None when a corner is behind
+/// the eye, where that box says nothing.
+std::optional<PixelBox> PixelsOf(std::span<const Vertex* const> corners, glm::ivec2 pixels) {
+  Vec2 low(INFINITY), high(-INFINITY);
+  for (const Vertex* corner : corners) {
+    if (!(corner->position.w > 0)) return std::nullopt;
+    const Vec2 at = ToPixels(Vec2(corner->position) / corner->position.w, pixels);
+    low = glm::min(low, at);
+    high = glm::max(high, at);
+  }
+  // A centre at i + 0.5 lies in the box from i = ceil(low - 0.5) to floor(high - 0.5); the renderer's own division
+  // may put a corner a little elsewhere.
+  return PixelBox{glm::ivec2(glm::ceil(low - 0.5f - kSlack)), glm::ivec2(glm::floor(high - 0.5f + kSlack))};
+}
+
+/// The pixels that an opaque rectangle surely paints: those whose centres lie inside it, not on its edges, where the
+/// rules for shared edges decide, and inside the scissor box that the renderer rounds from the clip.
+PixelBox PaintedBy(const Rect& rectangle, const Rect& clip, glm::ivec2 pixels) {
+  const Vec2 low = ToPixels(rectangle.min, pixels), high = ToPixels(rectangle.max, pixels);
+  const glm::ivec2 scissorLow(glm::round(ToPixels(clip.min, pixels))),
+      scissorHigh(glm::round(ToPixels(clip.max, pixels)));
+  return {glm::max(glm::ivec2(glm::floor(low - 0.5f + kSlack)) + 1, scissorLow),
+          glm::min(glm::ivec2(glm::ceil(high - 0.5f - kSlack)) - 1, scissorHigh - 1)};
+}
+
+/// How much of a texture one step of a pixel crosses in a triangle, along each of its axes.
+Vec2 UvPerPixel(const Vertex& a, const Vertex& b, const Vertex& c, glm::ivec2 pixels) {
+  const auto at = [&](const Vertex& corner) { return ToPixels(Vec2(corner.position) / corner.position.w, pixels); };
+  const Vec2 ab = at(b) - at(a), ac = at(c) - at(a);
+  const float area = ab.x * ac.y - ab.y * ac.x;
+  if (area == 0) return Vec2(INFINITY);
+  const Vec2 uvAb = b.uv - a.uv, uvAc = c.uv - a.uv;
+  const Vec2 alongX = (uvAb * ac.y - uvAc * ab.y) / area, alongY = (uvAc * ab.x - uvAb * ac.x) / area;
+  return glm::max(glm::abs(alongX), glm::abs(alongY));
+}
+
+/// The rectangle that four corners in turn make on the picture, if they make one, upright and opaque: also one in
+/// perspective that faces the eye, as a stage's layers do, whose corners lie all at the same depth.
+std::optional<Rect> FacingRectangleOf(const std::array<const Vertex*, 4>& corners) {
+  const float depth = corners[0]->position.w;
+  if (!(depth > 0)) return std::nullopt;
+  std::array<Vertex, 4> projected;
+  for (int i = 0; i < 4; ++i) {
+    if (corners[i]->position.w != depth) return std::nullopt;
+    projected[i] = *corners[i];
+    projected[i].position = glm::vec4(Vec2(corners[i]->position) / depth, 0, 1);
+  }
+  return RectangleOf({&projected[0], &projected[1], &projected[2], &projected[3]});
+}
+
+/// Adds what the batch's opaque rectangles paint.
+void AddOpaque(const DrawList& list, const Batch& batch, const OpaquePart& IsOpaque, Coverage& coverage) {
+  const BatchState& state = batch.state;
+  if (state.pass != Pass::Color || state.maskDepth != 0) return;
+  const std::span<const std::uint32_t> indices(list.indices.data() + batch.firstIndex, batch.indexCount);
+  for (std::size_t first = 0; first + 6 <= indices.size();) {
+    if (indices[first] != indices[first + 3] || indices[first + 2] != indices[first + 4]) {
+      first += 3;
+      continue;
+    }
+    const std::array<const Vertex*, 4> corners{&list.vertices[indices[first]], &list.vertices[indices[first + 1]],
+                                               &list.vertices[indices[first + 2]], &list.vertices[indices[first + 5]]};
+    first += 6;
+    const std::optional<Rect> rectangle = FacingRectangleOf(corners);
+    if (!rectangle) continue;
+    if (state.texture) {
+      Rect uv{Vec2(INFINITY), Vec2(-INFINITY)};
+      for (const Vertex* corner : corners) uv = {glm::min(uv.min, corner->uv), glm::max(uv.max, corner->uv)};
+      const Vec2 step = glm::max(UvPerPixel(*corners[0], *corners[1], *corners[2], coverage.Pixels()),
+                                 UvPerPixel(*corners[0], *corners[2], *corners[3], coverage.Pixels()));
+      if (!IsOpaque(*state.texture, uv, step)) continue;
+    }
+    coverage.Add(PaintedBy(*rectangle, state.clip, coverage.Pixels()));
+  }
+}
+
+/// Takes out the batch's triangles that the coverage hides, keeping the order of the rest. Gives how many.
+std::size_t TakeOutHidden(DrawList& list, Batch& batch, Coverage& coverage) {
+  if (batch.state.pass == Pass::BeginMask || batch.state.pass == Pass::EndMask) return 0;
+  std::uint32_t* const indices = list.indices.data() + batch.firstIndex;
+  std::uint32_t kept = 0;
+  for (std::uint32_t first = 0; first + 3 <= batch.indexCount; first += 3) {
+    const std::array<const Vertex*, 3> corners{&list.vertices[indices[first]], &list.vertices[indices[first + 1]],
+                                               &list.vertices[indices[first + 2]]};
+    const std::optional<PixelBox> box = PixelsOf(corners, coverage.Pixels());
+    if (box && coverage.Covers(*box)) continue;
+    std::copy_n(indices + first, 3, indices + kept);
+    kept += 3;
+  }
+  const std::size_t takenOut = (batch.indexCount - kept) / 3;
+  batch.indexCount = kept;
+  return takenOut;
+}
+
 }  // namespace
 
 std::size_t FirstUncovered(const DrawList& list, const std::function<bool(const Texture&)>& IsOpaque) {
@@ -111,6 +269,17 @@ std::size_t FirstUncovered(const DrawList& list, const std::function<bool(const 
     if (++tests == kMostTests) return 0;
   }
   return 0;
+}
+
+std::size_t LeaveOutHidden(DrawList& list, std::size_t first, const OpaquePart& IsOpaque) {
+  Coverage coverage(glm::ivec2(list.pictureSize));
+  std::size_t takenOut = 0;
+  // From the front back, so that what a batch hides is known before it comes.
+  for (std::size_t batch = list.batches.size(); batch-- > first;) {
+    takenOut += TakeOutHidden(list, list.batches[batch], coverage);
+    AddOpaque(list, list.batches[batch], IsOpaque, coverage);
+  }
+  return takenOut;
 }
 
 }  // namespace host

@@ -112,6 +112,9 @@ void Renderer::Draw(DrawList& list, const Rect& area) {
   const std::span<const Batch> batches(list.batches);
   const std::vector<Ref<const Texture>> loaded =
       state->textures.Prepare(batches.subspan(firstSeen), batches.first(firstSeen));
+  LeaveOutHidden(list, firstSeen, [&](const Texture& texture, const Rect& uv, Vec2 uvPerPixel) {
+    return textures.IsOpaque(texture, uv, uvPerPixel);
+  });
   AddPriming(list, loaded);
   Fill(GL_ARRAY_BUFFER, list.vertices);
   Fill(GL_ELEMENT_ARRAY_BUFFER, list.indices);
@@ -119,6 +122,8 @@ void Renderer::Draw(DrawList& list, const Rect& area) {
   glViewport(int(area.min.x), int(area.min.y), int(area.Size().x), int(area.Size().y));
   Clear(area);
   for (const Batch& batch : std::span(list.batches).subspan(firstSeen)) {
+    // All of it lies under opaque rectangles drawn after it.
+    if (batch.indexCount == 0) continue;
     state->Apply(batch.state, area);
     glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
                    BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));

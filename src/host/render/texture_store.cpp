@@ -35,7 +35,7 @@ bool AllOpaque(const Pixels& pixels) {
 TextureStore::Decoding Decode(const Texture* texture) {
   TextureStore::Decoding decoding;
   decoding.levels.push_back(texture->ReadPixels());
-  decoding.opaque = AllOpaque(decoding.levels[0]);
+  decoding.opacity = Opacity(decoding.levels[0]);
   if (texture->NeedsMipmaps()) decoding.levels = MakeMipmaps(std::move(decoding.levels[0]));
   return decoding;
 }
@@ -64,13 +64,13 @@ void UploadRows(int level, const Pixels& pixels, int top, int rows) {
                   pixels.colors.data() + std::size_t(top) * std::size_t(pixels.width));
 }
 
-/// Into the bound texture. Gives the size of the picture itself, how many levels it has, and whether it is opaque.
-std::tuple<Vec2, int, bool> Upload(std::future<TextureStore::Decoding> decoding) {
+/// Into the bound texture. Gives the size of the picture itself, how many levels it has, and where it is opaque.
+std::tuple<Vec2, int, Opacity> Upload(std::future<TextureStore::Decoding> decoding) {
   const TextureStore::Decoding decoded = Decoded(decoding).value_or(Nothing());
   const std::vector<Pixels>& levels = decoded.levels;
   Allocate(levels);
   for (int level = 0; const Pixels& pixels : levels) UploadRows(level++, pixels, 0, pixels.height);
-  return {Vec2(levels[0].width, levels[0].height), int(levels.size()), decoded.opaque};
+  return {Vec2(levels[0].width, levels[0].height), int(levels.size()), decoded.opacity};
 }
 
 /// Of a texture that is preloaded while frames go on. One without mipmaps may change between frames, as a sheet of
@@ -94,7 +94,8 @@ bool TextureStore::TakeChangedRows(const Texture& texture, Entry& entry) {
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows->top, rows->pixels.width, rows->pixels.height, GL_RGBA, GL_UNSIGNED_BYTE,
                   rows->pixels.colors.data());
   entry.revision = texture.Revision();
-  entry.opaque = entry.opaque && AllOpaque(rows->pixels);
+  // What the new rows hide is not worth finding out for a picture that changes.
+  if (!entry.opacity.Whole() || !AllOpaque(rows->pixels)) entry.opacity = {};
   return true;
 }
 
@@ -138,7 +139,7 @@ std::vector<Ref<const Texture>> TextureStore::Prepare(std::span<const Batch> bat
   const auto uploadOldest = [&] {
     Entry& entry = entries.at(decoding.front().first);
     glBindTexture(GL_TEXTURE_2D, entry.texture.Id());
-    std::tie(entry.size, entry.levels, entry.opaque) = Upload(std::move(decoding.front().second));
+    std::tie(entry.size, entry.levels, entry.opacity) = Upload(std::move(decoding.front().second));
     decoding.pop_front();
   };
   for (const Batch& batch : batches) {
@@ -210,7 +211,7 @@ bool TextureStore::TakeIn(Preload& preload, std::size_t& budget) {
     if (!decoded && loaded != entries.end() && loaded->second.revision == preload.revision) return true;
     if (!decoded) decoded = Nothing();
     preload.levels = std::move(decoded->levels);
-    preload.opaque = decoded->opaque;
+    preload.opacity = std::move(decoded->opacity);
     // A picture that could not be read has no levels to leave out.
     preload.unused = std::min(preload.unused, preload.levels.size() - 1);
   }
@@ -241,8 +242,9 @@ bool TextureStore::TakeIn(Preload& preload, std::size_t& budget) {
     if (preload.row < pixels.height) return false;
   }
   const Vec2 size(preload.levels[0].width, preload.levels[0].height);
-  entries.insert_or_assign(&*preload.source, Entry{*preload.source, preload.revision, std::move(*preload.texture), size,
-                                                   int(preload.levels.size()), int(preload.unused), preload.opaque});
+  entries.insert_or_assign(&*preload.source,
+                           Entry{*preload.source, preload.revision, std::move(*preload.texture), size,
+                                 int(preload.levels.size()), int(preload.unused), std::move(preload.opacity)});
   // How finely it is drawn is measured again from now on, so that one preloaded whole stays whole for a while.
   fits.erase(&*preload.source);
   return true;
@@ -298,7 +300,13 @@ void TextureStore::FitLevels(const DrawList& list, Vec2 pixels) {
 
 bool TextureStore::IsOpaque(const Texture& texture) const {
   const auto entry = entries.find(&texture);
-  return entry != entries.end() && entry->second.opaque;
+  return entry != entries.end() && entry->second.opacity.Whole();
+}
+
+bool TextureStore::IsOpaque(const Texture& texture, const Rect& uv, Vec2 uvPerPixel) const {
+  const auto entry = entries.find(&texture);
+  return entry != entries.end() &&
+         entry->second.opacity.Covers(uv, uvPerPixel, entry->second.unused, entry->second.levels);
 }
 
 void TextureStore::Bind(const Texture& texture) const {

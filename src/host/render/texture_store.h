@@ -12,6 +12,7 @@
 #include "host/assets/texture.h"
 #include "host/render/draw_list.h"
 #include "host/render/gl_object.h"
+#include "host/render/opacity.h"
 
 namespace host {
 
@@ -20,7 +21,7 @@ class TextureStore {
   /// A texture's pixels as OpenGL takes them.
   struct Decoding {
     std::vector<Pixels> levels;
-    bool opaque = false;
+    Opacity opacity;
   };
 
   TextureStore();
@@ -38,6 +39,9 @@ class TextureStore {
   void Bind(const Texture& texture) const;
   /// Whether it is loaded, and every one of its pixels is opaque.
   bool IsOpaque(const Texture& texture) const;
+  /// Whether it is loaded, and all that drawing the part `uv` of it reads is opaque, where a step of one screen pixel
+  /// crosses at most `uvPerPixel` of it.
+  bool IsOpaque(const Texture& texture, const Rect& uv, Vec2 uvPerPixel) const;
   /// Whether preloaded textures are still on their way.
   bool Preloading() const { return !preloading.empty(); }
 
@@ -52,7 +56,7 @@ class TextureStore {
     Vec2 size{0};
     int levels = 1;
     int unused = 0;
-    bool opaque = false;
+    Opacity opacity;
   };
 
   /// How finely a loaded texture with mipmaps has been drawn since it was loaded.
@@ -77,7 +81,7 @@ class TextureStore {
     bool needed = false;
     /// So many of the largest levels are left out.
     std::size_t unused = 0;
-    bool opaque = false;
+    Opacity opacity;
   };
 
   /// Takes the rows that changed, if the texture can tell them; otherwise it has to be loaded again.
