@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <glm/common.hpp>
+#include <glm/vector_relational.hpp>
 #include <span>
 #include <vector>
 
@@ -114,12 +115,18 @@ class Coverage {
   glm::ivec2 Pixels() const { return pixels; }
 
   void Add(const PixelBox& box) {
+    if (box.Empty()) return;
+    reach = reach.Empty() ? box : PixelBox{glm::min(reach.min, box.min), glm::max(reach.max, box.max)};
     ForTiles(box, [&](std::uint64_t& tile, std::uint64_t bits) {
       tile |= bits;
       return true;
     });
   }
   bool Covers(const PixelBox& box) {
+    // Most of what is tested lies beyond all that is painted over, which tells at once.
+    const PixelBox seen{glm::max(box.min, glm::ivec2(0)), glm::min(box.max, pixels - 1)};
+    if (seen.Empty()) return true;
+    if (glm::any(glm::lessThan(seen.min, reach.min)) || glm::any(glm::greaterThan(seen.max, reach.max))) return false;
     return ForTiles(box, [](std::uint64_t& tile, std::uint64_t bits) { return (tile & bits) == bits; });
   }
 
@@ -130,14 +137,14 @@ class Coverage {
     box.min = glm::max(box.min, glm::ivec2(0));
     box.max = glm::min(box.max, pixels - 1);
     if (box.Empty()) return true;
+    constexpr std::uint64_t kEveryRow = 0x0101'0101'0101'0101;
     for (int tileY = box.min.y / 8; tileY <= box.max.y / 8; ++tileY) {
       const int bottom = std::max(box.min.y - tileY * 8, 0), top = std::min(box.max.y - tileY * 8, 7);
+      const std::uint64_t rows = (~std::uint64_t(0) >> (8 * (7 - top))) & (~std::uint64_t(0) << (8 * bottom));
       for (int tileX = box.min.x / 8; tileX <= box.max.x / 8; ++tileX) {
         const int left = std::max(box.min.x - tileX * 8, 0), right = std::min(box.max.x - tileX * 8, 7);
         const std::uint64_t row = ((std::uint64_t(1) << (right - left + 1)) - 1) << left;
-        std::uint64_t bits = 0;
-        for (int y = bottom; y <= top; ++y) bits |= row << (8 * y);
-        if (!each(tiles[std::size_t(tileY) * columns + tileX], bits)) return false;
+        if (!each(tiles[std::size_t(tileY) * columns + tileX], row * kEveryRow & rows)) return false;
       }
     }
     return true;
@@ -146,6 +153,8 @@ class Coverage {
   glm::ivec2 pixels;
   int columns;
   std::vector<std::uint64_t> tiles;
+  /// The box around all that is painted over.
+  PixelBox reach{glm::ivec2(0), glm::ivec2(-1)};
 };
 
 /// Kept a little beyond the picture, so that a point far outside it still makes a whole number.
