@@ -400,14 +400,15 @@ TEST_F(RendererTest, APictureThatCannotBeReadAgainToFitItsLevelsStaysAsItWas) {
   EXPECT_EQ(errors.Messages().size(), 1);
 }
 
-TEST(MipmapsTest, ALevelIsLeftOutOnlyFromAStepOfItsWholeFactorOfTwo) {
-  const std::array<std::tuple<float, int, int>, 8> cases{{{1, 12, 0},
-                                                          {1.9f, 12, 0},
-                                                          {1.9999f, 12, 1},
-                                                          {3.9f, 12, 1},
-                                                          {4, 12, 2},
-                                                          {7.9f, 12, 2},
-                                                          {8, 12, 3},
+TEST(MipmapsTest, ALevelIsLeftOutFromAStepJustShortOfItsFactorOfTwo) {
+  const std::array<std::tuple<float, int, int>, 9> cases{{{1, 12, 0},
+                                                          {1.85f, 12, 0},
+                                                          {1.91f, 12, 1},
+                                                          {2, 12, 1},
+                                                          {3.75f, 12, 1},
+                                                          {3.85f, 12, 2},
+                                                          {7.55f, 12, 2},
+                                                          {7.65f, 12, 3},
                                                           {1000, 2, 1}}};
   for (const auto& [step, levels, unused] : cases) EXPECT_EQ(UnusedLevels(step, levels), unused) << step;
 }
@@ -433,7 +434,7 @@ TEST_F(RendererTest, APictureFittedToItsSizeOnScreenShowsTheSameAtEveryStep) {
     Ref<const Texture> texture;
     float reach;
   };
-  for (const float step : {1.7f, 1.9f, 2.f, 3.5f, 4.f, 7.f, 8.f}) {
+  for (const float step : {1.7f, 1.85f, 1.92f, 2.f, 3.5f, 3.75f, 3.85f, 4.f, 7.f, 7.7f, 8.f}) {
     SCOPED_TRACE(step);
     const auto noise = New<Noise>();
     // A pixel is two units.
@@ -442,7 +443,7 @@ TEST_F(RendererTest, APictureFittedToItsSizeOnScreenShowsTheSameAtEveryStep) {
     const Pixels whole = renderer.Capture();
     for (int frame = 0; frame < 70; ++frame) renderer.Draw();
     DrawUntilPreloaded();
-    EXPECT_EQ(noise->reads, step >= 2 ? 2 : 1);
+    EXPECT_EQ(noise->reads, step >= 1.9f ? 2 : 1);
     EXPECT_TRUE(renderer.Capture().colors == whole.colors);
     picture.GetNode().Destroy();
   }

@@ -109,10 +109,11 @@ float FinestStep(const DrawList& list, const Batch& batch, Vec2 texels, Vec2 pix
 }
 
 int UnusedLevels(float step, int levels) {
-  // Only rounding errors of the step are forgiven, so that a picture drawn at exactly half its size loses its largest.
-  constexpr float kRounding = 0.01f;
+  // A level is left out from this share of its factor of two on: above where the software renderer turns to the next,
+  // at about 1.8, with some room, and well above where any other must, at 1.41.
+  constexpr float kFromShare = 0.95f;
   if (!(step > 1)) return 0;
-  const int unused = std::isinf(step) ? levels - 1 : int(std::floor(std::log2(step) + kRounding));
+  const int unused = std::isinf(step) ? levels - 1 : int(std::floor(std::log2(step / kFromShare)));
   return std::clamp(unused, 0, levels - 1);
 }
 

@@ -19,8 +19,8 @@ std::vector<Pixels> MakeMipmaps(Pixels picture);
 float FinestStep(const DrawList& list, const Batch& batch, Vec2 texels, Vec2 pixels);
 
 /// How many of the largest levels of a picture none of its pixels is read from while it is drawn no finer than
-/// `step` texels to a pixel: a level from a step of its whole factor of two on. A renderer reads the nearest level, in
-/// theory the second from a step of 1.41 on, but the software one from about 1.8, so the rest is kept in hand.
+/// `step` texels to a pixel: a level from a step of 0.95 of its factor of two on. A renderer reads the nearest level,
+/// in theory the second from a step of 1.41 on and the software one from about 1.8, so the rest is kept in hand.
 int UnusedLevels(float step, int levels);
 
 }  // namespace host
