@@ -3,6 +3,7 @@
 #include "app/hooks.h"
 #include "app/settings/settings_resolution.h"
 #include "app/startup/init.h"
+#include "app/startup/splash_screen.h"
 #include "domain/config.h"
 #include "fight/test_fight/dev_scenes.h"
 #include "framework/first_scene.h"
@@ -31,6 +32,7 @@ Game::Game(const LaunchOptions& options, const TransportMaker& makeTransport)
 
 Game::Game(const host::EngineOptions& options, const TransportMaker& makeTransport)
     : engine(options, makeTransport ? makeTransport(options) : nullptr) {
+  PSplashScreenNew::ReadArtAhead();
   BuildFirstScene();
   SettingsResolution::AddToFirstScene();
   InstallHooks();

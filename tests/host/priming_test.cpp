@@ -48,7 +48,7 @@ TEST_F(PrimingTest, PicturesLoadedAheadAreShownInAMaskWithoutAPause) {
   shape->Preload();
   flare->Preload();
   do DrawSeconds();
-  while (renderer.Preloading());
+  while (renderer.Preloading() || renderer.Priming());
 
   Node& mask = AddBox(canvas);
   mask.Require<Image>().SetSprite(shape);
@@ -58,6 +58,24 @@ TEST_F(PrimingTest, PicturesLoadedAheadAreShownInAMaskWithoutAPause) {
   const double again = DrawSeconds();
   // Building the code for one state takes tens of milliseconds.
   EXPECT_LT(first, again + 0.01) << "again " << again;
+}
+
+TEST_F(PrimingTest, APictureOfAKindPrimedBeforeIsShownInAMaskAtOnceWithoutPrimingOfItsOwn) {
+  AddBox(canvas, Color{255, 0, 0, 255});
+  // Sides that are no powers of two, with levels, as most pictures have.
+  const Ref<Sprite> first = MakeSprite(100, 60);
+  first->Preload();
+  do DrawSeconds();
+  while (renderer.Preloading() || renderer.Priming());
+
+  Node& mask = AddBox(canvas);
+  mask.Require<Image>().SetSprite(MakeSprite(90, 70));
+  mask.Add<Mask>();
+  AddBox(mask).Require<Image>().SetSprite(MakeSprite(30, 50));
+  const double shown = DrawSeconds();
+  EXPECT_FALSE(renderer.Priming());
+  const double again = DrawSeconds();
+  EXPECT_LT(shown, again + 0.01) << "again " << again;
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "host/render/draw_list.h"
 #include "host/render/mipmaps.h"
 #include "host/render/painter.h"
+#include "host/render/texture_store.h"
 #include "host/skeleton/skeleton_drawables.h"
 #include "host/skeleton/skeleton_player.h"
 #include "host/text/font.h"
@@ -173,6 +174,34 @@ TEST_F(RendererTest, ALargePreloadTakenInOverFramesShowsWholeWheneverItComesInto
     for (const int row : {600, 800, 1100, 1300, 1450}) EXPECT_THAT(At(0, kSide / 2 - row), Shows(bandOf(row))) << row;
     box.SetActive(false);
   }
+}
+
+TEST_F(RendererTest, APictureReadAheadIsReadOnceAndShownWholeWhenAskedForBeforeItsReadingEnds) {
+  const auto picture = New<HeldPicture>();
+  TextureStore::ReadAhead(picture);
+  // Frames that do not show it go on meanwhile.
+  for (int frame = 0; frame < 3; ++frame) renderer.Draw();
+  EXPECT_TRUE(renderer.Preloading());
+
+  Node::Create("picture").Add<Picture>(picture).SetSortingOrder(0);
+  std::jthread release([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    picture->release.set_value();
+  });
+  EXPECT_THAT(At(), Shows(kRed));
+  EXPECT_EQ(picture->reads, 1);
+}
+
+TEST_F(RendererTest, APictureReadAheadThatCannotBeReadIsLoggedOnceAndShowsNothing) {
+  const LoggedErrors errors;
+  const Ref<Sprite> broken = New<Sprite>(folder.Write("broken.png", "\x89PNG but no more"), Vec2(8));
+  TextureStore::ReadAhead(broken);
+  AddBox(canvas, kRed, {4000, 4000});
+  AddBox(canvas, kWhite).Require<Image>().SetSprite(broken);
+  EXPECT_THAT(At(), Shows(kRed));
+  DrawUntilPreloaded();
+  EXPECT_THAT(At(), Shows(kRed));
+  EXPECT_EQ(errors.Messages().size(), 1);
 }
 
 TEST_F(RendererTest, WhatAnOpaqueCoverHidesIsNotDrawnButPreloadedAndShowsOnceUncovered) {

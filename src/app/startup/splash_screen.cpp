@@ -4,12 +4,14 @@
 #include "domain/config.h"
 #include "framework/widgets/bars/fillable.h"
 #include "framework/widgets/bars/loading_circles.h"
+#include "host/render/texture_store.h"
 #include "host/scene/node.h"
 #include "host/ui/canvas.h"
 
 namespace {
 
 constexpr const char* kShowClip = "splashScreenShow";
+constexpr const char* kPicture = "Splash_Screen_1";
 
 Ref<PFillable> MakeBar(const Ref<MEntity>& parent, const char* sprite, const char* name) {
   const Ref<PFillable> bar = New<PFillable>(MFactory::NULL_WORLD(parent))->Render();
@@ -40,7 +42,7 @@ void AddSurroundings(const Ref<MEntity>& parent) {
 }  // namespace
 
 void PSplashScreenNew::RenderPipeline() {
-  background = MFactory::CreateMImage(root, MSpriteCache::Get("Splash_Screen_1"), "background", 0, 0, 1);
+  background = MFactory::CreateMImage(root, MSpriteCache::Get(kPicture), "background", 0, 0, 1);
   AddSurroundings(root);
   barBlack = MakeBar(root, "Loading_Empty", "BarBlack");
   barGold = MakeBar(root, "Loading_Fill", "BarGold")->SetFillMethod(FillMethod::Vertical).SetFillAmount(0);
@@ -91,5 +93,10 @@ PSplashScreenNew& PSplashScreenNew::FadeOut() { return After(root->Animations().
 PSplashScreenNew& PSplashScreenNew::StartLoading() { return After(loading->Show().Animate()); }
 
 PSplashScreenNew& PSplashScreenNew::StopLoading() { return After(loading->SetDefaultState().Hide()); }
+
+void PSplashScreenNew::ReadArtAhead() {
+  // Its first visible frame comes a few frames after the start, far sooner than the picture could be read then.
+  if (const Ref<host::Sprite> picture = MSpriteCache::Get(kPicture)) host::TextureStore::ReadAhead(picture);
+}
 
 PSplashScreenNew& Splash() { return *SStaticObjects::Instance().splashScreenNew; }

@@ -31,6 +31,9 @@ class PSplashScreenNew final : public AMPrefab<PSplashScreenNew> {
   PSplashScreenNew& StartLoading();
   PSplashScreenNew& StopLoading();
 
+  /// Has its pictures read while the game starts, as it shows them within a few frames of the start.
+  static void ReadArtAhead();
+
  private:
   void RenderPipeline() override;
 

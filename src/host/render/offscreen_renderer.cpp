@@ -60,6 +60,8 @@ void OffscreenRenderer::Draw(DrawList& list) {
 
 bool OffscreenRenderer::Preloading() const { return state->renderer.Preloading(); }
 
+bool OffscreenRenderer::Priming() const { return state->renderer.Priming(); }
+
 Pixels OffscreenRenderer::Capture() {
   Draw();
   Pixels pixels{state->size.x, state->size.y, std::vector<Color>(state->size.x * state->size.y)};

@@ -3,8 +3,10 @@
 #include <GLES3/gl3.h>
 
 #include <bit>
+#include <chrono>
 #include <glm/common.hpp>
 #include <map>
+#include <utility>
 
 #include "host/render/camera.h"
 #include "host/render/cover.h"
@@ -77,6 +79,8 @@ struct Renderer::State {
 
   DrawList list;
   TextureStore textures;
+  Primer primer;
+  bool firstPicture = true;
   std::map<std::pair<Pass, bool>, Shader> shaders;
   GlObject vertexArray{glGenVertexArrays, glDeleteVertexArrays};
   GlObject vertexBuffer{glGenBuffers, glDeleteBuffers};
@@ -104,29 +108,45 @@ void Renderer::Draw(const Rect& area) {
 
 bool Renderer::Preloading() const { return state->textures.Preloading(); }
 
+bool Renderer::Priming() const { return state->primer.Due(state->textures); }
+
 void Renderer::Draw(DrawList& list, const Rect& area) {
+  // A picture's priming comes after its own drawing, and goes on only while the picture is short: the rest is left to
+  // the next, before whose batches it is unlikely to be needed.
+  constexpr double kPrimingUntilSeconds = 0.012;
+  const auto start = std::chrono::steady_clock::now();
+  // The first pictures of a start show nothing yet. The first should come as soon as it can; the next that has nothing
+  // to show builds the driver's code ahead of those that will, and so takes in nothing preloaded either.
+  const bool first = std::exchange(state->firstPicture, false);
+  const bool warmingUp = !first && state->primer.AddSamples(list);
   state->textures.FitLevels(list, area.Size());
   const TextureStore& textures = state->textures;
   const std::size_t firstSeen =
       FirstUncovered(list, [&](const Texture& texture) { return textures.IsOpaque(texture); });
   const std::span<const Batch> batches(list.batches);
   const std::vector<Ref<const Texture>> loaded =
-      state->textures.Prepare(batches.subspan(firstSeen), batches.first(firstSeen));
+      state->textures.Prepare(batches.subspan(firstSeen), batches.first(firstSeen), !first && !warmingUp);
   LeaveOutHidden(list, firstSeen, [&](const Texture& texture, const Rect& uv, Vec2 uvPerPixel) {
     return textures.IsOpaque(texture, uv, uvPerPixel);
   });
-  AddPriming(list, loaded);
+  const std::size_t priming = state->primer.AddDue(list, loaded, state->textures);
   Fill(GL_ARRAY_BUFFER, list.vertices);
   Fill(GL_ELEMENT_ARRAY_BUFFER, list.indices);
 
   glViewport(int(area.min.x), int(area.min.y), int(area.Size().x), int(area.Size().y));
   Clear(area);
-  for (const Batch& batch : std::span(list.batches).subspan(firstSeen)) {
+  const auto draw = [&](const Batch& batch) {
     // All of it lies under opaque rectangles drawn after it.
-    if (batch.indexCount == 0) continue;
+    if (batch.indexCount == 0) return;
     state->Apply(batch.state, area);
     glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
                    BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
+  };
+  for (const Batch& batch : std::span(list.batches).subspan(firstSeen, priming - firstSeen)) draw(batch);
+  for (std::size_t index = priming; index < list.batches.size() && !first; ++index) {
+    if (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() > kPrimingUntilSeconds) break;
+    draw(list.batches[index]);
+    state->primer.Drawn(index - priming);
   }
 }
 

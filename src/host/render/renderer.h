@@ -21,6 +21,8 @@ class Renderer {
   void Draw(DrawList& list, const Rect& area);
   /// Whether textures that were preloaded are still being taken in, over the next pictures.
   bool Preloading() const;
+  /// Whether the driver's code for some kind of texture loaded is still to be built, over the next pictures.
+  bool Priming() const;
 
  private:
   struct State;
@@ -41,6 +43,7 @@ class OffscreenRenderer {
   /// Draws, and reads the picture back. `WritePng` saves it.
   Pixels Capture();
   bool Preloading() const;
+  bool Priming() const;
 
  private:
   struct State;

@@ -40,6 +40,30 @@ TextureStore::Decoding Decode(const Texture* texture) {
   return decoding;
 }
 
+/// Readings started ahead, which the first store that loads their texture takes over. Main thread only.
+struct ReadingAhead {
+  /// Held, as it is being read.
+  Ref<const Texture> source;
+  int revision = 0;
+  std::future<TextureStore::Decoding> decoding;
+};
+
+std::unordered_map<const Texture*, ReadingAhead>& ReadingsAhead() {
+  static std::unordered_map<const Texture*, ReadingAhead> readings;
+  return readings;
+}
+
+/// The reading of a picture on a thread: the one started ahead, when it is of the texture as it is now.
+std::future<TextureStore::Decoding> StartReading(const Texture& texture) {
+  std::unordered_map<const Texture*, ReadingAhead>& readings = ReadingsAhead();
+  if (const auto found = readings.find(&texture); found != readings.end()) {
+    ReadingAhead ahead = std::move(found->second);
+    readings.erase(found);
+    if (ahead.revision == texture.Revision()) return std::move(ahead.decoding);
+  }
+  return std::async(std::launch::async, Decode, &texture);
+}
+
 /// What a picture that cannot be read shows: nothing.
 TextureStore::Decoding Nothing() { return {{{1, 1, {Color{0, 0, 0, 0}}}}}; }
 
@@ -76,7 +100,7 @@ std::tuple<Vec2, int, Opacity> Upload(std::future<TextureStore::Decoding> decodi
 /// Of a texture that is preloaded while frames go on. One without mipmaps may change between frames, as a sheet of
 /// letters does, so it is read only when it is taken in, while the frame waits; a picture is read on a thread.
 std::future<TextureStore::Decoding> StartDecoding(const Texture& texture) {
-  return std::async(texture.NeedsMipmaps() ? std::launch::async : std::launch::deferred, Decode, &texture);
+  return texture.NeedsMipmaps() ? StartReading(texture) : std::async(std::launch::deferred, Decode, &texture);
 }
 
 /// Also when it is only read once it is taken in.
@@ -105,7 +129,8 @@ TextureStore::TextureStore() {
   mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
 }
 
-std::vector<Ref<const Texture>> TextureStore::Prepare(std::span<const Batch> batches, std::span<const Batch> hidden) {
+std::vector<Ref<const Texture>> TextureStore::Prepare(std::span<const Batch> batches, std::span<const Batch> hidden,
+                                                      bool takePreloads) {
   std::vector<Ref<const Texture>> loaded;
   for (auto entry = entries.begin(); entry != entries.end();) {
     const Ref<const Texture> source = entry->second.source.Lock();
@@ -159,7 +184,7 @@ std::vector<Ref<const Texture>> TextureStore::Prepare(std::span<const Batch> bat
         entries.emplace(texture, Entry{*texture, texture->Revision(), {glGenTextures, glDeleteTextures}});
     if (Ref<const Texture> held = added.first->second.source.Lock()) loaded.push_back(std::move(held));
     fits.erase(texture);
-    decoding.emplace_back(texture, std::async(std::launch::async, Decode, texture));
+    decoding.emplace_back(texture, StartReading(*texture));
     if (decoding.size() > std::thread::hardware_concurrency()) uploadOldest();
   }
   while (!decoding.empty()) uploadOldest();
@@ -174,9 +199,19 @@ std::vector<Ref<const Texture>> TextureStore::Prepare(std::span<const Batch> bat
     preload = preloading.erase(preload);
   }
 
-  ContinuePreloads(loaded);
+  if (takePreloads) ContinuePreloads(loaded);
   StartPreloads();
   return loaded;
+}
+
+void TextureStore::ReadAhead(const Ref<const Texture>& texture) {
+  texture->Preload();
+  // One without mipmaps may change until it is taken in, so it is read only then.
+  if (!texture->NeedsMipmaps()) return;
+  const auto found = ReadingsAhead().find(&*texture);
+  if (found != ReadingsAhead().end() && found->second.revision == texture->Revision()) return;
+  ReadingsAhead().insert_or_assign(
+      &*texture, ReadingAhead{texture, texture->Revision(), std::async(std::launch::async, Decode, &*texture)});
 }
 
 void TextureStore::StartPreloads() {
@@ -296,6 +331,12 @@ void TextureStore::FitLevels(const DrawList& list, Vec2 pixels) {
     preloading.back().unused = std::size_t(unused);
     fit.trimming = true;
   }
+}
+
+std::optional<TextureStore::Shape> TextureStore::ShapeOf(const Texture& texture) const {
+  const auto entry = entries.find(&texture);
+  if (entry == entries.end()) return std::nullopt;
+  return Shape{entry->second.size, entry->second.levels > 1};
 }
 
 bool TextureStore::IsOpaque(const Texture& texture) const {

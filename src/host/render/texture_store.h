@@ -29,14 +29,22 @@ class TextureStore {
   /// Frees what belongs to textures that are gone, released or changed beyond a few rows, and loads those that the
   /// batches lack. A picture that cannot be read is logged once, and is invisible. Preloaded textures are decoded on
   /// threads while frames go on and then taken a few rows a frame, unless a batch needs one sooner.
-  /// The textures of `hidden`, batches that are covered and not drawn, are preloaded instead.
+  /// The textures of `hidden`, batches that are covered and not drawn, are preloaded instead. Without
+  /// `takePreloads`, for a picture that has other work, it takes in only those that the batches need.
   /// Returns the textures that it loaded.
-  std::vector<Ref<const Texture>> Prepare(std::span<const Batch> batches, std::span<const Batch> hidden = {});
+  std::vector<Ref<const Texture>> Prepare(std::span<const Batch> batches, std::span<const Batch> hidden = {},
+                                          bool takePreloads = true);
   /// Before `Prepare`: keeps of each texture with mipmaps only the levels that it has been read from since it was
   /// loaded. One drawn for a while no finer than every other texel is decoded again on a thread and its largest levels
   /// are left out, which the same picture then shows from the same levels; one drawn finer again is loaded whole.
   void FitLevels(const DrawList& list, Vec2 pixels);
   void Bind(const Texture& texture) const;
+  struct Shape {
+    Vec2 size;
+    bool levels = false;
+  };
+  /// Of a loaded texture: the size of its picture, and whether it has levels.
+  std::optional<Shape> ShapeOf(const Texture& texture) const;
   /// Whether it is loaded, and every one of its pixels is opaque.
   bool IsOpaque(const Texture& texture) const;
   /// Whether it is loaded, and all that drawing the part `uv` of it reads is opaque, where a step of one screen pixel
@@ -44,6 +52,11 @@ class TextureStore {
   bool IsOpaque(const Texture& texture, const Rect& uv, Vec2 uvPerPixel) const;
   /// Whether preloaded textures are still on their way.
   bool Preloading() const { return !preloading.empty(); }
+
+  /// Preloads a picture and has it read, with its levels, on a thread from now on, before any renderer is there to ask:
+  /// for what the first pictures show, which come sooner than its reading would end. The store that loads it then
+  /// takes that reading over, unless the picture has changed meanwhile.
+  static void ReadAhead(const Ref<const Texture>& texture);
 
  private:
   using Levels = std::vector<Pixels>;
