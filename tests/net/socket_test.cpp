@@ -246,6 +246,25 @@ TEST_F(LineProtocol, AwaitsTheLastOfManyLinesWhileTheOthersAreAnswered) {
   for (const auto& call : calls) EXPECT_EQ(AwaitReal(call, 5, true), Ending::Succeeded);
 }
 
+// Only the answers to the lines sent before it start its time again: a server that keeps answering later lines does
+// not keep a lost one waiting.
+TEST_F(LineProtocol, GivesUpOnALostAnswerWhileTheServerAnswersLaterLines) {
+  menusExist = false;
+  const Reply confirmed = {"bool\n{\"name\": \"ENCHANTBLOCK\", \"parram\": true}\n"};
+  replies = {{}, confirmed, confirmed, confirmed, confirmed, confirmed, confirmed, confirmed, confirmed};
+  const LoggedErrors expected;
+  const auto lost = New<MedalFetch>();
+  lost->Execute();
+  const auto before = Clock::now();
+  Ending ending = Ending::Unfinished;
+  for (int round = 0; round < 8 && ending == Ending::Unfinished; ++round) {
+    EXPECT_EQ(AwaitReal(New<Confirmation>()), Ending::Succeeded);
+    ending = AwaitReal(lost, 0.3f, true);
+  }
+  EXPECT_EQ(ending, Ending::Failed);
+  EXPECT_LT(Clock::now() - before, std::chrono::milliseconds(2000));
+}
+
 // With the menus up, a lost answer says so and reloads the game, as a failed REST request does, in a smaller font.
 TEST_F(LineProtocol, ReportsALostAnswerAndReloads) {
   replies = {{"", true}};

@@ -247,10 +247,13 @@ std::optional<StoredAnswer> LineConnection::GetResponse(const std::string& name)
   return answer;
 }
 
-void LineConnection::Expect(const std::string& name) {
+int LineConnection::Expect(const std::string& name) {
   const std::lock_guard hold(lock);
+  int ahead = 0;
+  for (const auto& [each, count] : expected) ahead += count;
   // An answer that its caller stopped waiting for would otherwise answer this request at once.
   if (expected[name]++ == 0) responses.erase(name);
+  return ahead;
 }
 
 void LineConnection::StopExpecting(const std::string& name) {

@@ -49,7 +49,8 @@ class LineConnection final : public std::enable_shared_from_this<LineConnection>
   void CloseTCP();
 
   /// A caller is about to wait for an answer of this name. An answer of that name that nobody took is dropped.
-  void Expect(const std::string& name);
+  /// Returns how many answers other callers were waiting for already, of any name.
+  int Expect(const std::string& name);
   /// That caller has its answer, or has stopped waiting.
   void StopExpecting(const std::string& name);
   /// Closes a link whose server has stopped answering.

@@ -1,5 +1,6 @@
 #include "net/socket/socket_requests.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 
@@ -32,21 +33,24 @@ Clock::time_point AnswerDeadline() {
   return Clock::now() + std::chrono::seconds(Config::Current().socketAnswerSeconds);
 }
 
-Routine iAwaitLine(Ref<ServerConnection> server, std::string name, std::string typeWord, SocketDone done) {
+/// `ahead` is the number of answers that were awaited when this line was sent.
+Routine iAwaitLine(Ref<ServerConnection> server, std::string name, std::string typeWord, int ahead, SocketDone done) {
   const ScopeExit counted = CountInFlight();
   LineConnection& line = server->Line();
   const ScopeExit stopExpecting([&line, name] { line.StopExpecting(name); });
   Clock::time_point deadline = AnswerDeadline();
   std::uint64_t heard = line.AnswersRead();
+  const std::uint64_t lastAhead = heard + std::uint64_t(std::max(ahead, 0));
   std::optional<StoredAnswer> answer;
   const auto answered = [&] {
     // An answer of another kind of record is taken and dropped, as if it had not come.
     answer = line.GetResponse(name);
     if (answer && !SameRecordType(answer->word, typeWord)) answer.reset();
     if (answer) return true;
-    // Each answer that comes starts the time again, as the server answers the lines sent before this one first: the
-    // last line of the start-up bundle is not given up while the answers of the others come in turn.
-    if (const std::uint64_t read = line.AnswersRead(); read != heard) {
+    // Each answer to a line sent before this one starts the time again, as the server answers those first: the last
+    // line of the start-up bundle is not given up while the others are answered in turn. Answers to later lines do
+    // not, so that a server that keeps answering them cannot keep a lost one waiting for ever.
+    if (const std::uint64_t read = std::min(line.AnswersRead(), lastAhead); read != heard) {
       heard = read;
       deadline = AnswerDeadline();
     }
@@ -84,9 +88,9 @@ void SendLineAndAwait(std::string name, std::string typeWord, std::string line, 
   const Ref<ServerConnection> server = NetworkManager::Instance().Server();
   // After a failed connect there is no server to send to: that is a failure like any other.
   if (!server) return done(std::nullopt, kUnanswered);
-  server->Line().Expect(name);
+  const int ahead = server->Line().Expect(name);
   server->SendStringAndGetResponse(line, async);
-  MCoroutine::Instance().Init(iAwaitLine(server, std::move(name), std::move(typeWord), std::move(done)));
+  MCoroutine::Instance().Init(iAwaitLine(server, std::move(name), std::move(typeWord), ahead, std::move(done)));
 }
 
 void SendExchangeAndAwait(std::string text, SocketDone done) {
