@@ -265,6 +265,20 @@ TEST_F(LineProtocol, GivesUpOnALostAnswerWhileTheServerAnswersLaterLines) {
   EXPECT_LT(Clock::now() - before, std::chrono::milliseconds(2000));
 }
 
+// A line given up lets go of the link that it went out on, not of one made since for other lines.
+TEST_F(LineProtocol, GivingUpLeavesALaterLinkAlone) {
+  menusExist = false;
+  Config::Current().socketAnswerSeconds = 2;
+  replies = {{"", true}, {"bool\n{\"name\": \"ENCHANTBLOCK\", \"parram\": true}\n", false, 1500}};
+  const LoggedErrors expected;
+  const auto lost = New<MedalFetch>();
+  lost->Execute();
+  // By now the server has closed the first link, and the next line opens another.
+  WaitReal(1);
+  EXPECT_EQ(AwaitReal(New<Confirmation>(), 4), Ending::Succeeded);
+  EXPECT_EQ(AwaitReal(lost, 1, true), Ending::Failed);
+}
+
 // With the menus up, a lost answer says so and reloads the game, as a failed REST request does, in a smaller font.
 TEST_F(LineProtocol, ReportsALostAnswerAndReloads) {
   replies = {{"", true}};

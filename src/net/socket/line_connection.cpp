@@ -261,8 +261,13 @@ void LineConnection::StopExpecting(const std::string& name) {
   if (const auto found = expected.find(name); found != expected.end() && --found->second <= 0) expected.erase(found);
 }
 
-void LineConnection::GiveUp() {
-  CloseTCP();
+void LineConnection::GiveUp(const Sent& sent) {
+  // Only its own link: one made since for other lines still answers them.
+  if (!sent.written) {
+    CloseTCP();
+  } else if (const std::shared_ptr<Link> its = sent.link.lock()) {
+    CloseLink(its);
+  }
   JoinEnded();
 }
 
@@ -354,12 +359,14 @@ bool LineConnection::Disconnect() {
   return true;
 }
 
-void LineConnection::SendStringAndGetResponse(const std::string& message, bool async) {
+std::shared_ptr<const LineConnection::Sent> LineConnection::SendLine(const std::string& message, bool async) {
   JoinEnded();
-  SendOrHandOver(message, async, 0);
+  auto sent = std::make_shared<Sent>();
+  SendOrHandOver(message, async, 0, sent);
+  return sent;
 }
 
-void LineConnection::SendOrHandOver(const std::string& message, bool async, int tries) {
+void LineConnection::SendOrHandOver(const std::string& message, bool async, int tries, std::shared_ptr<Sent> sent) {
   for (;; ++tries) {
     if (!NetworkReachable()) {
       CloseTCP();
@@ -374,7 +381,7 @@ void LineConnection::SendOrHandOver(const std::string& message, bool async, int 
         if (connect) attemptingConnect = true;
       }
       if (connect) Connect(async);
-      MCoroutine::Instance().Init(iSendStringTCP(shared_from_this(), message, async, tries));
+      MCoroutine::Instance().Init(iSendStringTCP(shared_from_this(), message, async, tries, sent));
       return;
     } catch (const std::exception& error) {
       MDebug::Log(error.what());
@@ -383,8 +390,8 @@ void LineConnection::SendOrHandOver(const std::string& message, bool async, int 
   }
 }
 
-Routine LineConnection::iSendStringTCP(std::shared_ptr<LineConnection> self, std::string message, bool async,
-                                       int tries) {
+Routine LineConnection::iSendStringTCP(std::shared_ptr<LineConnection> self, std::string message, bool async, int tries,
+                                       std::shared_ptr<Sent> sent) {
   std::shared_ptr<Link> open;
   const auto ready = [&] {
     const std::lock_guard hold(self->lock);
@@ -399,6 +406,8 @@ Routine LineConnection::iSendStringTCP(std::shared_ptr<LineConnection> self, std
   co_await WaitUntil(ready);
   const bool written = open && open->stream->Write(message + "\n");
   if (written) {
+    sent->link = open;
+    sent->written = true;
     MDebug::Log("SENDING MESSAGE: " + message);
     const std::lock_guard hold(self->lock);
     if (!open->idleRunning && !open->closed) {
@@ -411,7 +420,7 @@ Routine LineConnection::iSendStringTCP(std::shared_ptr<LineConnection> self, std
     co_return;
   }
   if (open) self->CloseLink(open);
-  self->SendOrHandOver(message, async, tries + 1);
+  self->SendOrHandOver(message, async, tries + 1, std::move(sent));
 }
 
 void LineConnection::HandOver(const std::string& message) {

@@ -33,8 +33,9 @@ Clock::time_point AnswerDeadline() {
   return Clock::now() + std::chrono::seconds(Config::Current().socketAnswerSeconds);
 }
 
-/// `ahead` is the number of answers that were awaited when this line was sent.
-Routine iAwaitLine(Ref<ServerConnection> server, std::string name, std::string typeWord, int ahead, SocketDone done) {
+/// `ahead` is the number of answers that were awaited when this line was sent, and `sent` tells where it went.
+Routine iAwaitLine(Ref<ServerConnection> server, std::string name, std::string typeWord, int ahead,
+                   std::shared_ptr<const LineConnection::Sent> sent, SocketDone done) {
   const ScopeExit counted = CountInFlight();
   LineConnection& line = server->Line();
   const ScopeExit stopExpecting([&line, name] { line.StopExpecting(name); });
@@ -59,7 +60,7 @@ Routine iAwaitLine(Ref<ServerConnection> server, std::string name, std::string t
   co_await WaitUntil(answered);
   if (answer) co_return done(std::move(answer->json), "");
   // It is never sent again, as the server may have acted on it. A link that has stopped answering is let go.
-  line.GiveUp();
+  line.GiveUp(*sent);
   done(std::nullopt, kUnanswered);
 }
 
@@ -89,8 +90,9 @@ void SendLineAndAwait(std::string name, std::string typeWord, std::string line, 
   // After a failed connect there is no server to send to: that is a failure like any other.
   if (!server) return done(std::nullopt, kUnanswered);
   const int ahead = server->Line().Expect(name);
-  server->SendStringAndGetResponse(line, async);
-  MCoroutine::Instance().Init(iAwaitLine(server, std::move(name), std::move(typeWord), ahead, std::move(done)));
+  std::shared_ptr<const LineConnection::Sent> sent = server->Line().SendLine(line, async);
+  MCoroutine::Instance().Init(
+      iAwaitLine(server, std::move(name), std::move(typeWord), ahead, std::move(sent), std::move(done)));
 }
 
 void SendExchangeAndAwait(std::string text, SocketDone done) {
