@@ -5,6 +5,8 @@
 
 #include "host/canvas_test.h"
 #include "host/render/draw_list.h"
+#include "host/render/painter.h"
+#include "host/render/projection.h"
 #include "host/text/font.h"
 #include "host/ui/label.h"
 #include "host/ui/mask.h"
@@ -230,6 +232,36 @@ TEST_F(KeptPictureTest, EachChangeOfWhatAnImageIsPaintedFromIsDrawn) {
         return image;
       },
       [&] { Frames(); });
+}
+
+// A drawing that fails is logged and the frame goes on; the next list must paint afresh rather than add what was kept
+// from before the inputs changed.
+TEST(KeptPieceTest, APaintingThatFailedIsPaintedAgainNotTakenFromBefore) {
+  const auto paintBox = [](DrawList& list, Color color) {
+    Painter(list, glm::mat4(1), glm::mat4(1), 1).Quad(nullptr, Rect{{-0.5f, -0.5f}, {0.5f, 0.5f}}, color);
+  };
+  const auto fresh = [] {
+    DrawList list;
+    list.current.clip = kAllOfClipSpace;
+    return list;
+  };
+  KeptPiece kept;
+  DrawList before = fresh();
+  kept.Add(before, false, [&] { paintBox(before, {255, 0, 0}); });
+
+  DrawList failed = fresh();
+  EXPECT_THROW(kept.Add(failed, false,
+                        [&] {
+                          paintBox(failed, {0, 255, 0});
+                          throw std::runtime_error("no glyph");
+                        }),
+               std::runtime_error);
+
+  DrawList next = fresh();
+  kept.Add(next, true, [&] { paintBox(next, {0, 255, 0}); });
+  DrawList expected = fresh();
+  paintBox(expected, {0, 255, 0});
+  EXPECT_TRUE(SameLists(next, expected));
 }
 
 }  // namespace

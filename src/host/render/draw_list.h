@@ -109,6 +109,8 @@ class KeptPiece {
   template <class PaintAgain>
   void Add(DrawList& list, bool unchanged, PaintAgain&& paint) {
     if (unchanged && kept) return list.Append(piece);
+    // A painting that fails part way leaves the piece of the inputs before it, which must not stand for the new ones.
+    kept = false;
     const DrawList::Mark before = list.Here();
     paint();
     list.CopySince(before, piece);
