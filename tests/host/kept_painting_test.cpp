@@ -1,7 +1,10 @@
 // Labels and images keep the triangles that they painted from one list to the next.
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <span>
+#include <thread>
 
 #include "host/canvas_test.h"
 #include "host/render/draw_list.h"
@@ -232,6 +235,37 @@ TEST_F(KeptPictureTest, EachChangeOfWhatAnImageIsPaintedFromIsDrawn) {
         return image;
       },
       [&] { Frames(); });
+}
+
+// Preloads and the fitting of levels read a picture on threads of their own while lists are made, and each reading
+// tells its painted parts anew. Only the sanitizers tell when a list reads parts that a reading has since replaced.
+TEST_F(KeptPictureTest, APictureReadOnAnotherThreadWhileItIsListedIsListedAsItIs) {
+  TempFolder folder;
+  const std::string file = folder.Write("dot.png", "");
+  WritePng({4, 4, std::vector(16, Color{200, 100, 50})}, file);
+  const Ref<Sprite> sprite = New<Sprite>(file, Vec2(4));
+  Image& image = Node::Create("image", &canvas).Add<Image>();
+  image.SetSprite(sprite);
+  image.GetNode().Require<RectTransform>().SetSize({200, 200});
+
+  std::atomic<bool> done = false;
+  std::thread reader([&] {
+    while (!done) sprite->ReadPixels();
+  });
+  DrawList list;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+  while (std::chrono::steady_clock::now() < end) list.Build(screen::Size());
+  done = true;
+  reader.join();
+  list.Build(screen::Size());
+
+  image.GetNode().SetActive(false);
+  Image& fresh = Node::Create("fresh", &canvas).Add<Image>();
+  fresh.SetSprite(sprite);
+  fresh.GetNode().Require<RectTransform>().SetSize({200, 200});
+  DrawList fromFresh;
+  fromFresh.Build(screen::Size());
+  EXPECT_TRUE(SameLists(list, fromFresh));
 }
 
 // A drawing that fails is logged and the frame goes on; the next list must paint afresh rather than add what was kept

@@ -31,10 +31,12 @@ void Image::Draw(Painter& painter) const {
                    fillAmount, DrawnColor(), IsGrey(),   PaintSetting::Of(painter)};
   bool unchanged = now == painted && paintedSprite == sprite;
   if (texture) {
+    // Each asks for what a reading on another thread may have found since, which replaces the parts: so they come last.
+    const Rect part = texture->PaintedPart();
     const std::span<const Rect> parts = texture->PaintedParts();
-    unchanged = unchanged && texture->PaintedPart() == paintedPart && std::ranges::equal(parts, paintedParts);
+    unchanged = unchanged && part == paintedPart && std::ranges::equal(parts, paintedParts);
     if (!unchanged) {
-      paintedPart = texture->PaintedPart();
+      paintedPart = part;
       paintedParts.assign(parts.begin(), parts.end());
     }
   }
