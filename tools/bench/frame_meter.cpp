@@ -15,6 +15,12 @@ double ThreadSeconds() {
   return double(time.tv_sec) + double(time.tv_nsec) / 1e9;
 }
 
+double MonotonicSeconds() {
+  timespec time{};
+  clock_gettime(CLOCK_MONOTONIC, &time);
+  return double(time.tv_sec) + double(time.tv_nsec) / 1e9;
+}
+
 std::string_view FrameTimes::WorstFramePhase() const {
   const std::size_t worst = std::ranges::max_element(whole) - whole.begin();
   const host::FramePhase longest = phases.at(worst).Longest();
@@ -28,6 +34,7 @@ double FrameTimes::PacedSeconds() const {
 }
 
 void FrameMeter::RunFrame(host::Engine& engine) {
+  times.began.push_back(MonotonicSeconds());
   const Stopwatch frame;
   const double threadStart = ThreadSeconds();
   const double waitedBefore = network.WaitedSeconds();

@@ -20,6 +20,8 @@ class Stopwatch {
 
 /// The processor time of the calling thread, which the machine's other work hardly changes.
 double ThreadSeconds();
+/// The monotonic clock, which a profiler can be told to stamp its samples with.
+double MonotonicSeconds();
 
 /// The frames of one stretch of play, in seconds.
 struct FrameTimes {
@@ -33,6 +35,8 @@ struct FrameTimes {
   /// The engine's phases, and the drawing.
   std::vector<host::PhaseSeconds> phases;
   std::vector<double> drawing;
+  /// When each frame began, in seconds of the monotonic clock, so that a profile of the run can be cut to one frame.
+  std::vector<double> began;
 
   /// How long they take when none may be shorter than a sixtieth of a second.
   double PacedSeconds() const;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <ctime>
 
 #include "app/command_line.h"
@@ -113,6 +114,24 @@ struct Screen {
   /// only for the worst frame.
   bool steady = true;
 };
+
+/// One line a frame: the screen, the frame's index in it, when it began on the monotonic clock, its whole time, its
+/// main thread's time and its drawing, and its longest phase of the engine with that phase's time, in milliseconds.
+/// `perf record -k CLOCK_MONOTONIC` stamps samples on that clock, so `perf report --time` can be cut to a frame.
+void WriteFrames(const std::string& path, const std::vector<Screen>& screens) {
+  std::string lines;
+  for (const Screen& screen : screens) {
+    const FrameTimes& times = screen.times;
+    for (std::size_t frame = 0; frame < times.whole.size(); ++frame) {
+      const host::PhaseSeconds& phases = times.phases[frame];
+      const host::FramePhase longest = phases.Longest();
+      lines += fmt::format("{} {} {:.6f} {:.2f} {:.2f} {:.2f} {} {:.2f}\n", screen.name, frame, times.began[frame],
+                           times.whole[frame] * 1000, times.mainThread[frame] * 1000, times.drawing[frame] * 1000,
+                           host::Name(longest), phases[longest] * 1000);
+    }
+  }
+  host::files::Replace(path, lines);
+}
 
 void Measure(LaunchOptions options) {
   const double loadSeconds = ProcessAgeSeconds();
@@ -228,10 +247,12 @@ void Measure(LaunchOptions options) {
     }
     worstFrame = std::max(worstFrame, worst);
     worstMainThread = std::max(worstMainThread, Percentile(times.mainThread, 1));
-    perScreen.emplace_back(screen.name, Json::Object{{"p99_ms", Milliseconds(p99)},
-                                                     {"logic_p99_ms", Milliseconds(Percentile(times.logic, 0.99))},
-                                                     {"worst_ms", Milliseconds(worst)},
-                                                     {"worst_phase", std::string(times.WorstFramePhase())}});
+    perScreen.emplace_back(screen.name,
+                           Json::Object{{"p99_ms", Milliseconds(p99)},
+                                        {"logic_p99_ms", Milliseconds(Percentile(times.logic, 0.99))},
+                                        {"worst_ms", Milliseconds(worst)},
+                                        {"worst_main_thread_ms", Milliseconds(Percentile(times.mainThread, 1))},
+                                        {"worst_phase", std::string(times.WorstFramePhase())}});
   }
   const Json figures =
       Json::Object{{"logic_p99_ms", Milliseconds(logicP99)},
@@ -246,6 +267,7 @@ void Measure(LaunchOptions options) {
                    {"peak_rss_mb", Rounded(peakMegabytes)},
                    {"screens", perScreen}};
   fmt::print("{}\n", figures.Dump());
+  if (const char* path = std::getenv("QUILLMAR_BENCH_FRAMES")) WriteFrames(path, screens);
 }
 
 }  // namespace
