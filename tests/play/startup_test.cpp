@@ -8,6 +8,7 @@
 #include "domain/player/player.h"
 #include "domain/player_prefs.h"
 #include "framework/entities/button.h"
+#include "host/assets/sprite.h"
 #include "host/services/device.h"
 #include "play/game_test.h"
 #include "support/logged_errors.h"
@@ -77,6 +78,19 @@ TEST_F(Startup, AsksTheServerInOrderAndCountsToAHundred) {
               ElementsAre(HasSubstr("server/ping"), HasSubstr("server/list"), HasSubstr("server/alllist"),
                           HasSubstr("debug/needsupdate/ReleaseRest-2.1"), HasSubstr("playerexists/" + account.id),
                           HasSubstr("player/getmy/"), HasSubstr("init/")));
+}
+
+TEST_F(Startup, HasThePicturesOfThePopUpsThatTheMenusBuildSwitchedOffDecodedBehindTheSplash) {
+  StartAtMainMenu();
+  std::vector<std::string> preloaded;
+  for (const Ref<const host::Texture>& texture : host::Texture::TakePreloads()) {
+    if (const auto* sprite = dynamic_cast<const host::Sprite*>(&*texture)) preloaded.push_back(sprite->Name());
+  }
+  // The dojo's boxes and their tiles, a move's card, the small stone and the rankings' sheet.
+  for (const char* name :
+       {"Customization_Popup", "Customization_Popup_Tile", "Ability_Card", "Popup_Stone_Small_1", "Rankings_BG"}) {
+    EXPECT_THAT(preloaded, Contains(name));
+  }
 }
 
 TEST_F(Startup, WaitsForTheNetwork) {

@@ -1,5 +1,7 @@
 #include "app/startup/load_app.h"
 
+#include <array>
+
 #include "app/exit/exit_mono.h"
 #include "app/scenes/main_menu.h"
 #include "app/scenes/main_overlay.h"
@@ -13,6 +15,7 @@
 #include "domain/player_prefs.h"
 #include "fight/flow/retry_commands.h"
 #include "fight/flow/versus_screen.h"
+#include "framework/entities/asset_caches.h"
 #include "framework/entities/camera.h"
 #include "host/scene/node.h"
 #include "host/ui/image.h"
@@ -34,6 +37,12 @@ void PreloadPictures(const host::Node& node) {
     if (child->IsActive()) PreloadPictures(*child);
   }
 }
+
+/// The frames of the menus' pop-ups that are built switched off or only at their first opening, as the dojo's boxes
+/// and their tiles, a move's card, the small stone and the rankings' sheet. Their first opening would otherwise wait
+/// for their decoding; they stay in the cache once shown, so reading them now only brings that forward.
+constexpr std::array kPopUpPictures{"Customization_Popup", "Customization_Popup_Tile", "Ability_Card",
+                                    "Popup_Stone_Small_1", "Rankings_BG"};
 
 /// The fighters' skeleton, which the main page's fighter preview shows.
 constexpr const char* kFighterSkeleton = "character/newHeavy";
@@ -76,6 +85,7 @@ Routine EVENT_LOAD_APP::iLoadAppLoadingScreen() {
         static_cast<AMSceneBase*>(&SLoadingScreen::Instance())}) {
     if (scene->Root()) PreloadPictures(scene->Root()->GetNode());
   }
+  for (const char* picture : kPopUpPictures) MSpriteCache::GetPreloaded(picture);
 
   co_await counter.iCountTo(100);
   if (!built) {
