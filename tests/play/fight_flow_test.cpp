@@ -494,11 +494,12 @@ TEST_F(FightFlow, TheVersusScreenCoversTheDecodingOfTheLargePicturesOfTheBoutAnd
   for (const Ref<const host::Texture>& texture : host::Texture::TakePreloads()) {
     if (const auto* sprite = dynamic_cast<const host::Sprite*>(&*texture)) preloaded.push_back(sprite->Name());
   }
-  // The controls, the countdown, the end screens' backgrounds, outcomes and progress bar, the stone of the offer, and
-  // the fighters' body parts.
-  for (const char* name : {"Icon_Move", "Icon_Strike", "Icon_Block", "Icon_Stop", "three", "one", "fight", "domination",
-                           "Win_BG", "Win_BG_End", "WinScreen_Win", "WinScreen_Lose", "Bar_Progress",
-                           "Popup_Stone_Small_2", "head", "jacket", "glove_palm", "foot_flat", "belt"}) {
+  // The controls and the range indicators, the countdown, the end screens' backgrounds, outcomes and progress bar, the
+  // stone of the offer, and the fighters' body parts.
+  for (const char* name : {"Icon_Move",  "Icon_Strike",   "Icon_Block",     "Icon_Stop",    "FightUI_Range_Indicator",
+                           "three",      "one",           "fight",          "domination",   "Win_BG",
+                           "Win_BG_End", "WinScreen_Win", "WinScreen_Lose", "Bar_Progress", "Popup_Stone_Small_2",
+                           "head",       "jacket",        "glove_palm",     "foot_flat",    "belt"}) {
     EXPECT_THAT(preloaded, testing::Contains(name));
   }
 }

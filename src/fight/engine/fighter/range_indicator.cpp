@@ -4,8 +4,9 @@
 #include "host/ui/rect_transform.h"
 
 void PRangeIndicator::RenderPipeline() {
+  // Built behind the versus screen at a scale of nothing, so no picture of it asks for it before the bout turns to it.
   rangeIndicator =
-      MFactory::CreateMImage(root, MSpriteCache::Get("FightUI_Range_Indicator"), "rangeIndicator", 0, 0, 1);
+      MFactory::CreateMImage(root, MSpriteCache::GetPreloaded("FightUI_Range_Indicator"), "rangeIndicator", 0, 0, 1);
   scale = New<MAnimation>(root);
   scale->AddAnimationComponent();
   root->SetName("RangeIndicator");
