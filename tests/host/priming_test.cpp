@@ -1,9 +1,12 @@
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 
 #include "host/assets/sprite.h"
 #include "host/canvas_test.h"
+#include "host/render/draw_list.h"
 #include "host/render/renderer.h"
+#include "host/render/screen.h"
 #include "host/ui/mask.h"
 #include "support/temp_folder.h"
 
@@ -40,6 +43,14 @@ class PrimingTest : public ColdDriver, public CanvasTest {
   TempFolder folder;
   OffscreenRenderer renderer;
 };
+
+TEST_F(PrimingTest, TheFirstPictureOfAStartDrawsTexturesAsItHasNothingToShow) {
+  // The splash fades in from the second picture on, whose own textures would otherwise build the driver's code.
+  DrawList list;
+  list.pictureSize = screen::Size();
+  renderer.Draw(list);
+  EXPECT_TRUE(std::ranges::any_of(list.batches, [](const Batch& batch) { return batch.state.texture != nullptr; }));
+}
 
 TEST_F(PrimingTest, PicturesLoadedAheadAreShownInAMaskWithoutAPause) {
   AddBox(canvas, Color{255, 0, 0, 255});

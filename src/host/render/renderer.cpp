@@ -115,10 +115,10 @@ void Renderer::Draw(DrawList& list, const Rect& area) {
   // the next, before whose batches it is unlikely to be needed.
   constexpr double kPrimingUntilSeconds = 0.012;
   const auto start = std::chrono::steady_clock::now();
-  // The first pictures of a start show nothing yet. The first should come as soon as it can; the next that has nothing
-  // to show builds the driver's code ahead of those that will, and so takes in nothing preloaded either.
+  // The first picture of a start shows nothing yet, and the splash fades in from the next on, so the first builds the
+  // driver's code for the usual kinds of texture ahead of those that will show, and takes in nothing preloaded either.
   const bool first = std::exchange(state->firstPicture, false);
-  const bool warmingUp = !first && state->primer.AddSamples(list);
+  const bool warmingUp = state->primer.AddSamples(list);
   state->textures.FitLevels(list, area.Size());
   const TextureStore& textures = state->textures;
   const std::size_t firstSeen =
