@@ -29,6 +29,8 @@ class LockstepTransport final : public host::HttpTransport {
   /// How long it has waited for the server, and read answers that the game reads on its network thread, in all. The
   /// game itself never waits for either.
   double WaitedSeconds() const { return waitedSeconds; }
+  /// The processor time that the calling thread spent on the same, and on handing the requests over.
+  double WaitedThreadSeconds() const { return waitedThreadSeconds; }
 
  private:
   struct Held {
@@ -40,4 +42,5 @@ class LockstepTransport final : public host::HttpTransport {
   std::deque<Held> held;
   std::vector<std::string> urls;
   double waitedSeconds = 0;
+  double waitedThreadSeconds = 0;
 };

@@ -38,6 +38,7 @@ void FrameMeter::RunFrame(host::Engine& engine) {
   const Stopwatch frame;
   const double threadStart = ThreadSeconds();
   const double waitedBefore = network.WaitedSeconds();
+  const double waitedThreadBefore = network.WaitedThreadSeconds();
   engine.RunFrame();
   const double waited = network.WaitedSeconds() - waitedBefore;
   const double updates = frame.Seconds() - waited;
@@ -49,7 +50,7 @@ void FrameMeter::RunFrame(host::Engine& engine) {
   renderer.Draw(list);
   times.drawing.push_back(drawing.Seconds());
   times.whole.push_back(frame.Seconds() - waited);
-  times.mainThread.push_back(ThreadSeconds() - threadStart);
+  times.mainThread.push_back(ThreadSeconds() - threadStart - (network.WaitedThreadSeconds() - waitedThreadBefore));
   // The driver waits for the server while the engine sends and takes in requests.
   times.phases.push_back(engine.LastFramePhases());
   times.phases.back()[host::FramePhase::Http] -= waited;

@@ -29,8 +29,8 @@ struct FrameTimes {
   std::vector<double> logic;
   /// The same, and drawing until the picture is complete.
   std::vector<double> whole;
-  /// The main thread's processor time in the whole frame. The driver draws on threads of its own, but builds its
-  /// code on this one.
+  /// The main thread's processor time in the whole frame, but for what the driver spent on the server's answers. The
+  /// driver draws on threads of its own, but builds its code on this one.
   std::vector<double> mainThread;
   /// The engine's phases, and the drawing.
   std::vector<host::PhaseSeconds> phases;
