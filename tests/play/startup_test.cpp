@@ -86,9 +86,9 @@ TEST_F(Startup, HasThePicturesOfThePopUpsThatTheMenusBuildSwitchedOffDecodedBehi
   for (const Ref<const host::Texture>& texture : host::Texture::TakePreloads()) {
     if (const auto* sprite = dynamic_cast<const host::Sprite*>(&*texture)) preloaded.push_back(sprite->Name());
   }
-  // The dojo's boxes and their tiles, a move's card, the small stone and the rankings' sheet.
-  for (const char* name :
-       {"Customization_Popup", "Customization_Popup_Tile", "Ability_Card", "Popup_Stone_Small_1", "Rankings_BG"}) {
+  // The dojo's boxes and their tiles, a move's card, the small stones and the rankings' sheet.
+  for (const char* name : {"Customization_Popup", "Customization_Popup_Tile", "Ability_Card", "Popup_Stone_Small_1",
+                           "Popup_Stone_Small_2", "Rankings_BG"}) {
     EXPECT_THAT(preloaded, Contains(name));
   }
 }

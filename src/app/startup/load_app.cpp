@@ -39,10 +39,11 @@ void PreloadPictures(const host::Node& node) {
 }
 
 /// The frames of the menus' pop-ups that are built switched off or only at their first opening, as the dojo's boxes
-/// and their tiles, a move's card, the small stone and the rankings' sheet. Their first opening would otherwise wait
-/// for their decoding; they stay in the cache once shown, so reading them now only brings that forward.
+/// and their tiles, a move's card, the small stones of the chests' and other questions, and the rankings' sheet. Their
+/// first opening would otherwise wait for their decoding; they stay in the cache once shown, so reading them now only
+/// brings that forward.
 constexpr std::array kPopUpPictures{"Customization_Popup", "Customization_Popup_Tile", "Ability_Card",
-                                    "Popup_Stone_Small_1", "Rankings_BG"};
+                                    "Popup_Stone_Small_1", "Popup_Stone_Small_2",      "Rankings_BG"};
 
 /// The fighters' skeleton, which the main page's fighter preview shows.
 constexpr const char* kFighterSkeleton = "character/newHeavy";
