@@ -181,5 +181,30 @@ TEST(CoverTest, APartOfAPictureHidesOnlyWhereAllThatItsFilteringReadsIsOpaque) {
   EXPECT_TRUE(Opacity(picture).Covers(kWholeTexture, texel * 100.f, 0, 7));
 }
 
+TEST(CoverTest, AWidePictureIsOpaqueUpToAClearBlockOnEitherSideOfIt) {
+  // Opaque but for the blocks of texels 512 to 519 and 1024 to 1031 in the lower row, each the first of a run of 64.
+  constexpr int kWidth = 1040, kHeight = 16;
+  Pixels picture{kWidth, kHeight};
+  for (int i = 0; i < kWidth * kHeight; ++i) {
+    const int x = i % kWidth, y = i / kWidth;
+    const bool clear = y < 8 && ((x >= 512 && x < 520) || (x >= 1024 && x < 1032));
+    picture.colors.push_back(clear ? Color{0, 0, 0, 0} : Color{10, 20, 30, 255});
+  }
+  const Opacity opacity(picture);
+  const Vec2 texel(1.f / kWidth, 1.f / kHeight);
+  // Without mipmaps, filtering reads four texels beside the part.
+  const auto covers = [&](float from, float to, float bottom = 0, float top = 16) {
+    return opacity.Covers({{from / kWidth, bottom / kHeight}, {to / kWidth, top / kHeight}}, texel, 0, 1);
+  };
+  EXPECT_TRUE(covers(100, 503));
+  EXPECT_FALSE(covers(100, 508));
+  EXPECT_TRUE(covers(524, 1019));
+  EXPECT_FALSE(covers(516, 1019));
+  EXPECT_FALSE(covers(524, 1020));
+  EXPECT_TRUE(covers(1036, 1040));
+  EXPECT_FALSE(covers(0, 1040));
+  EXPECT_TRUE(covers(0, 1040, 12, 16));
+}
+
 }  // namespace
 }  // namespace host

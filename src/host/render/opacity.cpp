@@ -10,20 +10,22 @@ Opacity::Opacity(const Pixels& picture)
       height(picture.height),
       columns((picture.width + kBlock - 1) / kBlock),
       rows((picture.height + kBlock - 1) / kBlock),
-      opaque(std::size_t(columns) * std::size_t(rows), true) {
+      rowWords((columns + kWordBits - 1) / kWordBits),
+      clear(std::size_t(rowWords) * std::size_t(rows), 0) {
   for (int y = 0; y < height; ++y) {
     const Color* const row = picture.colors.data() + std::size_t(y) * std::size_t(width);
+    std::uint64_t* const words = clear.data() + std::size_t(y / kBlock) * std::size_t(rowWords);
     for (int x = 0; x < width; ++x) {
-      if (row[x].a != 255) opaque[std::size_t(y / kBlock) * columns + x / kBlock] = false;
+      if (row[x].a != 255) words[x / kBlock / kWordBits] |= std::uint64_t(1) << (x / kBlock % kWordBits);
     }
   }
-  whole = std::ranges::all_of(opaque, [](bool each) { return each; });
-  if (whole) opaque.clear();
+  whole = std::ranges::all_of(clear, [](std::uint64_t each) { return each == 0; });
+  if (whole) clear.clear();
 }
 
 bool Opacity::Covers(const Rect& uv, Vec2 uvPerPixel, int finestLevel, int levels) const {
   if (whole) return true;
-  if (opaque.empty()) return false;
+  if (clear.empty()) return false;
   const Vec2 size(width, height);
   // The level read is the nearest to the step, a little finer for the renderer's bias; one more is allowed for.
   int level = 0;
@@ -37,9 +39,15 @@ bool Opacity::Covers(const Rect& uv, Vec2 uvPerPixel, int finestLevel, int level
   const auto block = [](float texel, int count) { return std::clamp(int(std::floor(texel)) / kBlock, 0, count - 1); };
   const int left = block(uv.min.x * size.x - margin, columns), right = block(uv.max.x * size.x + margin, columns);
   const int bottom = block(uv.min.y * size.y - margin, rows), top = block(uv.max.y * size.y + margin, rows);
+  const auto bitsFrom = [](int bit) { return ~std::uint64_t(0) << bit; };
+  const auto bitsTo = [](int bit) { return ~std::uint64_t(0) >> (kWordBits - 1 - bit); };
   for (int y = bottom; y <= top; ++y) {
-    for (int x = left; x <= right; ++x) {
-      if (!opaque[std::size_t(y) * columns + x]) return false;
+    const std::uint64_t* const words = clear.data() + std::size_t(y) * std::size_t(rowWords);
+    for (int word = left / kWordBits; word <= right / kWordBits; ++word) {
+      std::uint64_t mask = ~std::uint64_t(0);
+      if (word == left / kWordBits) mask &= bitsFrom(left % kWordBits);
+      if (word == right / kWordBits) mask &= bitsTo(right % kWordBits);
+      if (words[word] & mask) return false;
     }
   }
   return true;

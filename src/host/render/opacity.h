@@ -1,6 +1,7 @@
 // Where a picture is opaque, so that what it hides need not be drawn.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "host/assets/pixels.h"
@@ -23,14 +24,17 @@ class Opacity {
 
  private:
   static constexpr int kBlock = 8;
+  static constexpr int kWordBits = 64;
 
   int width = 0;
   int height = 0;
   int columns = 0;
   int rows = 0;
   bool whole = false;
-  /// Row by row, one to a block.
-  std::vector<bool> opaque;
+  /// Row by row, a bit to a block that is not wholly opaque, each row in whole words so that a run of blocks is tested
+  /// a word at a time: a large picture has tens of thousands of blocks, and a covering part is tested every picture.
+  int rowWords = 0;
+  std::vector<std::uint64_t> clear;
 };
 
 }  // namespace host
