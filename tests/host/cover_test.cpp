@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <glm/ext/matrix_transform.hpp>
+#include <numeric>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "host/render/opacity.h"
 
@@ -204,6 +208,82 @@ TEST(CoverTest, AWidePictureIsOpaqueUpToAClearBlockOnEitherSideOfIt) {
   EXPECT_TRUE(covers(1036, 1040));
   EXPECT_FALSE(covers(0, 1040));
   EXPECT_TRUE(covers(0, 1040, 12, 16));
+}
+
+/// A picture, opaque but for the pixels given.
+struct ClearPixels {
+  const char* what;
+  int width;
+  int height;
+  std::vector<std::pair<int, int>> clear;
+};
+
+/// The parts that read exactly a run of blocks without mipmaps, filtering reaching four texels beside them: from the
+/// first block's start to the last one's end, or from the picture's edge where the run begins or ends there.
+std::vector<std::pair<float, float>> RunsOfBlocks(int side, std::vector<std::pair<int, int>>& blocks) {
+  const int count = (side + 7) / 8;
+  std::vector<std::pair<float, float>> parts;
+  for (int first = 0; first < count; ++first) {
+    for (int last = first + 1; last < count; ++last) {
+      parts.emplace_back(8.f * first + 4.25f, 8.f * last + 3.75f);
+      blocks.emplace_back(first, last);
+    }
+  }
+  parts.emplace_back(0.f, 3.5f);
+  blocks.emplace_back(0, 0);
+  parts.emplace_back(8.f * (count - 1) + 4.25f, std::max(float(side), 8.f * (count - 1) + 4.25f));
+  blocks.emplace_back(count - 1, count - 1);
+  return parts;
+}
+
+TEST(CoverTest, ARunOfBlocksCoversExactlyWhenNoneOfItsBlocksHoldsAClearPixel) {
+  // Runs that begin and end inside a word of 64 blocks or at its ends, cross whole words, or reach a last word that is
+  // partly beyond the picture; rows of one word exactly and of several; a picture of one block or less.
+  const std::vector<ClearPixels> cases{
+      {"one block", 8, 8, {{7, 7}}},
+      {"less than a block", 5, 3, {{4, 0}}},
+      {"a word's first, last but one and last blocks", 512, 8, {{0, 0}, {62 * 8 + 3, 5}, {63 * 8 + 7, 7}}},
+      {"either side of a word's end", 1024, 16, {{63 * 8 + 7, 0}, {64 * 8, 3}, {127 * 8 + 1, 9}}},
+      {"in the narrow last block of a third word", 1036, 8, {{1035, 0}, {100, 4}}},
+      {"in a lower row only", 600, 24, {{70 * 8 + 2, 17}, {5, 0}}},
+      {"none, but for a lower row's last block", 130 * 8, 17, {{130 * 8 - 1, 16}}},
+  };
+  for (const ClearPixels& each : cases) {
+    SCOPED_TRACE(each.what);
+    Pixels picture{each.width, each.height};
+    picture.colors.assign(std::size_t(each.width * each.height), Color{10, 20, 30, 255});
+    for (const auto& [x, y] : each.clear) picture.colors[std::size_t(y * each.width + x)] = Color{0, 0, 0, 0};
+    // Which blocks hold a clear pixel, and so how many in each row up to each column.
+    const int blockColumns = (each.width + 7) / 8, blockRows = (each.height + 7) / 8;
+    std::vector<std::vector<int>> clearBefore(std::size_t(blockRows), std::vector<int>(std::size_t(blockColumns) + 1));
+    for (const auto& [x, y] : each.clear) clearBefore[std::size_t(y / 8)][std::size_t(x / 8) + 1] = 1;
+    for (std::vector<int>& row : clearBefore) std::partial_sum(row.begin(), row.end(), row.begin());
+    const auto clearIn = [&](std::pair<int, int> spanned, std::pair<int, int> lines) {
+      for (int y = lines.first; y <= lines.second; ++y) {
+        const std::vector<int>& row = clearBefore[std::size_t(y)];
+        if (row[std::size_t(spanned.second) + 1] != row[std::size_t(spanned.first)]) return true;
+      }
+      return false;
+    };
+    const Opacity opacity(picture);
+    const Vec2 size(each.width, each.height);
+    std::vector<std::pair<int, int>> columns, rows;
+    const std::vector<std::pair<float, float>> across = RunsOfBlocks(each.width, columns);
+    const std::vector<std::pair<float, float>> down = RunsOfBlocks(each.height, rows);
+    int wrong = 0;
+    for (std::size_t row = 0; row < down.size(); ++row) {
+      for (std::size_t column = 0; column < across.size(); ++column) {
+        const Rect part{Vec2(across[column].first, down[row].first) / size,
+                        Vec2(across[column].second, down[row].second) / size};
+        const bool expected = !clearIn(columns[column], rows[row]);
+        if (opacity.Covers(part, 1.f / size, 0, 1) != expected && ++wrong <= 5) {
+          ADD_FAILURE() << "blocks " << columns[column].first << " to " << columns[column].second << ", rows "
+                        << rows[row].first << " to " << rows[row].second << ": should cover " << expected;
+        }
+      }
+    }
+    EXPECT_EQ(wrong, 0);
+  }
 }
 
 }  // namespace
