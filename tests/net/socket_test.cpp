@@ -246,39 +246,6 @@ TEST_F(LineProtocol, AwaitsTheLastOfManyLinesWhileTheOthersAreAnswered) {
   for (const auto& call : calls) EXPECT_EQ(AwaitReal(call, 5, true), Ending::Succeeded);
 }
 
-// Only the answers to the lines sent before it start its time again: a server that keeps answering later lines does
-// not keep a lost one waiting.
-TEST_F(LineProtocol, GivesUpOnALostAnswerWhileTheServerAnswersLaterLines) {
-  menusExist = false;
-  const Reply confirmed = {"bool\n{\"name\": \"ENCHANTBLOCK\", \"parram\": true}\n"};
-  replies = {{}, confirmed, confirmed, confirmed, confirmed, confirmed, confirmed, confirmed, confirmed};
-  const LoggedErrors expected;
-  const auto lost = New<MedalFetch>();
-  lost->Execute();
-  const auto before = Clock::now();
-  Ending ending = Ending::Unfinished;
-  for (int round = 0; round < 8 && ending == Ending::Unfinished; ++round) {
-    EXPECT_EQ(AwaitReal(New<Confirmation>()), Ending::Succeeded);
-    ending = AwaitReal(lost, 0.3f, true);
-  }
-  EXPECT_EQ(ending, Ending::Failed);
-  EXPECT_LT(Clock::now() - before, std::chrono::milliseconds(2000));
-}
-
-// A line given up lets go of the link that it went out on, not of one made since for other lines.
-TEST_F(LineProtocol, GivingUpLeavesALaterLinkAlone) {
-  menusExist = false;
-  Config::Current().socketAnswerSeconds = 2;
-  replies = {{"", true}, {"bool\n{\"name\": \"ENCHANTBLOCK\", \"parram\": true}\n", false, 1500}};
-  const LoggedErrors expected;
-  const auto lost = New<MedalFetch>();
-  lost->Execute();
-  // By now the server has closed the first link, and the next line opens another.
-  WaitReal(1);
-  EXPECT_EQ(AwaitReal(New<Confirmation>(), 4), Ending::Succeeded);
-  EXPECT_EQ(AwaitReal(lost, 1, true), Ending::Failed);
-}
-
 // With the menus up, a lost answer says so and reloads the game, as a failed REST request does, in a smaller font.
 TEST_F(LineProtocol, ReportsALostAnswerAndReloads) {
   replies = {{"", true}};

@@ -247,13 +247,10 @@ std::optional<StoredAnswer> LineConnection::GetResponse(const std::string& name)
   return answer;
 }
 
-int LineConnection::Expect(const std::string& name) {
+void LineConnection::Expect(const std::string& name) {
   const std::lock_guard hold(lock);
-  int ahead = 0;
-  for (const auto& [each, count] : expected) ahead += count;
   // An answer that its caller stopped waiting for would otherwise answer this request at once.
   if (expected[name]++ == 0) responses.erase(name);
-  return ahead;
 }
 
 void LineConnection::StopExpecting(const std::string& name) {
@@ -261,13 +258,8 @@ void LineConnection::StopExpecting(const std::string& name) {
   if (const auto found = expected.find(name); found != expected.end() && --found->second <= 0) expected.erase(found);
 }
 
-void LineConnection::GiveUp(const Sent& sent) {
-  // Only its own link: one made since for other lines still answers them.
-  if (!sent.written) {
-    CloseTCP();
-  } else if (const std::shared_ptr<Link> its = sent.link.lock()) {
-    CloseLink(its);
-  }
+void LineConnection::GiveUp() {
+  CloseTCP();
   JoinEnded();
 }
 
@@ -359,14 +351,12 @@ bool LineConnection::Disconnect() {
   return true;
 }
 
-std::shared_ptr<const LineConnection::Sent> LineConnection::SendLine(const std::string& message, bool async) {
+void LineConnection::SendStringAndGetResponse(const std::string& message, bool async) {
   JoinEnded();
-  auto sent = std::make_shared<Sent>();
-  SendOrHandOver(message, async, 0, sent);
-  return sent;
+  SendOrHandOver(message, async, 0);
 }
 
-void LineConnection::SendOrHandOver(const std::string& message, bool async, int tries, std::shared_ptr<Sent> sent) {
+void LineConnection::SendOrHandOver(const std::string& message, bool async, int tries) {
   for (;; ++tries) {
     if (!NetworkReachable()) {
       CloseTCP();
@@ -381,7 +371,7 @@ void LineConnection::SendOrHandOver(const std::string& message, bool async, int 
         if (connect) attemptingConnect = true;
       }
       if (connect) Connect(async);
-      MCoroutine::Instance().Init(iSendStringTCP(shared_from_this(), message, async, tries, sent));
+      MCoroutine::Instance().Init(iSendStringTCP(shared_from_this(), message, async, tries));
       return;
     } catch (const std::exception& error) {
       MDebug::Log(error.what());
@@ -390,8 +380,8 @@ void LineConnection::SendOrHandOver(const std::string& message, bool async, int 
   }
 }
 
-Routine LineConnection::iSendStringTCP(std::shared_ptr<LineConnection> self, std::string message, bool async, int tries,
-                                       std::shared_ptr<Sent> sent) {
+Routine LineConnection::iSendStringTCP(std::shared_ptr<LineConnection> self, std::string message, bool async,
+                                       int tries) {
   std::shared_ptr<Link> open;
   const auto ready = [&] {
     const std::lock_guard hold(self->lock);
@@ -406,8 +396,6 @@ Routine LineConnection::iSendStringTCP(std::shared_ptr<LineConnection> self, std
   co_await WaitUntil(ready);
   const bool written = open && open->stream->Write(message + "\n");
   if (written) {
-    sent->link = open;
-    sent->written = true;
     MDebug::Log("SENDING MESSAGE: " + message);
     const std::lock_guard hold(self->lock);
     if (!open->idleRunning && !open->closed) {
@@ -420,7 +408,7 @@ Routine LineConnection::iSendStringTCP(std::shared_ptr<LineConnection> self, std
     co_return;
   }
   if (open) self->CloseLink(open);
-  self->SendOrHandOver(message, async, tries + 1, std::move(sent));
+  self->SendOrHandOver(message, async, tries + 1);
 }
 
 void LineConnection::HandOver(const std::string& message) {

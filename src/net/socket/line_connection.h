@@ -31,15 +31,7 @@ struct StoredAnswer {
 /// outstanding answer. Everything about one link (its flags, its count of outstanding answers, its threads) belongs
 /// to that link, so that nothing of a closed link can touch the next one.
 class LineConnection final : public std::enable_shared_from_this<LineConnection> {
-  struct Link;
-
  public:
-  /// Where a line went: the link that it was written on, once it is.
-  struct Sent {
-    std::weak_ptr<Link> link;
-    bool written = false;
-  };
-
   explicit LineConnection(Ref<ServerLocation> location);
   ~LineConnection();
   LineConnection(const LineConnection&) = delete;
@@ -51,21 +43,17 @@ class LineConnection final : public std::enable_shared_from_this<LineConnection>
   /// Closes the link and waits for its threads.
   bool Disconnect();
   /// Sends one line, connecting first if need be; returns at once.
-  void SendStringAndGetResponse(const std::string& message, bool async) { SendLine(message, async); }
-  /// The same, telling where the line goes.
-  std::shared_ptr<const Sent> SendLine(const std::string& message, bool async);
+  void SendStringAndGetResponse(const std::string& message, bool async);
   /// Takes the answer stored under `name`, if there is one.
   std::optional<StoredAnswer> GetResponse(const std::string& name);
   void CloseTCP();
 
   /// A caller is about to wait for an answer of this name. An answer of that name that nobody took is dropped.
-  /// Returns how many answers other callers were waiting for already, of any name.
-  int Expect(const std::string& name);
+  void Expect(const std::string& name);
   /// That caller has its answer, or has stopped waiting.
   void StopExpecting(const std::string& name);
-  /// Closes the link that this line went out on, whose server has stopped answering it. A line that was never
-  /// written waits for the link being made, which is closed instead.
-  void GiveUp(const Sent& sent);
+  /// Closes a link whose server has stopped answering.
+  void GiveUp();
 
   bool IsConnected() const;
   /// Counts the answers read on every link of this connection, so that a waiter can tell that its server still answers.
@@ -78,6 +66,8 @@ class LineConnection final : public std::enable_shared_from_this<LineConnection>
   static std::string ConnectionAttempt();
 
  private:
+  struct Link;
+
   void ConnectAsync();
   void ConnectSync();
   /// Connects a socket and remembers how; throws when no way works, after the report mail.
@@ -97,9 +87,8 @@ class LineConnection final : public std::enable_shared_from_this<LineConnection>
   static void ShutDown(const std::shared_ptr<Link>& link);
   /// Joins the threads of closed links, except the calling one.
   void JoinEnded();
-  void SendOrHandOver(const std::string& message, bool async, int tries, std::shared_ptr<Sent> sent);
-  static Routine iSendStringTCP(std::shared_ptr<LineConnection> self, std::string message, bool async, int tries,
-                                std::shared_ptr<Sent> sent);
+  void SendOrHandOver(const std::string& message, bool async, int tries);
+  static Routine iSendStringTCP(std::shared_ptr<LineConnection> self, std::string message, bool async, int tries);
   void HandOver(const std::string& message);
 
   const Ref<ServerLocation> location;

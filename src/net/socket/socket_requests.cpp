@@ -1,6 +1,5 @@
 #include "net/socket/socket_requests.h"
 
-#include <algorithm>
 #include <atomic>
 #include <chrono>
 
@@ -33,25 +32,21 @@ Clock::time_point AnswerDeadline() {
   return Clock::now() + std::chrono::seconds(Config::Current().socketAnswerSeconds);
 }
 
-/// `ahead` is the number of answers that were awaited when this line was sent, and `sent` tells where it went.
-Routine iAwaitLine(Ref<ServerConnection> server, std::string name, std::string typeWord, int ahead,
-                   std::shared_ptr<const LineConnection::Sent> sent, SocketDone done) {
+Routine iAwaitLine(Ref<ServerConnection> server, std::string name, std::string typeWord, SocketDone done) {
   const ScopeExit counted = CountInFlight();
   LineConnection& line = server->Line();
   const ScopeExit stopExpecting([&line, name] { line.StopExpecting(name); });
   Clock::time_point deadline = AnswerDeadline();
   std::uint64_t heard = line.AnswersRead();
-  const std::uint64_t lastAhead = heard + std::uint64_t(std::max(ahead, 0));
   std::optional<StoredAnswer> answer;
   const auto answered = [&] {
     // An answer of another kind of record is taken and dropped, as if it had not come.
     answer = line.GetResponse(name);
     if (answer && !SameRecordType(answer->word, typeWord)) answer.reset();
     if (answer) return true;
-    // Each answer to a line sent before this one starts the time again, as the server answers those first: the last
-    // line of the start-up bundle is not given up while the others are answered in turn. Answers to later lines do
-    // not, so that a server that keeps answering them cannot keep a lost one waiting for ever.
-    if (const std::uint64_t read = std::min(line.AnswersRead(), lastAhead); read != heard) {
+    // Each answer that comes starts the time again, as the server answers the lines sent before this one first: the
+    // last line of the start-up bundle is not given up while the answers of the others come in turn.
+    if (const std::uint64_t read = line.AnswersRead(); read != heard) {
       heard = read;
       deadline = AnswerDeadline();
     }
@@ -60,7 +55,7 @@ Routine iAwaitLine(Ref<ServerConnection> server, std::string name, std::string t
   co_await WaitUntil(answered);
   if (answer) co_return done(std::move(answer->json), "");
   // It is never sent again, as the server may have acted on it. A link that has stopped answering is let go.
-  line.GiveUp(*sent);
+  line.GiveUp();
   done(std::nullopt, kUnanswered);
 }
 
@@ -89,10 +84,9 @@ void SendLineAndAwait(std::string name, std::string typeWord, std::string line, 
   const Ref<ServerConnection> server = NetworkManager::Instance().Server();
   // After a failed connect there is no server to send to: that is a failure like any other.
   if (!server) return done(std::nullopt, kUnanswered);
-  const int ahead = server->Line().Expect(name);
-  std::shared_ptr<const LineConnection::Sent> sent = server->Line().SendLine(line, async);
-  MCoroutine::Instance().Init(
-      iAwaitLine(server, std::move(name), std::move(typeWord), ahead, std::move(sent), std::move(done)));
+  server->Line().Expect(name);
+  server->SendStringAndGetResponse(line, async);
+  MCoroutine::Instance().Init(iAwaitLine(server, std::move(name), std::move(typeWord), std::move(done)));
 }
 
 void SendExchangeAndAwait(std::string text, SocketDone done) {
