@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "chests/model/reward.h"
+#include "host/core/scope_exit.h"
 #include "net/call_kit.h"
 #include "net/calls/particle_purchase_calls.h"
 #include "net/calls/preset_calls.h"
@@ -254,24 +255,81 @@ TEST_F(LineProtocol, ReportsALostAnswerAndReloads) {
   EXPECT_THAT(screens, ElementsAre("ERROR AT GETTING MESSAGE (size 50 at 0, 0)", "reload"));
 }
 
+// The first answer comes after its caller was stopped, as a reload stops it, and after the next request of that name
+// was sent: the server answers a link's lines in their order, so it is the first request's, and the next gets its own.
 TEST_F(LineProtocol, DropsAnAnswerThatItsWaiterStoppedWaitingFor) {
-  // The first answer comes after its caller was stopped, as a reload stops it.
-  replies = {{}};
-  const auto first = New<MedalFetch>();
-  first->Execute();
+  const auto medal = [](const std::string& message) {
+    return std::string("reward\n") + R"({"name": "ADDMEDAL", "message": ")" + message + R"(", "parram": {"id": "m"}})" +
+           "\n";
+  };
+  replies = {{medal("first"), false, 400}, {medal("second"), false, 200}};
+  New<MedalFetch>()->Execute();
   WaitReal(0.1f);
   MCoroutine::Instance().StopAll();
-  const auto link = NetworkManager::Instance().Server();
-  ASSERT_TRUE(link);
-  // Now an answer arrives that nobody awaits, then the next request of that name gets its own.
-  {
-    const std::lock_guard hold(lock);
-    replies = {
-        {std::string("reward\n") + R"({"name": "ADDMEDAL", "message": "second", "parram": {"id": "m"}})" + "\n"}};
-  }
   const auto second = New<MedalFetch>();
   EXPECT_EQ(AwaitReal(second), Ending::Succeeded);
   EXPECT_EQ(second->Message(), "second");
+}
+
+// A line whose link ended unanswered fails alone: a newer line of the same name on a new link gets its own answer,
+// whether it comes before the lost one's time runs out or after, when giving up closes only the lost one's link.
+TEST_F(LineProtocol, AnswersEachLineOnlyFromItsOwnLink) {
+  menusExist = false;
+  Config::Current().socketAnswerSeconds = 2;
+  for (const int delayMs : {0, 1500}) {
+    SCOPED_TRACE(delayMs);
+    {
+      const std::lock_guard hold(lock);
+      replies = {
+          {"", true},
+          {std::string("reward\n") + R"({"name": "ADDMEDAL", "message": "second", "parram": {"id": "m"}})" + "\n",
+           false, delayMs}};
+    }
+    const LoggedErrors expected;
+    Ending lost = Ending::Unfinished;
+    const Routine first = MCoroutine::Instance().iStart(iAwaitReal(New<MedalFetch>(), false, lost));
+    WaitReal(1);
+    const auto second = New<MedalFetch>();
+    EXPECT_EQ(AwaitReal(second, 4), Ending::Succeeded);
+    EXPECT_EQ(second->Message(), "second");
+    WaitReal(1.5f);
+    EXPECT_EQ(lost, Ending::Failed);
+    NetworkManager::Instance().CloseAllLinks();
+  }
+}
+
+// A line that could not go out waits with the reconnect view, and its answer, once the view sends it again, goes to
+// the caller that sent it first.
+TEST_F(LineProtocol, AnswersALineHandedOverToItsFirstCaller) {
+  std::vector<std::string> handed;
+  NetHooks::handOverLine = [&handed](const std::string& line) { handed.push_back(line); };
+  const ScopeExit unhook([] { NetHooks::handOverLine = nullptr; });
+  replies = {{std::string("reward\n") + R"({"name": "ADDMEDAL", "message": "again", "parram": {"id": "m"}})" + "\n"}};
+  engine.GetServices().outcomes.online = false;
+  const auto call = New<MedalFetch>();
+  call->Execute();
+  ASSERT_THAT(handed, ElementsAre("ADDMEDAL;reward;p1"));
+  engine.GetServices().outcomes.online = true;
+  NetworkManager::Instance().Server()->SendStringAndGetResponse(handed.front(), true);
+  EXPECT_EQ(AwaitReal(call, 3, true), Ending::Succeeded);
+  EXPECT_EQ(call->Message(), "again");
+}
+
+// A server that answers later lines does not keep a lost one waiting: only answers to lines written before it do.
+TEST_F(LineProtocol, GivesUpOnALostAnswerWhileLaterLinesAreAnswered) {
+  menusExist = false;
+  replies = {{}};
+  for (int i = 0; i < 40; ++i) replies.push_back({"bool\n{\"name\": \"ENCHANTBLOCK\", \"parram\": true}\n"});
+  const LoggedErrors expected;
+  Ending lost = Ending::Unfinished;
+  const Routine first = MCoroutine::Instance().iStart(iAwaitReal(New<MedalFetch>(), false, lost));
+  const auto sent = Clock::now();
+  while (lost == Ending::Unfinished && Clock::now() - sent < std::chrono::seconds(4)) {
+    AwaitReal(New<Confirmation>(), 1);
+    WaitReal(0.2f);
+  }
+  EXPECT_EQ(lost, Ending::Failed);
+  EXPECT_LT(Clock::now() - sent, std::chrono::milliseconds(2500));
 }
 
 TEST_F(LineProtocol, ReconnectsAfterTheServerEndsTheLinkAndClosesItWhenIdle) {

@@ -1,6 +1,8 @@
 #include "net/socket/line_connection.h"
 
+#include <algorithm>
 #include <atomic>
+#include <deque>
 
 #include "domain/config.h"
 #include "domain/player_prefs.h"
@@ -40,6 +42,19 @@ bool NetworkReachable() { return host::Services::Current().GetReachability().IsO
 
 }  // namespace
 
+struct LineConnection::Sent {
+  /// What its answer comes under; empty for a line that nobody awaits.
+  std::string name;
+  std::string message;
+  // These are guarded by the connection's lock.
+  std::weak_ptr<Link> link;
+  bool written = false;
+  bool handedOver = false;
+  bool forgotten = false;
+  std::uint64_t progress = 0;
+  std::optional<StoredAnswer> answer;
+};
+
 struct LineConnection::Link {
   std::unique_ptr<host::TlsStream> stream;
   // These are guarded by the connection's lock.
@@ -49,6 +64,8 @@ struct LineConnection::Link {
   bool idleRunning = false;
   int lastMessage = 0;
   int responseCounter = 0;
+  /// The awaited lines written on this link and not answered yet, in the order in which they were written.
+  std::deque<std::shared_ptr<Sent>> unanswered;
   std::condition_variable wake;
   std::thread reciveThread;
   std::thread cancelation;
@@ -208,11 +225,11 @@ void LineConnection::Receive(const std::shared_ptr<Link>& made, bool handshake, 
       MDebug::Log("header: " + header);
       MDebug::Log("jsonResponse: " + jsonResponse);
       if (header != "end" && !header.empty() && !jsonResponse.empty()) {
-        AddResponse(header, jsonResponse);
+        AddResponse(made, header, jsonResponse);
         continue;
       }
       CloseLink(made);
-      if (header == "end" && jsonResponse.starts_with("{")) AddResponse(header, jsonResponse);
+      if (header == "end" && jsonResponse.starts_with("{")) AddResponse(made, header, jsonResponse);
     }
   } catch (const std::exception& error) {
     host::Log(std::string("The link to ") + location->getName() + " ended: " + error.what());
@@ -224,7 +241,8 @@ void LineConnection::Receive(const std::shared_ptr<Link>& made, bool handshake, 
   MDebug::Log("ENDING RECIVING THREAD");
 }
 
-void LineConnection::AddResponse(const std::string& header, const std::string& jsonResponse) {
+void LineConnection::AddResponse(const std::shared_ptr<Link>& from, const std::string& header,
+                                 const std::string& jsonResponse) {
   if (header.empty()) return;
   if (!IsKnownTypeWord(header)) {
     host::Log("An answer of the unknown kind \"" + header + "\" was dropped");
@@ -235,7 +253,18 @@ void LineConnection::AddResponse(const std::string& header, const std::string& j
   if (!envelope.IsObject()) throw JsonError("An answer is not an object");
   const std::string name = envelope["name"].StringOr("");
   const std::lock_guard hold(lock);
-  responses[name] = {header, jsonResponse};
+  // Not kept by its name alone, which would hand a newer line's answer to an older caller of the same name: a server
+  // answers the lines of a link in their order and only on that link, so it is the oldest unanswered line's of its
+  // name there.
+  std::deque<std::shared_ptr<Sent>>& waiting = from->unanswered;
+  const auto its = std::find_if(waiting.begin(), waiting.end(), [&](const auto& sent) { return sent->name == name; });
+  if (its == waiting.end()) {
+    responses[name] = {header, jsonResponse};
+    return;
+  }
+  (*its)->answer = StoredAnswer{header, jsonResponse};
+  for (auto behind = std::next(its); behind != waiting.end(); ++behind) ++(*behind)->progress;
+  waiting.erase(its);
 }
 
 std::optional<StoredAnswer> LineConnection::GetResponse(const std::string& name) {
@@ -247,20 +276,42 @@ std::optional<StoredAnswer> LineConnection::GetResponse(const std::string& name)
   return answer;
 }
 
-void LineConnection::Expect(const std::string& name) {
+std::optional<StoredAnswer> LineConnection::TakeAnswer(Sent& sent) {
   const std::lock_guard hold(lock);
-  // An answer that its caller stopped waiting for would otherwise answer this request at once.
-  if (expected[name]++ == 0) responses.erase(name);
+  return std::exchange(sent.answer, std::nullopt);
 }
 
-void LineConnection::StopExpecting(const std::string& name) {
+std::uint64_t LineConnection::Progress(const Sent& sent) const {
   const std::lock_guard hold(lock);
-  if (const auto found = expected.find(name); found != expected.end() && --found->second <= 0) expected.erase(found);
+  return sent.progress + (sent.written ? 0 : answersRead.load());
 }
 
-void LineConnection::GiveUp() {
-  CloseTCP();
+void LineConnection::GiveUp(Sent& sent) {
+  std::shared_ptr<Link> its;
+  bool connecting = false;
+  {
+    const std::lock_guard hold(lock);
+    Unwait(sent);
+    if (sent.written) {
+      its = sent.link.lock();
+    } else if (!sent.handedOver) {
+      connecting = attemptingConnect || (link && !link->connected);
+    }
+  }
+  // Only its own link: one made since answers other lines.
+  if (its) CloseLink(its);
+  if (connecting) CloseTCP();
   JoinEnded();
+}
+
+void LineConnection::Forget(Sent& sent) {
+  const std::lock_guard hold(lock);
+  Unwait(sent);
+}
+
+void LineConnection::Unwait(Sent& sent) {
+  sent.forgotten = true;
+  std::erase_if(handedOver, [&](const auto& each) { return each.get() == &sent; });
 }
 
 void LineConnection::CancelConnection(const std::shared_ptr<Link>& idle) {
@@ -353,16 +404,36 @@ bool LineConnection::Disconnect() {
 
 void LineConnection::SendStringAndGetResponse(const std::string& message, bool async) {
   JoinEnded();
-  SendOrHandOver(message, async, 0);
+  std::shared_ptr<Sent> sent;
+  {
+    const std::lock_guard hold(lock);
+    const auto again =
+        std::find_if(handedOver.begin(), handedOver.end(), [&](const auto& each) { return each->message == message; });
+    if (again != handedOver.end()) {
+      sent = *again;
+      sent->handedOver = false;
+      handedOver.erase(again);
+    }
+  }
+  if (!sent) sent = std::make_shared<Sent>(Sent{.message = message});
+  SendOrHandOver(sent, async, 0);
 }
 
-void LineConnection::SendOrHandOver(const std::string& message, bool async, int tries) {
+std::shared_ptr<LineConnection::Sent> LineConnection::SendLine(const std::string& name, const std::string& message,
+                                                               bool async) {
+  JoinEnded();
+  auto sent = std::make_shared<Sent>(Sent{.name = name, .message = message});
+  SendOrHandOver(sent, async, 0);
+  return sent;
+}
+
+void LineConnection::SendOrHandOver(const std::shared_ptr<Sent>& sent, bool async, int tries) {
   for (;; ++tries) {
     if (!NetworkReachable()) {
       CloseTCP();
-      return HandOver(message);
+      return HandOver(sent);
     }
-    if (tries > Config::Current().socketResends) return HandOver(message);
+    if (tries > Config::Current().socketResends) return HandOver(sent);
     try {
       bool connect = false;
       {
@@ -371,7 +442,7 @@ void LineConnection::SendOrHandOver(const std::string& message, bool async, int 
         if (connect) attemptingConnect = true;
       }
       if (connect) Connect(async);
-      MCoroutine::Instance().Init(iSendStringTCP(shared_from_this(), message, async, tries));
+      MCoroutine::Instance().Init(iSendStringTCP(shared_from_this(), sent, async, tries));
       return;
     } catch (const std::exception& error) {
       MDebug::Log(error.what());
@@ -380,23 +451,32 @@ void LineConnection::SendOrHandOver(const std::string& message, bool async, int 
   }
 }
 
-Routine LineConnection::iSendStringTCP(std::shared_ptr<LineConnection> self, std::string message, bool async,
+Routine LineConnection::iSendStringTCP(std::shared_ptr<LineConnection> self, std::shared_ptr<Sent> sent, bool async,
                                        int tries) {
   std::shared_ptr<Link> open;
+  bool dropped = false;
   const auto ready = [&] {
     const std::lock_guard hold(self->lock);
+    // Its caller was told that it failed, so the server must not act on it now.
+    if (sent->forgotten) return dropped = true;
     if (self->link && self->link->connected) {
       open = self->link;
-      // Counted before it is written, so that the idle close cannot take the link while the line is on its way.
+      // Counted before it is written, so that the idle close cannot take the link while the line is on its way, and
+      // listed, as its answer may come before the write returns.
       ++open->responseCounter;
       open->lastMessage = kIdleMilliseconds;
+      if (!sent->name.empty()) open->unanswered.push_back(sent);
+      sent->link = open;
+      sent->written = true;
+      ++sent->progress;
     }
     return open || !self->attemptingConnect;
   };
   co_await WaitUntil(ready);
-  const bool written = open && open->stream->Write(message + "\n");
+  if (dropped) co_return;
+  const bool written = open && open->stream->Write(sent->message + "\n");
   if (written) {
-    MDebug::Log("SENDING MESSAGE: " + message);
+    MDebug::Log("SENDING MESSAGE: " + sent->message);
     const std::lock_guard hold(self->lock);
     if (!open->idleRunning && !open->closed) {
       open->idleRunning = true;
@@ -407,14 +487,27 @@ Routine LineConnection::iSendStringTCP(std::shared_ptr<LineConnection> self, std
     }
     co_return;
   }
-  if (open) self->CloseLink(open);
-  self->SendOrHandOver(message, async, tries + 1);
+  if (open) {
+    {
+      const std::lock_guard hold(self->lock);
+      std::erase(open->unanswered, sent);
+      sent->link.reset();
+      sent->written = false;
+    }
+    self->CloseLink(open);
+  }
+  self->SendOrHandOver(sent, async, tries + 1);
 }
 
-void LineConnection::HandOver(const std::string& message) {
+void LineConnection::HandOver(const std::shared_ptr<Sent>& sent) {
   {
     const std::lock_guard hold(lock);
     attemptingConnect = false;
+    // Its caller waits on, for the answer to the line sent again after the reload.
+    if (!sent->name.empty() && !sent->forgotten) {
+      sent->handedOver = true;
+      handedOver.push_back(sent);
+    }
   }
-  if (NetHooks::handOverLine) NetHooks::handOverLine(message);
+  if (NetHooks::handOverLine) NetHooks::handOverLine(sent->message);
 }

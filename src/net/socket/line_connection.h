@@ -32,6 +32,9 @@ struct StoredAnswer {
 /// to that link, so that nothing of a closed link can touch the next one.
 class LineConnection final : public std::enable_shared_from_this<LineConnection> {
  public:
+  /// One request line from its sending to its answer.
+  struct Sent;
+
   explicit LineConnection(Ref<ServerLocation> location);
   ~LineConnection();
   LineConnection(const LineConnection&) = delete;
@@ -42,22 +45,26 @@ class LineConnection final : public std::enable_shared_from_this<LineConnection>
   bool Connect(bool async);
   /// Closes the link and waits for its threads.
   bool Disconnect();
-  /// Sends one line, connecting first if need be; returns at once.
+  /// Sends one line, connecting first if need be; returns at once. A line that was handed over to the reconnect
+  /// view, sent again, is answered to the caller that sent it first.
   void SendStringAndGetResponse(const std::string& message, bool async);
-  /// Takes the answer stored under `name`, if there is one.
+  /// The same for a line whose caller awaits its answer, which comes under `name`.
+  std::shared_ptr<Sent> SendLine(const std::string& name, const std::string& message, bool async);
+  /// Takes the answer that came for that line, once.
+  std::optional<StoredAnswer> TakeAnswer(Sent& sent);
+  /// Changes whenever that line's answer comes nearer: when it is written, and when a line written before it on its
+  /// link is answered. Before it is written, every answer read counts, as the server still answers.
+  std::uint64_t Progress(const Sent& sent) const;
+  /// Its caller stops waiting because the server stopped answering it: the link it went out on is closed. One not
+  /// written yet is not written now; the link being made for it is closed, one handed over closes nothing.
+  void GiveUp(Sent& sent);
+  /// Its caller has its answer or has stopped waiting: a line not written yet is not written now.
+  void Forget(Sent& sent);
+  /// Takes the answer stored under `name` that came for no line of its link, if there is one.
   std::optional<StoredAnswer> GetResponse(const std::string& name);
   void CloseTCP();
 
-  /// A caller is about to wait for an answer of this name. An answer of that name that nobody took is dropped.
-  void Expect(const std::string& name);
-  /// That caller has its answer, or has stopped waiting.
-  void StopExpecting(const std::string& name);
-  /// Closes a link whose server has stopped answering.
-  void GiveUp();
-
   bool IsConnected() const;
-  /// Counts the answers read on every link of this connection, so that a waiter can tell that its server still answers.
-  std::uint64_t AnswersRead() const { return answersRead; }
   CONNECT_METHODS RememberedMethod() const;
 
   /// The threads of every link of every connection that have not ended yet.
@@ -77,7 +84,7 @@ class LineConnection final : public std::enable_shared_from_this<LineConnection>
   void StartLink(const std::shared_ptr<Link>& link, bool handshake, std::string greeting);
   void Receive(const std::shared_ptr<Link>& link, bool handshake, const std::string& greeting);
   bool Handshake(const std::shared_ptr<Link>& link, const std::string& greeting);
-  void AddResponse(const std::string& header, const std::string& jsonResponse);
+  void AddResponse(const std::shared_ptr<Link>& link, const std::string& header, const std::string& jsonResponse);
   void CancelConnection(const std::shared_ptr<Link>& link);
   /// Closes that link if it is still the current one. Safe from any thread, and more than once.
   void CloseLink(const std::shared_ptr<Link>& link);
@@ -85,11 +92,14 @@ class LineConnection final : public std::enable_shared_from_this<LineConnection>
   bool MarkClosed(const std::shared_ptr<Link>& link);
   /// The second half, outside the lock.
   static void ShutDown(const std::shared_ptr<Link>& link);
+  /// Under the lock: its caller no longer waits, and it is not sent again.
+  void Unwait(Sent& sent);
   /// Joins the threads of closed links, except the calling one.
   void JoinEnded();
-  void SendOrHandOver(const std::string& message, bool async, int tries);
-  static Routine iSendStringTCP(std::shared_ptr<LineConnection> self, std::string message, bool async, int tries);
-  void HandOver(const std::string& message);
+  void SendOrHandOver(const std::shared_ptr<Sent>& sent, bool async, int tries);
+  static Routine iSendStringTCP(std::shared_ptr<LineConnection> self, std::shared_ptr<Sent> sent, bool async,
+                                int tries);
+  void HandOver(const std::shared_ptr<Sent>& sent);
 
   const Ref<ServerLocation> location;
   mutable std::mutex lock;
@@ -100,7 +110,8 @@ class LineConnection final : public std::enable_shared_from_this<LineConnection>
   bool errorEmailSent = false;
   CONNECT_METHODS CONNECT_METHOD = CONNECT_METHODS::NONE;
   std::map<std::string, StoredAnswer> responses;
-  std::map<std::string, int> expected;
+  /// Lines handed over to the reconnect view, in their order, until they are sent again or their callers stop.
+  std::vector<std::shared_ptr<Sent>> handedOver;
   std::unique_ptr<host::TlsContext> tls;
   std::atomic<std::uint64_t> answersRead = 0;
 };

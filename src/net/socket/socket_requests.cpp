@@ -32,21 +32,23 @@ Clock::time_point AnswerDeadline() {
   return Clock::now() + std::chrono::seconds(Config::Current().socketAnswerSeconds);
 }
 
-Routine iAwaitLine(Ref<ServerConnection> server, std::string name, std::string typeWord, SocketDone done) {
+Routine iAwaitLine(Ref<ServerConnection> server, std::shared_ptr<LineConnection::Sent> sent, std::string typeWord,
+                   SocketDone done) {
   const ScopeExit counted = CountInFlight();
   LineConnection& line = server->Line();
-  const ScopeExit stopExpecting([&line, name] { line.StopExpecting(name); });
+  const ScopeExit forget([&line, sent] { line.Forget(*sent); });
   Clock::time_point deadline = AnswerDeadline();
-  std::uint64_t heard = line.AnswersRead();
+  std::uint64_t heard = line.Progress(*sent);
   std::optional<StoredAnswer> answer;
   const auto answered = [&] {
     // An answer of another kind of record is taken and dropped, as if it had not come.
-    answer = line.GetResponse(name);
+    answer = line.TakeAnswer(*sent);
     if (answer && !SameRecordType(answer->word, typeWord)) answer.reset();
     if (answer) return true;
-    // Each answer that comes starts the time again, as the server answers the lines sent before this one first: the
-    // last line of the start-up bundle is not given up while the answers of the others come in turn.
-    if (const std::uint64_t read = line.AnswersRead(); read != heard) {
+    // The time starts again whenever the answer comes nearer, as the server answers the lines written before this one
+    // first: the last line of the start-up bundle is not given up while the others are answered in turn, and a line
+    // whose answer was lost is, however many later lines are answered.
+    if (const std::uint64_t read = line.Progress(*sent); read != heard) {
       heard = read;
       deadline = AnswerDeadline();
     }
@@ -55,7 +57,7 @@ Routine iAwaitLine(Ref<ServerConnection> server, std::string name, std::string t
   co_await WaitUntil(answered);
   if (answer) co_return done(std::move(answer->json), "");
   // It is never sent again, as the server may have acted on it. A link that has stopped answering is let go.
-  line.GiveUp();
+  line.GiveUp(*sent);
   done(std::nullopt, kUnanswered);
 }
 
@@ -84,9 +86,8 @@ void SendLineAndAwait(std::string name, std::string typeWord, std::string line, 
   const Ref<ServerConnection> server = NetworkManager::Instance().Server();
   // After a failed connect there is no server to send to: that is a failure like any other.
   if (!server) return done(std::nullopt, kUnanswered);
-  server->Line().Expect(name);
-  server->SendStringAndGetResponse(line, async);
-  MCoroutine::Instance().Init(iAwaitLine(server, std::move(name), std::move(typeWord), std::move(done)));
+  std::shared_ptr<LineConnection::Sent> sent = server->Line().SendLine(name, line, async);
+  MCoroutine::Instance().Init(iAwaitLine(server, std::move(sent), std::move(typeWord), std::move(done)));
 }
 
 void SendExchangeAndAwait(std::string text, SocketDone done) {

@@ -15,7 +15,7 @@ using SocketDone = std::function<void(std::optional<std::string> answer, const s
 /// Socket requests that are waiting for their answers.
 int SocketRequestsInFlight();
 
-/// Sends a line on the chosen server's link and waits for the answer stored under `name`, for at most the answer
+/// Sends a line on the chosen server's link and waits for its answer, which comes under `name`, for at most the answer
 /// time. With no server chosen, it fails at once.
 void SendLineAndAwait(std::string name, std::string typeWord, std::string line, bool async, SocketDone done);
 /// Runs one length-prefixed exchange of this request text and waits for its end.
@@ -30,7 +30,7 @@ Ref<ApiResponse<BeltTournaments>> RebuiltTournaments(const std::string& json);
 template <class T>
 class MLineRequest final : public MRequest<T> {
  public:
-  /// `name` is what the answer is stored under: the command word, with a slot row where the command glues one on.
+  /// `name` is what the answer comes under: the command word, with a slot row where the command glues one on.
   MLineRequest(std::string name, std::string typeWord, std::string line, bool async = true)
       : MRequest<T>("", ""),
         name(std::move(name)),
