@@ -315,6 +315,89 @@ TEST_F(LineProtocol, AnswersALineHandedOverToItsFirstCaller) {
   EXPECT_EQ(call->Message(), "again");
 }
 
+// The reconnect view sends a line again once the network is back: one whose caller has been told since that it failed
+// must not reach the server, which would act on it; one whose caller was only stopped, as a reload stops every caller,
+// goes out all the same.
+TEST_F(LineProtocol, SendsALineAgainOnlyIfItsCallerDidNotGiveUp) {
+  menusExist = false;
+  std::vector<std::string> handed;
+  NetHooks::handOverLine = [&handed](const std::string& line) { handed.push_back(line); };
+  const ScopeExit unhook([] { NetHooks::handOverLine = nullptr; });
+  for (const bool gaveUp : {true, false}) {
+    SCOPED_TRACE(gaveUp);
+    handed.clear();
+    {
+      const std::lock_guard hold(lock);
+      heard.clear();
+      replies = {{std::string("reward\n") + kMedal + "\n"}};
+    }
+    engine.GetServices().outcomes.online = false;
+    const LoggedErrors expected;
+    const auto call = New<MedalFetch>();
+    call->Execute();
+    ASSERT_THAT(handed, ElementsAre("ADDMEDAL;reward;p1"));
+    if (gaveUp) {
+      EXPECT_EQ(AwaitReal(call, 3, true), Ending::Failed);
+    } else {
+      MCoroutine::Instance().StopAll();
+    }
+    engine.GetServices().outcomes.online = true;
+    NetworkManager::Instance().Server()->SendStringAndGetResponse(handed.front(), true);
+    WaitReal(0.5f);
+    const std::vector<std::string> lines = Heard();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "ADDMEDAL;reward;p1"), gaveUp ? 0 : 1);
+    NetworkManager::Instance().CloseAllLinks();
+  }
+}
+
+// An answer that its line cannot use (of a kind the client cannot read, or of another kind of record) is still that
+// line's: the next line of its name gets its own answer, also when it comes after the first has given up, as the link
+// that answered is not closed.
+TEST_F(LineProtocol, AnswersTheNextLineOfANameWhoseFirstAnswerWasUnusable) {
+  menusExist = false;
+  Config::Current().socketAnswerSeconds = 2;
+  for (const std::string unusable :
+       {"challenges\n{\"name\": \"ADDMEDAL\"}\n", "bool\n{\"name\": \"ADDMEDAL\", \"parram\": true}\n"}) {
+    SCOPED_TRACE(unusable);
+    {
+      const std::lock_guard hold(lock);
+      replies = {
+          {unusable},
+          {std::string("reward\n") + R"({"name": "ADDMEDAL", "message": "second", "parram": {"id": "m"}})" + "\n",
+           false, 1500}};
+    }
+    const LoggedErrors expected;
+    Ending first = Ending::Unfinished;
+    const Routine waiter = MCoroutine::Instance().iStart(iAwaitReal(New<MedalFetch>(), false, first));
+    WaitReal(1);
+    const auto second = New<MedalFetch>();
+    EXPECT_EQ(AwaitReal(second, 3), Ending::Succeeded);
+    EXPECT_EQ(second->Message(), "second");
+    EXPECT_EQ(first, Ending::Failed);
+    NetworkManager::Instance().CloseAllLinks();
+  }
+}
+
+// A line waiting for its link to be made has its time counted again once it is written on it, whatever was read
+// before.
+TEST_F(LineProtocol, CountsALinesTimeAgainWhenItIsWritten) {
+  replies = {{std::string("reward\n") + kMedal + "\n"}};
+  EXPECT_EQ(AwaitReal(New<MedalFetch>()), Ending::Succeeded);
+  NetworkManager::Instance().CloseAllLinks();
+  LineConnection& line = NetworkManager::Instance().Server()->Line();
+  const std::shared_ptr<LineConnection::Sent> sent = line.SendLine("ADDMEDAL", "ADDMEDAL;reward;p1", true);
+  const ScopeExit forget([&line, sent] { line.Forget(*sent); });
+  const std::uint64_t waiting = line.Progress(*sent);
+  const auto written = [this] {
+    const std::vector<std::string> heard = Heard();
+    return std::count(heard.begin(), heard.end(), "ADDMEDAL;reward;p1");
+  };
+  const auto until = Clock::now() + std::chrono::seconds(3);
+  while (written() < 2 && Clock::now() < until) WaitReal(0.01f);
+  ASSERT_EQ(written(), 2);
+  EXPECT_NE(line.Progress(*sent), waiting);
+}
+
 // A server that answers later lines does not keep a lost one waiting: only answers to lines written before it do.
 TEST_F(LineProtocol, GivesUpOnALostAnswerWhileLaterLinesAreAnswered) {
   menusExist = false;

@@ -67,6 +67,4 @@ void ServerConnection::SendStringAndGetResponse(const std::string& message, bool
   Line().SendStringAndGetResponse(message, async);
 }
 
-std::optional<StoredAnswer> ServerConnection::GetResponse(const std::string& name) { return Line().GetResponse(name); }
-
 bool ServerConnection::IsConnected() const { return line && line->IsConnected(); }

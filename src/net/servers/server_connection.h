@@ -27,7 +27,6 @@ class ServerConnection final : public BaseObject {
   bool Connect(bool async);
   bool Disconnect();
   void SendStringAndGetResponse(const std::string& message, bool async);
-  std::optional<StoredAnswer> GetResponse(const std::string& name);
   bool IsConnected() const;
 
  private:

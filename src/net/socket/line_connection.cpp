@@ -51,6 +51,7 @@ struct LineConnection::Sent {
   bool written = false;
   bool handedOver = false;
   bool forgotten = false;
+  bool givenUp = false;
   std::uint64_t progress = 0;
   std::optional<StoredAnswer> answer;
 };
@@ -244,36 +245,31 @@ void LineConnection::Receive(const std::shared_ptr<Link>& made, bool handshake, 
 void LineConnection::AddResponse(const std::shared_ptr<Link>& from, const std::string& header,
                                  const std::string& jsonResponse) {
   if (header.empty()) return;
-  if (!IsKnownTypeWord(header)) {
-    host::Log("An answer of the unknown kind \"" + header + "\" was dropped");
+  const bool known = IsKnownTypeWord(header);
+  if (!known) host::Log("An answer of the unknown kind \"" + header + "\" was dropped");
+  // Read only as far as its name here: its records are read on the main thread, by whoever takes it.
+  std::string name;
+  try {
+    const Json envelope = Json::Parse(jsonResponse);
+    if (!envelope.IsObject()) throw JsonError("An answer is not an object");
+    name = envelope["name"].StringOr("");
+  } catch (const std::exception&) {
+    // An unreadable answer ends the link, unless it is of a kind that is dropped anyway.
+    if (known) throw;
     return;
   }
-  // Read only as far as its name here: its records are read on the main thread, by whoever takes it.
-  const Json envelope = Json::Parse(jsonResponse);
-  if (!envelope.IsObject()) throw JsonError("An answer is not an object");
-  const std::string name = envelope["name"].StringOr("");
   const std::lock_guard hold(lock);
   // Not kept by its name alone, which would hand a newer line's answer to an older caller of the same name: a server
   // answers the lines of a link in their order and only on that link, so it is the oldest unanswered line's of its
   // name there.
   std::deque<std::shared_ptr<Sent>>& waiting = from->unanswered;
   const auto its = std::find_if(waiting.begin(), waiting.end(), [&](const auto& sent) { return sent->name == name; });
-  if (its == waiting.end()) {
-    responses[name] = {header, jsonResponse};
-    return;
-  }
-  (*its)->answer = StoredAnswer{header, jsonResponse};
+  // Dropped, not kept in a table by its name: no caller waits for an answer that came for no line of its.
+  if (its == waiting.end()) return host::Log("An answer to \"" + name + "\" that no line awaits was dropped");
+  // One of an unknown kind is its line's all the same, so that the next line of that name does not take its place.
+  if (known) (*its)->answer = StoredAnswer{header, jsonResponse};
   for (auto behind = std::next(its); behind != waiting.end(); ++behind) ++(*behind)->progress;
   waiting.erase(its);
-}
-
-std::optional<StoredAnswer> LineConnection::GetResponse(const std::string& name) {
-  const std::lock_guard hold(lock);
-  const auto found = responses.find(name);
-  if (found == responses.end()) return std::nullopt;
-  StoredAnswer answer = std::move(found->second);
-  responses.erase(found);
-  return answer;
 }
 
 std::optional<StoredAnswer> LineConnection::TakeAnswer(Sent& sent) {
@@ -288,30 +284,37 @@ std::uint64_t LineConnection::Progress(const Sent& sent) const {
 
 void LineConnection::GiveUp(Sent& sent) {
   std::shared_ptr<Link> its;
-  bool connecting = false;
   {
     const std::lock_guard hold(lock);
-    Unwait(sent);
+    Unwait(sent, true);
     if (sent.written) {
       its = sent.link.lock();
-    } else if (!sent.handedOver) {
-      connecting = attemptingConnect || (link && !link->connected);
+      // A link that did answer it, with an answer it could not use, still answers the lines behind it.
+      if (its && std::none_of(its->unanswered.begin(), its->unanswered.end(),
+                              [&](const auto& each) { return each.get() == &sent; })) {
+        its.reset();
+      }
+    } else if (!sent.handedOver && link && !link->connected) {
+      // Only a link still being made: one that is open (its making leaves `attemptingConnect` set) carries other lines.
+      its = link;
     }
   }
   // Only its own link: one made since answers other lines.
   if (its) CloseLink(its);
-  if (connecting) CloseTCP();
   JoinEnded();
 }
 
 void LineConnection::Forget(Sent& sent) {
   const std::lock_guard hold(lock);
-  Unwait(sent);
+  Unwait(sent, false);
 }
 
-void LineConnection::Unwait(Sent& sent) {
+void LineConnection::Unwait(Sent& sent, bool failed) {
   sent.forgotten = true;
-  std::erase_if(handedOver, [&](const auto& each) { return each.get() == &sent; });
+  sent.givenUp = sent.givenUp || failed;
+  // One whose caller was told that it failed stays listed, so that the reconnect view does not send it again; one whose
+  // caller only stopped, as a reload stops every caller, is sent again all the same.
+  if (!sent.givenUp) std::erase_if(handedOver, [&](const auto& each) { return each.get() == &sent; });
 }
 
 void LineConnection::CancelConnection(const std::shared_ptr<Link>& idle) {
@@ -415,6 +418,8 @@ void LineConnection::SendStringAndGetResponse(const std::string& message, bool a
       handedOver.erase(again);
     }
   }
+  // The server must not act on a line whose caller was told that it failed.
+  if (sent && sent->givenUp) return host::Log("A line whose caller gave up on it was not sent again: " + message);
   if (!sent) sent = std::make_shared<Sent>(Sent{.message = message});
   SendOrHandOver(sent, async, 0);
 }
@@ -468,7 +473,8 @@ Routine LineConnection::iSendStringTCP(std::shared_ptr<LineConnection> self, std
       if (!sent->name.empty()) open->unanswered.push_back(sent);
       sent->link = open;
       sent->written = true;
-      ++sent->progress;
+      // Past every count it had while it waited, so that its time always starts again now.
+      sent->progress += self->answersRead + 1;
     }
     return open || !self->attemptingConnect;
   };

@@ -4,7 +4,6 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -45,10 +44,12 @@ class LineConnection final : public std::enable_shared_from_this<LineConnection>
   bool Connect(bool async);
   /// Closes the link and waits for its threads.
   bool Disconnect();
-  /// Sends one line, connecting first if need be; returns at once. A line that was handed over to the reconnect
-  /// view, sent again, is answered to the caller that sent it first.
+  /// Sends again a line that was handed over to the reconnect view, connecting first if need be; returns at once. Its
+  /// answer goes to the caller that sent it first, if that one still waits; one that its caller gave up on as failed is
+  /// not sent.
   void SendStringAndGetResponse(const std::string& message, bool async);
-  /// The same for a line whose caller awaits its answer, which comes under `name`.
+  /// Sends one line whose caller awaits its answer, which comes under `name`, connecting first if need be; returns at
+  /// once.
   std::shared_ptr<Sent> SendLine(const std::string& name, const std::string& message, bool async);
   /// Takes the answer that came for that line, once.
   std::optional<StoredAnswer> TakeAnswer(Sent& sent);
@@ -60,8 +61,6 @@ class LineConnection final : public std::enable_shared_from_this<LineConnection>
   void GiveUp(Sent& sent);
   /// Its caller has its answer or has stopped waiting: a line not written yet is not written now.
   void Forget(Sent& sent);
-  /// Takes the answer stored under `name` that came for no line of its link, if there is one.
-  std::optional<StoredAnswer> GetResponse(const std::string& name);
   void CloseTCP();
 
   bool IsConnected() const;
@@ -92,8 +91,8 @@ class LineConnection final : public std::enable_shared_from_this<LineConnection>
   bool MarkClosed(const std::shared_ptr<Link>& link);
   /// The second half, outside the lock.
   static void ShutDown(const std::shared_ptr<Link>& link);
-  /// Under the lock: its caller no longer waits, and it is not sent again.
-  void Unwait(Sent& sent);
+  /// Under the lock: its caller no longer waits; one that it gave up on as failed is not sent again either.
+  void Unwait(Sent& sent, bool failed);
   /// Joins the threads of closed links, except the calling one.
   void JoinEnded();
   void SendOrHandOver(const std::shared_ptr<Sent>& sent, bool async, int tries);
@@ -109,8 +108,8 @@ class LineConnection final : public std::enable_shared_from_this<LineConnection>
   bool serverChosen = false;
   bool errorEmailSent = false;
   CONNECT_METHODS CONNECT_METHOD = CONNECT_METHODS::NONE;
-  std::map<std::string, StoredAnswer> responses;
-  /// Lines handed over to the reconnect view, in their order, until they are sent again or their callers stop.
+  /// Lines handed over to the reconnect view, in their order, until they are sent again or their callers stop waiting
+  /// (those given up on as failed stay, so that they are not sent again).
   std::vector<std::shared_ptr<Sent>> handedOver;
   std::unique_ptr<host::TlsContext> tls;
   std::atomic<std::uint64_t> answersRead = 0;
