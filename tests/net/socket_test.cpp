@@ -350,6 +350,26 @@ TEST_F(LineProtocol, SendsALineAgainOnlyIfItsCallerDidNotGiveUp) {
   }
 }
 
+// A line given up on while handed over may never be sent again, as a reload can stop the view that would send it. A
+// later caller's line of the same text, handed over in turn, is still sent when the view sends it.
+TEST_F(LineProtocol, SendsAHandedOverLineAgainForItsCallerAfterAnEarlierOneWasGivenUp) {
+  menusExist = false;
+  std::vector<std::string> handed;
+  NetHooks::handOverLine = [&handed](const std::string& line) { handed.push_back(line); };
+  const ScopeExit unhook([] { NetHooks::handOverLine = nullptr; });
+  replies = {{std::string("reward\n") + R"({"name": "ADDMEDAL", "message": "again", "parram": {"id": "m"}})" + "\n"}};
+  engine.GetServices().outcomes.online = false;
+  const LoggedErrors expected;
+  EXPECT_EQ(AwaitReal(New<MedalFetch>()), Ending::Failed);
+  const auto waiting = New<MedalFetch>();
+  waiting->Execute();
+  ASSERT_THAT(handed, ElementsAre("ADDMEDAL;reward;p1", "ADDMEDAL;reward;p1"));
+  engine.GetServices().outcomes.online = true;
+  NetworkManager::Instance().Server()->SendStringAndGetResponse(handed.back(), true);
+  EXPECT_EQ(AwaitReal(waiting, 3, true), Ending::Succeeded);
+  EXPECT_EQ(waiting->Message(), "again");
+}
+
 // An answer that its line cannot use (of a kind the client cannot read, or of another kind of record) is still that
 // line's: the next line of its name gets its own answer, also when it comes after the first has given up, as the link
 // that answered is not closed.
