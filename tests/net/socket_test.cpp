@@ -370,6 +370,21 @@ TEST_F(LineProtocol, SendsAHandedOverLineAgainForItsCallerAfterAnEarlierOneWasGi
   EXPECT_EQ(waiting->Message(), "again");
 }
 
+// A line sent again for no caller (its caller was stopped by a reload) still has its place among the lines of its
+// name: its answer is not handed to a caller whose line went out after it.
+TEST_F(LineProtocol, KeepsTheAnswerOfALineSentAgainForNoCallerFromTheNextCaller) {
+  const auto medal = [](const std::string& message) {
+    return std::string("reward\n") + R"({"name": "ADDMEDAL", "message": ")" + message + R"(", "parram": {"id": "m"}})" +
+           "\n";
+  };
+  replies = {{medal("resent"), false, 300}, {medal("own")}};
+  NetworkManager::Instance().Server()->SendStringAndGetResponse("ADDMEDAL;reward;p1", true);
+  const auto call = New<MedalFetch>();
+  EXPECT_EQ(AwaitReal(call), Ending::Succeeded);
+  EXPECT_EQ(call->Message(), "own");
+  EXPECT_THAT(Heard(), ElementsAre(HasSubstr("connect;"), "ADDMEDAL;reward;p1", "ADDMEDAL;reward;p1"));
+}
+
 // An answer that its line cannot use (of a kind the client cannot read, or of another kind of record) is still that
 // line's: the next line of its name gets its own answer, also when it comes after the first has given up, as the link
 // that answered is not closed.
