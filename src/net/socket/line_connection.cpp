@@ -410,8 +410,14 @@ void LineConnection::SendStringAndGetResponse(const std::string& message, bool a
   std::shared_ptr<Sent> sent;
   {
     const std::lock_guard hold(lock);
-    const auto again =
-        std::find_if(handedOver.begin(), handedOver.end(), [&](const auto& each) { return each->message == message; });
+    // A caller that still waits comes first: a line given up on may never be sent again, as a reload can stop the
+    // view that would send it, and must not hold back a later caller's line of the same text.
+    auto again = std::find_if(handedOver.begin(), handedOver.end(),
+                              [&](const auto& each) { return each->message == message && !each->givenUp; });
+    if (again == handedOver.end()) {
+      again = std::find_if(handedOver.begin(), handedOver.end(),
+                           [&](const auto& each) { return each->message == message; });
+    }
     if (again != handedOver.end()) {
       sent = *again;
       sent->handedOver = false;
