@@ -43,9 +43,11 @@ bool NetworkReachable() { return host::Services::Current().GetReachability().IsO
 }  // namespace
 
 struct LineConnection::Sent {
-  /// What its answer comes under; empty for a line that nobody awaits.
+  /// What its answer comes under.
   std::string name;
   std::string message;
+  /// False for a line sent again for a caller that no longer waits.
+  bool awaited = true;
   // These are guarded by the connection's lock.
   std::weak_ptr<Link> link;
   bool written = false;
@@ -426,7 +428,11 @@ void LineConnection::SendStringAndGetResponse(const std::string& message, bool a
   }
   // The server must not act on a line whose caller was told that it failed.
   if (sent && sent->givenUp) return host::Log("A line whose caller gave up on it was not sent again: " + message);
-  if (!sent) sent = std::make_shared<Sent>(Sent{.message = message});
+  if (!sent) {
+    // Its answer still comes under its command word, and must not go to a later line of that name.
+    const std::string command = message.substr(0, message.find(';'));
+    sent = std::make_shared<Sent>(Sent{.name = command, .message = message, .awaited = false});
+  }
   SendOrHandOver(sent, async, 0);
 }
 
@@ -476,7 +482,7 @@ Routine LineConnection::iSendStringTCP(std::shared_ptr<LineConnection> self, std
       // listed, as its answer may come before the write returns.
       ++open->responseCounter;
       open->lastMessage = kIdleMilliseconds;
-      if (!sent->name.empty()) open->unanswered.push_back(sent);
+      open->unanswered.push_back(sent);
       sent->link = open;
       sent->written = true;
       // Past every count it had while it waited, so that its time always starts again now.
@@ -516,7 +522,7 @@ void LineConnection::HandOver(const std::shared_ptr<Sent>& sent) {
     const std::lock_guard hold(lock);
     attemptingConnect = false;
     // Its caller waits on, for the answer to the line sent again after the reload.
-    if (!sent->name.empty() && !sent->forgotten) {
+    if (sent->awaited && !sent->forgotten) {
       sent->handedOver = true;
       handedOver.push_back(sent);
     }
