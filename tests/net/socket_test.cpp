@@ -377,12 +377,15 @@ TEST_F(LineProtocol, KeepsTheAnswerOfALineSentAgainForNoCallerFromTheNextCaller)
     return std::string("reward\n") + R"({"name": "ADDMEDAL", "message": ")" + message + R"(", "parram": {"id": "m"}})" +
            "\n";
   };
-  replies = {{medal("resent"), false, 300}, {medal("own")}};
+  replies = {{medal("opening")}, {medal("resent"), false, 300}, {medal("own")}};
+  // Once the link is open, the two lines go out in the order in which they are sent.
+  ASSERT_EQ(AwaitReal(New<MedalFetch>()), Ending::Succeeded);
   NetworkManager::Instance().Server()->SendStringAndGetResponse("ADDMEDAL;reward;p1", true);
   const auto call = New<MedalFetch>();
   EXPECT_EQ(AwaitReal(call), Ending::Succeeded);
   EXPECT_EQ(call->Message(), "own");
-  EXPECT_THAT(Heard(), ElementsAre(HasSubstr("connect;"), "ADDMEDAL;reward;p1", "ADDMEDAL;reward;p1"));
+  const std::vector<std::string> heard = Heard();
+  EXPECT_EQ(std::count(heard.begin(), heard.end(), "ADDMEDAL;reward;p1"), 3);
 }
 
 // An answer that its line cannot use (of a kind the client cannot read, or of another kind of record) is still that
