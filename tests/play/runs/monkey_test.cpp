@@ -94,9 +94,15 @@ TEST_P(MonkeyRunOverSockets, LeavesAGameThatCanStillBePlayed) {
   settings.Set("socketAnswerSeconds", 2);
   StartWithMedals("yellow", kAllMedals);
   Monkey monkey(*game, seed);
-  BadSockets trouble(server, seed);
-  monkey.PlayFor(RunSize("QUILLMAR_MONKEY_SECONDS", 120));
-  const int faults = trouble.End();
+  // A seed whose dice spare the few requests of a short run proves nothing, so he plays on, with the servers' dice
+  // seeded anew, until they have gone wrong at least once.
+  constexpr int kRounds = 4;
+  int faults = 0;
+  for (int round = 0; round < kRounds && faults == 0; ++round) {
+    BadSockets trouble(server, seed + 1000 * round);
+    monkey.PlayFor(RunSize("QUILLMAR_MONKEY_SECONDS", 120));
+    faults = trouble.End();
+  }
   testing::Test::RecordProperty("socketFaults", faults);
   std::printf("socket faults: %d\n", faults);
   EXPECT_GT(faults, 0);
