@@ -30,6 +30,10 @@ constexpr int kMostPoints = 3;
 constexpr float kRiskedStunSeconds = 0.5f;
 /// Before such a strike he waits this many times as long for the opponent to strike first.
 constexpr int kBouncingPatience = 4;
+/// A plain step gives the stepping fighter his guard back once this much of it has played; a boosted dash plays
+/// faster than this pace, and holds him for longer.
+constexpr float kPlainStepGuardAt = 0.26f;
+constexpr float kPlainStepPace = 1.6f;
 
 }  // namespace
 
@@ -109,6 +113,10 @@ BoutPlayer::Move BoutPlayer::ChooseToCounter() {
   // A stunned opponent can neither strike nor block, though his blocked strike may still be playing out.
   if (opponent->Properties().Stunned && mayScore) return Move::Forward;
   if (other.IsStriking) {
+    // Ground given to a strike that cannot reach him yet only takes him towards his edge.
+    if (own->DistanceToOtherPlayer(opponent) > kSafeDistance && !other.EnhanceDistance) return Move::Wait;
+    // At his edge a block would carry him over it, a foul: he strikes back instead.
+    if (own->Reveal().DangerZone && inReach && mayScore) return Move::Forward;
     const bool isUrgent = own->DistanceToOtherPlayer(opponent) < kCloseBy;
     return isUrgent || opponent->GetCurrentAnimPCT() >= kBlockAt ? Move::Backward : Move::Wait;
   }
@@ -119,9 +127,10 @@ BoutPlayer::Move BoutPlayer::ChooseToCounter() {
   }
   const bool isBusy = opponent->Properties().InputLocked && !other.IsBlocking && !other.IsGoingBackward;
   if (own->Reveal().EnhanceDistance && isBusy) return Move::Forward;
-  // Busy with a step, he cannot block a strike in time.
-  if (inReach && other.IsGoingForward && isBusy) return Move::Forward;
   const bool bounces = WouldBounce();
+  // Busy with a step, he cannot block a strike in time, unless the step is about to give him his guard back: then a
+  // strike that would bounce off it waits.
+  if (inReach && other.IsGoingForward && isBusy && !(bounces && StepEnds())) return Move::Forward;
   // Near his own edge he steps out, or strikes his way out unless the strike would bounce, as a foul waits behind him.
   if (own->Reveal().DangerZone && !own->Reveal().EnhanceDistance && !(inReach && bounces)) return Move::Forward;
   if (!inReach || ++patience < kCounterPatienceFrames * (bounces ? kBouncingPatience : 1)) return Move::Wait;
@@ -148,6 +157,11 @@ bool BoutPlayer::IsFree() const {
 
 bool BoutPlayer::WouldBounce() const {
   return own->Properties().GetCurrentAbility()->returnStunTime(opponent->Properties().BlockLvl) >= kRiskedStunSeconds;
+}
+
+bool BoutPlayer::StepEnds() const {
+  const PlayerProperties& other = opponent->Properties();
+  return other.SharedTimescale <= kPlainStepPace && opponent->GetCurrentAnimPCT() >= kPlainStepGuardAt;
 }
 
 bool BoutPlayer::HasTasksLeft() const {

@@ -24,7 +24,7 @@ class BoutPlayer {
     Rhythm,
     /// Lets the opponent come and strike, blocks at the last moment and strikes back while the opponent is stunned
     /// or busy; strikes first only when the opponent dawdles, and only after a long wait into a guard that would
-    /// stun him.
+    /// stun him. He gives no ground to a strike from out of reach, and at his edge strikes back instead of blocking.
     Counter,
   };
 
@@ -56,6 +56,8 @@ class BoutPlayer {
   bool HasTasksLeft() const;
   /// His next strike, if blocked, would stun him for long.
   bool WouldBounce() const;
+  /// The opponent's plain step is about to give him his guard back.
+  bool StepEnds() const;
   bool IsWanted(const std::string& move) const;
 
   Driver& game;
