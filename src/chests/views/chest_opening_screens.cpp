@@ -14,15 +14,10 @@ namespace {
 
 constexpr float kCancelPCT = 0.4f;
 constexpr float kBackgroundScale = 4.7f;
-/// The width over the height of the screen that the layout was made for.
-constexpr float kDesignAspect = 1080.f / 1920.f;
 
 /// The background covers the design's screen with a little to spare. A taller screen shows more above and below it, and
 /// a wider one more beside it, where its edge and the pages around would show, so there it grows by as much.
-float BackgroundScale() {
-  const float aspect = host::screen::Aspect();
-  return kBackgroundScale * std::max({1.f, kDesignAspect / aspect, aspect / kDesignAspect});
-}
+float BackgroundScale() { return kBackgroundScale * host::screen::CoverFactor(); }
 
 Ref<MButton> CreateTapArea(const Ref<MCanvas>& uiElements, const Ref<AMScriptableEvent>& command) {
   const Ref<MButton> tap =
@@ -101,8 +96,9 @@ PMSChestNew& PMSChestNew::SetSharedData(Ref<ChestBase> dummyChest) {
 
 void PMSChestNew::RenderPipeline() {
   uiElements = MFactory::NULL_WORLD(root)->AddRaycaster().SetName("uiElements");
-  background = MFactory::CreateMImage(uiElements, MSpriteCache::Get("Shop_Item_Gray"), "background", 0, 0, 4.7f)
-                   ->SetColor(chest->getMSColor());
+  background =
+      MFactory::CreateMImage(uiElements, MSpriteCache::Get("Shop_Item_Gray"), "background", 0, 0, BackgroundScale())
+          ->SetColor(chest->getMSColor());
   chestSpine = CreateChest(root, chest, 9);
   chestSpine->SpawnDelay(true);
   ChestWaitGlow = MParticle::Create(root, "shop/Chest_Wait_Glow", true, false, 68, -693);

@@ -13,8 +13,6 @@
 #include "framework/entities/scroll_content.h"
 #include "framework/entities/scroll_view.h"
 #include "framework/widgets/popups/popup_commands.h"
-#include "host/render/camera.h"
-#include "host/render/screen.h"
 #include "shop/views/page/shop_sections.h"
 
 namespace {
@@ -32,16 +30,6 @@ Ref<MImage> Invisible(const Ref<MEntity>& parent, const std::string& name, float
 }
 
 bool IsElementCurrency(const Reward& reward) { return reward.isFire() || reward.isWater() || reward.isWind(); }
-
-/// How far the bottom edge of a screen taller than the design's lies below the design's own bottom, in world units.
-float BelowTheDesign() {
-  if (!MCamera::Main()) return 0;
-  const host::Camera& camera = MCamera::Main()->GetCamera();
-  const Vec2 reference = camera.ReferenceSize();
-  const Vec2 screen = host::screen::Size();
-  const float shown = screen.y / (reference.y * host::screen::MatchScale(reference, screen));
-  return std::max(0.f, camera.OrthographicSize() * (shown - 1));
-}
 
 }  // namespace
 
@@ -359,7 +347,7 @@ void PDailyRewards::RenderPipeline() {
 
   // On a taller screen the bar keeps to its bottom edge, below the tiles, as the navigation bar does.
   close = MFactory::CreateMButton(root, MSpriteCache::Get("bg_mainMenu_Navbar"), "close", New<EVENT_POPUP_CLOSE>(*this),
-                                  0, -915 - BelowTheDesign(), 1);
+                                  0, -915 - MCamera::BelowTheDesign(), 1);
   closeTxt = MFactory::CreateMText(close, "Close", "closeTxt", 0, 11, 70);
   rewards8To13->ConvertToParticle();
 }

@@ -9,6 +9,7 @@
 #include "host/core/log.h"
 #include "host/input/input.h"
 #include "host/render/camera.h"
+#include "host/render/screen.h"
 #include "host/scene/node.h"
 
 namespace {
@@ -81,6 +82,15 @@ MCamera& MCamera::LerpCamPosition(float end, float time) {
 }
 
 Vec3 MCamera::GetCameraPosition() const { return GetNode().Position(); }
+
+float MCamera::BelowTheDesign() {
+  if (!main) return 0;
+  const host::Camera& camera = main->GetCamera();
+  const Vec2 reference = camera.ReferenceSize();
+  const Vec2 screen = host::screen::Size();
+  const float shown = screen.y / (reference.y * host::screen::MatchScale(reference, screen));
+  return std::max(0.f, camera.OrthographicSize() * (shown - 1));
+}
 
 Vec2 MCamera::GetViewportPoint() const { return camera->ScreenToViewport(host::input::PointerPosition()); }
 

@@ -68,6 +68,10 @@ class MCamera final : public MEntityOf<MCamera> {
   MCamera& SetPosition(float x);
   MCamera& LerpCamPosition(float end, float time);
   Vec3 GetCameraPosition() const;
+  /// How far the bottom edge of a screen taller than the design's lies below the design's own bottom, in world units
+  /// of the main camera's flat view: a bar laid out at the design's bottom edge moves down by as much to keep to the
+  /// screen's. Nothing before `Create`.
+  static float BelowTheDesign();
 
   /// The pointer, from 0 to 1 across the screen.
   Vec2 GetViewportPoint() const;

@@ -31,6 +31,11 @@ float MatchScale(Vec2 reference, Vec2 area) {
   return std::min(std::sqrt(area.x / reference.x * (area.y / reference.y)), FitScale(kDesignSize, area));
 }
 
+float CoverFactor() {
+  const float design = kDesignSize.x / kDesignSize.y;
+  return std::max({1.f, design / Aspect(), Aspect() / design});
+}
+
 Rect FitInside(Vec2 shape, Vec2 area) {
   const Vec2 fitted = glm::round(shape * FitScale(shape, area));
   const Vec2 corner = glm::floor((area - fitted) / 2.f);

@@ -27,6 +27,10 @@ float FitScale(Vec2 shape, Vec2 area);
 /// fills the rest; but never so much that the design's own area is cut.
 float MatchScale(Vec2 reference, Vec2 area);
 
+/// How many times larger than on the design's shape a picture must be to cover this screen as it covers the design's:
+/// more than once where the screen is taller or wider, as the content then shows more above and below it or beside it.
+float CoverFactor();
+
 /// The largest rectangle of a shape that fits in the middle of an area, in whole pixels.
 Rect FitInside(Vec2 shape, Vec2 area);
 

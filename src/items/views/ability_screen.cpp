@@ -10,6 +10,7 @@
 #include "framework/audio/audio_player.h"
 #include "framework/view_kit.h"
 #include "framework/widgets/buttons/button_bloop.h"
+#include "host/render/screen.h"
 #include "items/commands/ability_equip_commands.h"
 #include "items/commands/middle_screen_commands.h"
 #include "items/model/ability.h"
@@ -58,7 +59,9 @@ void PMSAbility::RenderPipeline() {
   // above and below the design.
   backdrop = MFactory::CreateMImage(root, nullptr, "backdrop", 0, 0, 1);
   backdrop->FillScreen();
-  background = MFactory::CreateMImage(root, MSpriteCache::Get("Shop_Item_Gray"), "background", 20, -53, 4.6f);
+  // A taller or wider screen would show the rays' frame near its edges, so there they grow by as much as it shows more.
+  background = MFactory::CreateMImage(root, MSpriteCache::Get("Shop_Item_Gray"), "background", 20, -53,
+                                      4.6f * host::screen::CoverFactor());
   DrawBackground();
   abilityCard = New<PAbilityCard>(MFactory::NULL_WORLD(root)->AddRaycaster())->SetSharedData(ability).Render();
   abilityCard->SetEnchantEvent(*this).SetPosition(0, 133).SetName("abilityCard");

@@ -6,6 +6,7 @@
 #include "domain/constants/sprite_names.h"
 #include "domain/domain_cache.h"
 #include "domain/player/player.h"
+#include "framework/entities/camera.h"
 #include "framework/entities/scroll_view.h"
 #include "items/model/ability.h"
 #include "items/model/character.h"
@@ -46,7 +47,9 @@ void PAllProgressPreview::RenderPipeline() {
   RenderLevels();
 
   const auto hide = New<EVENT_ALL_PROGRESS_HIDE>(*this);
-  close = MFactory::CreateMButton(root, MSpriteCache::Get("bg_mainMenu_Navbar"), "close", hide, 0, -915, 1);
+  // On a taller screen the bar keeps to its bottom edge, as the navigation bar does.
+  close = MFactory::CreateMButton(root, MSpriteCache::Get("bg_mainMenu_Navbar"), "close", hide, 0,
+                                  -915 - MCamera::BelowTheDesign(), 1);
   closeTxt = MFactory::CreateMText(close, "Close", "closeTxt", 0, 11, 70);
 }
 

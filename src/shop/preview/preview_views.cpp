@@ -91,8 +91,10 @@ void PShopChestPreviewContent::RenderPipeline() {
     button->EnableBloopAndTrackHolding("cardOnSelect");
     buttons.push_back(button);
   }
-  close = MFactory::CreateMButton(root, MSpriteCache::Get("bg_mainMenu_Navbar"), "close",
-                                  New<EVENT_POPUP_CLOSE>(Ref<IMPopup>(Ref(*this))), 0, -915, 1);
+  // On a taller screen the bar keeps to its bottom edge, as the navigation bar does.
+  close =
+      MFactory::CreateMButton(root, MSpriteCache::Get("bg_mainMenu_Navbar"), "close",
+                              New<EVENT_POPUP_CLOSE>(Ref<IMPopup>(Ref(*this))), 0, -915 - MCamera::BelowTheDesign(), 1);
   closeTxt = MFactory::CreateMText(close, "Close", "closeTxt", 0, 11, 70);
 }
 
