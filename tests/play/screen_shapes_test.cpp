@@ -1,8 +1,12 @@
 #include "app/navigation/menu_pages.h"
+#include "domain/domain_cache.h"
 #include "framework/entities/camera.h"
 #include "host/assets/pixels.h"
 #include "host/scene/node.h"
 #include "host/ui/hit_test.h"
+#include "items/commands/middle_screen_commands.h"
+#include "items/model/ability.h"
+#include "items/model/my_abilities.h"
 #include "play/tournament_test.h"
 
 namespace {
@@ -122,6 +126,17 @@ TEST_P(ScreenShapes, AChestOpensOnABackgroundThatCoversAllOfIt) {
     for (int x = 0; x < w / 10; ++x) ASSERT_GT(brightness(x, y), brightness(w / 10, y) / 2) << x << ", " << y;
     for (int x = w * 9 / 10; x < w; ++x) ASSERT_GT(brightness(x, y), brightness(w * 9 / 10, y) / 2) << x << ", " << y;
   }
+}
+
+TEST_P(ScreenShapes, AMovesScreenKeepsItsBackButtonInTheBottomCorner) {
+  StartAtMainMenu();
+  game->Tap("ChooseCust/action");
+  game->Seconds(1.5f);
+  New<EVENT_MIDDLESCREEN_ABILITY_OPEN>(MDomainCache::myAbilities->getFirst()->getFirst(), nullptr)->Execute();
+  game->Seconds(1);
+  Shot(std::string("shape_move_screen_") + GetParam());
+  // The design's own shape leaves about a fiftieth of its height below the button.
+  EXPECT_LT(Margins("AbilityMiddleScreen/close/back").second, 0.03f);
 }
 
 // What covers the main page leaves the camera's strip, and a chest is opened in perspective, which no strip clips: the

@@ -8,6 +8,7 @@
 #include "domain/domain_cache.h"
 #include "domain/player/player.h"
 #include "framework/audio/audio_player.h"
+#include "framework/entities/camera.h"
 #include "framework/view_kit.h"
 #include "framework/widgets/buttons/button_bloop.h"
 #include "host/render/screen.h"
@@ -72,7 +73,12 @@ void PMSAbility::RenderPipeline() {
   rightArrow = MFactory::CreateMButton(root, MSpriteCache::Get("Event_Arrow_R"), "rightAb", nullptr, 460, 70, 1.3f);
   equip = New<PButtonBloop>(MFactory::NULL_WORLD(root))->Render().SetName("Equip").SetPosition(0, -842);
   equip->SetTextProperties("Use", -8, 21, 130);
-  closeRoot = MFactory::NULL_WORLD(root)->AddRaycaster().SetScale(0.6f).SetPosition(-466, -918).SetName("close");
+  // On a taller screen the back button keeps to its bottom corner, as the close bars of the pop-ups do.
+  closeRoot = MFactory::NULL_WORLD(root)
+                  ->AddRaycaster()
+                  .SetScale(0.6f)
+                  .SetPosition(-466, -918 - MCamera::BelowTheDesign())
+                  .SetName("close");
   close = MFactory::CreateMButton(closeRoot, MSpriteCache::Get("Back"), TranslationDefaults::lblBack, nullptr, 0, 0, 1);
   BindActions();
   root->EnableAnimations().Animations().AddPreMadeAnimation("middlescreen/abCardChange").PlayAutomatically(false);
