@@ -14,9 +14,12 @@
 #include "domain/domain_cache.h"
 #include "domain/player/player.h"
 #include "framework/effects/animations.h"
+#include "framework/entities/camera.h"
 #include "framework/entities/scroll_view.h"
 #include "framework/view_kit.h"
 #include "framework/widgets/popups/yes_no.h"
+#include "host/scene/node.h"
+#include "host/ui/mask.h"
 #include "items/model/ability.h"
 #include "items/model/my_abilities.h"
 #include "items/views/cust_stats.h"
@@ -37,6 +40,30 @@ void Release(const Ref<PContentBox<T>>& box) {
   box->ScrollView()->EnableScroll();
 }
 
+/// The deck's picture lies over the navigation bar, whose place its bottom band leaves clear. A taller screen shows
+/// more below it, and there the panel would end above the bar, which moves to the screen's edge: it is then drawn
+/// longer, and cut off where the bar begins.
+Ref<MImage> ComposeDeckImage(const Ref<MCanvas>& canvas) {
+  constexpr float kScale = 2.02f;
+  constexpr Vec2 kAt{-32, -63};
+  const float below = MCamera::BelowTheDesign();
+  if (below <= 0)
+    return MFactory::CreateMImage(canvas, MSpriteCache::Get("Customization_Deck"), "deck", kAt.x, kAt.y, kScale);
+
+  // In the pictures' pixels: the height of "Customization_Deck", the clear band at its foot, and how much longer the
+  // panel of "Customization_Deck_Tall" is, which reaches far enough for a screen of 9 by 21.
+  constexpr float kHeight = 430;
+  constexpr float kFootBand = 48;
+  constexpr float kLonger = 150;
+  const float top = kAt.y + kHeight * kScale / 2;
+  const float bottom = kAt.y - kHeight * kScale / 2 + kFootBand * kScale - below;
+  canvas->GetRectTransform().SetSize({kHeight * kScale * 2, top - bottom});
+  canvas->SetPosition(0, (top + bottom) / 2);
+  canvas->GetNode().Add<host::RectClip>();
+  const float y = kAt.y - kLonger * kScale / 2 - (top + bottom) / 2;
+  return MFactory::CreateMImage(canvas, MSpriteCache::Get("Customization_Deck_Tall"), "deck", kAt.x, y, kScale);
+}
+
 }  // namespace
 
 void SCustomization::Compose() {
@@ -48,7 +75,7 @@ void SCustomization::Compose() {
 
   const Ref<MCanvas> deckImage = MFactory::NULL_WORLD(Deck)->OverrideSorting(kDeckOrder);
   deckImage->SetName("DECK_IMG");
-  Background = MFactory::CreateMImage(deckImage, MSpriteCache::Get("Customization_Deck"), "deck", -32, -63, 2.02f);
+  Background = ComposeDeckImage(deckImage);
   Background->BlockInput();
 
   GUI_FIGHTER = New<PGUIPlayer>(MFactory::NULL_EMPTY(nullptr));

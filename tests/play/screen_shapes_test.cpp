@@ -139,6 +139,25 @@ TEST_P(ScreenShapes, AMovesScreenKeepsItsBackButtonInTheBottomCorner) {
   EXPECT_LT(Margins("AbilityMiddleScreen/close/back").second, 0.03f);
 }
 
+TEST_P(ScreenShapes, TheDojosDeckReachesDownToTheNavigationBar) {
+  StartAtMainMenu();
+  game->Tap("ChooseCust/action");
+  game->Seconds(1.5f);
+  Shot(std::string("shape_dojo_") + GetParam());
+  // Just above the bar, across the page, lies the deck's panel and not the night behind it.
+  const host::Pixels picture = game->Picture();
+  const Rect bar = host::ScreenRect(game->Get("Navbar/background"));
+  const int row = picture.height - int(bar.max.y) - 4;
+  for (const float share : {0.25f, 0.5f, 0.75f}) {
+    const int column = int(bar.min.x + (bar.max.x - bar.min.x) * share);
+    EXPECT_FALSE(IsNear(picture.At(column, row), kNight)) << column << ", " << row;
+  }
+  // It lies over the bar's place as well, and the bar still takes the tap.
+  game->Tap("ChooseMainMenu/action");
+  game->Seconds(1.5f);
+  EXPECT_EQ(MCamera::Main()->GetPosition().x, kMainPageX);
+}
+
 // What covers the main page leaves the camera's strip, and a chest is opened in perspective, which no strip clips: the
 // pages beside would show at the edges of a wide screen.
 TEST_P(ScreenShapes, ThePagesBesideHideWhileSomethingCoversTheMainPage) {
