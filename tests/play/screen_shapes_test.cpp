@@ -8,6 +8,7 @@
 #include "items/model/ability.h"
 #include "items/model/my_abilities.h"
 #include "play/tournament_test.h"
+#include "social/profiles/profile_middle_screen.h"
 
 namespace {
 
@@ -156,6 +157,21 @@ TEST_P(ScreenShapes, TheDojosDeckReachesDownToTheNavigationBar) {
   game->Tap("ChooseMainMenu/action");
   game->Seconds(1.5f);
   EXPECT_EQ(MCamera::Main()->GetPosition().x, kMainPageX);
+}
+
+TEST_P(ScreenShapes, TheProfilePagesDeckRunsOnBelowItsCards) {
+  StartAtMainMenu();
+  New<EVENT_SOCIAL_OPEN_PROFILE>()->Execute();
+  game->Seconds(0.5f);
+  Shot(std::string("shape_profile_") + GetParam());
+  // Below the lower row of cards lies the deck's panel and not the night behind the page.
+  const host::Pixels picture = game->Picture();
+  const Rect cards = host::ScreenRect(game->Get("PlayerProfileMiddleScreen/ActiveSkins/Kimono"));
+  const int row = (picture.height - int(cards.min.y) + picture.height) / 2;
+  for (const float share : {0.25f, 0.5f, 0.75f}) {
+    const int column = int(picture.width * share);
+    EXPECT_FALSE(IsNear(picture.At(column, row), kNight)) << column << ", " << row;
+  }
 }
 
 // What covers the main page leaves the camera's strip, and a chest is opened in perspective, which no strip clips: the

@@ -45,7 +45,11 @@ void PMSPlayerProfile::RenderPipeline() {
   // The picture is drawn at a third of its size, as on the main page.
   background = MFactory::CreateMImage(root, MSpriteCache::Get("Main_BG"), "background", 0, 174, 3)->BlockInput();
   // Centred and drawn at about twice its size, as the dojo draws our picture, so that it holds both rows of cards.
-  holder = MFactory::CreateMImage(root, MSpriteCache::Get("Customization_Deck"), "holder", 0, -550, 2.02f);
+  // A taller screen shows more below it, where the panel would end behind the cards' lower row: there the panel of the
+  // longer picture, the same above and 150 of its pixels longer, runs on below.
+  const bool taller = MCamera::BelowTheDesign() > 0;
+  holder = MFactory::CreateMImage(root, MSpriteCache::Get(taller ? "Customization_Deck_Tall" : "Customization_Deck"),
+                                  "holder", 0, taller ? -550 - 150 * 2.02f / 2 : -550, 2.02f);
 
   guiPlayer->SetSharedData(player).ReloadFighter();
   guiPlayer->SetScale(kFighterSkeletonScale).SetPosition(kFighterX, kFighterY).Show();
