@@ -121,6 +121,8 @@ TEST_F(FirstRun, ARefusedNameAndImpatientTapsDoNotStopIt) {
   Novice().ConfirmCountry();
   game->Seconds(0.5f);
   EXPECT_TRUE(game->Find("Comic_Sevrin_Selected"));
+  game->UntilGone("BlockerFade");
+  Shot("starter_page");
 
   game->Network().latency = 20;
   Novice().ChooseStarter("Roskel");
