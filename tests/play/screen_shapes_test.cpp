@@ -174,6 +174,23 @@ TEST_P(ScreenShapes, TheProfilePagesDeckRunsOnBelowItsCards) {
   }
 }
 
+TEST_P(ScreenShapes, TheCountryPagesPanelRunsOnBelowItsButtons) {
+  StartAtMainMenu();
+  game->Tap("Settings/settings");
+  game->Seconds(0.5f);
+  game->Tap("scaledCanvas/Country/Button/button");
+  game->Seconds(0.5f);
+  Shot(std::string("shape_country_") + GetParam());
+  // Between the back button and the foot of the screen lies the page's panel and not the night behind it.
+  const host::Pixels picture = game->Picture();
+  const Rect back = host::ScreenRect(game->Get("back"));
+  const int row = (picture.height - int(back.min.y) + picture.height) / 2;
+  for (const float share : {0.25f, 0.5f, 0.75f}) {
+    const int column = int(picture.width * share);
+    EXPECT_FALSE(IsNear(picture.At(column, row), kNight)) << column << ", " << row;
+  }
+}
+
 // What covers the main page leaves the camera's strip, and a chest is opened in perspective, which no strip clips: the
 // pages beside would show at the edges of a wide screen.
 TEST_P(ScreenShapes, ThePagesBesideHideWhileSomethingCoversTheMainPage) {

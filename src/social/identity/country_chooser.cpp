@@ -8,7 +8,10 @@
 #include "social/model/country.h"
 
 void PCountryChooseNew::RenderPipeline() {
-  BG = MFactory::CreateMImage(root, MSpriteCache::Get("Comic_Tutorial_2"), "comic2", 0, 0, 1);
+  // A taller screen shows more above and below the page: there the taller picture, the same in the middle, runs its
+  // panel on below.
+  const char* page = MCamera::BelowTheDesign() > 0 ? "Comic_Tutorial_2_Tall" : "Comic_Tutorial_2";
+  BG = MFactory::CreateMImage(root, MSpriteCache::Get(page), "comic2", 0, 0, 1);
 
   countries = New<PCountriesNew>(MFactory::NULL_WORLD(root)->AddRaycaster())->SetSharedData(Countries::countries_top10);
   countries->Render().Populate().SetName("CountryChoose").SetPosition(71, -382).SetScale(0.9f).Hide();

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "framework/entities/camera.h"
 #include "framework/widgets/bars/loading_circles.h"
 #include "items/model/character.h"
 #include "tutorial/first_run/create_player_commands.h"
@@ -56,7 +57,10 @@ PCharacterChooserNew& PCharacterChooserNew::SetSharedData(Ref<PComicPreFight> na
 }
 
 void PCharacterChooserNew::RenderPipeline() {
-  BG = MFactory::CreateMImage(root, MSpriteCache::Get("Comic_Tutorial_3"), "comic3", 0, 0, 1);
+  // A taller screen shows more above and below the page: there the taller picture, the same in the middle, runs its
+  // panel on below.
+  const char* page = MCamera::BelowTheDesign() > 0 ? "Comic_Tutorial_3_Tall" : "Comic_Tutorial_3";
+  BG = MFactory::CreateMImage(root, MSpriteCache::Get(page), "comic3", 0, 0, 1);
   RenderStarters();
 
   const auto button = MSpriteCache::Get("Cards_Button");
