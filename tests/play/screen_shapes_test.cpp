@@ -191,6 +191,20 @@ TEST_P(ScreenShapes, TheCountryPagesPanelRunsOnBelowItsButtons) {
   }
 }
 
+TEST_P(ScreenShapes, TheRerollOfferRisesOnlyAsFarAsItsButtons) {
+  StartAtMainMenu("blue");
+  game->Tap("FreeChest/bg");
+  game->Until("ChestMiddleScreen");
+  game->Seconds(2.5f);
+  game->Tap("ChestMiddleScreen/uiElements/tap");
+  game->UntilTrue("the reroll is offered", [&] { return game->Shows("Reroll Slot"); });
+  game->Seconds(1);
+  Shot(std::string("shape_reroll_offer_") + GetParam());
+  // The design's own shape shows the panel down to its buttons, and above them the card that was drawn: on a taller
+  // screen it would rise by half the height gained, and its description would be cut off by the lower edge.
+  EXPECT_LT(Margins("ElixirOffer/bg/DrinkElixir").second, 0.05f);
+}
+
 // What covers the main page leaves the camera's strip, and a chest is opened in perspective, which no strip clips: the
 // pages beside would show at the edges of a wide screen.
 TEST_P(ScreenShapes, ThePagesBesideHideWhileSomethingCoversTheMainPage) {

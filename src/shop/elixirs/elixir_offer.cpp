@@ -6,6 +6,8 @@
 #include "framework/effects/particle.h"
 #include "framework/widgets/buttons/button_bloop.h"
 #include "framework/widgets/timers/clock.h"
+#include "host/scene/node.h"
+#include "host/ui/canvas.h"
 #include "shop/elixirs/elixir_use.h"
 #include "shop/model/elixir.h"
 
@@ -159,7 +161,12 @@ PElixirOffer& PElixirOffer::FrameAllowInput() { return After(frame->AllowInput()
 
 PElixirOffer& PElixirOffer::AnimateShow() {
   isOnScreen = true;
-  return After(root->Animations().Play(GetFirstNotNull()->getOfferShowAnim()));
+  const Ref<Elixir> first = GetFirstNotNull();
+  // The reroll rises only as far as its buttons, from the lower edge, which a taller screen moves down: it keeps to
+  // that edge, where it would otherwise rise further and show its description cut off. The others stand whole by
+  // what lies in the middle.
+  frame->GetNode().GetOrAdd<host::EdgeAnchor>().SetEdge({0, first->isRerollItem() ? -1.f : 0.f});
+  return After(root->Animations().Play(first->getOfferShowAnim()));
 }
 
 PElixirOffer& PElixirOffer::AnimateHide() {
