@@ -1,4 +1,5 @@
 #include "app/navigation/menu_pages.h"
+#include "app/scenes/main_overlay.h"
 #include "domain/domain_cache.h"
 #include "framework/entities/camera.h"
 #include "host/assets/pixels.h"
@@ -8,6 +9,7 @@
 #include "items/model/ability.h"
 #include "items/model/my_abilities.h"
 #include "play/tournament_test.h"
+#include "shop/views/currencies.h"
 #include "social/profiles/profile_middle_screen.h"
 
 namespace {
@@ -203,6 +205,26 @@ TEST_P(ScreenShapes, TheRerollOfferRisesOnlyAsFarAsItsButtons) {
   // The design's own shape shows the panel down to its buttons, and above them the card that was drawn: on a taller
   // screen it would rise by half the height gained, and its description would be cut off by the lower edge.
   EXPECT_LT(Margins("ElixirOffer/bg/DrinkElixir").second, 0.05f);
+}
+
+TEST_P(ScreenShapes, TheDailyTrackCoversTheMenusBar) {
+  StartAtMainMenu("blue");
+  game->Tap("DailyRewardsBtn/PositionRoot/button");
+  game->Until("DailyRewards");
+  game->Seconds(1);
+  Shot(std::string("shape_daily_track_") + GetParam());
+  // On the design's own shape the track covers the currency bar; on a taller one the bar moves up to the top edge, and
+  // nothing of it may show there either.
+  const host::Pixels shown = game->Picture();
+  const Ref<MCanvas> bar = SMainOverlay::Instance().Currencies->RootCanvas();
+  bar->Hide();
+  const host::Pixels without = game->Picture();
+  bar->Show();
+  const Rect counter = host::ScreenRect(game->Get("Currencies/diamondMedalBG"));
+  const int row = shown.height - int((counter.min.y + counter.max.y) / 2);
+  for (int column = 0; column < shown.width; column += 8) {
+    ASSERT_TRUE(IsNear(shown.At(column, row), without.At(column, row))) << column << ", " << row;
+  }
 }
 
 // What covers the main page leaves the camera's strip, and a chest is opened in perspective, which no strip clips: the

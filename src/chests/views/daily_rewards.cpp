@@ -13,6 +13,7 @@
 #include "framework/entities/scroll_content.h"
 #include "framework/entities/scroll_view.h"
 #include "framework/widgets/popups/popup_commands.h"
+#include "host/render/screen.h"
 #include "shop/views/page/shop_sections.h"
 
 namespace {
@@ -313,10 +314,13 @@ PDailyRewards& PDailyRewards::SetSharedData(Ref<RewardsDaily> value) {
 }
 
 void PDailyRewards::RenderPipeline() {
-  bg = MFactory::CreateMImage(root, MSpriteCache::Get("Main_BG"), "bg", 0, 0, 3)->BlockInput();
+  // The track covers the menus and their bars. A taller screen shows more above and below it: there the backdrop grows
+  // by as much, and the tiles scroll on up to the top edge, where the menus' bar would otherwise show.
+  bg = MFactory::CreateMImage(root, MSpriteCache::Get("Main_BG"), "bg", 0, 0, 3 * host::screen::CoverFactor())
+           ->BlockInput();
   scrollView = MFactory::CreateMScrollView(root, MSpriteCache::Get(MSpriteCache::DEFAULT_SPRITE), "scrollView",
                                            Layout::VERTICAL, 0, -22, 1);
-  scrollView->SetSize(1120, 2169).MakeBaseTransparent();
+  scrollView->SetSize(1120, 2169 + 2 * MCamera::BelowTheDesign()).MakeBaseTransparent();
   const Ref<MSVContent>& content = scrollView->Content();
   content->SetVerticalLayoutParams(Anchor::MiddleCenter, 10);
 
