@@ -349,9 +349,8 @@ void PDailyRewards::RenderPipeline() {
 
   New<PShopSectionDummy>(part("DummySection2", false))->Render();
 
-  // On a taller screen the bar keeps to its bottom edge, below the tiles, as the navigation bar does.
-  close = MFactory::CreateMButton(root, MSpriteCache::Get("bg_mainMenu_Navbar"), "close", New<EVENT_POPUP_CLOSE>(*this),
-                                  0, -915 - MCamera::BelowTheDesign(), 1);
+  // On a taller screen the bar keeps to its bottom edge, below the tiles.
+  close = MFactory::CreateCloseBar(root, New<EVENT_POPUP_CLOSE>(*this));
   closeTxt = MFactory::CreateMText(close, "Close", "closeTxt", 0, 11, 70);
   rewards8To13->ConvertToParticle();
 }

@@ -3,8 +3,10 @@
 #include "framework/effects/spine_skeleton.h"
 #include "framework/effects/spine_ui.h"
 #include "framework/effects/sprite_animation.h"
+#include "framework/entities/asset_caches.h"
 #include "framework/entities/bounding_box.h"
 #include "framework/entities/button.h"
+#include "framework/entities/camera.h"
 #include "framework/entities/canvas.h"
 #include "framework/entities/entity_cache.h"
 #include "framework/entities/input_box.h"
@@ -64,6 +66,12 @@ Ref<MButton> MFactory::CreateMButton(const Ref<MEntity>& parent, const Ref<host:
   MButton& button = Make<MButton>(parent).AddScriptedEvent(scriptedEvent).AddDefaultListeners();
   button.MImage()->SetSprite(sprite);
   return button.SetPosition(posX, posY).SetScale(scale).SetName(name);
+}
+
+Ref<MButton> MFactory::CreateCloseBar(const Ref<MEntity>& parent, const Ref<AMScriptableEvent>& scriptedEvent) {
+  constexpr float kDesignY = -915;
+  return CreateMButton(parent, MSpriteCache::Get("bg_mainMenu_Navbar"), "close", scriptedEvent, 0,
+                       kDesignY - MCamera::BelowTheDesign(), 1);
 }
 
 Ref<MInputBox> MFactory::CreateMInputBox(const Ref<MEntity>& parent, const Ref<host::Sprite>& sprite,

@@ -54,6 +54,9 @@ class MFactory {
   static Ref<MButton> CreateMButton(const Ref<MEntity>& parent, const Ref<host::Sprite>& sprite,
                                     const std::string& name, const Ref<AMScriptableEvent>& scriptedEvent, float posX,
                                     float posY, float scale);
+  /// The bar along the bottom edge that closes a full-screen pop-up, unlabelled. On a taller screen it keeps to the
+  /// screen's bottom edge, as the navigation bar does.
+  static Ref<MButton> CreateCloseBar(const Ref<MEntity>& parent, const Ref<AMScriptableEvent>& scriptedEvent);
   static Ref<MInputBox> CreateMInputBox(const Ref<MEntity>& parent, const Ref<host::Sprite>& sprite,
                                         const std::string& hint, const std::string& name, float posX, float posY,
                                         float scale);

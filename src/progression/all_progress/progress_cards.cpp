@@ -5,7 +5,6 @@
 #include "customization/views/dummy_section.h"
 #include "domain/constants/sprite_names.h"
 #include "domain/items/item.h"
-#include "framework/entities/camera.h"
 #include "framework/entities/scroll_view.h"
 #include "framework/widgets/popups/blocker.h"
 #include "framework/widgets/popups/popup_commands.h"
@@ -41,9 +40,7 @@ void PAllProgressCards::RenderPipeline() {
   epicCount = RenderRarityLine(Rareness::EPIC, "epic", 4);
   legendaryCount = RenderRarityLine(Rareness::LEGENDARY, "legendary", -78);
 
-  // On a taller screen the bar keeps to its bottom edge, as the navigation bar does.
-  close = MFactory::CreateMButton(root, MSpriteCache::Get("bg_mainMenu_Navbar"), "close", closePopup, 0,
-                                  -915 - MCamera::BelowTheDesign(), 1);
+  close = MFactory::CreateCloseBar(root, closePopup);
   closeTxt = MFactory::CreateMText(close, "Close", "closeTxt", 0, 11, 70);
 
   root->EnableAnimations().Animations().AddPreMadeAnimation("itemInfo/itemInfoShow").PlayAutomatically(false);

@@ -6,7 +6,6 @@
 #include "domain/constants/sprite_names.h"
 #include "domain/domain_cache.h"
 #include "domain/player/player.h"
-#include "framework/entities/camera.h"
 #include "framework/entities/scroll_view.h"
 #include "items/model/ability.h"
 #include "items/model/character.h"
@@ -47,9 +46,7 @@ void PAllProgressPreview::RenderPipeline() {
   RenderLevels();
 
   const auto hide = New<EVENT_ALL_PROGRESS_HIDE>(*this);
-  // On a taller screen the bar keeps to its bottom edge, as the navigation bar does.
-  close = MFactory::CreateMButton(root, MSpriteCache::Get("bg_mainMenu_Navbar"), "close", hide, 0,
-                                  -915 - MCamera::BelowTheDesign(), 1);
+  close = MFactory::CreateCloseBar(root, hide);
   closeTxt = MFactory::CreateMText(close, "Close", "closeTxt", 0, 11, 70);
 }
 

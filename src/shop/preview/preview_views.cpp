@@ -91,10 +91,7 @@ void PShopChestPreviewContent::RenderPipeline() {
     button->EnableBloopAndTrackHolding("cardOnSelect");
     buttons.push_back(button);
   }
-  // On a taller screen the bar keeps to its bottom edge, as the navigation bar does.
-  close =
-      MFactory::CreateMButton(root, MSpriteCache::Get("bg_mainMenu_Navbar"), "close",
-                              New<EVENT_POPUP_CLOSE>(Ref<IMPopup>(Ref(*this))), 0, -915 - MCamera::BelowTheDesign(), 1);
+  close = MFactory::CreateCloseBar(root, New<EVENT_POPUP_CLOSE>(Ref<IMPopup>(Ref(*this))));
   closeTxt = MFactory::CreateMText(close, "Close", "closeTxt", 0, 11, 70);
 }
 
