@@ -227,6 +227,20 @@ TEST_P(ScreenShapes, TheDailyTrackCoversTheMenusBar) {
   }
 }
 
+TEST_P(ScreenShapes, TheProgressMapRunsOnUpToTheTopEdge) {
+  StartAtMainMenu("green");
+  game->Tap("scrollBtn/chapter");
+  game->Until("AllProgress");
+  game->Seconds(0.5f);
+  Shot(std::string("shape_progress_map_") + GetParam());
+  // On the design's shape the list is cut off above the top edge, out of sight; on a taller one it would be cut off
+  // short of it, over the backdrop.
+  EXPECT_LE(Margins("AllProgress/scrollView").first, 0);
+  // The player's belt still shows about the middle.
+  const float middle = game->CenterOf("AllProgress").y;
+  EXPECT_NEAR(game->CenterOf("level4/bgHolder/Belt").y, middle, middle / 4);
+}
+
 // What covers the main page leaves the camera's strip, and a chest is opened in perspective, which no strip clips: the
 // pages beside would show at the edges of a wide screen.
 TEST_P(ScreenShapes, ThePagesBesideHideWhileSomethingCoversTheMainPage) {

@@ -6,6 +6,7 @@
 #include "domain/constants/sprite_names.h"
 #include "domain/domain_cache.h"
 #include "domain/player/player.h"
+#include "framework/entities/camera.h"
 #include "framework/entities/scroll_view.h"
 #include "items/model/ability.h"
 #include "items/model/character.h"
@@ -38,10 +39,15 @@ PAllProgressPreview& PAllProgressPreview::SetSharedData(Ref<TournamentsInfo> new
 void PAllProgressPreview::RenderPipeline() {
   bg = MFactory::CreateMImage(root, MSpriteCache::Get("Main_BG"), "bg", 0, 0, 3)->BlockInput();
 
+  // A taller screen shows more above and below the list, which would be cut off short of its top edge: there it
+  // reaches further by as much, with as much room before its first level and after its last, so that every scroll
+  // value shows the belts where the design's screen does.
+  const float beyond = MCamera::BelowTheDesign();
   scrollView = MFactory::CreateMScrollView(root, MSpriteCache::Get(sprite_names::DEFAULT_SPRITE), "scrollView",
                                            Layout::VERTICAL, 0, -22, 1);
-  scrollView->SetSize(1120, 2169).MakeBaseTransparent();
+  scrollView->SetSize(1120, 2169 + 2 * beyond).MakeBaseTransparent();
   scrollView->Content()->SetVerticalLayoutParams(Anchor::MiddleCenter, kLevelSpacing);
+  scrollView->Content()->SetVerticalPadding(0, 0, beyond, beyond);
   New<PCBDummySectionFix>(scrollView->Content())->Render().SetLayoutHeight(1200);
   RenderLevels();
 
