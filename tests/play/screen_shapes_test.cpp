@@ -241,6 +241,19 @@ TEST_P(ScreenShapes, TheProgressMapRunsOnUpToTheTopEdge) {
   EXPECT_NEAR(game->CenterOf("level4/bgHolder/Belt").y, middle, middle / 4);
 }
 
+TEST_P(ScreenShapes, TheItemsOfABeltRunOnUpToTheTopEdge) {
+  StartAtMainMenu("green");
+  game->Tap("scrollBtn/chapter");
+  game->Until("AllProgress");
+  game->Seconds(0.5f);
+  game->Tap("level4/bgHolder/ItemsCollectedBar");
+  game->Seconds(0.5f);
+  Shot(std::string("shape_progress_items_") + GetParam());
+  // The design's shape cuts the cards off a sixtieth of its height below the top edge, as they scroll up; a taller one
+  // would cut them off further down, over the dimmed map.
+  EXPECT_LT(Margins("ProgressCards/scrollView").first, 0.02f);
+}
+
 // What covers the main page leaves the camera's strip, and a chest is opened in perspective, which no strip clips: the
 // pages beside would show at the edges of a wide screen.
 TEST_P(ScreenShapes, ThePagesBesideHideWhileSomethingCoversTheMainPage) {

@@ -5,6 +5,7 @@
 #include "customization/views/dummy_section.h"
 #include "domain/constants/sprite_names.h"
 #include "domain/items/item.h"
+#include "framework/entities/camera.h"
 #include "framework/entities/scroll_view.h"
 #include "framework/widgets/popups/blocker.h"
 #include "framework/widgets/popups/popup_commands.h"
@@ -26,9 +27,12 @@ void PAllProgressCards::RenderPipeline() {
   // The counts have no panel, so the texts of the screen beneath must not show through.
   blocker->SetDarkness(245);
 
+  // A taller screen shows more above the list, which would be cut off short of its top edge: there it reaches up by
+  // as much, and the list keeps to that edge.
+  const float above = MCamera::BelowTheDesign();
   scrollView = MFactory::CreateMScrollView(root, MSpriteCache::Get(sprite_names::DEFAULT_SPRITE), "scrollView",
-                                           Layout::VERTICAL, 0, -282, 1);
-  scrollView->SetSize(1080, 2424).Container()->Disable();
+                                           Layout::VERTICAL, 0, -282 + above / 2, 1);
+  scrollView->SetSize(1080, 2424 + above).Container()->Disable();
   const Ref<MSVContent> list = scrollView->Content()->SetVerticalLayoutParams(Anchor::MiddleCenter, 10);
   topOffset = New<PCBDummySectionFix>(list)->Render().SetLayoutHeight(400);
   content = MFactory::NULL_WORLD(list)->AddRaycaster().SetName("Content").AddGridLayoutHorizontal();
