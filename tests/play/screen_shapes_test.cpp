@@ -1,5 +1,6 @@
 #include "app/navigation/menu_pages.h"
 #include "app/scenes/main_overlay.h"
+#include "chests/model/reward.h"
 #include "domain/domain_cache.h"
 #include "framework/entities/camera.h"
 #include "host/assets/pixels.h"
@@ -8,7 +9,11 @@
 #include "items/commands/middle_screen_commands.h"
 #include "items/model/ability.h"
 #include "items/model/my_abilities.h"
+#include "play/scroll_to.h"
 #include "play/tournament_test.h"
+#include "shop/model/shop.h"
+#include "shop/model/shop_reward.h"
+#include "shop/model/shop_sections.h"
 #include "shop/views/currencies.h"
 #include "social/profiles/profile_middle_screen.h"
 
@@ -252,6 +257,23 @@ TEST_P(ScreenShapes, TheItemsOfABeltRunOnUpToTheTopEdge) {
   // The design's shape cuts the cards off a sixtieth of its height below the top edge, as they scroll up; a taller one
   // would cut them off further down, over the dimmed map.
   EXPECT_LT(Margins("ProgressCards/scrollView").first, 0.02f);
+}
+
+TEST_P(ScreenShapes, AChestsPreviewRunsOnUpToTheTopEdge) {
+  StartAtMainMenu("red");
+  game->Tap("ChooseShop/action");
+  game->Seconds(1.5f);
+  ScrollTo(*game, "ShopChests/contMedium");
+  const Ref<ShopReward> first = MDomainCache::shop->getChests()->getRewards().front();
+  game->Tap("ShopChests/contMedium/node/" + first->getReward()->getDisplayTitle());
+  game->Seconds(0.5f);
+  game->Tap("ShopOfferChest/frame/ScaledCanvas/ShowItems/middleRoot/button");
+  game->Until("LegendartyContentPreview/close");
+  game->Seconds(1);
+  Shot(std::string("shape_chest_preview_") + GetParam());
+  // The design's shape cuts the list off above its top edge, out of sight under the currency bar; a taller one would
+  // cut it off below the bar, which keeps to that edge.
+  EXPECT_LE(Margins("LegendartyContentPreview/scrollView").first, 0);
 }
 
 // What covers the main page leaves the camera's strip, and a chest is opened in perspective, which no strip clips: the

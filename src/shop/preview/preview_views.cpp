@@ -72,7 +72,9 @@ void PShopChestPreviewContent::RenderPipeline() {
   background = MFactory::CreateMImage(bgCanvas, MSpriteCache::Get("Main_BG"), "BG", 0, 0, 3);
   background->BlockInput();
   scrollView = MFactory::CreateMScrollView(root, nullptr, "scrollView", Layout::VERTICAL, 0, -22, 1);
-  scrollView->MakeBaseTransparent().SetSize(1120, 2169);
+  // A taller screen shows more above and below the list, which would be cut off below the currency bar where that keeps
+  // to the top edge: there it reaches further by as much, and the list keeps to that edge, as the daily track does.
+  scrollView->MakeBaseTransparent().SetSize(1120, 2169 + 2 * MCamera::BelowTheDesign());
   const Ref<MSVContent> content = scrollView->Content();
   content->SetVerticalLayoutParams(Anchor::MiddleCenter, 10);
   New<PShopSectionDummy>(MFactory::NULL_WORLD(content))->Render().SetName("DummySection1").SetHeight(1055);
