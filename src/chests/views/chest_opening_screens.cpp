@@ -1,6 +1,5 @@
 #include "chests/views/chest_opening_screens.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 #include "chests/commands/opening_commands.h"
