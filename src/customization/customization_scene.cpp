@@ -1,5 +1,7 @@
 #include "customization/customization_scene.h"
 
+#include <cmath>
+
 #include "app/navigation/menu_pages.h"
 #include "customization/commands/content_box_commands.h"
 #include "customization/model/presets.h"
@@ -50,14 +52,17 @@ Ref<MImage> ComposeDeckImage(const Ref<MCanvas>& canvas) {
   if (below <= 0)
     return MFactory::CreateMImage(canvas, MSpriteCache::Get("Customization_Deck"), "deck", kAt.x, kAt.y, kScale);
 
-  // In the pictures' pixels: the height of "Customization_Deck", the clear band at its foot, and how much longer the
+  // In the pictures' pixels: the size of "Customization_Deck", the clear band at its foot, and how much longer the
   // panel of "Customization_Deck_Tall" is, which reaches far enough for a screen of 9 by 21.
+  constexpr float kWidth = 540;
   constexpr float kHeight = 430;
   constexpr float kFootBand = 48;
   constexpr float kLonger = 150;
   const float top = kAt.y + kHeight * kScale / 2;
   const float bottom = kAt.y - kHeight * kScale / 2 + kFootBand * kScale - below;
-  canvas->GetRectTransform().SetSize({kHeight * kScale * 2, top - bottom});
+  // The clip cuts off only the foot: about the canvas's x, it reaches both sides of the picture, which lies left of
+  // that.
+  canvas->GetRectTransform().SetSize({2 * (std::abs(kAt.x) + kWidth * kScale / 2), top - bottom});
   canvas->SetPosition(0, (top + bottom) / 2);
   canvas->GetNode().Add<host::RectClip>();
   const float y = kAt.y - kLonger * kScale / 2 - (top + bottom) / 2;
