@@ -30,8 +30,9 @@ constexpr int kMostPoints = 3;
 constexpr float kRiskedStunSeconds = 0.5f;
 /// Before such a strike he waits this many times as long for the opponent to strike first.
 constexpr int kBouncingPatience = 4;
-/// A plain step gives the stepping fighter his guard back once this much of it has played; a boosted dash plays
-/// faster than this pace, and holds him for longer.
+/// A plain step gives the stepping fighter his guard back once this much of it has played. Only a plain step forward
+/// is taken at this pace: a boosted dash is faster, and the dash out of his corner keeps the pace he had, and both
+/// hold him for longer.
 constexpr float kPlainStepGuardAt = 0.26f;
 constexpr float kPlainStepPace = 1.6f;
 
@@ -161,7 +162,7 @@ bool BoutPlayer::WouldBounce() const {
 
 bool BoutPlayer::StepEnds() const {
   const PlayerProperties& other = opponent->Properties();
-  return other.SharedTimescale <= kPlainStepPace && opponent->GetCurrentAnimPCT() >= kPlainStepGuardAt;
+  return other.SharedTimescale == kPlainStepPace && opponent->GetCurrentAnimPCT() >= kPlainStepGuardAt;
 }
 
 bool BoutPlayer::HasTasksLeft() const {
