@@ -30,9 +30,11 @@ constexpr int kMostPoints = 3;
 constexpr float kRiskedStunSeconds = 0.5f;
 /// Before such a strike he waits this many times as long for the opponent to strike first.
 constexpr int kBouncingPatience = 4;
-/// A plain step gives the stepping fighter his guard back once this much of it has played. Only a plain step forward
-/// is taken at this pace: a boosted dash is faster, and the dash out of his corner keeps the pace he had, and both
-/// hold him for longer.
+/// A plain step gives the stepping fighter his guard back when this share of its length has passed at the pace that
+/// his animation had as he took it. The animation speeds up to the step's pace meanwhile, so by then this much of it
+/// has played if it ran at that pace already, and a little over a third if it came from rest: from here on the step
+/// may end at any frame. Only a plain step forward is taken at this pace: a boosted dash is faster, and the dash out of
+/// his corner keeps the pace he had, and both hold him for longer.
 constexpr float kPlainStepGuardAt = 0.26f;
 constexpr float kPlainStepPace = 1.6f;
 
