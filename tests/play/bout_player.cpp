@@ -17,7 +17,8 @@ constexpr int kPatienceFrames = 60 * 300;
 constexpr const char* kEndScreen = "EndScreen";
 /// A block that starts when this much of a strike has passed is in time, and mostly perfect.
 constexpr float kBlockAt = 0.22f;
-/// From further away, an opponent does not strike.
+/// Beyond this distance the game takes an opponent for no threat, even one who strikes with a long move that reaches
+/// further: a backward tap steps back instead of blocking.
 constexpr float kSafeDistance = 360;
 /// How long the counter-puncher waits in reach for the opponent's blow before he strikes first.
 constexpr int kCounterPatienceFrames = 60;
@@ -116,7 +117,8 @@ BoutPlayer::Move BoutPlayer::ChooseToCounter() {
   // A stunned opponent can neither strike nor block, though his blocked strike may still be playing out.
   if (opponent->Properties().Stunned && mayScore) return Move::Forward;
   if (other.IsStriking) {
-    // Ground given to a strike that cannot reach him yet only takes him towards his edge.
+    // Farther off a backward tap would step back: ground given to a strike that has yet to reach him only takes him
+    // towards his edge, so he waits until it comes close enough to block.
     if (own->DistanceToOtherPlayer(opponent) > kSafeDistance && !other.EnhanceDistance) return Move::Wait;
     // At his edge a block would carry him over it, a foul: he strikes back instead.
     if (own->Reveal().DangerZone && inReach && mayScore) return Move::Forward;
