@@ -17,7 +17,8 @@ constexpr int kPatienceFrames = 60 * 300;
 constexpr const char* kEndScreen = "EndScreen";
 /// A block that starts when this much of a strike has passed is in time, and mostly perfect.
 constexpr float kBlockAt = 0.22f;
-/// From further away, an opponent does not strike.
+/// Beyond this distance the game takes an opponent for no threat, even one who strikes with a long move that reaches
+/// further: a backward tap steps back instead of blocking.
 constexpr float kSafeDistance = 360;
 /// How long the counter-puncher waits in reach for the opponent's blow before he strikes first.
 constexpr int kCounterPatienceFrames = 60;
@@ -30,8 +31,11 @@ constexpr int kMostPoints = 3;
 constexpr float kRiskedStunSeconds = 0.5f;
 /// Before such a strike he waits this many times as long for the opponent to strike first.
 constexpr int kBouncingPatience = 4;
-/// A plain step gives the stepping fighter his guard back once this much of it has played; a boosted dash plays
-/// faster than this pace, and holds him for longer.
+/// A plain step gives the stepping fighter his guard back when this share of its length has passed at the pace that
+/// his animation had as he took it. The animation speeds up to the step's pace meanwhile, so by then this much of it
+/// has played if it ran at that pace already, and a little over a third if it came from rest: from here on the step
+/// may end at any frame. Only a plain step forward is taken at this pace: a boosted dash is faster, and the dash out of
+/// his corner keeps the pace he had, and both hold him for longer.
 constexpr float kPlainStepGuardAt = 0.26f;
 constexpr float kPlainStepPace = 1.6f;
 
@@ -113,7 +117,8 @@ BoutPlayer::Move BoutPlayer::ChooseToCounter() {
   // A stunned opponent can neither strike nor block, though his blocked strike may still be playing out.
   if (opponent->Properties().Stunned && mayScore) return Move::Forward;
   if (other.IsStriking) {
-    // Ground given to a strike that cannot reach him yet only takes him towards his edge.
+    // Farther off a backward tap would step back: ground given to a strike that has yet to reach him only takes him
+    // towards his edge, so he waits until it comes close enough to block.
     if (own->DistanceToOtherPlayer(opponent) > kSafeDistance && !other.EnhanceDistance) return Move::Wait;
     // At his edge a block would carry him over it, a foul: he strikes back instead.
     if (own->Reveal().DangerZone && inReach && mayScore) return Move::Forward;
@@ -161,7 +166,7 @@ bool BoutPlayer::WouldBounce() const {
 
 bool BoutPlayer::StepEnds() const {
   const PlayerProperties& other = opponent->Properties();
-  return other.SharedTimescale <= kPlainStepPace && opponent->GetCurrentAnimPCT() >= kPlainStepGuardAt;
+  return other.SharedTimescale == kPlainStepPace && opponent->GetCurrentAnimPCT() >= kPlainStepGuardAt;
 }
 
 bool BoutPlayer::HasTasksLeft() const {

@@ -24,7 +24,7 @@ class BoutPlayer {
     Rhythm,
     /// Lets the opponent come and strike, blocks at the last moment and strikes back while the opponent is stunned
     /// or busy; strikes first only when the opponent dawdles, and only after a long wait into a guard that would
-    /// stun him. He gives no ground to a strike from out of reach, and at his edge strikes back instead of blocking.
+    /// stun him. He gives no ground to a strike from afar, and at his edge strikes back instead of blocking.
     Counter,
   };
 
