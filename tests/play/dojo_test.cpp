@@ -1,4 +1,5 @@
 #include "app/reconnect/reconnect.h"
+#include "app/scenes/main_menu.h"
 #include "app/scenes/static_objects.h"
 #include "customization/commands/content_box_commands.h"
 #include "customization/commands/preview_commands.h"
@@ -28,6 +29,10 @@
 #include "items/views/item_card_view.h"
 #include "play/dojo_tour.h"
 #include "play/game_test.h"
+#include "progression/model/belt_tournaments.h"
+#include "progression/views/active_stories.h"
+#include "progression/views/story.h"
+#include "shop/elixirs/offer_commands.h"
 
 namespace {
 
@@ -246,6 +251,15 @@ TEST_F(Dojo, AWalkByTapsReachesEveryListAndScreenAndLeavesTheGameInStep) {
   EXPECT_EQ(RequestsTo("ability/equip"), 1) << "the walk swaps a move";
   EXPECT_EQ(MCamera::Main()->GetPosition().x, 0) << "back on the main menu";
   ExpectInStepWithServer();
+}
+
+TEST_F(Dojo, AWalkTapsAgainWhenAnOfferThatHasJustComeOverTheMenusTookTheTap) {
+  StartAtMainMenu();
+  // As selecting a locked story brings it, the moment before the walk.
+  const Ref<PStory> story = SMainMenu::Instance().ActiveStories->FirstFightable();
+  New<EVENT_ELIXIR_MAKE_OFFER_UNLOCK>(story, MDomainCache::myTournaments->find("normal_yellow_1"))->Execute();
+  game->Seconds(0.2f);
+  EXPECT_EQ(TourTheDojo(*game).lists, 6);
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "app/navigation/menu_pages.h"
 #include "drive/driver.h"
+#include "framework/entities/camera.h"
 #include "host/render/camera.h"
 #include "host/render/screen.h"
 #include "host/scene/node.h"
@@ -33,6 +35,17 @@ Vec2 At(float x, float y) {
   const Vec3 middle = camera.GetNode().WorldPosition();
   const float pixelsPerUnit = camera.WorldToScreen(middle + Vec3(1, 0, 0)).x - camera.WorldToScreen(middle).x;
   return host::screen::Size() * 0.5f + Vec2(x, -y) * pixelsPerUnit;
+}
+
+/// A pop-up that has just come over the menus, such as the offer for a locked story in view, takes a tap on the dojo's
+/// button: as a player would, he taps again while the page has not come, and then it has gone by itself.
+constexpr int kDojoTaps = 4;
+
+void OpenTheDojo(Driver& game) {
+  for (int taps = 0; taps < kDojoTaps && TapIfShown(game, "ChooseCust/action"); ++taps) {
+    Wait(game, 1.5f);
+    if (MCamera::Main()->GetCameraPosition().x == kCustomizationPageX) return;
+  }
 }
 
 /// Scrolls an open list down and back.
@@ -83,8 +96,7 @@ DojoTourSeen TourTheDojo(Driver& game, const std::function<void(int step)>& befo
   };
 
   next();
-  TapIfShown(game, "ChooseCust/action");
-  Wait(game, 1.5f);
+  OpenTheDojo(game);
   for (const char* tab : kTabs) {
     next();
     if (!TapIfShown(game, std::string("ContentBoxes/") + tab)) continue;

@@ -5,6 +5,7 @@
 #include "items/model/ability.h"
 #include "items/model/ability_slot.h"
 #include "items/model/my_abilities.h"
+#include "net/socket/socket_requests.h"
 #include "play/game_test.h"
 #include "progression/model/belt_tournaments.h"
 #include "shop/model/elixir.h"
@@ -60,7 +61,9 @@ void ExpectSameAbilities(const MyAbilities& fresh) {
 }  // namespace
 
 void GameTest::ExpectInStepWithServer() {
-  game->UntilTrue("all requests are answered", [&] { return game->Network().IsIdle(); });
+  // Over a socket transport most requests pass the lockstep transport by.
+  game->UntilTrue("all requests are answered",
+                  [&] { return game->Network().IsIdle() && SocketRequestsInFlight() == 0; });
   BringServerClockToTheGame();
   // Both count the keys that have grown back when they are read.
   MDomainCache::player->refreshKeys();
