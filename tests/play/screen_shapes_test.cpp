@@ -49,6 +49,22 @@ class ScreenShapes : public TournamentTest, public testing::WithParamInterface<c
     const float height = host::screen::Size().y;
     return {(height - rect.max.y) / height, rect.min.y / height};
   }
+
+  /// A panel, and not the night behind the page, at a quarter, a half and three quarters of the way from `left`
+  /// across `width` pixels of this row, counted from the top.
+  static void ExpectNoNightAlong(const host::Pixels& picture, int row, float left, float width) {
+    for (const float share : {0.25f, 0.5f, 0.75f}) {
+      const int column = int(left + width * share);
+      EXPECT_FALSE(IsNear(picture.At(column, row), kNight)) << column << ", " << row;
+    }
+  }
+
+  void OpenTheProgressMap() {
+    StartAtMainMenu("green");
+    game->Tap("scrollBtn/chapter");
+    game->Until("AllProgress");
+    game->Seconds(0.5f);
+  }
 };
 
 TEST_P(ScreenShapes, TheMenusFillItWithTheirNightAndTheirBarsStandAtItsEdges) {
@@ -155,11 +171,7 @@ TEST_P(ScreenShapes, TheDojosDeckReachesDownToTheNavigationBar) {
   // Just above the bar, across the page, lies the deck's panel and not the night behind it.
   const host::Pixels picture = game->Picture();
   const Rect bar = host::ScreenRect(game->Get("Navbar/background"));
-  const int row = picture.height - int(bar.max.y) - 4;
-  for (const float share : {0.25f, 0.5f, 0.75f}) {
-    const int column = int(bar.min.x + (bar.max.x - bar.min.x) * share);
-    EXPECT_FALSE(IsNear(picture.At(column, row), kNight)) << column << ", " << row;
-  }
+  ExpectNoNightAlong(picture, picture.height - int(bar.max.y) - 4, bar.min.x, bar.max.x - bar.min.x);
   // It lies over the bar's place as well, and the bar still takes the tap.
   game->Tap("ChooseMainMenu/action");
   game->Seconds(1.5f);
@@ -174,11 +186,7 @@ TEST_P(ScreenShapes, TheProfilePagesDeckRunsOnBelowItsCards) {
   // Below the lower row of cards lies the deck's panel and not the night behind the page.
   const host::Pixels picture = game->Picture();
   const Rect cards = host::ScreenRect(game->Get("PlayerProfileMiddleScreen/ActiveSkins/Kimono"));
-  const int row = (picture.height - int(cards.min.y) + picture.height) / 2;
-  for (const float share : {0.25f, 0.5f, 0.75f}) {
-    const int column = int(picture.width * share);
-    EXPECT_FALSE(IsNear(picture.At(column, row), kNight)) << column << ", " << row;
-  }
+  ExpectNoNightAlong(picture, (picture.height - int(cards.min.y) + picture.height) / 2, 0, float(picture.width));
 }
 
 TEST_P(ScreenShapes, TheCountryPagesPanelRunsOnBelowItsButtons) {
@@ -191,11 +199,7 @@ TEST_P(ScreenShapes, TheCountryPagesPanelRunsOnBelowItsButtons) {
   // Between the back button and the foot of the screen lies the page's panel and not the night behind it.
   const host::Pixels picture = game->Picture();
   const Rect back = host::ScreenRect(game->Get("back"));
-  const int row = (picture.height - int(back.min.y) + picture.height) / 2;
-  for (const float share : {0.25f, 0.5f, 0.75f}) {
-    const int column = int(picture.width * share);
-    EXPECT_FALSE(IsNear(picture.At(column, row), kNight)) << column << ", " << row;
-  }
+  ExpectNoNightAlong(picture, (picture.height - int(back.min.y) + picture.height) / 2, 0, float(picture.width));
 }
 
 TEST_P(ScreenShapes, TheRerollOfferRisesOnlyAsFarAsItsButtons) {
@@ -233,10 +237,7 @@ TEST_P(ScreenShapes, TheDailyTrackCoversTheMenusBar) {
 }
 
 TEST_P(ScreenShapes, TheProgressMapRunsOnUpToTheTopEdge) {
-  StartAtMainMenu("green");
-  game->Tap("scrollBtn/chapter");
-  game->Until("AllProgress");
-  game->Seconds(0.5f);
+  OpenTheProgressMap();
   Shot(std::string("shape_progress_map_") + GetParam());
   // On the design's shape the list is cut off above the top edge, out of sight; on a taller one it would be cut off
   // short of it, over the backdrop.
@@ -247,10 +248,7 @@ TEST_P(ScreenShapes, TheProgressMapRunsOnUpToTheTopEdge) {
 }
 
 TEST_P(ScreenShapes, TheItemsOfABeltRunOnUpToTheTopEdge) {
-  StartAtMainMenu("green");
-  game->Tap("scrollBtn/chapter");
-  game->Until("AllProgress");
-  game->Seconds(0.5f);
+  OpenTheProgressMap();
   game->Tap("level4/bgHolder/ItemsCollectedBar");
   game->Seconds(0.5f);
   Shot(std::string("shape_progress_items_") + GetParam());
