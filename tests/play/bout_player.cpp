@@ -103,8 +103,7 @@ BoutPlayer::Move BoutPlayer::ChooseToWin() const {
 }
 
 BoutPlayer::Move BoutPlayer::ChooseToLose() const {
-  const bool isFar = own->DistanceToOtherPlayer(opponent) > kSafeDistance && !own->StrikingDistance(opponent);
-  return isFar && !own->Reveal().EnhanceDistance ? Move::Forward : Move::Wait;
+  return CanStepInHarmlessly(own, opponent) ? Move::Forward : Move::Wait;
 }
 
 BoutPlayer::Move BoutPlayer::ChooseToCounter() {
@@ -181,3 +180,9 @@ bool BoutPlayer::IsWanted(const std::string& move) const {
 }
 
 bool BoutPlayer::IsOver() const { return own->Properties().EndFightInput; }
+
+bool CanStepInHarmlessly(const Ref<PPlayer>& own, const Ref<PPlayer>& opponent) {
+  const bool isFar = own->DistanceToOtherPlayer(opponent) > kSafeDistance && !own->StrikingDistance(opponent);
+  const bool closingIn = own->GetRBVelocityWithDirection() + opponent->GetRBVelocityWithDirection() > 0;
+  return isFar && !closingIn && !own->Reveal().EnhanceDistance;
+}

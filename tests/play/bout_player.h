@@ -70,3 +70,7 @@ class BoutPlayer {
   /// Moves, and how many times each must score.
   std::vector<std::pair<std::string, int>> hitsWanted;
 };
+
+/// Whether one who means to lose can step in, without the step turning into a strike. A tap takes hold only after
+/// the frame's physics step, so while the two fighters close in, a step judged out of reach arrives as a strike.
+bool CanStepInHarmlessly(const Ref<PPlayer>& own, const Ref<PPlayer>& opponent);

@@ -12,6 +12,8 @@ namespace {
 constexpr int kHighBlock = 4;
 /// Past the fraction of a plain step after which the counter-puncher holds a strike that would bounce.
 constexpr float kLateInTheMove = 0.28f;
+/// What the longest move adds to the usual reach.
+constexpr float kFurthestReach = 90;
 
 /// An opponent who never moves by himself, and blocks high.
 void MakeStill(const host::HttpRequest& request, host::HttpResponse& response) {
@@ -24,6 +26,16 @@ void MakeStill(const host::HttpRequest& request, host::HttpResponse& response) {
     opponent.Set(weight, 0);
   }
   response.body = answer.Set("parram", opponent).Dump();
+}
+
+/// The player's moves reach as far as the furthest of the catalogue, beyond the distance at which he fears no blow.
+void LengthenTheMoves(const host::HttpRequest& request, host::HttpResponse& response) {
+  if (request.url.find("player/getmy") == std::string::npos) return;
+  Json answer = Json::Parse(response.body);
+  Json player = answer["parram"];
+  Json::Array moves = player["abilities"].AsArray();
+  for (Json& move : moves) move.Set("dynamicDistance", kFurthestReach);
+  response.body = answer.Set("parram", player.Set("abilities", moves)).Dump();
 }
 
 class CounterPuncher : public TournamentTest {
@@ -68,6 +80,71 @@ TEST_F(CounterPuncher, HoldsABouncingStrikeOnlyAtTheEndOfAPlainStep) {
   EXPECT_FALSE(StrikesInto([](PPlayer& opponent) { opponent.AutoForwardDecision(Own()); }));
   // Out of his corner he dashes at the pace he had, and is held until half of the dash is over.
   EXPECT_TRUE(StrikesInto([](PPlayer& opponent) { opponent.SeparateForwardDZ(); }));
+}
+
+/// One who means to lose, with moves that reach far, against an opponent who never moves by himself.
+class Loser : public CounterPuncher {
+ protected:
+  void SetUp() override {
+    SignUp("yellow");
+    Launch();
+    game->Network().tamper = [](const host::HttpRequest& request, host::HttpResponse& response) {
+      LengthenTheMoves(request, response);
+      MakeStill(request, response);
+    };
+    UntilMainMenu();
+    Fight("normal_yellow_1");
+    Fighter().UntilBoutBegins();
+  }
+
+  /// Once both are free, stands them still `distance` apart.
+  void StandApart(float distance) {
+    game->UntilTrue("both are at rest", [] {
+      return !Own().Properties().InputLocked && !Opponent().Properties().InputLocked &&
+             !Opponent().Reveal().RevealIsAction() && !Own().Reveal().RevealIsAction();
+    });
+    Own().SetUniqueVelocity(0).UpdatePosition(-500, Own().Properties().StartingPosition.y);
+    Opponent().SetUniqueVelocity(0);
+    PlaceOpponent(distance);
+    game->Frames();
+  }
+  /// Moves the opponent, as he goes, until the fighters are `distance` apart.
+  static void PlaceOpponent(float distance) {
+    const float y = Own().Properties().StartingPosition.y;
+    Opponent().UpdatePosition(Own().GetPositionX() + 2 * distance, y);
+    const float gap = Own().DistanceToOtherPlayer(SFight::Instance().playerR) - distance;
+    Opponent().UpdatePosition(Opponent().GetPositionX() - gap, y);
+  }
+  static void PlaceJustBeyondReach() {
+    float distance = 600;
+    while (!Own().StrikingDistance(SFight::Instance().playerR)) PlaceOpponent(--distance);
+    PlaceOpponent(distance + 1);
+  }
+  /// Gives what his next choice set going.
+  const RevealProperties& Chooses() {
+    int choices = 0;
+    Fighter().PlayUntil(Aim::Lose, [&] { return choices++ == 1; });
+    return Own().Reveal();
+  }
+};
+
+TEST_F(Loser, StepsInOnlyWhileTheFightersAreNotClosingIn) {
+  StandApart(600);
+  EXPECT_TRUE(Chooses().IsGoingForward) << "he does not step in from afar";
+
+  // Free again late in his step, he still glides on, and the opponent comes at him just beyond his reach.
+  StandApart(900);
+  Own().AutoForwardDecision(SFight::Instance().playerR);
+  game->UntilTrue("he is free in his step", [] { return !Own().Properties().InputLocked; });
+  ASSERT_GT(Own().GetRBVelocityWithDirection(), 0) << "his step is over";
+  Opponent().AutoForwardDecision(SFight::Instance().playerL);
+  game->Frames();
+  // Out of his reach, as far as he can tell, but not once the frame's physics step has brought them closer.
+  PlaceJustBeyondReach();
+  ASSERT_FALSE(Own().StrikingDistance(SFight::Instance().playerR));
+  const RevealProperties& chosen = Chooses();
+  EXPECT_FALSE(chosen.IsStriking) << "his step became a strike";
+  EXPECT_FALSE(chosen.IsGoingForward);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "fight/model/ai.h"
 #include "host/render/screen.h"
 #include "host/scene/frame_time.h"
+#include "play/bout_player.h"
 
 namespace {
 
@@ -21,8 +22,6 @@ constexpr int kBossRounds = 2;
 constexpr float kBlockAt = 0.22f;
 /// A boss's strikes are faster, and a block must start sooner for them.
 constexpr float kBlockBossAt = 0.12f;
-/// From further away, an opponent does not strike.
-constexpr float kSafeDistance = 360;
 /// Where the patient fighter stands and waits: beyond it he steps in, so that the boss has something to come at.
 constexpr float kHoldDistance = 420;
 
@@ -109,8 +108,7 @@ WholeGameFighter::Move WholeGameFighter::ChooseToWait() const {
 }
 
 WholeGameFighter::Move WholeGameFighter::ChooseToLose() const {
-  const bool isFar = own->DistanceToOtherPlayer(opponent) > kSafeDistance && !own->StrikingDistance(opponent);
-  return isFar && !own->Reveal().EnhanceDistance ? Move::Forward : Move::Wait;
+  return CanStepInHarmlessly(own, opponent) ? Move::Forward : Move::Wait;
 }
 
 void WholeGameFighter::Make(Move move) {
