@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <string_view>
+#include <vector>
 
 #include "host/core/log.h"
 
@@ -31,6 +33,20 @@ std::vector<std::string> SelectedTests(const testing::UnitTest& program) {
   return names;
 }
 
+/// The parent has taken its share of a sharded run already; a child that took its share of its one test again would
+/// run nothing and pass.
+std::vector<char*> ChildEnvironment() {
+  std::vector<char*> variables;
+  for (char** variable = environ; *variable; ++variable) {
+    const std::string_view entry(*variable);
+    if (!entry.starts_with("GTEST_TOTAL_SHARDS=") && !entry.starts_with("GTEST_SHARD_INDEX=")) {
+      variables.push_back(*variable);
+    }
+  }
+  variables.push_back(nullptr);
+  return variables;
+}
+
 bool PassesAlone(const std::string& test) {
   // Under the name "/proc/self/exe" a child that draws crashes the leak checker as it exits.
   std::string self = std::filesystem::read_symlink("/proc/self/exe");
@@ -39,7 +55,10 @@ bool PassesAlone(const std::string& test) {
   char* const arguments[] = {self.data(), filter.data(), brief.data(), nullptr};
   pid_t child = 0;
   int status = -1;
-  if (posix_spawn(&child, self.c_str(), nullptr, nullptr, arguments, environ) == 0) waitpid(child, &status, 0);
+  std::vector<char*> environment = ChildEnvironment();
+  if (posix_spawn(&child, self.c_str(), nullptr, nullptr, arguments, environment.data()) == 0) {
+    waitpid(child, &status, 0);
+  }
   return status == 0;
 }
 
