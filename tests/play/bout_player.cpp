@@ -38,6 +38,9 @@ constexpr int kBouncingPatience = 4;
 /// his corner keeps the pace he had, and both hold him for longer.
 constexpr float kPlainStepGuardAt = 0.26f;
 constexpr float kPlainStepPace = 1.6f;
+/// Closing in slower than this, the fighters cover no more than a unit in a physics step, while a strike's reach is a
+/// few units shorter than the reach that he judges by. A glide that eases off never comes quite to 0.
+constexpr float kClosingSpeed = 50;
 
 }  // namespace
 
@@ -183,6 +186,6 @@ bool BoutPlayer::IsOver() const { return own->Properties().EndFightInput; }
 
 bool CanStepInHarmlessly(const Ref<PPlayer>& own, const Ref<PPlayer>& opponent) {
   const bool isFar = own->DistanceToOtherPlayer(opponent) > kSafeDistance && !own->StrikingDistance(opponent);
-  const bool closingIn = own->GetRBVelocityWithDirection() + opponent->GetRBVelocityWithDirection() > 0;
+  const bool closingIn = own->GetRBVelocityWithDirection() + opponent->GetRBVelocityWithDirection() > kClosingSpeed;
   return isFar && !closingIn && !own->Reveal().EnhanceDistance;
 }

@@ -1,8 +1,10 @@
 // How the scenarios' player of bouts reads the opponent.
+#include <cstdint>
 #include <functional>
 
 #include "fight/engine/fighter/fighter_controller.h"
 #include "fight/presentation/fight_scene.h"
+#include "host/scene/frame_time.h"
 #include "items/model/ability.h"
 #include "play/tournament_test.h"
 
@@ -120,6 +122,18 @@ class Loser : public CounterPuncher {
     while (!Own().StrikingDistance(SFight::Instance().playerR)) PlaceOpponent(--distance);
     PlaceOpponent(distance + 1);
   }
+  /// Lets him play for `seconds`, and gives how many times he stepped in.
+  int StepsWithin(float seconds) {
+    const std::int64_t end = host::time::Frame() + std::int64_t(seconds * host::time::kFramesPerSecond);
+    int steps = 0;
+    bool stepping = false;
+    Fighter().PlayUntil(Aim::Lose, [&] {
+      if (Own().Reveal().IsGoingForward && !stepping) ++steps;
+      stepping = Own().Reveal().IsGoingForward;
+      return host::time::Frame() >= end;
+    });
+    return steps;
+  }
   /// Gives what his next choice set going.
   const RevealProperties& Chooses() {
     int choices = 0;
@@ -145,6 +159,12 @@ TEST_F(Loser, StepsInOnlyWhileTheFightersAreNotClosingIn) {
   const RevealProperties& chosen = Chooses();
   EXPECT_FALSE(chosen.IsStriking) << "his step became a strike";
   EXPECT_FALSE(chosen.IsGoingForward);
+}
+
+TEST_F(Loser, StepsInAgainOnceHisStepHasRunOut) {
+  // The opponent stands still, so that only his own glide brings them closer, and it slows down without end.
+  StandApart(900);
+  EXPECT_GE(StepsWithin(3), 2) << "he waits for his glide to stop";
 }
 
 }  // namespace
