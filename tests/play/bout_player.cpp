@@ -187,5 +187,7 @@ bool BoutPlayer::IsOver() const { return own->Properties().EndFightInput; }
 bool CanStepInHarmlessly(const Ref<PPlayer>& own, const Ref<PPlayer>& opponent) {
   const bool isFar = own->DistanceToOtherPlayer(opponent) > kSafeDistance && !own->StrikingDistance(opponent);
   const bool closingIn = own->GetRBVelocityWithDirection() + opponent->GetRBVelocityWithDirection() > kClosingSpeed;
-  return isFar && !closingIn && !own->Reveal().EnhanceDistance;
+  // An opponent who has only just set off has yet to pick up speed. A strike of his may also be answered at once.
+  const bool comesOn = opponent->Reveal().IsGoingForward || opponent->Reveal().IsStriking;
+  return isFar && !closingIn && !comesOn && !own->Reveal().EnhanceDistance;
 }

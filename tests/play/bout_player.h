@@ -72,5 +72,6 @@ class BoutPlayer {
 };
 
 /// Whether one who means to lose can step in, without the step turning into a strike. A tap takes hold only after
-/// the frame's physics step, so while the two fighters close in, a step judged out of reach arrives as a strike.
+/// the frame's physics step, so while the two fighters close in, or the opponent has set off towards him, a step
+/// judged out of reach may arrive as a strike.
 bool CanStepInHarmlessly(const Ref<PPlayer>& own, const Ref<PPlayer>& opponent);

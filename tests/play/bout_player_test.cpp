@@ -1,6 +1,7 @@
 // How the scenarios' player of bouts reads the opponent.
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 #include "fight/engine/fighter/fighter_controller.h"
 #include "fight/presentation/fight_scene.h"
@@ -38,6 +39,21 @@ void LengthenTheMoves(const host::HttpRequest& request, host::HttpResponse& resp
   Json::Array moves = player["abilities"].AsArray();
   for (Json& move : moves) move.Set("dynamicDistance", kFurthestReach);
   response.body = answer.Set("parram", player.Set("abilities", moves)).Dump();
+}
+
+/// The player's moves are of wind and the opponent's of water: a forward request while such a strike comes at him
+/// answers it at any distance.
+void SetWindAgainstWater(const host::HttpRequest& request, host::HttpResponse& response) {
+  const bool isPlayer = request.url.find("player/getmy") != std::string::npos;
+  if (!isPlayer && request.url.find("getai") == std::string::npos) return;
+  Json answer = Json::Parse(response.body);
+  Json fighter = answer["parram"];
+  Json::Array moves = fighter["abilities"].AsArray();
+  for (Json& move : moves) {
+    move.Set("enchantment", isPlayer ? CONSTANTS_ABILITY::TYPE_WIND : CONSTANTS_ABILITY::TYPE_WATER)
+        .Set("enchantmentLvl", 1);
+  }
+  response.body = answer.Set("parram", fighter.Set("abilities", moves)).Dump();
 }
 
 class CounterPuncher : public TournamentTest {
@@ -84,7 +100,7 @@ TEST_F(CounterPuncher, HoldsABouncingStrikeOnlyAtTheEndOfAPlainStep) {
   EXPECT_TRUE(StrikesInto([](PPlayer& opponent) { opponent.SeparateForwardDZ(); }));
 }
 
-/// One who means to lose, with moves that reach far, against an opponent who never moves by himself.
+/// One who means to lose, with moves of wind that reach far, against an opponent of water who never moves by himself.
 class Loser : public CounterPuncher {
  protected:
   void SetUp() override {
@@ -92,6 +108,7 @@ class Loser : public CounterPuncher {
     Launch();
     game->Network().tamper = [](const host::HttpRequest& request, host::HttpResponse& response) {
       LengthenTheMoves(request, response);
+      SetWindAgainstWater(request, response);
       MakeStill(request, response);
     };
     UntilMainMenu();
@@ -103,7 +120,8 @@ class Loser : public CounterPuncher {
   void StandApart(float distance) {
     game->UntilTrue("both are at rest", [] {
       return !Own().Properties().InputLocked && !Opponent().Properties().InputLocked &&
-             !Opponent().Reveal().RevealIsAction() && !Own().Reveal().RevealIsAction();
+             !Opponent().Reveal().RevealIsAction() && !Own().Reveal().RevealIsAction() &&
+             !Own().Properties().ScoreInputLocked && !RevealProperties::SOMEONE_SCORED;
     });
     Own().SetUniqueVelocity(0).UpdatePosition(-500, Own().Properties().StartingPosition.y);
     Opponent().SetUniqueVelocity(0);
@@ -134,6 +152,10 @@ class Loser : public CounterPuncher {
     });
     return steps;
   }
+  /// Until the next frame takes a physics step.
+  void UntilAStepIsDue() {
+    game->UntilTrue("a physics step is due", [] { return host::time::FixedStepFraction() >= 0.5f; });
+  }
   /// Gives what his next choice set going.
   const RevealProperties& Chooses() {
     int choices = 0;
@@ -159,6 +181,33 @@ TEST_F(Loser, StepsInOnlyWhileTheFightersAreNotClosingIn) {
   const RevealProperties& chosen = Chooses();
   EXPECT_FALSE(chosen.IsStriking) << "his step became a strike";
   EXPECT_FALSE(chosen.IsGoingForward);
+}
+
+TEST_F(Loser, WaitsForAnOpponentWhoHasSetOffTowardsHim) {
+  const std::pair<const char*, std::function<void(PPlayer&)>> starts[] = {
+      {"a step", [](PPlayer& opponent) { opponent.AutoForwardDecision(SFight::Instance().playerL); }},
+      // So far off, only after a perfect block.
+      {"a strike from afar",
+       [](PPlayer& opponent) {
+         opponent.Reveal().EnhanceDistance = true;
+         opponent.AutoForwardDecision(SFight::Instance().playerL);
+       }},
+  };
+  for (const auto& [start, sets] : starts) {
+    SCOPED_TRACE(start);
+    StandApart(600);
+    UntilAStepIsDue();
+    PlaceJustBeyondReach();
+    // His move has begun, but his body has yet to pick up speed.
+    sets(Opponent());
+    ASSERT_EQ(Opponent().GetRBVelocityWithDirection(), 0);
+    const bool strikes = Chooses().IsStriking;
+    EXPECT_FALSE(strikes) << "his step became a strike";
+    // Where his waiting has brought them, a step would have struck.
+    if (!strikes) {
+      EXPECT_TRUE(Own().AutoForwardDecision(SFight::Instance().playerR).Reveal().IsStriking);
+    }
+  }
 }
 
 TEST_F(Loser, StepsInAgainOnceHisStepHasRunOut) {
