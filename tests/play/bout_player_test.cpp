@@ -17,6 +17,8 @@ constexpr int kHighBlock = 4;
 constexpr float kLateInTheMove = 0.28f;
 /// What the longest move adds to the usual reach.
 constexpr float kFurthestReach = 90;
+/// A speed that carries a body more than 4 units in a physics step, even as it eases off.
+constexpr float kSlowGlide = 250;
 
 /// An opponent who never moves by himself, and blocks high.
 void MakeStill(const host::HttpRequest& request, host::HttpResponse& response) {
@@ -168,19 +170,29 @@ TEST_F(Loser, StepsInOnlyWhileTheFightersAreNotClosingIn) {
   StandApart(600);
   EXPECT_TRUE(Chooses().IsGoingForward) << "he does not step in from afar";
 
-  // Free again late in his step, he still glides on, and the opponent comes at him just beyond his reach.
+  // Free again once his step is done, he still glides on, and so does the opponent after a step of his own: nothing
+  // but their glides brings them closer.
   StandApart(900);
   Own().AutoForwardDecision(SFight::Instance().playerR);
   game->UntilTrue("he is free in his step", [] { return !Own().Properties().InputLocked; });
   ASSERT_GT(Own().GetRBVelocityWithDirection(), 0) << "his step is over";
   Opponent().AutoForwardDecision(SFight::Instance().playerL);
-  game->Frames();
+  game->UntilTrue("the opponent is free in his step", [] { return !Opponent().Properties().InputLocked; });
+  ASSERT_FALSE(Opponent().Reveal().IsGoingForward) << "the opponent's step goes on";
   // Out of his reach, as far as he can tell, but not once the frame's physics step has brought them closer.
   PlaceJustBeyondReach();
   ASSERT_FALSE(Own().StrikingDistance(SFight::Instance().playerR));
   const RevealProperties& chosen = Chooses();
   EXPECT_FALSE(chosen.IsStriking) << "his step became a strike";
   EXPECT_FALSE(chosen.IsGoingForward);
+
+  // Far slower than a step, the opponent's glide still closes in one physics step the few units by which a strike's
+  // reach falls short of the reach that he judges by.
+  StandApart(900);
+  UntilAStepIsDue();
+  PlaceJustBeyondReach();
+  Opponent().SetUniqueVelocity(kSlowGlide);
+  EXPECT_FALSE(Chooses().IsStriking) << "his step became a strike";
 }
 
 TEST_F(Loser, WaitsForAnOpponentWhoHasSetOffTowardsHim) {
