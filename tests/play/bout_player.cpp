@@ -38,8 +38,9 @@ constexpr int kBouncingPatience = 4;
 /// his corner keeps the pace he had, and both hold him for longer.
 constexpr float kPlainStepGuardAt = 0.26f;
 constexpr float kPlainStepPace = 1.6f;
-/// Closing in slower than this, the fighters cover no more than a unit in a physics step, while a strike's reach is a
-/// few units shorter than the reach that he judges by. A glide that eases off never comes quite to 0.
+/// Closing in slower than this as a frame ends, the fighters come less than a unit closer in the next physics step,
+/// unless a speed changes within it, while a strike's reach is a few units shorter than the reach that he judges by.
+/// A glide that eases off never comes quite to 0.
 constexpr float kClosingSpeed = 50;
 
 }  // namespace
