@@ -187,6 +187,13 @@ TEST(Seed, MakesARunRepeatableAcrossRestarts) {
   EXPECT_FALSE(run == play(6, false));
 }
 
+TEST(Ports, StayKeptFromOtherTestsWhileTheServerIsDown) {
+  StandinServer server({.sockets = true});
+  server.Kill();
+  for (const int port : {server.Port(), server.LinePort(), server.ExchangePort()})
+    EXPECT_TRUE(IsPortKept(port)) << port;
+}
+
 TEST_F(Protocol, AKillInARunOfWinsLosesNothingThatWasAnswered) {
   PlayAt("yellow");
   for (const int winsBeforeKill : {3, 8, 14, 21}) {

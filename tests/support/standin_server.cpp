@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -59,11 +60,46 @@ Json Accepted(const Json& envelope) {
   return envelope["parram"];
 }
 
+/// Test programs run side by side, and each server keeps its ports while it is down between a kill and a restart. So
+/// that no other test's server draws such a port in the meantime, every server locks its ports' bytes in one file that
+/// all of them share; the locks belong to the open file, so they hold between two servers of one program as well, and
+/// go with the server, or with its program however it ends.
+int OpenPortLocks() {
+  const std::string path = std::filesystem::temp_directory_path() / "quillmar-standin-ports";
+  const int locks = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  if (locks < 0) throw std::runtime_error("Cannot open " + path);
+  return locks;
+}
+
+/// Locks or unlocks `port`; false when another server holds it.
+bool LockPort(int locks, int port, short type) {
+  struct flock lock {};
+  lock.l_type = type;
+  lock.l_whence = SEEK_SET;
+  lock.l_start = port;
+  lock.l_len = 1;
+  if (fcntl(locks, F_OFD_SETLK, &lock) == 0) return true;
+  if (errno != EAGAIN && errno != EACCES) throw std::runtime_error("Cannot lock a port in the ports' file");
+  return false;
+}
+
 }  // namespace
 
-StandinServer::StandinServer(StandinOptions options) : options(std::move(options)) { Start(); }
+bool IsPortKept(int port) {
+  const int locks = OpenPortLocks();
+  const bool kept = !LockPort(locks, port, F_WRLCK);
+  close(locks);
+  return kept;
+}
 
-StandinServer::~StandinServer() { Kill(); }
+StandinServer::StandinServer(StandinOptions options) : options(std::move(options)), portLocks(OpenPortLocks()) {
+  Start();
+}
+
+StandinServer::~StandinServer() {
+  Kill();
+  close(portLocks);
+}
 
 Json StandinServer::Get(const std::string& operation) const {
   return Envelope(operation, Connect(port, options.token).Get(kBasePath + operation));
@@ -115,9 +151,19 @@ void StandinServer::Start() {
   }
   std::mt19937 draw(std::random_device{}());
   std::uniform_int_distribution<int> ports(20000, 32767);
+  const auto isOwn = [this](int drawn) { return drawn == port || drawn == linePort || drawn == exchangePort; };
   for (int attempt = 1;; ++attempt) {
-    for (int* chosenPort : toChoose) *chosenPort = ports(draw);
+    for (int* chosenPort : toChoose) {
+      int drawn = 0;
+      do drawn = ports(draw);
+      while (isOwn(drawn) || !LockPort(portLocks, drawn, F_WRLCK));
+      *chosenPort = drawn;
+    }
     if (TryStart(program)) return;
+    for (int* chosenPort : toChoose) {
+      LockPort(portLocks, *chosenPort, F_UNLCK);
+      *chosenPort = 0;
+    }
     if (attempt == kStartAttempts) throw std::runtime_error(program + " did not start; is it built?");
     // A port kept from the last start may still be held for a moment; fresh ones are simply drawn again.
     if (toChoose.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(200));

@@ -19,6 +19,9 @@ struct StandinOptions {
   bool sockets = false;
 };
 
+/// Whether the server of some test keeps `port`, also while it is down between a kill and a restart.
+bool IsPortKept(int port);
+
 struct StandinAccount {
   std::string id;
   std::string name;
@@ -61,6 +64,8 @@ class StandinServer {
 
   StandinOptions options;
   TempFolder folder;
+  /// The file in which the servers of every test lock the ports they keep.
+  int portLocks = -1;
   pid_t process = 0;
   int port = 0;
   int linePort = 0;
