@@ -33,14 +33,19 @@ void MakeStill(const host::HttpRequest& request, host::HttpResponse& response) {
   response.body = answer.Set("parram", opponent).Dump();
 }
 
+/// Changes each move of the fighter that the answer describes.
+void EditTheMoves(host::HttpResponse& response, const std::function<void(Json&)>& edit) {
+  Json answer = Json::Parse(response.body);
+  Json fighter = answer["parram"];
+  Json::Array moves = fighter["abilities"].AsArray();
+  for (Json& move : moves) edit(move);
+  response.body = answer.Set("parram", fighter.Set("abilities", moves)).Dump();
+}
+
 /// The player's moves reach as far as the furthest of the catalogue, beyond the distance at which he fears no blow.
 void LengthenTheMoves(const host::HttpRequest& request, host::HttpResponse& response) {
   if (request.url.find("player/getmy") == std::string::npos) return;
-  Json answer = Json::Parse(response.body);
-  Json player = answer["parram"];
-  Json::Array moves = player["abilities"].AsArray();
-  for (Json& move : moves) move.Set("dynamicDistance", kFurthestReach);
-  response.body = answer.Set("parram", player.Set("abilities", moves)).Dump();
+  EditTheMoves(response, [](Json& move) { move.Set("dynamicDistance", kFurthestReach); });
 }
 
 /// The player's moves are of wind and the opponent's of water: a forward request while such a strike comes at him
@@ -48,14 +53,8 @@ void LengthenTheMoves(const host::HttpRequest& request, host::HttpResponse& resp
 void SetWindAgainstWater(const host::HttpRequest& request, host::HttpResponse& response) {
   const bool isPlayer = request.url.find("player/getmy") != std::string::npos;
   if (!isPlayer && request.url.find("getai") == std::string::npos) return;
-  Json answer = Json::Parse(response.body);
-  Json fighter = answer["parram"];
-  Json::Array moves = fighter["abilities"].AsArray();
-  for (Json& move : moves) {
-    move.Set("enchantment", isPlayer ? CONSTANTS_ABILITY::TYPE_WIND : CONSTANTS_ABILITY::TYPE_WATER)
-        .Set("enchantmentLvl", 1);
-  }
-  response.body = answer.Set("parram", fighter.Set("abilities", moves)).Dump();
+  const char* element = isPlayer ? CONSTANTS_ABILITY::TYPE_WIND : CONSTANTS_ABILITY::TYPE_WATER;
+  EditTheMoves(response, [element](Json& move) { move.Set("enchantment", element).Set("enchantmentLvl", 1); });
 }
 
 class CounterPuncher : public TournamentTest {
