@@ -1,6 +1,7 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <filesystem>
 #include <thread>
 
 #include "standin_test.h"
@@ -192,6 +193,17 @@ TEST(Ports, StayKeptFromOtherTestsWhileTheServerIsDown) {
   server.Kill();
   for (const int port : {server.Port(), server.LinePort(), server.ExchangePort()})
     EXPECT_TRUE(IsPortKept(port)) << port;
+}
+
+TEST(Ports, LeaveNoFileOpenWhenTheServerCannotStart) {
+  const auto openFiles = [] { return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}); };
+  const auto before = openFiles();
+  const char* chosen = std::getenv("QUILLMAR_STANDIN");
+  const std::string program = chosen ? chosen : "";
+  setenv("QUILLMAR_STANDIN", "/nonexistent/quillmar-standin", 1);
+  EXPECT_THROW(StandinServer({.sockets = true}), std::runtime_error);
+  setenv("QUILLMAR_STANDIN", program.c_str(), 1);
+  EXPECT_EQ(openFiles(), before);
 }
 
 TEST_F(Protocol, AKillInARunOfWinsLosesNothingThatWasAnswered) {

@@ -93,7 +93,13 @@ bool IsPortKept(int port) {
 }
 
 StandinServer::StandinServer(StandinOptions options) : options(std::move(options)), portLocks(OpenPortLocks()) {
-  Start();
+  try {
+    Start();
+  } catch (...) {
+    // No destructor runs for a server that never started.
+    close(portLocks);
+    throw;
+  }
 }
 
 StandinServer::~StandinServer() {
