@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <random>
 #include <thread>
@@ -61,13 +62,14 @@ Json Accepted(const Json& envelope) {
 }
 
 /// Test programs run side by side, and each server keeps its ports while it is down between a kill and a restart. So
-/// that no other test's server draws such a port in the meantime, every server locks its ports' bytes in one file that
-/// all of them share; the locks belong to the open file, so they hold between two servers of one program as well, and
-/// go with the server, or with its program however it ends.
+/// that no other test's server draws such a port in the meantime, every server locks its ports' bytes in one file of
+/// the temporary folder that all of a user's servers share; the locks belong to the open file, so they hold between
+/// two servers of one program as well, and go with the server, or with its program however it ends.
 int OpenPortLocks() {
-  const std::string path = std::filesystem::temp_directory_path() / "quillmar-standin-ports";
-  const int locks = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-  if (locks < 0) throw std::runtime_error("Cannot open " + path);
+  // Each user has his own, as another user's file could not be written.
+  const std::string path = std::filesystem::temp_directory_path() / fmt::format("quillmar-standin-ports-{}", getuid());
+  const int locks = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (locks < 0) throw std::runtime_error(fmt::format("Cannot open {}: {}", path, std::strerror(errno)));
   return locks;
 }
 
@@ -79,7 +81,9 @@ bool LockPort(int locks, int port, short type) {
   lock.l_start = port;
   lock.l_len = 1;
   if (fcntl(locks, F_OFD_SETLK, &lock) == 0) return true;
-  if (errno != EAGAIN && errno != EACCES) throw std::runtime_error("Cannot lock a port in the ports' file");
+  if (errno != EAGAIN && errno != EACCES) {
+    throw std::runtime_error(fmt::format("Cannot lock a port in the ports' file: {}", std::strerror(errno)));
+  }
   return false;
 }
 
@@ -172,7 +176,7 @@ void StandinServer::Start() {
     }
     if (attempt == kStartAttempts) throw std::runtime_error(program + " did not start; is it built?");
     // A port kept from the last start may still be held for a moment; fresh ones are simply drawn again.
-    if (toChoose.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    if (toChoose.size() < (options.sockets ? 3U : 1U)) std::this_thread::sleep_for(std::chrono::milliseconds(200));
   }
 }
 
