@@ -77,6 +77,12 @@ class OneProcessEach final : public testing::EmptyTestEventListener {
 
 }  // namespace
 
+#ifdef __SANITIZE_ADDRESS__
+// The leak checker reads the dynamic thread storage of libraries loaded at run time, as the software renderer's, and
+// as a drawing test exited it now and then followed a block whose bounds no longer held, and crashed.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+#endif
+
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   testing::UnitTest::GetInstance()->listeners().Append(new OneProcessEach);
