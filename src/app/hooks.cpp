@@ -93,4 +93,6 @@ void InstallHooks() {
     MInit::Instance().ServerLoaded ? reconnect.ReloadApp(line) : reconnect.WaitForInternet(line);
   };
   NetHooks::setLoadingPercent = [](int percent) { Splash().SetLoadingText(percent); };
+
+  InstallRewardRedraws();
 }

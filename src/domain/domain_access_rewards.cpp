@@ -1,20 +1,14 @@
-// Applying rewards to what the player owns, and showing them at once on the dojo.
-#include <exception>
+// Applying rewards to what the player owns. The screens that show it hear of each change through `DomainHooks`.
+#include <functional>
+#include <utility>
 
-#include "app/scenes/main_menu.h"
 #include "chests/model/cooldown_chests.h"
 #include "chests/model/reward.h"
-#include "chests/views/cooldown_chest_slots.h"
-#include "customization/customization_scene.h"
 #include "customization/model/presets.h"
-#include "customization/views/active_abilities.h"
-#include "customization/views/active_skins.h"
-#include "customization/views/cb_chooser.h"
-#include "customization/views/content_box/content_box.h"
-#include "customization/views/presets/presets_bar.h"
 #include "domain/constants/constants_valute.h"
 #include "domain/domain_access.h"
 #include "domain/domain_cache.h"
+#include "domain/hooks.h"
 #include "domain/model/exceptions.h"
 #include "domain/player/player.h"
 #include "fight/model/ais_holder.h"
@@ -36,39 +30,10 @@ std::nullptr_t Unknown(const Reward& reward) {
   return nullptr;
 }
 
-/// Redraws the dojo, if it is built: after the tutorial's first win it is not yet. A redraw that fails is logged and
-/// costs the player nothing, as the reward is already his.
-template <class Action>
-void Redraw(const char* what, const Action& action) {
-  if (!SCustomization::IsBuilt()) return;
-  try {
-    action(SCustomization::Instance());
-  } catch (const std::exception& error) {
-    host::LogError(std::string("Could not redraw ") + what + ": " + error.what());
-  }
-}
-
-/// The slot's set in the catalogue, its copies in the swap box, the equipped moves and the badge.
-void RedrawSlot(SCustomization& scene, const Ref<AbilitySlot>& slot) {
-  scene.PCBChooser->PCBAbility()->UpdateSet(slot->getBeltIndex(), slot->getPoolIndex(), slot->getAsSet());
-  scene.ActiveAbilities->UpdateSwapableAbility(MDomainCache::myAbilities->getIndexAtSwapableAbilities(slot), 0, 0,
-                                               MDomainCache::myAbilities->getAbilitiesAtSwapableAbilities(slot));
-  scene.ActiveAbilities->Update();
-  scene.PCBChooser->UpdateAbilityNotification();
-}
-
-/// A skin's swap box of its type; the worn piece's box alone if that fails.
-template <class Action>
-void RedrawSwapBox(const Ref<Skin>& skin, const Action& action) {
-  Redraw("a skin's swap box", [&](SCustomization& scene) {
-    try {
-      action(*scene.ActiveSkins);
-    } catch (const std::exception& error) {
-      host::LogError(std::string("Redrew the worn piece's box only: ") + error.what());
-      const Ref<Skin> worn = MDomainCache::player->getCharacter()->getEquipedSkin(skin->getType());
-      if (worn) scene.ActiveSkins->UpdateSkinCB(skin->getType(), worn, /*calculate=*/false);
-    }
-  });
+/// Tells the screens of a change, if they have asked to hear of it.
+template <class... Args, class... Given>
+void Tell(const std::function<void(Args...)>& hook, Given&&... given) {
+  if (hook) hook(std::forward<Given>(given)...);
 }
 
 void MarkAsNew(Item& item) { item.setIsNew(true).setNotSeen(true); }
@@ -92,17 +57,7 @@ Ref<Ability> AddCopy(const Reward& reward, const Ref<AbilitySlot>& slotRef) {
   MarkAsNew(*copy);
   slot.wonCards(reward.getCount());
   section->unlockedNew(copy);
-  Redraw("a new move", [&](SCustomization& scene) {
-    const Ref<PContentBox<Ability>>& box = scene.PCBChooser->PCBAbility();
-    box->UpdateItemInSetBar(copy->getBeltIndex(), copy->getPoolIndex(), row, copy);
-    box->UpdateSet(slot.getBeltIndex(), slot.getPoolIndex(), slot.getAsSet());
-    scene.ActiveAbilities->Update();
-    scene.ActiveAbilities->AddSwapableAbility(MDomainAccess::Instance().makeSetSection(copy),
-                                              MDomainCache::myAbilities->getIndexAtSwapableOfNewAbility(slot.getId()));
-    scene.ActiveAbilities->UpdateSwapableAbility(MDomainCache::myAbilities->getIndexAtSwapableAbilities(slotRef), 0, 0,
-                                                 MDomainCache::myAbilities->getAbilitiesAtSwapableAbilities(slotRef));
-    scene.PCBChooser->UpdateAbilityNotification();
-  });
+  Tell(DomainHooks::abilityCopyAdded, copy, slotRef, row);
   return copy;
 }
 
@@ -129,17 +84,7 @@ Ref<Character> AddNewCharacter(const Reward& reward) {
   character->addSkins(MDomainCache::myBelts->getCollection());
   MDomainCache::myCharacters->add(character);
   MDomainCache::myPresets->gotNewCharacter(character, MDomainCache::myCharacters->size());
-  Redraw("a new character", [&](SCustomization& scene) {
-    scene.PresetsNew->CheckForCharactersWhenNot3(character);
-    if (const auto set =
-            MDomainCache::allCharacters->findSectionOf(character->getId())->findSetOf(character->getId())) {
-      scene.PCBChooser->PCBCharacter()->UpdateSetCustom(character->getBeltIndex(), character->getPoolIndex(), set);
-    }
-    scene.PCBChooser->SwapableCharacters()
-        ->AddSectionSwap(MDomainAccess::Instance().makeSetSection(character), /*renderAdditionalData=*/true,
-                         /*renderLocked=*/true, /*renderNew=*/true, /*renderBackground=*/false)
-        .SetCharacterEquipScriptedEvent();
-  });
+  Tell(DomainHooks::characterAdded, character);
   return character;
 }
 
@@ -148,14 +93,7 @@ Ref<Skin> AddNewSkin(const Reward& reward) {
   if (!skin) return nullptr;
 
   MDomainCache::mySkins->add(skin);
-  Redraw("a new skin's set", [&](SCustomization& scene) {
-    if (const auto set = MDomainCache::allSkins->findSectionOf(skin->getId())->findSetOf(skin->getId())) {
-      scene.PCBChooser->PCBSkin()->UpdateSet(skin->getBeltIndex(), skin->getPoolIndex(), set);
-    }
-  });
-  RedrawSwapBox(skin, [&](PActiveSkins& skins) {
-    skins.AddElement(skin->getType(), MDomainAccess::Instance().makeSetSection(skin));
-  });
+  Tell(DomainHooks::skinAdded, skin);
   return skin;
 }
 
@@ -192,7 +130,7 @@ Ref<Ability> MDomainAccess::addAbility(const Ref<Reward>& reward) {
 
   if (reward->isAbilityCard() || slot->size() == AbilitySlot::kMaxCopies) {
     slot->wonCards(reward->getCount());
-    Redraw("a move's cards", [&](SCustomization& scene) { RedrawSlot(scene, slot); });
+    Tell(DomainHooks::abilityCardsWon, slot);
     return slot->getFirst();
   }
   addRewards({New<Reward>(CONSTANTS_VALUTE::DIAMOND, kDiamondsForSurplusCopy)});
@@ -203,10 +141,7 @@ Ref<Character> MDomainAccess::addCharacter(const Ref<Reward>& reward) {
   Ref<Character> character = MDomainCache::myCharacters->find(reward->getId());
   if (character) {
     character->increaseCount(reward->getCount());
-    Redraw("an owned character", [&](SCustomization& scene) {
-      scene.PCBChooser->SwapableCharacters()->UpdateItemInSetSwapable(MDomainCache::myCharacters->getIndexOf(character),
-                                                                      0, 0, character);
-    });
+    Tell(DomainHooks::ownedCharacterCounted, character);
   } else {
     character = AddNewCharacter(*reward);
     if (!character) return nullptr;
@@ -214,14 +149,9 @@ Ref<Character> MDomainAccess::addCharacter(const Ref<Reward>& reward) {
 
   if (MDomainCache::player->getIdCharacter() == character->getId()) {
     MDomainCache::player->setCharacter(character);
-    Redraw("the character in use",
-           [&](SCustomization& scene) { scene.ActiveSkins->SetSharedData(character).UpdateCharacter(); });
+    Tell(DomainHooks::characterInUseChanged, character);
   }
-  Redraw("a character's card", [&](SCustomization& scene) {
-    scene.PCBChooser->PCBCharacter()->UpdateItemInSetCustom(character->getBeltIndex(), character->getPoolIndex(), 0,
-                                                            character);
-    scene.PCBChooser->UpdateCharactersNotification();
-  });
+  Tell(DomainHooks::characterCardChanged, character);
   return character;
 }
 
@@ -231,19 +161,12 @@ Ref<Skin> MDomainAccess::addSkin(const Ref<Reward>& reward) {
   Ref<Skin> skin = MDomainCache::mySkins->find(reward->getId());
   if (skin) {
     skin->increaseCount(reward->getCount());
-    RedrawSwapBox(skin, [&](PActiveSkins& skins) {
-      skins.UpdateItemInCB(skin, MDomainCache::mySkins->getIndexOf(skin->getType(), skin));
-    });
+    Tell(DomainHooks::ownedSkinCounted, skin);
   } else {
     skin = AddNewSkin(*reward);
     if (!skin) return nullptr;
   }
-  Redraw("a skin's card", [&](SCustomization& scene) {
-    scene.PCBChooser->PCBSkin()->UpdateItemInSet(skin->getBeltIndex(), skin->getPoolIndex(), skin->getSetPosition(),
-                                                 skin);
-    scene.ActiveSkins->UpdateSkinSlot(skin, /*calcualte=*/false);
-    scene.PCBChooser->UpdateEquipmentNotification();
-  });
+  Tell(DomainHooks::skinCardChanged, skin);
   return skin;
 }
 
@@ -258,9 +181,7 @@ Ref<Skin> MDomainAccess::addBelt(const Ref<Reward>& reward) {
   MDomainCache::myBelts->add(belt);
   MDomainCache::myCharacters->addSkinToAllCharacters(belt);
   MDomainCache::myPresets->gotNewBelt(belt->getBelt());
-  Redraw("a new belt", [&](SCustomization& scene) {
-    scene.ActiveSkins->AddElement(belt->getType(), MDomainAccess::Instance().makeSetSection(belt));
-  });
+  Tell(DomainHooks::beltAdded, belt);
   return belt;
 }
 
@@ -269,11 +190,9 @@ Ref<Elixir> MDomainAccess::addElixir(const Ref<Reward>& reward) {
   if (!elixir) return Unknown(*reward);
 
   elixir->increaseCount(reward->getCount());
-  if (const auto set = MDomainCache::allElixirs->findSet(elixir->getName())) {
-    set->increaseCountOf(true, reward->getCount());
-    Redraw("the elixirs", [](SCustomization& scene) { scene.PCBChooser->UpdateElixirCB(); });
-  }
-  Redraw("the elixirs' badge", [](SCustomization& scene) { scene.PCBChooser->UpdateElixirsNotification(); });
+  const auto set = MDomainCache::allElixirs->findSet(elixir->getName());
+  if (set) set->increaseCountOf(true, reward->getCount());
+  Tell(DomainHooks::elixirsCounted, /*inCatalogue=*/static_cast<bool>(set));
   return elixir;
 }
 
@@ -294,14 +213,8 @@ void MDomainAccess::addParticles(const std::vector<Ref<Reward>>& rewards) {
 void MDomainAccess::valuteRefresh(bool shouldRefreshMedal) {
   if (MDomainCache::player->getMedals() == kFirstWinMedals) return;
 
-  Redraw("the equipped moves", [](SCustomization& scene) {
-    scene.ActiveAbilities->Update();
-    scene.ActiveAbilities->UpdateBlock();
-  });
+  Tell(DomainHooks::balancesChanged);
   if (!shouldRefreshMedal) return;
   MDomainCache::myMedalChests->refresh().sortByTimeLeft(false);
-  if (!SMainMenu::IsBuilt()) return;
-  if (const Ref<ChestMedal> first = MDomainCache::myMedalChests->getFirst()) {
-    SMainMenu::Instance().MedalChestSlot->SetSharedData(first).Update();
-  }
+  Tell(DomainHooks::medalChestsSorted);
 }
