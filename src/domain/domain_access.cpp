@@ -5,8 +5,10 @@
 #include "chests/model/reward.h"
 #include "customization/model/dummy_item.h"
 #include "domain/domain_cache.h"
+#include "domain/player/player.h"
 #include "fight/model/ais_holder.h"
 #include "items/model/abilities.h"
+#include "items/model/character.h"
 #include "items/model/characters.h"
 #include "items/model/my_abilities.h"
 #include "items/model/skins.h"
@@ -196,4 +198,18 @@ Ref<SetSections<Elixir>> MDomainAccess::getElixirsContentBox(const Ref<Elixirs>&
   const auto catalogue = New<SetSections<Elixir>>();
   catalogue->add(New<SetSection<Elixir>>("elixirs", myElixirs->createCBSets()->getCollection()));
   return catalogue;
+}
+
+void MDomainAccess::refreshAbilityCatalogue(const Ref<ItemCollection<Abilities>>& pools) const {
+  MDomainCache::allAbilities = getPoolsAbilityContentBox(pools, MDomainCache::myAbilities);
+}
+
+void MDomainAccess::refreshCharacterCatalogue(const Ref<ItemCollection<ItemCollection<Character>>>& pools) const {
+  MDomainCache::allCharacters = getPoolsCharacterNewsContentBox(pools, MDomainCache::myCharacters);
+}
+
+void MDomainAccess::refreshSkinCatalogue(const Ref<ItemCollection<Skins>>& pools) const {
+  const auto owned = New<Skins>(MDomainCache::mySkins->getCollection());
+  owned->addAll(MDomainCache::player->getCharacter()->getSkins());
+  MDomainCache::allSkins = getPoolsSkinContentBox(pools, owned);
 }

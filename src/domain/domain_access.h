@@ -78,6 +78,11 @@ class MDomainAccess {
   Ref<SetSections<Character>> getPoolsCharacterNewsContentBox(
       const Ref<ItemCollection<ItemCollection<Character>>>& allCharacters, const Ref<Characters>& myCharacters) const;
   Ref<SetSections<Elixir>> getElixirsContentBox(const Ref<Elixirs>& myElixirs) const;
+  /// These build the cache's catalogues from their pools and from what the player owns, the pieces that came with his
+  /// character counting as owned skins.
+  void refreshAbilityCatalogue(const Ref<ItemCollection<Abilities>>& pools) const;
+  void refreshCharacterCatalogue(const Ref<ItemCollection<ItemCollection<Character>>>& pools) const;
+  void refreshSkinCatalogue(const Ref<ItemCollection<Skins>>& pools) const;
 
  private:
   MDomainAccess() = default;

@@ -5,7 +5,6 @@
 #include "domain/domain_cache.h"
 #include "domain/player/player.h"
 #include "host/core/log.h"
-#include "items/commands/catalogue_refresh.h"
 #include "items/model/abilities.h"
 #include "items/model/pools.h"
 #include "items/model/skins.h"
@@ -45,14 +44,14 @@ void CacheUpdate::SetElixirs(const Ref<Elixirs>& elixirs) {
 void CacheUpdate::SetAbilityCatalogue(const Payload<ListOf<Abilities>>& pools) {
   Set(MDomainCache::poolAbilities, New<ItemCollection<Abilities>>(WithoutGaps(pools)));
   Keep(MDomainCache::allAbilities);
-  New<EVENT_ABILITIES_REFRESH>(MDomainCache::poolAbilities)->Execute();
+  MDomainAccess::Instance().refreshAbilityCatalogue(MDomainCache::poolAbilities);
 }
 
 void CacheUpdate::SetSkinCatalogue(const Payload<ListOf<Skins>>& pools) {
   Set(MDomainCache::poolSkins, New<ItemCollection<Skins>>(WithoutGaps(pools)));
   Keep(MDomainCache::allSkins);
   for (const Ref<Skin>& skin : MDomainCache::player->getCharacter()->getSkins()) KeepPlace(skin);
-  New<EVENT_SKINS_REFRESH>(MDomainCache::poolSkins)->Execute();
+  MDomainAccess::Instance().refreshSkinCatalogue(MDomainCache::poolSkins);
 }
 
 void CacheUpdate::SetCharacterCatalogue(const Payload<ListOf<PoolCharacters>>& pools) {
@@ -62,7 +61,7 @@ void CacheUpdate::SetCharacterCatalogue(const Payload<ListOf<PoolCharacters>>& p
   }
   Set(MDomainCache::poolCharacters, catalogue);
   Keep(MDomainCache::allCharacters);
-  New<EVENT_CHARACTERS_REFRESH>(catalogue)->Execute();
+  MDomainAccess::Instance().refreshCharacterCatalogue(catalogue);
 
   const Ref<Character> character = MDomainCache::player->getCharacter();
   const auto beltPool = catalogue->find(character->getBelt());
