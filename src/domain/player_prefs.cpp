@@ -3,8 +3,8 @@
 #include "domain/config.h"
 #include "domain/constants/constants.h"
 #include "domain/constants/translation.h"
+#include "domain/servers/server_location.h"
 #include "host/storage/preferences.h"
-#include "net/servers/server_connection.h"
 
 namespace {
 
@@ -55,12 +55,12 @@ void StoreMatch(bool started, const std::string& id, const std::string& belt, bo
   Store().SetInt(kMatchEnded, ended);
 }
 
-bool HasRegion(MPlayerPrefs::Connections servers, const std::string& region) {
-  return !region.empty() && ServerConnections(std::move(servers)).getByRegion(region);
+bool HasRegion(MPlayerPrefs::Locations servers, const std::string& region) {
+  return !region.empty() && ServerLocations(std::move(servers)).getByRegion(region);
 }
 
-bool HasName(MPlayerPrefs::Connections servers, const std::string& name) {
-  return !name.empty() && ServerConnections(std::move(servers)).getByName(name);
+bool HasName(MPlayerPrefs::Locations servers, const std::string& name) {
+  return !name.empty() && ServerLocations(std::move(servers)).getByName(name);
 }
 
 }  // namespace
@@ -136,31 +136,26 @@ std::string MPlayerPrefs::ServerName() const { return StoredText(kServer).value_
 void MPlayerPrefs::SetRegion(const std::string& region) { Store().SetString(kRegion, region); }
 std::string MPlayerPrefs::Region() const { return Store().GetString(kRegion); }
 
-void MPlayerPrefs::SetServerRegion(const ServerConnections& servers, std::string_view name) {
-  if (const auto server = servers.getByName(name)) SetRegion(server->getServerLocation()->getRegion());
+void MPlayerPrefs::SetServerRegion(const ServerLocations& servers, std::string_view name) {
+  if (const auto server = servers.getByName(name)) SetRegion(server->getRegion());
 }
 
-void MPlayerPrefs::SetServerName(const ServerConnections& servers, std::string_view region) {
-  if (const auto server = servers.getByRegion(region)) SetServerName(server->getServerLocation()->getName());
+void MPlayerPrefs::SetServerName(const ServerLocations& servers, std::string_view region) {
+  if (const auto server = servers.getByRegion(region)) SetServerName(server->getName());
 }
 
 void MPlayerPrefs::SetServersJson(const std::string& text) { Store().SetString(kServersJson, text); }
 void MPlayerPrefs::SetAllServersJson(const std::string& text) { Store().SetString(kAllServersJson, text); }
 std::optional<std::string> MPlayerPrefs::GetServersJson() const { return StoredText(kServersJson); }
 std::optional<std::string> MPlayerPrefs::GetAllServersJson() const { return StoredText(kAllServersJson); }
-MPlayerPrefs::Connections MPlayerPrefs::GetServers() const { return ConnectionsFrom(GetServersJson()); }
-MPlayerPrefs::Connections MPlayerPrefs::GetAllServers() const { return ConnectionsFrom(GetAllServersJson()); }
+MPlayerPrefs::Locations MPlayerPrefs::GetServers() const { return LocationsFrom(GetServersJson()); }
+MPlayerPrefs::Locations MPlayerPrefs::GetAllServers() const { return LocationsFrom(GetAllServersJson()); }
 
-MPlayerPrefs::Connections MPlayerPrefs::ConnectionsFrom(const std::optional<std::string>& json) const {
+MPlayerPrefs::Locations MPlayerPrefs::LocationsFrom(const std::optional<std::string>& json) const {
   const auto stored = ReadStored<ServerLocations>(json.value_or(""));
   const auto storedMain = stored && !stored->isNull() ? stored->find(MAIN_SERVER->getId()) : nullptr;
   const bool usable = storedMain && storedMain->equal(*MAIN_SERVER);
-
-  Connections connections;
-  for (const auto& location : usable ? stored->getCollection() : ServerLocations::List{MAIN_SERVER}) {
-    connections.push_back(New<ServerConnection>(location, false, false));
-  }
-  return connections;
+  return usable ? stored->getCollection() : Locations{MAIN_SERVER};
 }
 
 bool MPlayerPrefs::IsStandardServer() const { return GetServers().size() != 1; }

@@ -7,15 +7,15 @@
 
 #include "host/core/ref.h"
 
-class ServerConnection;
-class ServerConnections;
 class ServerLocation;
+class ServerLocations;
 class Translation;
 
 /// Every call goes straight to the store, but for the identity, which is read once. Main thread only.
 class MPlayerPrefs {
  public:
-  using Connections = std::vector<Ref<ServerConnection>>;
+  /// The network makes its connections from these.
+  using Locations = std::vector<Ref<ServerLocation>>;
 
   static MPlayerPrefs& Instance();
 
@@ -55,16 +55,16 @@ class MPlayerPrefs {
   void SetRegion(const std::string& region);
   std::string Region() const;
   /// These two store nothing when the list has no such server.
-  void SetServerRegion(const ServerConnections& servers, std::string_view name);
-  void SetServerName(const ServerConnections& servers, std::string_view region);
+  void SetServerRegion(const ServerLocations& servers, std::string_view name);
+  void SetServerName(const ServerLocations& servers, std::string_view region);
 
   // The server lists. One that lacks the main server, or has other addresses for it, reads as the main server alone.
   void SetServersJson(const std::string& text);
   void SetAllServersJson(const std::string& text);
   std::optional<std::string> GetServersJson() const;
   std::optional<std::string> GetAllServersJson() const;
-  Connections GetServers() const;
-  Connections GetAllServers() const;
+  Locations GetServers() const;
+  Locations GetAllServers() const;
   bool IsStandardServer() const;
   bool RegionExistsServers() const;
   bool ServerNameExists() const;
@@ -108,7 +108,7 @@ class MPlayerPrefs {
  private:
   MPlayerPrefs();
 
-  Connections ConnectionsFrom(const std::optional<std::string>& json) const;
+  Locations LocationsFrom(const std::optional<std::string>& json) const;
 
   std::optional<std::string> playerId;
   std::optional<std::string> username;

@@ -25,8 +25,8 @@ NetworkManager& NetworkManager::Instance() {
 void NetworkManager::InitServers() {
   const MPlayerPrefs& prefs = MPlayerPrefs::Instance();
   const bool builtIn = dev || localhost;
-  servers = builtIn ? BuiltInServers() : New<ServerConnections>(prefs.GetServers());
-  allServers = builtIn ? BuiltInServers() : New<ServerConnections>(prefs.GetAllServers());
+  servers = builtIn ? BuiltInServers() : ServerConnections::To(prefs.GetServers());
+  allServers = builtIn ? BuiltInServers() : ServerConnections::To(prefs.GetAllServers());
 }
 
 Ref<ServerConnections> NetworkManager::BuiltInServers() const {
@@ -58,7 +58,7 @@ void NetworkManager::SwapByName(const std::string& name) {
   MPlayerPrefs& prefs = MPlayerPrefs::Instance();
   if (dev || prefs.ServerName() == name || !allServers->getByName(name)) return;
   prefs.SetServerName(name);
-  prefs.SetServerRegion(*allServers, name);
+  prefs.SetServerRegion(allServers->Locations(), name);
   SwapServerByName();
 }
 
@@ -66,7 +66,7 @@ void NetworkManager::SwapByRegion(const std::string& region) {
   MPlayerPrefs& prefs = MPlayerPrefs::Instance();
   if (dev || prefs.Region() == region || !servers->getByRegion(region)) return;
   prefs.SetRegion(region);
-  prefs.SetServerName(*servers, region);
+  prefs.SetServerName(servers->Locations(), region);
   SwapServer();
 }
 

@@ -101,7 +101,7 @@ TEST_F(Servers, AStoredListCountsOnlyWithTheMainServerUnchanged) {
   for (const std::string& text : unusable) {
     StoreLists(text);
     ASSERT_EQ(prefs.GetAllServers().size(), 1u) << text;
-    EXPECT_EQ(prefs.GetAllServers()[0]->getServerLocation(), prefs.MAIN_SERVER);
+    EXPECT_EQ(prefs.GetAllServers()[0], prefs.MAIN_SERVER);
     prefs.ResetServersForProduction();
     EXPECT_FALSE(prefs.GetAllServersJson());
     EXPECT_EQ(prefs.Region(), "");

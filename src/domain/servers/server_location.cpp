@@ -1,4 +1,4 @@
-#include "net/servers/server_location.h"
+#include "domain/servers/server_location.h"
 
 #include <fmt/format.h>
 
@@ -49,4 +49,11 @@ void ServerLocation::Describe(Fields& fields) {
   fields("ipAddress", ipAddress);
   fields("ipv6Address", ipv6Address);
   fields("domain", domain);
+}
+
+Ref<ServerLocation> ServerLocations::getByRegion(std::string_view region) const {
+  for (const auto& location : *this) {
+    if (location->getRegion() == region) return location;
+  }
+  return nullptr;
 }

@@ -46,9 +46,13 @@ class ServerLocation final : public BaseObject {
   std::string domain;
 };
 
+/// Each search gives the first match, or nothing.
 class ServerLocations final : public ItemCollection<ServerLocation> {
  public:
   using ItemCollection::ItemCollection;
+
+  Ref<ServerLocation> getByRegion(std::string_view region) const;
+  Ref<ServerLocation> getByName(std::string_view name) const { return find(name); }
 };
 
 /// A server list as it is stored on the device, which is without an id.

@@ -1,8 +1,8 @@
 #include "net/loaders/server_list_loaders.h"
 
 #include "domain/player_prefs.h"
+#include "domain/servers/server_location.h"
 #include "net/rest/api_rest.h"
-#include "net/servers/server_location.h"
 #include "net/socket/socket_api.h"
 
 void ServerListLoader::Load(const Ref<MRequest<ServerLocations>>& request, Setter store) {

@@ -14,6 +14,18 @@ std::string ServerConnection::getRestBase() const {
   return serverLocation->getSecureBase();
 }
 
+Ref<ServerConnections> ServerConnections::To(const std::vector<Ref<ServerLocation>>& locations) {
+  const auto connections = New<ServerConnections>();
+  for (const auto& location : locations) connections->add(New<ServerConnection>(location, false, false));
+  return connections;
+}
+
+ServerLocations ServerConnections::Locations() const {
+  ServerLocations locations;
+  for (const auto& server : *this) locations.add(server->getServerLocation());
+  return locations;
+}
+
 Ref<ServerConnection> ServerConnections::getByRegion(std::string_view region) const {
   for (const auto& server : *this) {
     if (server->getServerLocation()->getRegion() == region) return server;

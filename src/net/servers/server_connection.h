@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-#include "net/servers/server_location.h"
+#include "domain/servers/server_location.h"
 
 class LineConnection;
 struct StoredAnswer;
@@ -40,6 +40,8 @@ class ServerConnection final : public BaseObject {
 class ServerConnections final : public ItemCollection<ServerConnection> {
  public:
   using ItemCollection::ItemCollection;
+  /// A connection to each location, none of them for development.
+  static Ref<ServerConnections> To(const std::vector<Ref<ServerLocation>>& locations);
 
   Ref<ServerConnection> getByRegion(std::string_view region) const;
   Ref<ServerConnection> getByName(std::string_view name) const { return find(name); }
@@ -47,6 +49,8 @@ class ServerConnections final : public ItemCollection<ServerConnection> {
   /// Always the main server, whichever was stored. Both choices store the name and the region of what they choose.
   Ref<ServerConnection> GetProductionServer() const;
   Ref<ServerConnection> GetDevServer(bool dev, bool localhost) const;
+
+  ServerLocations Locations() const;
 
   void Debug() const;
 };

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "domain/servers/server_location.h"
 #include "host/net/tcp.h"
-#include "net/servers/server_location.h"
 
 enum class CONNECT_METHODS { NONE = 0, IPV4 = 1, IPV6 = 2, DNSIPV4 = 3, DNSIPV6 = 4, DNSDEFAULT = 5 };
 

@@ -6,6 +6,7 @@
 
 #include "domain/config.h"
 #include "domain/player_prefs.h"
+#include "domain/servers/server_location.h"
 #include "framework/debug.h"
 #include "framework/events/coroutine.h"
 #include "host/core/log.h"
@@ -13,7 +14,6 @@
 #include "host/net/tls.h"
 #include "host/services/services.h"
 #include "net/hooks.h"
-#include "net/servers/server_location.h"
 #include "net/socket/line_format.h"
 #include "net/socket/socket_settings.h"
 

@@ -7,12 +7,12 @@
 #include <list>
 
 #include "domain/config.h"
+#include "domain/servers/server_location.h"
 #include "framework/debug.h"
 #include "framework/events/coroutine.h"
 #include "host/core/log.h"
 #include "host/core/scope_exit.h"
 #include "host/net/tls.h"
-#include "net/servers/server_location.h"
 #include "net/socket/connect_methods.h"
 #include "net/socket/socket_settings.h"
 

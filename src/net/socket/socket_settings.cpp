@@ -5,9 +5,9 @@
 
 #include "domain/config.h"
 #include "domain/player_prefs.h"
+#include "domain/servers/server_location.h"
 #include "host/core/log.h"
 #include "host/net/mail.h"
-#include "net/servers/server_location.h"
 
 host::TlsSettings SocketTlsSettings() {
   const Config& config = Config::Current();
