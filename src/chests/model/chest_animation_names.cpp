@@ -1,3 +1,4 @@
+// The chests' animation names, which depend on the chest's type.
 #include "domain/constants/animation_names.h"
 
 #include "chests/model/chest_base.h"

@@ -32,7 +32,7 @@ struct AnimationNames {
   static constexpr const char* OPEN_SHAKE = "04_open_shake_";
   static constexpr const char* OPEN_OPEN = "05_open_open_";
 
-  /// A type that has no animations of its own plays the gold chest's.
+  /// A type that has no animations of its own plays the gold chest's. Defined with the chests, whose type they read.
   static std::string GET_CHEST_CLOSED_TO_OPEN(const Ref<ChestBase>& chest);
   static std::string GET_OPEN_SHAKE(const Ref<ChestBase>& chest);
   static std::string GET_OPEN_OPEN(const Ref<ChestBase>& chest);

@@ -1,6 +1,6 @@
 #include "shop/model/elixir_factories.h"
 
-#include "app/settings/app_settings.h"
+#include "domain/config.h"
 #include "domain/constants/constants.h"
 #include "domain/domain_cache.h"
 #include "domain/player/player.h"
@@ -46,7 +46,8 @@ host::Adverts& Adverts() { return host::Services::Current().GetAdverts(); }
 
 }  // namespace
 
-ElixirAdFactory::ElixirAdFactory() { Adverts().Initialize(AppSettings::GetAdsID(), /*testMode=*/false); }
+// The advert id that the settings give (`AppSettings::GetAdsID`), read where they read it.
+ElixirAdFactory::ElixirAdFactory() { Adverts().Initialize(Config::Current().gpsAdsId, /*testMode=*/false); }
 
 ElixirAdFactory& ElixirAdFactory::getInstance() {
   static ElixirAdFactory instance;
