@@ -222,7 +222,6 @@ void AChestTapLoop::TakeReward(int row) {
   if (ClearsParticleCorrection()) Reward::acceptedParticle();
   // An offer still up for the row just taken can no longer be kept.
   if (PElixirOffer::Exists() && !Elixir::UsedOrExpired) PElixirOffer::Instance().Withdraw();
-  condition->Condition = false;
   MCoroutine::Instance().Init(iUnlockChestSlot(chest, row, reward, condition));
 }
 

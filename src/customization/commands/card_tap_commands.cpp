@@ -113,7 +113,6 @@ int PIPELINE_SCROLL_TO::StepsUnobstructed(float pcbPos, float start) {
 }
 
 Routine PIPELINE_SCROLL_TO::iPipeline() {
-  if (running) co_return;
   const ScopeExit run = ReportRunning();
   const float start = mScrollable->GetCurrentPosition();
   // A list that cannot move that far, or a scroll the other way started by another tap, would hold the loop for

@@ -66,7 +66,8 @@ class Player final : public FighterBase {
   int getCurrentTimeKey() const { return currentTimeKey; }
   bool hasKeys(const Ref<Chest>& chest) const;
   bool hasDiamonds(const Ref<Chest>& chest) const;
-  /// Whether the free chest is due. Asking takes it, and the wait starts again.
+  /// Whether the free chest is due. Asking takes it, and the wait starts again: a question's name, kept as the name
+  /// by which the free chest's rules know it.
   bool isFreeChestSlot();
   std::int64_t getLastFreeChestTime() const { return lastFreeChestTime; }
   int getFreeChestTimeLeft() const { return freeChestTimeLeft; }

@@ -107,10 +107,8 @@ MEntity& MEntity::SetParent(host::Node& parent) {
   return *this;
 }
 
-MEntity& MEntity::SetStatic(bool isStatic) {
-  node->SetStatic(isStatic);
-  return *this;
-}
+// The host moves and draws every node alike, so a node marked as not moving is treated as any other.
+MEntity& MEntity::SetStatic(bool /*isStatic*/) { return *this; }
 
 MEntity& MEntity::SetHierarchyPosition(int index) {
   node->SetSiblingIndex(index);

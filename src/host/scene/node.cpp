@@ -64,7 +64,6 @@ Ref<Node> Node::CopyUnannounced() const {
   copy->scale = scale;
   copy->rotation = rotation;
   copy->active = active;
-  copy->isStatic = isStatic;
   for (const Ref<Component>& component : components) {
     if (component->doomed || !component->copy) continue;
     copy->Attach(component->copy(*component));

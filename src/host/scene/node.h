@@ -45,9 +45,6 @@ class Node final : public SceneObject {
   bool IsActive() const { return active; }
   bool IsActiveInHierarchy() const { return activeInHierarchy; }
   void SetActive(bool value);
-  /// Marks a node that is not expected to move. It is only a hint.
-  bool IsStatic() const { return isStatic; }
-  void SetStatic(bool value) { isStatic = value; }
 
   /// Local values. Rotation is in degrees, applied about z, then x, then y.
   Vec3 Position() const { return position; }
@@ -148,7 +145,6 @@ class Node final : public SceneObject {
 
   bool active = true;
   bool activeInHierarchy = false;
-  bool isStatic = false;
   bool smoothed = false;
   bool doomed = false;
 };
