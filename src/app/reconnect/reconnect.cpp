@@ -38,9 +38,9 @@ ScopeExit PReconnect::IfStoppedByReload(std::function<void()> action) {
   });
 }
 
-PReconnect& PReconnect::ReloadAndResend(std::function<void()> resend) {
+PReconnect& PReconnect::ReloadAndResend(std::function<void()> resend, bool holdOverlay) {
   Cover();
-  MCoroutine::Instance().Init(iHideReconnect(std::move(resend)));
+  MCoroutine::Instance().Init(iHideReconnect(std::move(resend), holdOverlay));
   return *this;
 }
 
@@ -54,7 +54,7 @@ void Resend(const std::string& theLine) {
 }  // namespace
 
 PReconnect& PReconnect::ReloadApp(const std::string& theLine) {
-  return ReloadAndResend([theLine] { Resend(theLine); });
+  return ReloadAndResend([theLine] { Resend(theLine); }, /*holdOverlay=*/false);
 }
 
 PReconnect& PReconnect::WaitForInternet(const std::string& theLine) {
@@ -99,11 +99,11 @@ Routine PReconnect::iHideReconnect() {
   RefreshAndHide();
 }
 
-Routine PReconnect::iHideReconnect(std::function<void()> resend) {
+Routine PReconnect::iHideReconnect(std::function<void()> resend, bool holdOverlay) {
   co_await iFetchState();
   resend();
   MUIUpdater::UPDATE_FULL();
-  co_await WaitSeconds(kResendSeconds);
+  if (holdOverlay) co_await WaitSeconds(kResendSeconds);
   const bool reloadingAgain = !MInit::Instance().ServerLoaded;
   if (reloadingAgain) co_return;
   Hide();

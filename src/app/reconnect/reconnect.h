@@ -22,16 +22,19 @@ class PReconnect final : public AMPrefab<PReconnect> {
   /// runs once that reload is over, and may start routines.
   static ScopeExit IfStoppedByReload(std::function<void()> action);
 
-  /// Reloads and sends the request again, for as long as it fails. No routine is stopped.
+  /// Reloads and sends the request again, for as long as it fails. No routine is stopped, so the one that waits for
+  /// the answer goes on. The overlay stays a second longer, unless the answer comes first.
   template <class T>
   PReconnect& ReloadApp(const Ref<MRequest<T>>& request) {
-    return ReloadAndResend([this, request] {
-      request->SendRequst([this](auto&) { RefreshAndHide(); }, [this, request](auto&) { ReloadApp(request); });
-    });
+    return ReloadAndResend(
+        [this, request] {
+          request->SendRequst([this](auto&) { RefreshAndHide(); }, [this, request](auto&) { ReloadApp(request); });
+        },
+        /*holdOverlay=*/true);
   }
 
-  /// The same for a line of the line protocol: it is sent again on the chosen server's link after the reload. A
-  /// request of the length-prefixed exchange is an `MRequest`, and takes the form above.
+  /// The same for a line of the line protocol: it is sent again on the chosen server's link after the reload, and the
+  /// overlay goes at once. A request of the length-prefixed exchange is an `MRequest`, and takes the form above.
   PReconnect& ReloadApp(const std::string& theLine);
   /// Waits for the network and sends the line again; nothing is reloaded.
   PReconnect& WaitForInternet(const std::string& theLine);
@@ -49,9 +52,9 @@ class PReconnect final : public AMPrefab<PReconnect> {
 
   /// Shows the overlay over everything of its order.
   void Cover();
-  PReconnect& ReloadAndResend(std::function<void()> resend);
+  PReconnect& ReloadAndResend(std::function<void()> resend, bool holdOverlay);
   Routine iHideReconnect();
-  Routine iHideReconnect(std::function<void()> resend);
+  Routine iHideReconnect(std::function<void()> resend, bool holdOverlay);
   Routine iFetchState();
   Routine iWaitForInternet(std::string theLine);
   void RefreshAndHide();
