@@ -128,6 +128,22 @@ TEST_F(Reload, SendsARequestAgainUntilItIsAnswered) {
   EXPECT_TRUE(game->Network().IsIdle());
 }
 
+TEST_F(Reload, ALineSentAgainLeavesItsWaiterRunningAndUncoversAtOnce) {
+  UseTransport("socketOld");
+  StartAtMainMenu();
+  PromoteOnServer();
+  const Routine waiting = MCoroutine::Instance().iStart(iLockForever());
+  game->Services().outcomes.online = false;
+  New<SERVER_EVENT_ADD_MEDAL>()->Execute();
+  game->Until(kOverlay);
+  game->Services().outcomes.online = true;
+  game->UntilTrue("the reload", [] { return MInit::Instance().ServerLoaded; });
+  game->Frames(3);
+  EXPECT_FALSE(game->Find(kOverlay));
+  ExpectReloaded();
+  EXPECT_TRUE(waiting.IsRunning());
+}
+
 TEST_F(Reload, MaintenanceCoversTheMenusForGood) {
   StartAtMainMenu();
   AnswerWith("debug/addmedal", {.status = 403, .body = R"({"message": "We are back at noon."})"});
