@@ -454,6 +454,34 @@ TEST_F(LineProtocol, GivesUpOnALostAnswerWhileLaterLinesAreAnswered) {
   EXPECT_LT(Clock::now() - sent, std::chrono::milliseconds(2500));
 }
 
+/// A medal whose message makes its envelope longer than `bytes`.
+std::string LongMedal(size_t bytes) {
+  return R"({"name": "ADDMEDAL", "message": ")" + std::string(bytes, 'm') + R"(", "parram": {"id": "m"}})";
+}
+
+// An answer past the longest that is read, in its header or its envelope, fails its line at once and closes the link,
+// and the next line is sent on a new one.
+TEST_F(LineProtocol, FailsALineWhoseAnswerIsTooLong) {
+  menusExist = false;
+  Config::Current().socketAnswerSeconds = 3;
+  Config::Current().socketLongestAnswer = 4096;
+  const std::string fits = std::string("reward\n") + LongMedal(4000) + "\n";
+  for (const std::string& tooLong :
+       {std::string("reward\n") + LongMedal(200'000) + "\n", std::string(200'000, 'r') + "\n{}\n"}) {
+    replies = {{tooLong}, {fits}};
+    const LoggedErrors expected;
+    const auto before = Clock::now();
+    EXPECT_EQ(AwaitReal(New<MedalFetch>()), Ending::Failed);
+    EXPECT_LT(Clock::now() - before, std::chrono::milliseconds(1500));
+    EXPECT_FALSE(NetworkManager::Instance().Connected());
+    EXPECT_EQ(AwaitReal(New<MedalFetch>()), Ending::Succeeded);
+    NetworkManager::Instance().CloseAllLinks();
+  }
+  const std::vector<std::string> heard = Heard();
+  EXPECT_EQ(std::count_if(heard.begin(), heard.end(), [](const auto& line) { return line.starts_with("connect;"); }),
+            4);
+}
+
 TEST_F(LineProtocol, ReconnectsAfterTheServerEndsTheLinkAndClosesItWhenIdle) {
   const std::string answer = std::string("reward\n") + kMedal + "\n";
   replies = {{answer + "end\n\n"}, {answer}};
@@ -556,6 +584,22 @@ TEST_F(Exchange, ReconnectsAfterTheServerClosesTheLink) {
   EXPECT_EQ(AwaitReal(first, 3, true), Ending::Succeeded);
   EXPECT_EQ(AwaitReal(second, 3, true), Ending::Succeeded);
   EXPECT_THAT(Heard(), ElementsAre("length 18", "ADDMEDAL;reward;p1", "length 18", "ADDMEDAL;reward;p1"));
+}
+
+// An answer past the longest that is read fails its request at once and closes the link, whose next request opens a
+// new one.
+TEST_F(Exchange, FailsARequestWhoseAnswerIsTooLong) {
+  menusExist = false;
+  Config::Current().socketAnswerSeconds = 3;
+  Config::Current().socketLongestAnswer = 4096;
+  replies = {{LongMedal(200'000) + "|#####"}, {LongMedal(4000) + "|#####"}};
+  const LoggedErrors expected;
+  const auto before = Clock::now();
+  EXPECT_EQ(AwaitReal(New<MedalFetch>()), Ending::Failed);
+  EXPECT_LT(Clock::now() - before, std::chrono::milliseconds(1500));
+  EXPECT_EQ(AwaitReal(New<MedalFetch>()), Ending::Succeeded);
+  EXPECT_THAT(Heard(), ElementsAre("length 18", "ADDMEDAL;reward;p1", "length 18", "ADDMEDAL;reward;p1"));
+  EXPECT_EQ(MServerSend::Queue(), 0);
 }
 
 TEST_F(Exchange, LeavesNoThreadBehind) {
