@@ -102,8 +102,8 @@ class TlsLink {
 
 class TlsListener {
  public:
-  /// Listens on 127.0.0.1; port 0 picks a free one. Each link gets its own thread, and needs a client certificate
-  /// from the same authority as the server's.
+  /// Listens on 127.0.0.1; port 0 picks a free one. Each link gets its own thread, up to the limits' number of links,
+  /// and needs a client certificate from the same authority as the server's.
   TlsListener(const Credentials& credentials, int port, std::function<void(TlsLink&)> serve, LinkLimits limits = {});
   ~TlsListener();
   TlsListener(const TlsListener&) = delete;
