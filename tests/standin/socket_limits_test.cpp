@@ -11,6 +11,7 @@
 #include "host/net/tcp.h"
 #include "host/net/tls.h"
 #include "server/sockets.h"
+#include "server/tls.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -174,6 +175,35 @@ TEST_F(SocketLimits, ReadALengthOfDigitsOnly) {
   std::string answer;
   EXPECT_EQ(stream->ReadSome(answer, 4096, 2s), TlsStream::Read::Data);
   EXPECT_THAT(answer, testing::HasSubstr("\"PING\""));
+}
+
+// A link that has waited for room longer than a request's time, behind one whose answer is not read, still gets a
+// moment for its handshake and its first request, as a REST request that waited for a worker does.
+TEST_F(SocketLimits, GiveALinkThatWaitedForRoomAMomentStill) {
+  const standin::TlsListener listener(credentials, 0,
+                                      [](standin::TlsLink& link) {
+                                        std::string line;
+                                        // An answer far larger than what the socket holds, to one that never reads it.
+                                        if (link.ReadLine(line, 1000))
+                                          link.Write(line == "FLOOD" ? std::string(64 << 20, 'x') : "OK\n");
+                                      },
+                                      {.links = 1, .write = 3s});
+  auto flooded = std::make_unique<TlsStream>(Plain(listener.Port()), context);
+  flooded->Handshake();
+  ASSERT_TRUE(flooded->Write("FLOOD\n"));
+  std::this_thread::sleep_for(200ms);
+
+  const host::TlsContext patient({.trustRoot = folder.Path() + "/ca.pem",
+                                  .clientCertificate = credentials.clientPkcs12,
+                                  .certificatePassword = "secret",
+                                  .serverName = kName,
+                                  .handshakeTimeout = 10s});
+  TlsStream late(Plain(listener.Port()), patient);
+  late.Handshake();
+  ASSERT_TRUE(late.Write("HELLO\n"));
+  std::string answer;
+  EXPECT_EQ(late.ReadLine(answer, 1s), TlsStream::Read::Data);
+  EXPECT_EQ(answer, "OK");
 }
 
 }  // namespace
