@@ -75,6 +75,29 @@ TEST_F(Tls, ReadsALineOnlyUpToItsBound) {
   EXPECT_EQ(stream->ReadLine(line, kSecond, 4097), TlsStream::Read::TooLong);
 }
 
+// A read of some bytes may take part of a line that a read of lines has waited for in vain: the line is still found
+// where it ends, and not past its end.
+TEST_F(Tls, ReadsALineAfterSomeBytesOfItWereTaken) {
+  const standin::TlsListener halting(credentials, 0, [](standin::TlsLink& link) {
+    link.Write("abc");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    link.Write("d\n\nxyz\n");
+  });
+  const host::TlsContext context(settings);
+  TlsStream stream(host::ConnectAddress("127.0.0.1", halting.Port(), host::AddressFamily::IPv4, kSecond), context);
+  stream.Handshake();
+  std::string line;
+  ASSERT_EQ(stream.ReadLine(line, std::chrono::milliseconds(100)), TlsStream::Read::TimedOut);
+  std::string some;
+  ASSERT_EQ(stream.ReadSome(some, 3, kSecond), TlsStream::Read::Data);
+  ASSERT_EQ(stream.ReadSome(some, 2, kSecond), TlsStream::Read::Data);
+  EXPECT_EQ(some, "abcd\n");
+  for (const char* expected : {"", "xyz"}) {
+    ASSERT_EQ(stream.ReadLine(line, kSecond), TlsStream::Read::Data);
+    EXPECT_EQ(line, expected);
+  }
+}
+
 TEST_F(Tls, RefusesAServerThatIsNotTrustedOrNotTheOneNamed) {
   host::TlsSettings untrusted = settings;
   untrusted.trustRoot = folder.Write("other.pem", standin::MakeCredentials(kName, "x").caPem);
