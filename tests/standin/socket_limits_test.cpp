@@ -177,20 +177,19 @@ TEST_F(SocketLimits, ReadALengthOfDigitsOnly) {
   EXPECT_THAT(answer, testing::HasSubstr("\"PING\""));
 }
 
-// A link that has waited for room longer than a request's time, behind one whose answer is not read, still gets a
-// moment for its handshake and its first request, as a REST request that waited for a worker does.
+// A link that has waited for room longer than a request's time, behind one that is being answered slowly, still gets
+// a moment for its handshake and its first request, as a REST request that waited for a worker does.
 TEST_F(SocketLimits, GiveALinkThatWaitedForRoomAMomentStill) {
   const standin::TlsListener listener(credentials, 0,
                                       [](standin::TlsLink& link) {
                                         std::string line;
-                                        // An answer far larger than what the socket holds, to one that never reads it.
-                                        if (link.ReadLine(line, 1000))
-                                          link.Write(line == "FLOOD" ? std::string(64 << 20, 'x') : "OK\n");
+                                        if (!link.ReadLine(line, 1000)) return;
+                                        if (line == "SLOW") std::this_thread::sleep_for(2600ms);
+                                        link.Write(line + "\n");
                                       },
-                                      {.links = 1, .write = 3s});
-  auto flooded = std::make_unique<TlsStream>(Plain(listener.Port()), context);
-  flooded->Handshake();
-  ASSERT_TRUE(flooded->Write("FLOOD\n"));
+                                      {.links = 1});
+  const auto slow = Open(listener.Port());
+  ASSERT_TRUE(slow->Write("SLOW\n"));
   std::this_thread::sleep_for(200ms);
 
   const host::TlsContext patient({.trustRoot = folder.Path() + "/ca.pem",
@@ -203,7 +202,7 @@ TEST_F(SocketLimits, GiveALinkThatWaitedForRoomAMomentStill) {
   ASSERT_TRUE(late.Write("HELLO\n"));
   std::string answer;
   EXPECT_EQ(late.ReadLine(answer, 1s), TlsStream::Read::Data);
-  EXPECT_EQ(answer, "OK");
+  EXPECT_EQ(answer, "HELLO");
 }
 
 }  // namespace
