@@ -129,8 +129,8 @@ void LinkState::Enter(Phase entered) {
   phase = entered;
 }
 
-TlsLink::TlsLink(void* ssl, int fd, const LinkLimits& limits, Clock::time_point accepted, LinkState& state)
-    : ssl(ssl), fd(fd), limits(limits), state(state), accepted(accepted) {}
+TlsLink::TlsLink(void* ssl, int fd, const LinkLimits& limits, Clock::time_point firstEnds, LinkState& state)
+    : ssl(ssl), fd(fd), limits(limits), state(state), firstEnds(firstEnds) {}
 
 bool TlsLink::Fill(Clock::time_point until) {
   char buffer[4096];
@@ -154,14 +154,13 @@ bool TlsLink::Fill(Clock::time_point until) {
 
 bool TlsLink::Begin(int timeoutMs) {
   // The first request's time counts from the acceptance, so a link that never asks anything is let go as soon.
-  const Clock::time_point firstByteBy =
-      first ? accepted + limits.request : Clock::now() + std::chrono::milliseconds(timeoutMs);
+  const Clock::time_point firstByteBy = first ? firstEnds : Clock::now() + std::chrono::milliseconds(timeoutMs);
   if (pending.empty()) {
     state.Enter(LinkState::kWaiting);
     if (!Fill(firstByteBy)) return false;
   }
   state.Enter(LinkState::kReading);
-  requestEnds = first ? accepted + limits.request : Clock::now() + limits.request;
+  requestEnds = first ? firstEnds : Clock::now() + limits.request;
   return true;
 }
 
@@ -368,8 +367,9 @@ void TlsListener::Serve(int fd, Clock::time_point accepted, LinkState& state) {
   // An answer and its end marker go out as two writes; the second must not wait for the first one's acknowledgement.
   const int noDelay = 1;
   ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &noDelay, sizeof(noDelay));
-  // The handshake belongs to the first request, whose time counts from the acceptance.
-  const Clock::time_point handshakeEnds = accepted + limits.request;
+  // The handshake belongs to the first request, whose time counts from the acceptance; one that waited for room as
+  // long still gets a moment, as a REST request does.
+  const Clock::time_point handshakeEnds = std::max(accepted + limits.request, Clock::now() + limits.lateStart);
   bool shaken = false;
   for (;;) {
     const int result = SSL_accept(ssl);
@@ -387,7 +387,7 @@ void TlsListener::Serve(int fd, Clock::time_point accepted, LinkState& state) {
     state.Enter(LinkState::kReading);
   }
   if (shaken) {
-    TlsLink link(ssl, fd, limits, accepted, state);
+    TlsLink link(ssl, fd, limits, handshakeEnds, state);
     try {
       serve(link);
     } catch (const std::exception&) {

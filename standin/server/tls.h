@@ -37,6 +37,8 @@ struct LinkLimits {
   /// From a request's first byte until it is whole; for a link's first request, the handshake included, from the
   /// link's acceptance.
   std::chrono::milliseconds request{2000};
+  /// What a link's first request is given at least, however long it waited for room.
+  std::chrono::milliseconds lateStart{250};
   /// The longest silence within a request.
   std::chrono::milliseconds pause{1000};
   /// The longest line that is read, without its line feed.
@@ -62,7 +64,8 @@ struct LinkState {
 /// request only until its time from the acceptance is up); the rest of the request then comes by the limits.
 class TlsLink {
  public:
-  TlsLink(void* ssl, int fd, const LinkLimits& limits, std::chrono::steady_clock::time_point accepted,
+  /// `firstEnds`: when the time of the link's first request is up.
+  TlsLink(void* ssl, int fd, const LinkLimits& limits, std::chrono::steady_clock::time_point firstEnds,
           LinkState& state);
 
   /// False when the link has ended, the time is up or the line is longer than `most` (at most the limits' line).
@@ -93,7 +96,7 @@ class TlsLink {
   const LinkLimits& limits;
   LinkState& state;
   bool first = true;
-  Clock::time_point accepted;
+  Clock::time_point firstEnds;
   Clock::time_point requestEnds;
   std::string pending;
   /// How much of `pending` is known to hold no line feed, so that a long line is not searched again from its start.

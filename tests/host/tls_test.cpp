@@ -5,6 +5,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <iterator>
 #include <thread>
 
 #include "host/net/mail.h"
@@ -71,6 +73,29 @@ TEST_F(Tls, ReadsALineOnlyUpToItsBound) {
   ASSERT_EQ(stream->ReadLine(line, kSecond, 4097), TlsStream::Read::Data);
   EXPECT_EQ(line, std::string(4096, 'a'));
   EXPECT_EQ(stream->ReadLine(line, kSecond, 4097), TlsStream::Read::TooLong);
+}
+
+// A read of some bytes may take part of a line that a read of lines has waited for in vain: the line is still found
+// where it ends, and not past its end.
+TEST_F(Tls, ReadsALineAfterSomeBytesOfItWereTaken) {
+  const standin::TlsListener halting(credentials, 0, [](standin::TlsLink& link) {
+    link.Write("abc");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    link.Write("d\n\nxyz\n");
+  });
+  const host::TlsContext context(settings);
+  TlsStream stream(host::ConnectAddress("127.0.0.1", halting.Port(), host::AddressFamily::IPv4, kSecond), context);
+  stream.Handshake();
+  std::string line;
+  ASSERT_EQ(stream.ReadLine(line, std::chrono::milliseconds(100)), TlsStream::Read::TimedOut);
+  std::string some;
+  ASSERT_EQ(stream.ReadSome(some, 3, kSecond), TlsStream::Read::Data);
+  ASSERT_EQ(stream.ReadSome(some, 2, kSecond), TlsStream::Read::Data);
+  EXPECT_EQ(some, "abcd\n");
+  for (const char* expected : {"", "xyz"}) {
+    ASSERT_EQ(stream.ReadLine(line, kSecond), TlsStream::Read::Data);
+    EXPECT_EQ(line, expected);
+  }
 }
 
 TEST_F(Tls, RefusesAServerThatIsNotTrustedOrNotTheOneNamed) {
@@ -142,5 +167,31 @@ TEST(Datagrams, CarryOneDatagramEachWay) {
 }
 
 TEST(Mail, SendsNothingWithoutARelay) { EXPECT_FALSE(host::SendMail({}, "subject", "body")); }
+
+/// The threads of this process.
+size_t Threads() { return size_t(std::distance(std::filesystem::directory_iterator("/proc/self/task"), {})); }
+
+// A relay that takes the link and never says a word holds each mail for its whole time: the mails sent meanwhile do
+// not each gather a thread of their own, and the end gives up on those on their way at once.
+TEST(Mail, KeepsABoundedNumberOnTheirWayToARelayThatNeverAnswers) {
+  const int listening = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+  socklen_t length = sizeof(address);
+  ASSERT_EQ(bind(listening, reinterpret_cast<sockaddr*>(&address), length), 0);
+  ASSERT_EQ(listen(listening, 64), 0);
+  getsockname(listening, reinterpret_cast<sockaddr*>(&address), &length);
+  const host::MailSettings settings{.relay = "127.0.0.1",
+                                    .port = ntohs(address.sin_port),
+                                    .sender = "game@quillmar.test",
+                                    .recipient = "ops@quillmar.test",
+                                    .timeoutMilliseconds = 20000};
+  const size_t before = Threads();
+  for (int mail = 0; mail < 20; ++mail) host::SendMailLater(settings, "subject", "body");
+  EXPECT_LE(Threads(), before + 4);
+  const auto ending = std::chrono::steady_clock::now();
+  host::EndMails();
+  EXPECT_LT(std::chrono::steady_clock::now() - ending, 3 * kSecond);
+  close(listening);
+}
 
 }  // namespace

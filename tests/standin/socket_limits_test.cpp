@@ -11,6 +11,7 @@
 #include "host/net/tcp.h"
 #include "host/net/tls.h"
 #include "server/sockets.h"
+#include "server/tls.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -174,6 +175,34 @@ TEST_F(SocketLimits, ReadALengthOfDigitsOnly) {
   std::string answer;
   EXPECT_EQ(stream->ReadSome(answer, 4096, 2s), TlsStream::Read::Data);
   EXPECT_THAT(answer, testing::HasSubstr("\"PING\""));
+}
+
+// A link that has waited for room longer than a request's time, behind one that is being answered slowly, still gets
+// a moment for its handshake and its first request, as a REST request that waited for a worker does.
+TEST_F(SocketLimits, GiveALinkThatWaitedForRoomAMomentStill) {
+  const standin::TlsListener listener(credentials, 0,
+                                      [](standin::TlsLink& link) {
+                                        std::string line;
+                                        if (!link.ReadLine(line, 1000)) return;
+                                        if (line == "SLOW") std::this_thread::sleep_for(2600ms);
+                                        link.Write(line + "\n");
+                                      },
+                                      {.links = 1});
+  const auto slow = Open(listener.Port());
+  ASSERT_TRUE(slow->Write("SLOW\n"));
+  std::this_thread::sleep_for(200ms);
+
+  const host::TlsContext patient({.trustRoot = folder.Path() + "/ca.pem",
+                                  .clientCertificate = credentials.clientPkcs12,
+                                  .certificatePassword = "secret",
+                                  .serverName = kName,
+                                  .handshakeTimeout = 10s});
+  TlsStream late(Plain(listener.Port()), patient);
+  late.Handshake();
+  ASSERT_TRUE(late.Write("HELLO\n"));
+  std::string answer;
+  EXPECT_EQ(late.ReadLine(answer, 1s), TlsStream::Read::Data);
+  EXPECT_EQ(answer, "HELLO");
 }
 
 }  // namespace

@@ -2,10 +2,12 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <atomic>
 #include <list>
 #include <memory>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 #include "host/core/log.h"
@@ -33,6 +35,10 @@ std::string OneLine(std::string text) {
   }
   return text;
 }
+
+/// The most mails on their way at once. Each request of the exchange that reaches no server reports it, so a relay
+/// that never answers would otherwise gather a thread for every one until its time is up.
+constexpr std::ptrdiff_t kMostOnTheirWay = 4;
 
 /// The mails on their way, each on its thread.
 struct Outbox {
@@ -76,13 +82,24 @@ void SendMailLater(MailSettings settings, std::string subject, std::string body)
   Outbox& outbox = Mails();
   for (auto& done : outbox.Take(false)) done.thread.join();
   const std::lock_guard hold(outbox.lock);
+  if (std::ranges::count(outbox.sending, false, &Outbox::Sending::finished) >= kMostOnTheirWay) {
+    Log("The mail \"" + OneLine(subject) + "\" was not sent, as " + std::to_string(kMostOnTheirWay) +
+        " others are still on their way");
+    return;
+  }
   auto& sending = outbox.sending.emplace_back();
-  sending.thread = std::thread(
-      [&outbox, &sending, settings = std::move(settings), subject = std::move(subject), body = std::move(body)] {
-        SendMail(settings, subject, body);
-        const std::lock_guard done(outbox.lock);
-        sending.finished = true;
-      });
+  try {
+    sending.thread = std::thread(
+        [&outbox, &sending, settings = std::move(settings), subject = std::move(subject), body = std::move(body)] {
+          SendMail(settings, subject, body);
+          const std::lock_guard done(outbox.lock);
+          sending.finished = true;
+        });
+  } catch (const std::system_error& failure) {
+    // Like every other failure of the mail, one that leaves the caller as it was.
+    outbox.sending.pop_back();
+    Log(std::string("The mail was not sent: ") + failure.what());
+  }
 }
 
 void AwaitMails() {

@@ -186,6 +186,8 @@ TlsStream::Read TlsStream::ReadSome(std::string& into, size_t most, std::chrono:
   const size_t taken = std::min(most, pending.size());
   into.append(pending, 0, taken);
   pending.erase(0, taken);
+  // What is left of the part known to hold no line feed; past it, a line feed may have come with this read.
+  searched = searched > taken ? searched - taken : 0;
   return Read::Data;
 }
 
