@@ -3,14 +3,15 @@
 #include <GLES3/gl3.h>
 
 #include <bit>
-#include <chrono>
 #include <glm/common.hpp>
-#include <map>
+#include <optional>
 #include <utility>
 
 #include "host/render/camera.h"
 #include "host/render/cover.h"
 #include "host/render/draw_list.h"
+#include "host/render/gl_context.h"
+#include "host/render/gl_object.h"
 #include "host/render/priming.h"
 #include "host/render/projection.h"
 #include "host/render/shaders.h"
@@ -22,11 +23,6 @@ namespace {
 /// OpenGL takes places in a buffer as pointers.
 const void* BufferOffset(std::uintptr_t bytes) { return std::bit_cast<const void*>(bytes); }
 
-void DescribeAttribute(Shader::Attribute attribute, int count, GLenum type, std::size_t offset) {
-  glEnableVertexAttribArray(attribute);
-  glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(Vertex), BufferOffset(offset));
-}
-
 template <class T>
 void Fill(GLenum buffer, const std::vector<T>& data) {
   glBufferData(buffer, data.size() * sizeof(T), data.data(), GL_STREAM_DRAW);
@@ -37,17 +33,6 @@ void SetScissor(const Rect& clip, const Rect& area) {
   const glm::ivec2 corner = toPixels(clip.min);
   const glm::ivec2 size = toPixels(clip.max) - corner;
   glScissor(corner.x, corner.y, size.x, size.y);
-}
-
-/// The stencil buffer counts the masks over each pixel.
-void SetMasking(const BatchState& state) {
-  const bool shapesMask = state.pass == Pass::BeginMask || state.pass == Pass::EndMask;
-  glColorMask(!shapesMask, !shapesMask, !shapesMask, !shapesMask);
-  if (!shapesMask && state.maskDepth == 0) return glDisable(GL_STENCIL_TEST);
-  glEnable(GL_STENCIL_TEST);
-  glStencilFunc(GL_EQUAL, state.maskDepth, 0xff);
-  const GLenum change = state.pass == Pass::BeginMask ? GL_INCR : GL_DECR;
-  glStencilOp(GL_KEEP, GL_KEEP, shapesMask ? change : GL_KEEP);
 }
 
 /// Beside the area, as a window may be, stays black.
@@ -69,6 +54,33 @@ void Clear(const Rect& area) {
 }  // namespace
 
 struct Renderer::State {
+  explicit State(Surface surface)
+      : surface(std::move(surface)),
+        warmUp(this->surface.context,
+               this->surface.framebuffer ? WarmUp::Target::Framebuffer : WarmUp::Target::Surface) {
+    SetUp();
+  }
+
+  void SetUp() {
+    vertexArray.emplace(glGenVertexArrays, glDeleteVertexArrays);
+    glBindVertexArray(vertexArray->Id());
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.Id());
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer.Id());
+    SetUpDrawing();
+  }
+
+  /// To a context whose driver's code is built. What belongs to one context alone is made again in the next.
+  void TakeOver(WarmUp::Ready& ready) {
+    // What this one has uploaded is complete before the next reads it.
+    glFinish();
+    if (surface.leaving) surface.leaving();
+    vertexArray.reset();
+    surface.context.TakeContextOf(*ready.context);
+    SetUp();
+    shaders = std::move(ready.programs);
+    if (surface.entered) surface.entered();
+  }
+
   void Apply(const BatchState& batch, const Rect& area) {
     const bool textured = batch.texture != nullptr;
     shaders.try_emplace({batch.pass, textured}, batch.pass, textured).first->second.Use();
@@ -77,76 +89,57 @@ struct Renderer::State {
     SetMasking(batch);
   }
 
+  Surface surface;
   DrawList list;
   TextureStore textures;
-  Primer primer;
-  bool firstPicture = true;
-  std::map<std::pair<Pass, bool>, Shader> shaders;
-  GlObject vertexArray{glGenVertexArrays, glDeleteVertexArrays};
+  WarmUp warmUp;
+  Programs shaders;
+  std::optional<GlObject> vertexArray;
   GlObject vertexBuffer{glGenBuffers, glDeleteBuffers};
   GlObject indexBuffer{glGenBuffers, glDeleteBuffers};
 };
 
-Renderer::Renderer() : state(std::make_unique<State>()) {
-  glBindVertexArray(state->vertexArray.Id());
-  glBindBuffer(GL_ARRAY_BUFFER, state->vertexBuffer.Id());
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, state->indexBuffer.Id());
-  DescribeAttribute(Shader::kPosition, 4, GL_FLOAT, offsetof(Vertex, position));
-  DescribeAttribute(Shader::kUv, 2, GL_FLOAT, offsetof(Vertex, uv));
-  DescribeAttribute(Shader::kColor, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
-  glDisable(GL_DITHER);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-}
+Renderer::Renderer(Surface surface) : state(std::make_unique<State>(std::move(surface))) {}
 
 Renderer::~Renderer() = default;
 
-void Renderer::Draw(const Rect& area) {
+void Renderer::Draw(const Rect& area, bool whole) {
   state->list.Build(area.Size());
-  Draw(state->list, area);
+  Draw(state->list, area, whole);
 }
 
 bool Renderer::Preloading() const { return state->textures.Preloading(); }
 
-bool Renderer::Priming() const { return state->primer.Due(state->textures); }
+bool Renderer::Priming() const { return state->warmUp.Due(); }
 
-void Renderer::Draw(DrawList& list, const Rect& area) {
-  // A picture's priming comes after its own drawing, and goes on only while the picture is short: the rest is left to
-  // the next, before whose batches it is unlikely to be needed.
-  constexpr double kPrimingUntilSeconds = 0.012;
-  const auto start = std::chrono::steady_clock::now();
-  // The first picture of a start shows nothing yet, and the splash fades in from the next on, so the first builds the
-  // driver's code for the usual kinds of texture ahead of those that will show, and takes in nothing preloaded either.
-  const bool first = std::exchange(state->firstPicture, false);
-  const bool warmingUp = state->primer.AddSamples(list);
+bool Renderer::Showing() const { return state->warmUp.Begun(); }
+
+void Renderer::Draw(DrawList& list, const Rect& area, bool whole) {
+  if (std::optional<WarmUp::Ready> ready = state->warmUp.Take()) state->TakeOver(*ready);
+  // Until the driver's code for the first pictures is built, a picture shows only the background, as building it here
+  // would hold the frame up for far longer than one lasts; what it would show is preloaded meanwhile.
+  const bool shows = whole || Showing();
   state->textures.FitLevels(list, area.Size());
   const TextureStore& textures = state->textures;
   const std::size_t firstSeen =
-      FirstUncovered(list, [&](const Texture& texture) { return textures.IsOpaque(texture); });
+      shows ? FirstUncovered(list, [&](const Texture& texture) { return textures.IsOpaque(texture); })
+            : list.batches.size();
   const std::span<const Batch> batches(list.batches);
-  const std::vector<Ref<const Texture>> loaded =
-      state->textures.Prepare(batches.subspan(firstSeen), batches.first(firstSeen), !first && !warmingUp);
+  state->textures.Prepare(batches.subspan(firstSeen), batches.first(firstSeen));
   LeaveOutHidden(list, firstSeen, [&](const Texture& texture, const Rect& uv, Vec2 uvPerPixel) {
     return textures.IsOpaque(texture, uv, uvPerPixel);
   });
-  const std::size_t priming = state->primer.AddDue(list, loaded, state->textures);
   Fill(GL_ARRAY_BUFFER, list.vertices);
   Fill(GL_ELEMENT_ARRAY_BUFFER, list.indices);
 
   glViewport(int(area.min.x), int(area.min.y), int(area.Size().x), int(area.Size().y));
   Clear(area);
-  const auto draw = [&](const Batch& batch) {
+  for (const Batch& batch : std::span(list.batches).subspan(firstSeen)) {
     // All of it lies under opaque rectangles drawn after it.
-    if (batch.indexCount == 0) return;
+    if (batch.indexCount == 0) continue;
     state->Apply(batch.state, area);
     glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
                    BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
-  };
-  for (const Batch& batch : std::span(list.batches).subspan(firstSeen, priming - firstSeen)) draw(batch);
-  for (std::size_t index = priming; index < list.batches.size() && !first; ++index) {
-    if (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() > kPrimingUntilSeconds) break;
-    draw(list.batches[index]);
-    state->primer.Drawn(index - priming);
   }
 }
 

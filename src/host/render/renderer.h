@@ -1,6 +1,7 @@
 // Draws the scene with OpenGL ES 3.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "host/assets/pixels.h"
@@ -8,21 +9,36 @@
 namespace host {
 
 struct DrawList;
+class GlContext;
 
-/// Needs a current context for all its life. `Window` and `OffscreenRenderer` each bring one.
+/// Needs its context current for all its life. `Window` and `OffscreenRenderer` each bring one.
 class Renderer {
  public:
-  Renderer();
+  /// Where it draws. It changes the context once the driver's code is built in another (`WarmUp`), so what the owner
+  /// keeps that belongs to one context alone, such as a framebuffer, is dropped in `leaving` and made again in
+  /// `entered`.
+  struct Surface {
+    GlContext& context;
+    /// Whether it draws into a framebuffer of colour and stencil, rather than the context's own surface.
+    bool framebuffer = false;
+    std::function<void()> leaving;
+    std::function<void()> entered;
+  };
+
+  explicit Renderer(Surface surface);
   ~Renderer();
 
-  /// Draws the current scene into a part of the bound framebuffer, and blackens the rest.
-  void Draw(const Rect& area);
+  /// Draws the current scene into a part of the bound framebuffer, and blackens the rest. Until `Showing`, only the
+  /// background shows, unless the `whole` picture is wanted at once, however long the driver takes.
+  void Draw(const Rect& area, bool whole = false);
   /// The same with triangles made elsewhere, as a measure of what drawing costs on this machine.
-  void Draw(DrawList& list, const Rect& area);
+  void Draw(DrawList& list, const Rect& area, bool whole = false);
   /// Whether textures that were preloaded are still being taken in, over the next pictures.
   bool Preloading() const;
-  /// Whether the driver's code for some kind of texture loaded is still to be built, over the next pictures.
+  /// Whether the driver's code for some way of drawing is still being built, over the next pictures.
   bool Priming() const;
+  /// Whether pictures show what they draw: from soon after the start on, once the code for the first is built.
+  bool Showing() const;
 
  private:
   struct State;
@@ -36,14 +52,16 @@ class OffscreenRenderer {
   OffscreenRenderer();
   ~OffscreenRenderer();
 
-  /// Draws the current scene at the screen's size, and returns when the picture is complete.
+  /// Draws the current scene at the screen's size, and returns when the picture is complete. Until `Showing`, the
+  /// picture has only the background.
   void Draw();
   /// The same with triangles made elsewhere.
   void Draw(DrawList& list);
-  /// Draws, and reads the picture back. `WritePng` saves it.
+  /// Draws the whole picture, and reads it back. `WritePng` saves it.
   Pixels Capture();
   bool Preloading() const;
   bool Priming() const;
+  bool Showing() const;
 
  private:
   struct State;

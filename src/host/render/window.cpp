@@ -96,7 +96,8 @@ struct Window::State {
   explicit State(const std::string& title) : context(GlContext::Display::Desktop, title, screen::Size()) {}
 
   GlContext context;
-  Renderer renderer;
+  /// Waits for the display's refresh in whichever context draws.
+  Renderer renderer{{context, /*framebuffer=*/false, nullptr, [] { SDL_GL_SetSwapInterval(1); }}};
 };
 
 Window::Window(const std::string& title) : state(std::make_unique<State>(title)) {
