@@ -76,8 +76,12 @@ Routine EVENT_LOAD_APP::iLoadAppLoadingScreen() {
   built &= MenuBuild::Try("Main Overlay", MenuBuild::Compose<SMainOverlay>);
 
   co_await counter.iCountTo(kOtherScenesPercent);
+  // The three are built at the same percentage and in this order, but a frame apart, as together they take longer
+  // than a frame lasts.
   built &= MenuBuild::Try("Customization", MenuBuild::Compose<SCustomization>);
+  co_await NextFrame();
   built &= MenuBuild::Try("Shop", MenuBuild::Compose<SShop>);
+  co_await NextFrame();
   built &= MenuBuild::Try("fight loading screen", SLoadingScreen::BuildHidden);
   // Their pictures would otherwise all be taken in with the first frame that shows them: the pages beside the main one
   // as the camera glides there, the versus screen as it opens.
