@@ -83,6 +83,8 @@ Routine EVENT_LOAD_APP::iLoadAppLoadingScreen() {
   built &= MenuBuild::Try("Shop", MenuBuild::Compose<SShop>);
   co_await NextFrame();
   built &= MenuBuild::Try("fight loading screen", SLoadingScreen::BuildHidden);
+  // Walking the new scenes for their pictures is a frame's work of its own.
+  co_await NextFrame();
   // Their pictures would otherwise all be taken in with the first frame that shows them: the pages beside the main one
   // as the camera glides there, the versus screen as it opens.
   for (const AMSceneBase* scene :
