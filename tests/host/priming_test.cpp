@@ -61,6 +61,23 @@ TEST_F(PrimingTest, UntilTheCodeForTheFirstPicturesIsBuiltOnAThreadNoneIsBuiltIn
   EXPECT_EQ(at(270 + 37, 480), (Color{255, 0, 0, 255}));
 }
 
+TEST_F(PrimingTest, APictureThatNeedsCodeStillBeingBuiltElsewhereIsNotDrawnAndTheLastStays) {
+  AddBox(canvas, Color{255, 0, 0, 255});
+  do DrawSeconds();
+  while (!renderer.Showing());
+  const Pixels shown = renderer.Capture();
+  // Inside a mask, and with a picture whose sides are powers of two: the first context that shows lacks that code.
+  Node& mask = AddBox(canvas, Color{0, 0, 255, 255}, {100, 100});
+  mask.Add<Mask>();
+  AddBox(mask, Color{0, 255, 0, 255}).Require<Image>().SetSprite(MakeSprite(64, 64));
+  if (!renderer.Priming()) GTEST_SKIP() << "Everything was built before the first picture showed";
+  EXPECT_LT(DrawSeconds(), 0.01);
+  EXPECT_TRUE(renderer.Priming());
+  do DrawSeconds();
+  while (renderer.Priming());
+  EXPECT_FALSE(renderer.Capture().colors == shown.colors);
+}
+
 TEST_F(PrimingTest, TheContextThatTheCodeWasBuiltInShowsWhatTheFirstLoaded) {
   Node& mask = AddBox(canvas, Color{255, 0, 0, 255});
   mask.Require<Image>().SetSprite(MakeSprite(100, 100));

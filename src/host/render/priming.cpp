@@ -87,6 +87,14 @@ std::vector<Combination> Everything() {
   return all;
 }
 
+WayOfDrawing WayOf(const Combination& combination) {
+  const auto [pass, maskDepth] = combination.state;
+  const Kind& kind = combination.kind;
+  // A mask's shapes are drawn with the stencil test on at any depth.
+  const bool masked = maskDepth > 0 || pass == Pass::BeginMask || pass == Pass::EndMask;
+  return {kind.textured, kind.levels, kind.powerOfTwoWidth, kind.powerOfTwoHeight, pass, masked};
+}
+
 /// Each stage is a context of its own, and is built on a thread of its own, side by side with the others, as the
 /// code of one context cannot be built on two threads. The renderer takes the fullest that is ready.
 std::vector<std::vector<Combination>> Stages() {
@@ -196,7 +204,9 @@ std::optional<WarmUp::Ready> WarmUp::Take() {
   const std::scoped_lock lock(mutex);
   for (std::size_t stage = stages; stage-- > taken;) {
     if (!built[stage]) continue;
-    Ready ready{std::move(contexts[stage]), std::move(*built[stage])};
+    Ready ready{std::move(contexts[stage]), std::move(*built[stage]), {}};
+    const std::vector<std::vector<Combination>> all = Stages();
+    for (const Combination& combination : all[stage]) ready.ways.push_back(WayOf(combination));
     // Those before it are left behind: their code is in this one too.
     for (std::size_t earlier = taken; earlier < stage; ++earlier) built[earlier].reset();
     taken = stage + 1;

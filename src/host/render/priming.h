@@ -18,6 +18,18 @@ namespace host {
 /// clipped away, in contexts that share the renderer's objects, and the renderer takes a context over once it is ready:
 /// first one for what a splash draws, soon after the start, then one for what is usual, and then one for everything.
 /// A kind of texture is whether there is one, whether it has levels, and whether its sides are powers of two.
+/// What the driver builds code for: a batch's pass, whether it lies inside a mask, and the kind of its texture.
+struct WayOfDrawing {
+  bool textured = false;
+  bool levels = false;
+  bool powerOfTwoWidth = false;
+  bool powerOfTwoHeight = false;
+  Pass pass = Pass::Color;
+  bool masked = false;
+
+  auto operator<=>(const WayOfDrawing&) const = default;
+};
+
 class WarmUp {
  public:
   /// Where the renderer draws: into its context's own surface, or into a framebuffer of colour and stencil.
@@ -33,6 +45,7 @@ class WarmUp {
   struct Ready {
     std::unique_ptr<GlContext> context;
     Programs programs;
+    std::vector<WayOfDrawing> ways;
   };
   /// The latest context that has become ready since the last call, if any.
   std::optional<Ready> Take();

@@ -2,9 +2,12 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <bit>
 #include <glm/common.hpp>
 #include <optional>
+#include <set>
+#include <span>
 #include <utility>
 
 #include "host/render/camera.h"
@@ -34,6 +37,8 @@ void SetScissor(const Rect& clip, const Rect& area) {
   const glm::ivec2 size = toPixels(clip.max) - corner;
   glScissor(corner.x, corner.y, size.x, size.y);
 }
+
+bool IsPowerOfTwo(float side) { return std::has_single_bit(unsigned(side)); }
 
 /// Beside the area, as a window may be, stays black.
 void Clear(const Rect& area) {
@@ -78,7 +83,26 @@ struct Renderer::State {
     surface.context.TakeContextOf(*ready.context);
     SetUp();
     shaders = std::move(ready.programs);
+    built = {ready.ways.begin(), ready.ways.end()};
     if (surface.entered) surface.entered();
+  }
+
+  /// None while its texture is not loaded.
+  std::optional<WayOfDrawing> WayOf(const BatchState& batch) const {
+    const bool masked = batch.maskDepth > 0 || batch.pass == Pass::BeginMask || batch.pass == Pass::EndMask;
+    if (!batch.texture) return WayOfDrawing{.pass = batch.pass, .masked = masked};
+    const std::optional<TextureStore::Shape> shape = textures.ShapeOf(*batch.texture);
+    if (!shape) return std::nullopt;
+    return WayOfDrawing{true,       shape->levels, IsPowerOfTwo(shape->size.x), IsPowerOfTwo(shape->size.y),
+                        batch.pass, masked};
+  }
+
+  /// Whether the current context has the driver's code for all of them.
+  bool Built(std::span<const Batch> batches) const {
+    return std::ranges::all_of(batches, [&](const Batch& batch) {
+      const std::optional<WayOfDrawing> way = WayOf(batch.state);
+      return batch.indexCount == 0 || !way || built.contains(*way);
+    });
   }
 
   void Apply(const BatchState& batch, const Rect& area) {
@@ -94,6 +118,8 @@ struct Renderer::State {
   TextureStore textures;
   WarmUp warmUp;
   Programs shaders;
+  /// The ways of drawing that the current context has the code for, while some are still being built elsewhere.
+  std::set<WayOfDrawing> built;
   std::optional<GlObject> vertexArray;
   GlObject vertexBuffer{glGenBuffers, glDeleteBuffers};
   GlObject indexBuffer{glGenBuffers, glDeleteBuffers};
@@ -103,9 +129,9 @@ Renderer::Renderer(Surface surface) : state(std::make_unique<State>(std::move(su
 
 Renderer::~Renderer() = default;
 
-void Renderer::Draw(const Rect& area, bool whole) {
+bool Renderer::Draw(const Rect& area, bool whole) {
   state->list.Build(area.Size());
-  Draw(state->list, area, whole);
+  return Draw(state->list, area, whole);
 }
 
 bool Renderer::Preloading() const { return state->textures.Preloading(); }
@@ -114,7 +140,7 @@ bool Renderer::Priming() const { return state->warmUp.Due(); }
 
 bool Renderer::Showing() const { return state->warmUp.Begun(); }
 
-void Renderer::Draw(DrawList& list, const Rect& area, bool whole) {
+bool Renderer::Draw(DrawList& list, const Rect& area, bool whole) {
   if (std::optional<WarmUp::Ready> ready = state->warmUp.Take()) state->TakeOver(*ready);
   // Until the driver's code for the first pictures is built, a picture shows only the background, as building it here
   // would hold the frame up for far longer than one lasts; what it would show is preloaded meanwhile.
@@ -129,18 +155,24 @@ void Renderer::Draw(DrawList& list, const Rect& area, bool whole) {
   LeaveOutHidden(list, firstSeen, [&](const Texture& texture, const Rect& uv, Vec2 uvPerPixel) {
     return textures.IsOpaque(texture, uv, uvPerPixel);
   });
+  const std::span<const Batch> shown = std::span<const Batch>(list.batches).subspan(firstSeen);
+  // A picture that needs code that this context lacks, while a context with it is on its way, is not drawn at all: the
+  // last one stays, as building that code here would hold the frame up for many.
+  if (!whole && state->warmUp.Due() && !state->Built(shown)) return false;
   Fill(GL_ARRAY_BUFFER, list.vertices);
   Fill(GL_ELEMENT_ARRAY_BUFFER, list.indices);
 
   glViewport(int(area.min.x), int(area.min.y), int(area.Size().x), int(area.Size().y));
   Clear(area);
-  for (const Batch& batch : std::span(list.batches).subspan(firstSeen)) {
+  for (const Batch& batch : shown) {
     // All of it lies under opaque rectangles drawn after it.
     if (batch.indexCount == 0) continue;
+    if (const auto way = state->WayOf(batch.state); way && state->warmUp.Due()) state->built.insert(*way);
     state->Apply(batch.state, area);
     glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
                    BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
   }
+  return true;
 }
 
 }  // namespace host

@@ -29,10 +29,12 @@ class Renderer {
   ~Renderer();
 
   /// Draws the current scene into a part of the bound framebuffer, and blackens the rest. Until `Showing`, only the
-  /// background shows, unless the `whole` picture is wanted at once, however long the driver takes.
-  void Draw(const Rect& area, bool whole = false);
+  /// background shows; and a picture that needs the driver's code for a way of drawing that is still being built
+  /// elsewhere is not drawn at all, so that the last one stays. Whether it drew. With `whole` it draws all of the
+  /// picture at once, however long the driver takes.
+  bool Draw(const Rect& area, bool whole = false);
   /// The same with triangles made elsewhere, as a measure of what drawing costs on this machine.
-  void Draw(DrawList& list, const Rect& area, bool whole = false);
+  bool Draw(DrawList& list, const Rect& area, bool whole = false);
   /// Whether textures that were preloaded are still being taken in, over the next pictures.
   bool Preloading() const;
   /// Whether the driver's code for some way of drawing is still being built, over the next pictures.
@@ -53,7 +55,7 @@ class OffscreenRenderer {
   ~OffscreenRenderer();
 
   /// Draws the current scene at the screen's size, and returns when the picture is complete. Until `Showing`, the
-  /// picture has only the background.
+  /// picture has only the background, and one that needs code still being built keeps the last.
   void Draw();
   /// The same with triangles made elsewhere.
   void Draw(DrawList& list);

@@ -123,7 +123,8 @@ bool Window::PumpEvents() {
 void Window::Present() {
   SDL_Window* const window = state->context.GetWindow();
   if (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) return;
-  state->renderer.Draw(screen::FitInside(screen::Size(), SizeOf(window, SDL_GL_GetDrawableSize)));
+  // One that is not drawn leaves the last on show.
+  if (!state->renderer.Draw(screen::FitInside(screen::Size(), SizeOf(window, SDL_GL_GetDrawableSize)))) return;
   SDL_GL_SwapWindow(window);
 }
 
