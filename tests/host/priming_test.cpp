@@ -44,12 +44,51 @@ class PrimingTest : public ColdDriver, public CanvasTest {
   OffscreenRenderer renderer;
 };
 
-TEST_F(PrimingTest, TheFirstPictureOfAStartDrawsTexturesAsItHasNothingToShow) {
-  // The splash fades in from the second picture on, whose own textures would otherwise build the driver's code.
-  DrawList list;
-  list.pictureSize = screen::Size();
-  renderer.Draw(list);
-  EXPECT_TRUE(std::ranges::any_of(list.batches, [](const Batch& batch) { return batch.state.texture != nullptr; }));
+TEST_F(PrimingTest, UntilTheCodeForTheFirstPicturesIsBuiltOnAThreadNoneIsBuiltInAFrameButACaptureShowsAll) {
+  Node& mask = AddBox(canvas, Color{255, 0, 0, 255});
+  mask.Add<Mask>();
+  AddBox(mask, Color{0, 0, 255, 255}, {100, 100}).Require<Image>().SetSprite(MakeSprite(60, 40));
+  const bool showing = renderer.Showing();
+  const double first = DrawSeconds();
+  EXPECT_TRUE(renderer.Priming());
+  // Building the code for one state takes tens of milliseconds.
+  if (!showing) {
+    EXPECT_LT(first, 0.01);
+  }
+  const Pixels picture = renderer.Capture();
+  const auto at = [&](int x, int y) { return picture.colors[std::size_t(y * picture.width + x)]; };
+  EXPECT_EQ(at(270, 480), (Color{0, 0, 255, 255}));
+  EXPECT_EQ(at(270 + 37, 480), (Color{255, 0, 0, 255}));
+}
+
+TEST_F(PrimingTest, APictureThatNeedsCodeStillBeingBuiltElsewhereIsNotDrawnAndTheLastStays) {
+  AddBox(canvas, Color{255, 0, 0, 255});
+  do DrawSeconds();
+  while (!renderer.Showing());
+  const Pixels shown = renderer.Capture();
+  // Inside a mask, and with a picture whose sides are powers of two: the first context that shows lacks that code.
+  Node& mask = AddBox(canvas, Color{0, 0, 255, 255}, {100, 100});
+  mask.Add<Mask>();
+  AddBox(mask, Color{0, 255, 0, 255}).Require<Image>().SetSprite(MakeSprite(64, 64));
+  if (!renderer.Priming()) GTEST_SKIP() << "Everything was built before the first picture showed";
+  EXPECT_LT(DrawSeconds(), 0.01);
+  EXPECT_TRUE(renderer.Priming());
+  do DrawSeconds();
+  while (renderer.Priming());
+  EXPECT_FALSE(renderer.Capture().colors == shown.colors);
+}
+
+TEST_F(PrimingTest, TheContextThatTheCodeWasBuiltInShowsWhatTheFirstLoaded) {
+  Node& mask = AddBox(canvas, Color{255, 0, 0, 255});
+  mask.Require<Image>().SetSprite(MakeSprite(100, 100));
+  mask.Add<Mask>();
+  AddBox(mask, Color{0, 255, 0, 128}, {300, 100}).Require<Image>().SetSprite(MakeSprite(64, 32));
+  const Pixels before = renderer.Capture();
+  do DrawSeconds();
+  while (renderer.Priming());
+  const Pixels after = renderer.Capture();
+  EXPECT_TRUE(before.colors == after.colors);
+  EXPECT_NE(before.colors[std::size_t(480 * before.width + 270)], (Color{0, 0, 0, 255}));
 }
 
 TEST_F(PrimingTest, PicturesLoadedAheadAreShownInAMaskWithoutAPause) {

@@ -442,27 +442,30 @@ TEST(MipmapsTest, ALevelIsLeftOutFromAStepJustShortOfItsFactorOfTwo) {
   for (const auto& [step, levels, unused] : cases) EXPECT_EQ(UnusedLevels(step, levels), unused) << step;
 }
 
-TEST_F(RendererTest, APictureFittedToItsSizeOnScreenShowsTheSameAtEveryStep) {
-  // Noise, which every level shows differently, at steps on both sides of where levels are left out.
-  constexpr int kSide = 173;
-  struct Noise final : Texture {
-    Pixels ReadPixels() const override {
-      ++reads;
-      Pixels pixels{kSide, kSide};
-      for (std::uint32_t i = 0; i < kSide * kSide; ++i) {
-        pixels.colors.push_back(
-            Color{std::uint8_t(i * 7919 % 251), std::uint8_t(i * 104729 % 241), std::uint8_t(i % 3 * 100), 255});
-      }
-      return pixels;
+/// Noise, which every level shows differently.
+constexpr int kSide = 173;
+struct Noise final : Texture {
+  Pixels ReadPixels() const override {
+    ++reads;
+    Pixels pixels{kSide, kSide};
+    for (std::uint32_t i = 0; i < kSide * kSide; ++i) {
+      pixels.colors.push_back(
+          Color{std::uint8_t(i * 7919 % 251), std::uint8_t(i * 104729 % 241), std::uint8_t(i % 3 * 100), 255});
     }
-    mutable std::atomic<int> reads = 0;
-  };
-  struct Sized final : Drawable {
-    explicit Sized(Ref<const Texture> texture, float reach) : texture(std::move(texture)), reach(reach) {}
-    void Draw(Painter& painter) const override { painter.Quad(&*texture, {Vec2(-reach), Vec2(reach)}, kWhite); }
-    Ref<const Texture> texture;
-    float reach;
-  };
+    return pixels;
+  }
+  mutable std::atomic<int> reads = 0;
+};
+/// Shows a texture `reach` units from the middle in each direction.
+struct Sized final : Drawable {
+  explicit Sized(Ref<const Texture> texture, float reach) : texture(std::move(texture)), reach(reach) {}
+  void Draw(Painter& painter) const override { painter.Quad(&*texture, {Vec2(-reach), Vec2(reach)}, kWhite); }
+  Ref<const Texture> texture;
+  float reach;
+};
+
+TEST_F(RendererTest, APictureFittedToItsSizeOnScreenShowsTheSameAtEveryStep) {
+  // At steps on both sides of where levels are left out.
   for (const float step : {1.7f, 1.85f, 1.92f, 2.f, 3.5f, 3.75f, 3.85f, 4.f, 7.f, 7.7f, 8.f}) {
     SCOPED_TRACE(step);
     const auto noise = New<Noise>();
@@ -475,6 +478,28 @@ TEST_F(RendererTest, APictureFittedToItsSizeOnScreenShowsTheSameAtEveryStep) {
     EXPECT_EQ(noise->reads, step >= 1.9f ? 2 : 1);
     EXPECT_TRUE(renderer.Capture().colors == whole.colors);
     picture.GetNode().Destroy();
+  }
+}
+
+TEST_F(RendererTest, APictureReadAheadAtTheSizeItIsDrawnIsReadOnceAndShowsAsTheWholeOneDoes) {
+  for (const float step : {1.f, 2.f, 4.5f}) {
+    SCOPED_TRACE(step);
+    // A pixel is two units.
+    const Vec2 drawn(float(kSide) / step);
+    auto& whole = Node::Create("whole").Add<Sized>(New<Noise>(), drawn.x);
+    whole.SetSortingOrder(0);
+    const Pixels expected = renderer.Capture();
+    whole.GetNode().Destroy();
+
+    const auto fitted = New<Noise>();
+    TextureStore::ReadAhead(fitted, drawn);
+    auto& shown = Node::Create("fitted").Add<Sized>(fitted, drawn.x);
+    shown.SetSortingOrder(0);
+    for (int frame = 0; frame < 70; ++frame) renderer.Draw();
+    DrawUntilPreloaded();
+    EXPECT_TRUE(renderer.Capture().colors == expected.colors);
+    EXPECT_EQ(fitted->reads, 1);
+    shown.GetNode().Destroy();
   }
 }
 

@@ -76,9 +76,15 @@ Routine EVENT_LOAD_APP::iLoadAppLoadingScreen() {
   built &= MenuBuild::Try("Main Overlay", MenuBuild::Compose<SMainOverlay>);
 
   co_await counter.iCountTo(kOtherScenesPercent);
+  // The three are built at the same percentage and in this order, but a frame apart, as together they take longer
+  // than a frame lasts.
   built &= MenuBuild::Try("Customization", MenuBuild::Compose<SCustomization>);
+  co_await NextFrame();
   built &= MenuBuild::Try("Shop", MenuBuild::Compose<SShop>);
+  co_await NextFrame();
   built &= MenuBuild::Try("fight loading screen", SLoadingScreen::BuildHidden);
+  // Walking the new scenes for their pictures is a frame's work of its own.
+  co_await NextFrame();
   // Their pictures would otherwise all be taken in with the first frame that shows them: the pages beside the main one
   // as the camera glides there, the versus screen as it opens.
   for (const AMSceneBase* scene :

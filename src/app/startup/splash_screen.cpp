@@ -4,6 +4,7 @@
 #include "domain/config.h"
 #include "framework/widgets/bars/fillable.h"
 #include "framework/widgets/bars/loading_circles.h"
+#include "host/render/screen.h"
 #include "host/render/texture_store.h"
 #include "host/scene/node.h"
 #include "host/ui/canvas.h"
@@ -96,7 +97,9 @@ PSplashScreenNew& PSplashScreenNew::StopLoading() { return After(loading->SetDef
 
 void PSplashScreenNew::ReadArtAhead() {
   // Its first visible frame comes a few frames after the start, far sooner than the picture could be read then.
-  if (const Ref<host::Sprite> picture = MSpriteCache::Get(kPicture)) host::TextureStore::ReadAhead(picture);
+  // As large as the design's whole picture is drawn on this screen, so that no larger one is read.
+  const Vec2 drawn = host::screen::FitInside({kPictureWidth, kPictureHeight}, host::screen::Size()).Size();
+  if (const Ref<host::Sprite> picture = MSpriteCache::Get(kPicture)) host::TextureStore::ReadAhead(picture, drawn);
 }
 
 PSplashScreenNew& Splash() { return *SStaticObjects::Instance().splashScreenNew; }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <stdexcept>
+#include <utility>
 
 namespace host {
 namespace {
@@ -31,10 +32,12 @@ bool StartDriver(GlContext::Display display) {
 
 }  // namespace
 
-GlContext::GlContext(Display display, const std::string& title, Vec2 size) {
+GlContext::GlContext(Display display, const std::string& title, Vec2 size)
+    : GlContext(display, title, size, display == Display::Offscreen) {}
+
+GlContext::GlContext(Display display, const std::string& title, Vec2 size, bool hidden) : display(display) {
   if (StartDriver(display)) {
-    const Uint32 flags =
-        display == Display::Desktop ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
+    const Uint32 flags = hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(size.x), int(size.y),
                               SDL_WINDOW_OPENGL | flags);
   }
@@ -44,6 +47,37 @@ GlContext::GlContext(Display display, const std::string& title, Vec2 size) {
     Close();
     throw std::runtime_error("Cannot start OpenGL ES 3: " + reason);
   }
+}
+
+std::unique_ptr<GlContext> GlContext::Share() const {
+  SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+  std::unique_ptr<GlContext> shared;
+  try {
+    shared.reset(new GlContext(display, "", {1, 1}, /*hidden=*/true));
+  } catch (...) {
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+    MakeCurrent();
+    throw;
+  }
+  SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+  MakeCurrent();
+  return shared;
+}
+
+void GlContext::MakeCurrent() const {
+  if (SDL_GL_MakeCurrent(window, context) != 0) {
+    throw std::runtime_error(std::string("Cannot draw with a context: ") + SDL_GetError());
+  }
+}
+
+void GlContext::ReleaseCurrent() { SDL_GL_MakeCurrent(SDL_GL_GetCurrentWindow(), nullptr); }
+
+void GlContext::TakeContextOf(GlContext& other) {
+  if (SDL_GL_MakeCurrent(window, other.context) != 0) {
+    throw std::runtime_error(std::string("Cannot draw with another context: ") + SDL_GetError());
+  }
+  SDL_GL_DeleteContext(context);
+  context = std::exchange(other.context, nullptr);
 }
 
 void GlContext::Close() {

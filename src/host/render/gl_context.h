@@ -1,6 +1,7 @@
 // A window of SDL's with an OpenGL ES 3 context.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "host/core/math.h"
@@ -9,7 +10,7 @@ struct SDL_Window;
 
 namespace host {
 
-/// The context is current from construction on. There is one at a time.
+/// The context is current from construction on. There is one that draws at a time; others share its objects.
 class GlContext {
  public:
   enum class Display { Desktop, Offscreen };
@@ -21,9 +22,22 @@ class GlContext {
 
   SDL_Window* GetWindow() const { return window; }
 
+  /// Another context, on a hidden surface of its own, that shares this one's textures, buffers and programs, for
+  /// another thread to make current. This one must be current, and stays so.
+  std::unique_ptr<GlContext> Share() const;
+  /// On the calling thread, with its own surface.
+  void MakeCurrent() const;
+  /// Leaves the calling thread without a context.
+  static void ReleaseCurrent();
+  /// Draws from now on with the context of `other`, one that shares this one's objects and that no thread holds,
+  /// into this one's own surface; this one's former context is deleted.
+  void TakeContextOf(GlContext& other);
+
  private:
+  GlContext(Display display, const std::string& title, Vec2 size, bool hidden);
   void Close();
 
+  Display display;
   SDL_Window* window = nullptr;
   void* context = nullptr;
 };

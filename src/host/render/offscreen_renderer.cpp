@@ -1,6 +1,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "host/render/gl_context.h"
 #include "host/render/gl_object.h"
@@ -25,7 +26,7 @@ void FlipRows(Pixels& pixels) {
 
 struct OffscreenRenderer::State {
   void Resize(glm::ivec2 newSize) {
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Id());
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer->Id());
     AttachStorage(colors, GL_COLOR_ATTACHMENT0, GL_RGBA8, newSize);
     AttachStorage(stencil, GL_STENCIL_ATTACHMENT, GL_STENCIL_INDEX8, newSize);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
@@ -34,12 +35,21 @@ struct OffscreenRenderer::State {
     size = newSize;
   }
 
+  /// A framebuffer belongs to one context, but the buffers attached to it are shared.
+  void MakeFramebuffer() {
+    framebuffer.emplace(glGenFramebuffers, glDeleteFramebuffers);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer->Id());
+    if (size == glm::ivec2(0)) return;
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colors.Id());
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil.Id());
+  }
+
   GlContext context{GlContext::Display::Offscreen, "", {1, 1}};
-  GlObject framebuffer{glGenFramebuffers, glDeleteFramebuffers};
+  std::optional<GlObject> framebuffer{std::in_place, glGenFramebuffers, glDeleteFramebuffers};
   GlObject colors{glGenRenderbuffers, glDeleteRenderbuffers};
   GlObject stencil{glGenRenderbuffers, glDeleteRenderbuffers};
-  Renderer renderer;
   glm::ivec2 size{0};
+  Renderer renderer{{context, /*framebuffer=*/true, [this] { framebuffer.reset(); }, [this] { MakeFramebuffer(); }}};
 };
 
 OffscreenRenderer::OffscreenRenderer() : state(std::make_unique<State>()) {}
@@ -62,12 +72,16 @@ bool OffscreenRenderer::Preloading() const { return state->renderer.Preloading()
 
 bool OffscreenRenderer::Priming() const { return state->renderer.Priming(); }
 
+bool OffscreenRenderer::Showing() const { return state->renderer.Showing(); }
+
 void OffscreenRenderer::SetCounting(bool value) { state->renderer.SetCounting(value); }
 
 const PictureCounts& OffscreenRenderer::LastPicture() const { return state->renderer.LastPicture(); }
 
 Pixels OffscreenRenderer::Capture() {
-  Draw();
+  if (state->size != glm::ivec2(screen::Size())) state->Resize(screen::Size());
+  state->renderer.Draw({{0, 0}, screen::Size()}, /*whole=*/true);
+  glFinish();
   Pixels pixels{state->size.x, state->size.y, std::vector<Color>(state->size.x * state->size.y)};
   glReadPixels(0, 0, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.colors.data());
   FlipRows(pixels);

@@ -1,107 +1,218 @@
 #include "host/render/priming.h"
 
-#include <algorithm>
-#include <bit>
+#include <GLES3/gl3.h>
+
+#include <array>
+#include <cstdint>
+#include <span>
 #include <utility>
 
-#include "host/render/texture_store.h"
+#include "host/core/log.h"
+#include "host/render/gl_object.h"
 
 namespace host {
 namespace {
 
-/// Each pass outside masks and inside one; a mask is only ever taken up inside one. The most used come first.
-constexpr std::array<std::pair<Pass, int>, Primer::kStates> kPrimedStates{{{Pass::Color, 0},
-                                                                           {Pass::Color, 1},
-                                                                           {Pass::BeginMask, 1},
-                                                                           {Pass::EndMask, 1},
-                                                                           {Pass::BeginMask, 0},
-                                                                           {Pass::Grey, 0},
-                                                                           {Pass::Grey, 1}}};
-
-/// An empty clip leaves every pixel as it was, the masks' included.
-constexpr Rect kNowhere{{0, 0}, {0, 0}};
-
-void AddTriangle(DrawList& list, BatchState state) {
-  const auto first = std::uint32_t(list.vertices.size());
-  for (const Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(0, 1)}) {
-    list.vertices.push_back({glm::vec4(corner, 0, 1), (corner + 1.f) / 2.f, Color{0, 0, 0, 0}});
-  }
-  list.batches.push_back({state, std::uint32_t(list.indices.size()), 3});
-  list.indices.insert(list.indices.end(), {first, first + 1, first + 2});
-}
-
-/// A clear picture: with levels and sides that are no powers of two, as most pictures are, or without levels and with
-/// sides that are, as sheets of letters are.
-class Sample final : public Texture {
- public:
-  Sample(int side, bool mipmaps) : side(side), mipmaps(mipmaps) {}
-
-  Pixels ReadPixels() const override { return {side, side, std::vector<Color>(std::size_t(side * side))}; }
-  bool NeedsMipmaps() const override { return mipmaps; }
-
- private:
-  int side;
-  bool mipmaps;
+struct Kind {
+  bool textured = false;
+  bool levels = false;
+  bool powerOfTwoWidth = false;
+  bool powerOfTwoHeight = false;
 };
 
-bool IsPowerOfTwo(float side) { return std::has_single_bit(unsigned(side)); }
+constexpr Kind kPlain{};
+/// Most pictures have levels and sides that are no powers of two, and sheets of letters no levels and sides that are.
+constexpr Kind kPicture{true, true, false, false};
+constexpr Kind kLetters{true, false, true, true};
+constexpr Kind kPictureTallPowerOfTwo{true, true, false, true};
+constexpr Kind kPicturePowersOfTwo{true, true, true, true};
+constexpr Kind kPictureWidePowerOfTwo{true, true, true, false};
+constexpr Kind kFlat{true, false, false, false};
+constexpr std::array<Kind, 9> kKinds{kPlain,
+                                     kPicture,
+                                     kLetters,
+                                     kPictureTallPowerOfTwo,
+                                     kPicturePowersOfTwo,
+                                     kPictureWidePowerOfTwo,
+                                     kFlat,
+                                     {true, false, true, false},
+                                     {true, false, false, true}};
+
+/// Each pass outside masks and inside one; a mask is only ever taken up inside one.
+constexpr std::pair<Pass, int> kColor{Pass::Color, 0};
+constexpr std::pair<Pass, int> kMasked{Pass::Color, 1};
+constexpr std::pair<Pass, int> kMask{Pass::BeginMask, 0};
+constexpr std::pair<Pass, int> kInnerMask{Pass::BeginMask, 1};
+constexpr std::pair<Pass, int> kUnmask{Pass::EndMask, 1};
+constexpr std::pair<Pass, int> kGrey{Pass::Grey, 0};
+constexpr std::pair<Pass, int> kMaskedGrey{Pass::Grey, 1};
+constexpr std::array kStates{kColor, kMasked, kInnerMask, kUnmask, kMask, kGrey, kMaskedGrey};
+
+struct Combination {
+  Kind kind;
+  std::pair<Pass, int> state;
+};
+
+/// What a splash draws: a picture, plain colour and letters.
+constexpr std::array kSplash{Combination{kPicture, kColor}, Combination{kPictureTallPowerOfTwo, kColor},
+                             Combination{kLetters, kColor}, Combination{kPlain, kColor}};
+/// What menus, pop-ups and bouts draw most, the first shown first: few enough to be ready by the time the first menus
+/// show.
+constexpr std::array kUsual{Combination{kPicture, kColor},
+                            Combination{kPictureTallPowerOfTwo, kColor},
+                            Combination{kLetters, kColor},
+                            Combination{kPlain, kColor},
+                            Combination{kPicturePowersOfTwo, kColor},
+                            Combination{kPicture, kGrey},
+                            Combination{kPicture, kMask},
+                            Combination{kPicturePowersOfTwo, kMasked},
+                            Combination{kPicture, kUnmask},
+                            Combination{kLetters, kGrey},
+                            Combination{kPictureWidePowerOfTwo, kColor},
+                            Combination{kPicture, kMasked},
+                            Combination{kPicturePowersOfTwo, kMask},
+                            Combination{kPicturePowersOfTwo, kUnmask},
+                            Combination{kFlat, kColor},
+                            Combination{kLetters, kMasked},
+                            Combination{kPlain, kMasked},
+                            Combination{kPlain, kMask},
+                            Combination{kPlain, kUnmask},
+                            Combination{kPictureTallPowerOfTwo, kMasked}};
+
+std::vector<Combination> Everything() {
+  std::vector<Combination> all;
+  for (const auto& state : kStates) {
+    for (const Kind& kind : kKinds) all.push_back({kind, state});
+  }
+  return all;
+}
+
+WayOfDrawing WayOf(const Combination& combination) {
+  const auto [pass, maskDepth] = combination.state;
+  const Kind& kind = combination.kind;
+  // A mask's shapes are drawn with the stencil test on at any depth.
+  const bool masked = maskDepth > 0 || pass == Pass::BeginMask || pass == Pass::EndMask;
+  return {kind.textured, kind.levels, kind.powerOfTwoWidth, kind.powerOfTwoHeight, pass, masked};
+}
+
+/// Each stage is a context of its own, and is built on a thread of its own, side by side with the others, as the
+/// code of one context cannot be built on two threads. The renderer takes the fullest that is ready.
+std::vector<std::vector<Combination>> Stages() {
+  return {{kSplash.begin(), kSplash.end()}, {kUsual.begin(), kUsual.end()}, Everything()};
+}
+
+/// Made as the texture store makes its own: a side of 4 is a power of two, one of 3 is not.
+GlObject MakeTexture(const Kind& kind) {
+  GlObject texture(glGenTextures, glDeleteTextures);
+  glBindTexture(GL_TEXTURE_2D, texture.Id());
+  const int width = kind.powerOfTwoWidth ? 4 : 3;
+  const int height = kind.powerOfTwoHeight ? 4 : 3;
+  glTexStorage2D(GL_TEXTURE_2D, kind.levels ? 2 : 1, GL_RGBA8, width, height);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, kind.levels ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return texture;
+}
+
+void AttachStorage(const GlObject& buffer, GLenum attachment, GLenum format) {
+  glBindRenderbuffer(GL_RENDERBUFFER, buffer.Id());
+  glRenderbufferStorage(GL_RENDERBUFFER, format, 4, 4);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Id());
+}
+
+/// In the current context: one triangle for each combination, drawn as the renderer draws, with nowhere to go.
+/// Nothing when it has to stop first.
+std::optional<Programs> Build(std::span<const Combination> combinations, WarmUp::Target target,
+                              const std::atomic<bool>& stopping) {
+  // What draws as the renderer's own framebuffer does: the formats of the target are part of the code.
+  std::optional<GlObject> framebuffer;
+  std::optional<GlObject> colors;
+  std::optional<GlObject> stencil;
+  if (target == WarmUp::Target::Framebuffer) {
+    framebuffer.emplace(glGenFramebuffers, glDeleteFramebuffers);
+    colors.emplace(glGenRenderbuffers, glDeleteRenderbuffers);
+    stencil.emplace(glGenRenderbuffers, glDeleteRenderbuffers);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer->Id());
+    AttachStorage(*colors, GL_COLOR_ATTACHMENT0, GL_RGBA8);
+    AttachStorage(*stencil, GL_STENCIL_ATTACHMENT, GL_STENCIL_INDEX8);
+  }
+  const GlObject vertexArray(glGenVertexArrays, glDeleteVertexArrays);
+  const GlObject vertexBuffer(glGenBuffers, glDeleteBuffers);
+  const GlObject indexBuffer(glGenBuffers, glDeleteBuffers);
+  glBindVertexArray(vertexArray.Id());
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.Id());
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer.Id());
+  SetUpDrawing();
+  std::vector<Vertex> vertices;
+  for (const Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(0, 1)}) {
+    vertices.push_back({glm::vec4(corner, 0, 1), (corner + 1.f) / 2.f, Color{0, 0, 0, 0}});
+  }
+  constexpr std::array<std::uint32_t, 3> kIndices{0, 1, 2};
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(Vertex)), vertices.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof(kIndices), kIndices.data(), GL_STREAM_DRAW);
+  glViewport(0, 0, 4, 4);
+  glEnable(GL_SCISSOR_TEST);
+  // An empty clip leaves every pixel as it was, the masks' included.
+  glScissor(0, 0, 0, 0);
+
+  Programs programs = AllPrograms();
+  for (const Combination& combination : combinations) {
+    if (stopping) return std::nullopt;
+    const auto [pass, maskDepth] = combination.state;
+    programs.at({pass, combination.kind.textured}).Use();
+    std::optional<GlObject> texture;
+    if (combination.kind.textured) texture = MakeTexture(combination.kind);
+    SetMasking({nullptr, pass, maskDepth});
+    glDrawElements(GL_TRIANGLES, kIndices.size(), GL_UNSIGNED_INT, nullptr);
+  }
+  glFinish();
+  return programs;
+}
 
 }  // namespace
 
-Primer::Primer() : kinds{{Kind{}}}, samples{New<Sample>(3, true), New<Sample>(4, false)} {}
-
-bool Primer::AddSamples(DrawList& list) {
-  if (samplesAdded || !list.batches.empty()) return false;
-  for (const Ref<const Texture>& sample : samples) AddTriangle(list, {&*sample, Pass::Color, 0, kNowhere});
-  samplesAdded = true;
-  return true;
-}
-
-std::size_t Primer::AddDue(DrawList& list, std::span<const Ref<const Texture>> loaded, const TextureStore& store) {
-  for (const Ref<const Texture>& texture : loaded) {
-    const std::optional<TextureStore::Shape> shape = store.ShapeOf(*texture);
-    if (!shape) continue;
-    const Kind kind{true, shape->levels, IsPowerOfTwo(shape->size.x), IsPowerOfTwo(shape->size.y)};
-    const auto found = std::ranges::find(kinds, kind, &Priming::kind);
-    // The one loaded last stands for its kind, as it is surely still there.
-    if (found == kinds.end()) {
-      kinds.push_back({kind, texture});
-    } else {
-      found->sample = texture;
-    }
+WarmUp::WarmUp(const GlContext& renderers, Target target) {
+  stages = Stages().size();
+  built.resize(stages);
+  for (std::size_t stage = 0; stage < stages; ++stage) contexts.push_back(renderers.Share());
+  for (std::size_t stage = 0; stage < stages; ++stage) {
+    threads.emplace_back([this, target, stage] { Run(stage, target); });
   }
-  added.clear();
-  held.clear();
-  const std::size_t first = list.batches.size();
-  for (std::size_t state = 0; state < kStates; ++state) {
-    for (std::size_t index = 0; index < kinds.size(); ++index) {
-      Priming& priming = kinds[index];
-      if (priming.drawn[state]) continue;
-      Ref<const Texture> sample;
-      if (priming.kind.textured) {
-        sample = priming.sample.Lock();
-        if (!sample || !store.ShapeOf(*sample)) continue;
-        held.push_back(sample);
-      }
-      const auto [pass, maskDepth] = kPrimedStates[state];
-      AddTriangle(list, {sample ? &*sample : nullptr, pass, maskDepth, kNowhere});
-      added.emplace_back(index, state);
-    }
-  }
-  return first;
 }
 
-void Primer::Drawn(std::size_t index) {
-  const auto [kind, state] = added.at(index);
-  kinds[kind].drawn[state] = true;
+WarmUp::~WarmUp() {
+  stopping = true;
+  for (std::thread& thread : threads) thread.join();
 }
 
-bool Primer::Due(const TextureStore& store) const {
-  return std::ranges::any_of(kinds, [&](const Priming& priming) {
-    const Ref<const Texture> sample = priming.sample.Lock();
-    const bool there = !priming.kind.textured || (sample && store.ShapeOf(*sample));
-    return there && std::ranges::find(priming.drawn, false) != priming.drawn.end();
+void WarmUp::Run(std::size_t stage, Target target) {
+  std::optional<Programs> programs;
+  Guarded("Building the driver's code", [&] {
+    contexts[stage]->MakeCurrent();
+    programs = Build(Stages()[stage], target, stopping);
   });
+  GlContext::ReleaseCurrent();
+  if (!programs) {
+    if (!stopping) failed = true;
+    return;
+  }
+  const std::scoped_lock lock(mutex);
+  built[stage] = std::move(programs);
+}
+
+std::optional<WarmUp::Ready> WarmUp::Take() {
+  const std::scoped_lock lock(mutex);
+  for (std::size_t stage = stages; stage-- > taken;) {
+    if (!built[stage]) continue;
+    Ready ready{std::move(contexts[stage]), std::move(*built[stage]), {}};
+    const std::vector<std::vector<Combination>> all = Stages();
+    for (const Combination& combination : all[stage]) ready.ways.push_back(WayOf(combination));
+    // Those before it are left behind: their code is in this one too.
+    for (std::size_t earlier = taken; earlier < stage; ++earlier) built[earlier].reset();
+    taken = stage + 1;
+    return ready;
+  }
+  return std::nullopt;
 }
 
 }  // namespace host

@@ -1,63 +1,72 @@
-// Drawing that shows nothing, so that the driver's first-use work comes before a texture shows.
+// The driver's code for every way of drawing, built on a thread so that no frame waits for it.
 #pragma once
 
-#include <array>
-#include <cstddef>
-#include <span>
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
 #include <vector>
 
-#include "host/assets/texture.h"
-#include "host/render/draw_list.h"
+#include "host/render/gl_context.h"
+#include "host/render/shaders.h"
 
 namespace host {
 
-class TextureStore;
-
 /// A software driver builds code for each new combination of drawing state and kind of texture when a draw first needs
-/// it, which takes milliseconds each. So each kind is drawn once in each state that a picture's batches can take, with
-/// one triangle clipped away, soon after its first texture is loaded and before that is likely to show in them all.
-/// A kind is whether there is a texture, whether it has levels, and whether its sides are powers of two.
-class Primer {
+/// it, tens of milliseconds each, and keeps it with the context that drew. So a thread draws every combination once,
+/// clipped away, in contexts that share the renderer's objects, and the renderer takes a context over once it is ready:
+/// first one for what a splash draws, soon after the start, then one for what is usual, and then one for everything.
+/// A kind of texture is whether there is one, whether it has levels, and whether its sides are powers of two.
+/// What the driver builds code for: a batch's pass, whether it lies inside a mask, and the kind of its texture.
+struct WayOfDrawing {
+  bool textured = false;
+  bool levels = false;
+  bool powerOfTwoWidth = false;
+  bool powerOfTwoHeight = false;
+  Pass pass = Pass::Color;
+  bool masked = false;
+
+  auto operator<=>(const WayOfDrawing&) const = default;
+};
+
+class WarmUp {
  public:
-  Primer();
+  /// Where the renderer draws: into its context's own surface, or into a framebuffer of colour and stencil.
+  enum class Target { Surface, Framebuffer };
 
-  /// Once, to a picture that has nothing to show, as the first of a start do: small textures of the kinds that
-  /// pictures mostly use, clipped away, so that they are loaded and their kinds primed before anything shows. Whether
-  /// it added them.
-  bool AddSamples(DrawList& list);
-  /// Notes the kinds of the textures just loaded, and adds a triangle for each state that a kind still lacks, the
-  /// states most used first. Returns the index of the first batch that it added.
-  std::size_t AddDue(DrawList& list, std::span<const Ref<const Texture>> loaded, const TextureStore& store);
-  /// That the `index`th of those batches has been drawn.
-  void Drawn(std::size_t index);
-  /// Whether a kind that has a texture loaded still lacks a state.
-  bool Due(const TextureStore& store) const;
+  /// Starts at once. `renderers` must be current, and stays so.
+  WarmUp(const GlContext& renderers, Target target);
+  WarmUp(const WarmUp&) = delete;
+  /// Stops between two draws.
+  ~WarmUp();
 
-  static constexpr std::size_t kStates = 7;
+  /// A context, made current nowhere, in which the code has been built, and the programs that it was built for.
+  struct Ready {
+    std::unique_ptr<GlContext> context;
+    Programs programs;
+    std::vector<WayOfDrawing> ways;
+  };
+  /// The latest context that has become ready since the last call, if any.
+  std::optional<Ready> Take();
+  /// Whether one has been taken, or none ever will be, as the driver could not build them: the renderer's own context
+  /// then builds the code that it needs as it draws.
+  bool Begun() const { return taken > 0 || failed; }
+  /// Whether the last one is still to be taken.
+  bool Due() const { return taken < stages && !failed; }
 
  private:
-  struct Kind {
-    bool textured = false;
-    bool levels = false;
-    bool powerOfTwoWidth = false;
-    bool powerOfTwoHeight = false;
-    bool operator==(const Kind&) const = default;
-  };
+  void Run(std::size_t stage, Target target);
 
-  struct Priming {
-    Kind kind;
-    /// A texture of that kind that the store has loaded.
-    WeakRef<const Texture> sample;
-    std::array<bool, kStates> drawn{};
-  };
-
-  std::vector<Priming> kinds;
-  /// Of the batches added last, which kind and state each one primes.
-  std::vector<std::pair<std::size_t, std::size_t>> added;
-  /// The textures of those batches, held until they are drawn.
-  std::vector<Ref<const Texture>> held;
-  std::vector<Ref<const Texture>> samples;
-  bool samplesAdded = false;
+  std::size_t stages = 0;
+  std::vector<std::unique_ptr<GlContext>> contexts;
+  std::mutex mutex;
+  /// By stage, once it is ready.
+  std::vector<std::optional<Programs>> built;
+  std::size_t taken = 0;
+  std::atomic<bool> stopping = false;
+  std::atomic<bool> failed = false;
+  std::vector<std::thread> threads;
 };
 
 }  // namespace host

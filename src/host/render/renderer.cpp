@@ -2,15 +2,19 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <bit>
-#include <chrono>
 #include <glm/common.hpp>
-#include <map>
+#include <optional>
+#include <set>
+#include <span>
 #include <utility>
 
 #include "host/render/camera.h"
 #include "host/render/cover.h"
 #include "host/render/draw_list.h"
+#include "host/render/gl_context.h"
+#include "host/render/gl_object.h"
 #include "host/render/priming.h"
 #include "host/render/projection.h"
 #include "host/render/shaders.h"
@@ -21,11 +25,6 @@ namespace {
 
 /// OpenGL takes places in a buffer as pointers.
 const void* BufferOffset(std::uintptr_t bytes) { return std::bit_cast<const void*>(bytes); }
-
-void DescribeAttribute(Shader::Attribute attribute, int count, GLenum type, std::size_t offset) {
-  glEnableVertexAttribArray(attribute);
-  glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(Vertex), BufferOffset(offset));
-}
 
 template <class T>
 void Fill(GLenum buffer, const std::vector<T>& data) {
@@ -39,16 +38,7 @@ void SetScissor(const Rect& clip, const Rect& area) {
   glScissor(corner.x, corner.y, size.x, size.y);
 }
 
-/// The stencil buffer counts the masks over each pixel.
-void SetMasking(const BatchState& state) {
-  const bool shapesMask = state.pass == Pass::BeginMask || state.pass == Pass::EndMask;
-  glColorMask(!shapesMask, !shapesMask, !shapesMask, !shapesMask);
-  if (!shapesMask && state.maskDepth == 0) return glDisable(GL_STENCIL_TEST);
-  glEnable(GL_STENCIL_TEST);
-  glStencilFunc(GL_EQUAL, state.maskDepth, 0xff);
-  const GLenum change = state.pass == Pass::BeginMask ? GL_INCR : GL_DECR;
-  glStencilOp(GL_KEEP, GL_KEEP, shapesMask ? change : GL_KEEP);
-}
+bool IsPowerOfTwo(float side) { return std::has_single_bit(unsigned(side)); }
 
 /// Beside the area, as a window may be, stays black.
 void Clear(const Rect& area) {
@@ -69,6 +59,52 @@ void Clear(const Rect& area) {
 }  // namespace
 
 struct Renderer::State {
+  explicit State(Surface surface)
+      : surface(std::move(surface)),
+        warmUp(this->surface.context,
+               this->surface.framebuffer ? WarmUp::Target::Framebuffer : WarmUp::Target::Surface) {
+    SetUp();
+  }
+
+  void SetUp() {
+    vertexArray.emplace(glGenVertexArrays, glDeleteVertexArrays);
+    glBindVertexArray(vertexArray->Id());
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.Id());
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer.Id());
+    SetUpDrawing();
+  }
+
+  /// To a context whose driver's code is built. What belongs to one context alone is made again in the next.
+  void TakeOver(WarmUp::Ready& ready) {
+    // What this one has uploaded is complete before the next reads it.
+    glFinish();
+    if (surface.leaving) surface.leaving();
+    vertexArray.reset();
+    surface.context.TakeContextOf(*ready.context);
+    SetUp();
+    shaders = std::move(ready.programs);
+    built = {ready.ways.begin(), ready.ways.end()};
+    if (surface.entered) surface.entered();
+  }
+
+  /// None while its texture is not loaded.
+  std::optional<WayOfDrawing> WayOf(const BatchState& batch) const {
+    const bool masked = batch.maskDepth > 0 || batch.pass == Pass::BeginMask || batch.pass == Pass::EndMask;
+    if (!batch.texture) return WayOfDrawing{.pass = batch.pass, .masked = masked};
+    const std::optional<TextureStore::Shape> shape = textures.ShapeOf(*batch.texture);
+    if (!shape) return std::nullopt;
+    return WayOfDrawing{true,       shape->levels, IsPowerOfTwo(shape->size.x), IsPowerOfTwo(shape->size.y),
+                        batch.pass, masked};
+  }
+
+  /// Whether the current context has the driver's code for all of them.
+  bool Built(std::span<const Batch> batches) const {
+    return std::ranges::all_of(batches, [&](const Batch& batch) {
+      const std::optional<WayOfDrawing> way = WayOf(batch.state);
+      return batch.indexCount == 0 || !way || built.contains(*way);
+    });
+  }
+
   void Apply(const BatchState& batch, const Rect& area) {
     const bool textured = batch.texture != nullptr;
     shaders.try_emplace({batch.pass, textured}, batch.pass, textured).first->second.Use();
@@ -77,85 +113,74 @@ struct Renderer::State {
     SetMasking(batch);
   }
 
+  Surface surface;
   DrawList list;
   TextureStore textures;
-  Primer primer;
-  bool firstPicture = true;
+  WarmUp warmUp;
+  Programs shaders;
+  /// The ways of drawing that the current context has the code for, while some are still being built elsewhere.
+  std::set<WayOfDrawing> built;
+  std::optional<GlObject> vertexArray;
   bool counting = false;
   PictureCounts counts;
-  std::map<std::pair<Pass, bool>, Shader> shaders;
-  GlObject vertexArray{glGenVertexArrays, glDeleteVertexArrays};
   GlObject vertexBuffer{glGenBuffers, glDeleteBuffers};
   GlObject indexBuffer{glGenBuffers, glDeleteBuffers};
 };
 
-Renderer::Renderer() : state(std::make_unique<State>()) {
-  glBindVertexArray(state->vertexArray.Id());
-  glBindBuffer(GL_ARRAY_BUFFER, state->vertexBuffer.Id());
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, state->indexBuffer.Id());
-  DescribeAttribute(Shader::kPosition, 4, GL_FLOAT, offsetof(Vertex, position));
-  DescribeAttribute(Shader::kUv, 2, GL_FLOAT, offsetof(Vertex, uv));
-  DescribeAttribute(Shader::kColor, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
-  glDisable(GL_DITHER);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-}
+Renderer::Renderer(Surface surface) : state(std::make_unique<State>(std::move(surface))) {}
 
 Renderer::~Renderer() = default;
 
-void Renderer::Draw(const Rect& area) {
+bool Renderer::Draw(const Rect& area, bool whole) {
   state->list.Build(area.Size());
-  Draw(state->list, area);
+  return Draw(state->list, area, whole);
 }
 
 bool Renderer::Preloading() const { return state->textures.Preloading(); }
 
-bool Renderer::Priming() const { return state->primer.Due(state->textures); }
+bool Renderer::Priming() const { return state->warmUp.Due(); }
+
+bool Renderer::Showing() const { return state->warmUp.Begun(); }
 
 void Renderer::SetCounting(bool value) { state->counting = value; }
 
 const PictureCounts& Renderer::LastPicture() const { return state->counts; }
 
-void Renderer::Draw(DrawList& list, const Rect& area) {
-  // A picture's priming comes after its own drawing, and goes on only while the picture is short: the rest is left to
-  // the next, before whose batches it is unlikely to be needed.
-  constexpr double kPrimingUntilSeconds = 0.012;
-  const auto start = std::chrono::steady_clock::now();
-  // The first picture of a start shows nothing yet, and the splash fades in from the next on, so the first builds the
-  // driver's code for the usual kinds of texture ahead of those that will show, and takes in nothing preloaded either.
-  const bool first = std::exchange(state->firstPicture, false);
-  const bool warmingUp = state->primer.AddSamples(list);
+bool Renderer::Draw(DrawList& list, const Rect& area, bool whole) {
+  state->counts.drawn.clear();
+  if (std::optional<WarmUp::Ready> ready = state->warmUp.Take()) state->TakeOver(*ready);
+  // Until the driver's code for the first pictures is built, a picture shows only the background, as building it here
+  // would hold the frame up for far longer than one lasts; what it would show is preloaded meanwhile.
+  const bool shows = whole || Showing();
   state->textures.FitLevels(list, area.Size());
   const TextureStore& textures = state->textures;
   const std::size_t firstSeen =
-      FirstUncovered(list, [&](const Texture& texture) { return textures.IsOpaque(texture); });
+      shows ? FirstUncovered(list, [&](const Texture& texture) { return textures.IsOpaque(texture); })
+            : list.batches.size();
   const std::span<const Batch> batches(list.batches);
-  const std::vector<Ref<const Texture>> loaded =
-      state->textures.Prepare(batches.subspan(firstSeen), batches.first(firstSeen), !first && !warmingUp);
+  state->textures.Prepare(batches.subspan(firstSeen), batches.first(firstSeen));
   LeaveOutHidden(list, firstSeen, [&](const Texture& texture, const Rect& uv, Vec2 uvPerPixel) {
     return textures.IsOpaque(texture, uv, uvPerPixel);
   });
-  const std::size_t priming = state->primer.AddDue(list, loaded, state->textures);
+  const std::span<const Batch> shown = std::span<const Batch>(list.batches).subspan(firstSeen);
+  // A picture that needs code that this context lacks, while a context with it is on its way, is not drawn at all: the
+  // last one stays, as building that code here would hold the frame up for many.
+  if (!whole && state->warmUp.Due() && !state->Built(shown)) return false;
   Fill(GL_ARRAY_BUFFER, list.vertices);
   Fill(GL_ELEMENT_ARRAY_BUFFER, list.indices);
 
   glViewport(int(area.min.x), int(area.min.y), int(area.Size().x), int(area.Size().y));
   Clear(area);
-  state->counts.drawn.clear();
-  const auto draw = [&](const Batch& batch) {
+  for (const Batch& batch : shown) {
     // All of it lies under opaque rectangles drawn after it.
-    if (batch.indexCount == 0) return;
+    if (batch.indexCount == 0) continue;
+    if (const auto way = state->WayOf(batch.state); way && state->warmUp.Due()) state->built.insert(*way);
     if (state->counting) state->counts.drawn.push_back(batch);
     state->Apply(batch.state, area);
     glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
                    BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
-  };
-  for (const Batch& batch : std::span(list.batches).subspan(firstSeen, priming - firstSeen)) draw(batch);
-  for (std::size_t index = priming; index < list.batches.size() && !first; ++index) {
-    if (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() > kPrimingUntilSeconds) break;
-    draw(list.batches[index]);
-    state->primer.Drawn(index - priming);
   }
+  return true;
 }
 
 }  // namespace host

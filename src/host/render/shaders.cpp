@@ -4,6 +4,9 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
 #include <stdexcept>
 
 namespace host {
@@ -41,6 +44,14 @@ const char* StatementFor(Pass pass) {
   return "if (texel.a < 0.25) discard; result = texel;";
 }
 
+/// OpenGL takes places in a buffer as pointers.
+const void* BufferOffset(std::uintptr_t bytes) { return std::bit_cast<const void*>(bytes); }
+
+void DescribeAttribute(Shader::Attribute attribute, int count, GLenum type, std::size_t offset) {
+  glEnableVertexAttribArray(attribute);
+  glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(Vertex), BufferOffset(offset));
+}
+
 void Attach(GLuint program, GLenum stage, const char* source) {
   const GLuint shader = glCreateShader(stage);
   glShaderSource(shader, 1, &source, nullptr);
@@ -69,5 +80,32 @@ Shader::Shader(Pass pass, bool textured) : program(glCreateProgram()) {
 Shader::~Shader() { glDeleteProgram(program); }
 
 void Shader::Use() const { glUseProgram(program); }
+
+Programs AllPrograms() {
+  Programs programs;
+  for (const Pass pass : {Pass::Color, Pass::Grey, Pass::BeginMask, Pass::EndMask}) {
+    for (const bool textured : {false, true}) programs.try_emplace({pass, textured}, pass, textured);
+  }
+  return programs;
+}
+
+void SetUpDrawing() {
+  DescribeAttribute(Shader::kPosition, 4, GL_FLOAT, offsetof(Vertex, position));
+  DescribeAttribute(Shader::kUv, 2, GL_FLOAT, offsetof(Vertex, uv));
+  DescribeAttribute(Shader::kColor, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+  glDisable(GL_DITHER);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void SetMasking(const BatchState& state) {
+  const bool shapesMask = state.pass == Pass::BeginMask || state.pass == Pass::EndMask;
+  glColorMask(!shapesMask, !shapesMask, !shapesMask, !shapesMask);
+  if (!shapesMask && state.maskDepth == 0) return glDisable(GL_STENCIL_TEST);
+  glEnable(GL_STENCIL_TEST);
+  glStencilFunc(GL_EQUAL, state.maskDepth, 0xff);
+  const GLenum change = state.pass == Pass::BeginMask ? GL_INCR : GL_DECR;
+  glStencilOp(GL_KEEP, GL_KEEP, shapesMask ? change : GL_KEEP);
+}
 
 }  // namespace host

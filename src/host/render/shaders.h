@@ -1,5 +1,8 @@
-// The renderer's programs.
+// The renderer's programs, and the drawing state that they share.
 #pragma once
+
+#include <map>
+#include <utility>
 
 #include "host/render/draw_list.h"
 
@@ -20,5 +23,16 @@ class Shader {
  private:
   unsigned program;
 };
+
+/// By pass, and whether there is a texture.
+using Programs = std::map<std::pair<Pass, bool>, Shader>;
+
+/// Every program that the renderer may use.
+Programs AllPrograms();
+/// In the current context: reads vertices from the bound vertex buffer, and blends as every picture does. A vertex
+/// array must be bound.
+void SetUpDrawing();
+/// The colour and stencil state of a batch: the stencil buffer counts the masks over each pixel.
+void SetMasking(const BatchState& state);
 
 }  // namespace host

@@ -40,6 +40,18 @@ TextureStore::Decoding Decode(const Texture* texture) {
   return decoding;
 }
 
+/// Without the levels larger than a picture drawn at most `drawn` pixels large reads from.
+TextureStore::Decoding DecodeToFit(const Texture* texture, Vec2 drawn) {
+  TextureStore::Decoding decoding = Decode(texture);
+  const Pixels& whole = decoding.levels[0];
+  const float step = std::min(float(whole.width) / drawn.x, float(whole.height) / drawn.y);
+  const int unused = UnusedLevels(step, int(decoding.levels.size()));
+  if (unused == 0) return decoding;
+  decoding.levels.erase(decoding.levels.begin(), decoding.levels.begin() + unused);
+  decoding.opacity = Opacity(decoding.levels[0]);
+  return decoding;
+}
+
 /// Readings started ahead, which the first store that loads their texture takes over. Main thread only.
 struct ReadingAhead {
   /// Held, as it is being read.
@@ -204,14 +216,16 @@ std::vector<Ref<const Texture>> TextureStore::Prepare(std::span<const Batch> bat
   return loaded;
 }
 
-void TextureStore::ReadAhead(const Ref<const Texture>& texture) {
+void TextureStore::ReadAhead(const Ref<const Texture>& texture, std::optional<Vec2> drawnAtMost) {
   texture->Preload();
   // One without mipmaps may change until it is taken in, so it is read only then.
   if (!texture->NeedsMipmaps()) return;
   const auto found = ReadingsAhead().find(&*texture);
   if (found != ReadingsAhead().end() && found->second.revision == texture->Revision()) return;
   ReadingsAhead().insert_or_assign(
-      &*texture, ReadingAhead{texture, texture->Revision(), std::async(std::launch::async, Decode, &*texture)});
+      &*texture, ReadingAhead{texture, texture->Revision(),
+                              drawnAtMost ? std::async(std::launch::async, DecodeToFit, &*texture, *drawnAtMost)
+                                          : std::async(std::launch::async, Decode, &*texture)});
 }
 
 void TextureStore::StartPreloads() {

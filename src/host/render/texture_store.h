@@ -56,7 +56,9 @@ class TextureStore {
   /// Preloads a picture and has it read, with its levels, on a thread from now on, before any renderer is there to ask:
   /// for what the first pictures show, which come sooner than its reading would end. The store that loads it then
   /// takes that reading over, unless the picture has changed meanwhile.
-  static void ReadAhead(const Ref<const Texture>& texture);
+  /// One that is drawn no larger than `drawnAtMost` pixels is read at that size: its larger levels are left out as it
+  /// is read, and the rest is then the picture that the store holds.
+  static void ReadAhead(const Ref<const Texture>& texture, std::optional<Vec2> drawnAtMost = std::nullopt);
 
  private:
   using Levels = std::vector<Pixels>;

@@ -96,7 +96,8 @@ struct Window::State {
   explicit State(const std::string& title) : context(GlContext::Display::Desktop, title, screen::Size()) {}
 
   GlContext context;
-  Renderer renderer;
+  /// Waits for the display's refresh in whichever context draws.
+  Renderer renderer{{context, /*framebuffer=*/false, nullptr, [] { SDL_GL_SetSwapInterval(1); }}};
 };
 
 Window::Window(const std::string& title) : state(std::make_unique<State>(title)) {
@@ -122,7 +123,8 @@ bool Window::PumpEvents() {
 void Window::Present() {
   SDL_Window* const window = state->context.GetWindow();
   if (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) return;
-  state->renderer.Draw(screen::FitInside(screen::Size(), SizeOf(window, SDL_GL_GetDrawableSize)));
+  // One that is not drawn leaves the last on show.
+  if (!state->renderer.Draw(screen::FitInside(screen::Size(), SizeOf(window, SDL_GL_GetDrawableSize)))) return;
   SDL_GL_SwapWindow(window);
 }
 
