@@ -394,5 +394,23 @@ TEST_F(UnseenTest, WhatIsLeftOutForBeingUnseenWouldHavePaintedNothing) {
   }
 }
 
+// What the menus mostly hold, on the pages beside the camera's: only what reaches into the view is listed.
+TEST_F(UnseenTest, PicturesAndTextsBesideTheViewAreNotListed) {
+  const Ref<Font> font = Font::Load("fonts/White_New");
+  for (const float x : {0.f, 1080.f, 600.f, -2160.f}) {
+    Node& box = AddBox(canvas, {255, 255, 255}, {100, 100});
+    box.SetPosition({x, 0, 0});
+    Label& label = Node::Create("label", &box).Add<Label>();
+    label.SetFont(font);
+    label.SetFontSize(50);
+    label.SetText("Kick");
+    label.GetNode().Require<RectTransform>().SetSize({100, 100});
+  }
+  DrawList list;
+  list.Build(screen::Size());
+  // The picture beside the edge is left out, but its text's letters might reach in.
+  EXPECT_EQ(ItemsOf(list), 3);
+}
+
 }  // namespace
 }  // namespace host
