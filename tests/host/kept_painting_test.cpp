@@ -46,6 +46,8 @@ struct Change {
   Vec2 pixels = screen::Size();
   /// What happens after the list that first shows the change, before the next one.
   std::function<void()> later;
+  /// What the holder has before the first list.
+  std::function<void(Node&)> before;
 };
 
 /// `add` puts a drawable under the node it is given, as each of them starts.
@@ -55,6 +57,7 @@ void ExpectEachChangeDrawn(Node& canvas, std::span<const Change<Shown>> changes,
   for (const Change<Shown>& each : changes) {
     SCOPED_TRACE(each.what);
     Node& holder = Node::Create("holder", &canvas);
+    if (each.before) each.before(holder);
     // It shares a batch with the one after it.
     add(holder).GetNode().SetPosition({0, 300, 0});
     Shown& kept = add(holder);
@@ -219,6 +222,28 @@ TEST_F(KeptPictureTest, EachChangeOfWhatAnImageIsPaintedFromIsDrawn) {
          holder.SetPosition({30, -20, 0});
        }},
       {"fading", nullptr, [](Node& holder) { holder.Add<CanvasGroup>().SetAlpha(0.5f); }},
+      {"switched off", [](Image& image) { image.SetEnabled(false); }, nullptr},
+      // What the holder's components mean for drawing is kept on it until one of them changes.
+      {"fading changed", nullptr, [](Node& holder) { holder.Require<CanvasGroup>().SetAlpha(0.5f); }, screen::Size(),
+       nullptr, [](Node& holder) { holder.Add<CanvasGroup>(); }},
+      {"fading taken away", nullptr,
+       [this](Node& holder) {
+         holder.Require<CanvasGroup>().Destroy();
+         Frames();
+       },
+       screen::Size(), nullptr, [](Node& holder) { holder.Add<CanvasGroup>().SetAlpha(0.5f); }},
+      {"clip switched off", nullptr, [](Node& holder) { holder.Require<RectClip>().SetEnabled(false); }, screen::Size(),
+       nullptr,
+       [](Node& holder) {
+         holder.Add<RectTransform>().SetSize({150, 150});
+         holder.Add<RectClip>();
+       }},
+      {"mask switched off", nullptr, [](Node& holder) { holder.Require<Mask>().SetEnabled(false); }, screen::Size(),
+       nullptr,
+       [](Node& holder) {
+         holder.Add<Image>().GetNode().Require<RectTransform>().SetSize({150, 150});
+         holder.Add<Mask>();
+       }},
       {"clip", nullptr,
        [](Node& holder) {
          // Around the first picture only, so that the second is left out.

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <glm/ext/matrix_transform.hpp>
 #include <tuple>
+#include <type_traits>
 #include <typeinfo>
 
 #include "host/render/camera.h"
@@ -92,8 +94,16 @@ struct Traits {
   bool clips = false;
 };
 
+/// Worked out once while the node's components stay as they are, and kept on the node: the components lie all over
+/// memory, and reading each of them for each node of each frame was most of what walking the tree took.
 Traits TraitsOf(const Node& node) {
+  static_assert(sizeof(Traits) <= sizeof(Node::ComponentNotes::bytes) && std::is_trivially_copyable_v<Traits>);
+  Node::ComponentNotes& notes = node.Notes();
   Traits traits;
+  if (notes.valid) {
+    std::memcpy(&traits, notes.bytes.data(), sizeof traits);
+    return traits;
+  }
   for (const Ref<Component>& held : node.Components()) {
     const Component& component = *held;
     const Kind kind = KindOf(component);
@@ -108,6 +118,8 @@ Traits TraitsOf(const Node& node) {
     traits.raycasts |= role == Role::Raycaster;
     traits.clips |= role == Role::RectClip;
   }
+  std::memcpy(notes.bytes.data(), &traits, sizeof traits);
+  notes.valid = true;
   return traits;
 }
 
