@@ -1,4 +1,5 @@
-// Labels and images keep the triangles that they painted from one list to the next.
+// Labels and images keep the triangles that they painted from one list to the next, and a list leaves out at once what
+// cannot be seen: either way a list holds what painting everything afresh would.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -7,6 +8,7 @@
 #include <thread>
 
 #include "host/canvas_test.h"
+#include "host/render/camera.h"
 #include "host/render/draw_list.h"
 #include "host/render/painter.h"
 #include "host/render/projection.h"
@@ -44,6 +46,8 @@ struct Change {
   Vec2 pixels = screen::Size();
   /// What happens after the list that first shows the change, before the next one.
   std::function<void()> later;
+  /// What the holder has before the first list.
+  std::function<void(Node&)> before;
 };
 
 /// `add` puts a drawable under the node it is given, as each of them starts.
@@ -53,6 +57,7 @@ void ExpectEachChangeDrawn(Node& canvas, std::span<const Change<Shown>> changes,
   for (const Change<Shown>& each : changes) {
     SCOPED_TRACE(each.what);
     Node& holder = Node::Create("holder", &canvas);
+    if (each.before) each.before(holder);
     // It shares a batch with the one after it.
     add(holder).GetNode().SetPosition({0, 300, 0});
     Shown& kept = add(holder);
@@ -217,6 +222,28 @@ TEST_F(KeptPictureTest, EachChangeOfWhatAnImageIsPaintedFromIsDrawn) {
          holder.SetPosition({30, -20, 0});
        }},
       {"fading", nullptr, [](Node& holder) { holder.Add<CanvasGroup>().SetAlpha(0.5f); }},
+      {"switched off", [](Image& image) { image.SetEnabled(false); }, nullptr},
+      // What the holder's components mean for drawing is kept on it until one of them changes.
+      {"fading changed", nullptr, [](Node& holder) { holder.Require<CanvasGroup>().SetAlpha(0.5f); }, screen::Size(),
+       nullptr, [](Node& holder) { holder.Add<CanvasGroup>(); }},
+      {"fading taken away", nullptr,
+       [this](Node& holder) {
+         holder.Require<CanvasGroup>().Destroy();
+         Frames();
+       },
+       screen::Size(), nullptr, [](Node& holder) { holder.Add<CanvasGroup>().SetAlpha(0.5f); }},
+      {"clip switched off", nullptr, [](Node& holder) { holder.Require<RectClip>().SetEnabled(false); }, screen::Size(),
+       nullptr,
+       [](Node& holder) {
+         holder.Add<RectTransform>().SetSize({150, 150});
+         holder.Add<RectClip>();
+       }},
+      {"mask switched off", nullptr, [](Node& holder) { holder.Require<Mask>().SetEnabled(false); }, screen::Size(),
+       nullptr,
+       [](Node& holder) {
+         holder.Add<Image>().GetNode().Require<RectTransform>().SetSize({150, 150});
+         holder.Add<Mask>();
+       }},
       {"clip", nullptr,
        [](Node& holder) {
          // Around the first picture only, so that the second is left out.
@@ -296,6 +323,118 @@ TEST(KeptPieceTest, APaintingThatFailedIsPaintedAgainNotTakenFromBefore) {
   DrawList expected = fresh();
   paintBox(expected, {0, 255, 0});
   EXPECT_TRUE(SameLists(next, expected));
+}
+
+/// A rectangle that tells where it paints, or does not, so that a list that leaves out what cannot be seen can be
+/// compared with one that paints everything.
+class Box final : public Drawable {
+ public:
+  explicit Box(Rect rectangle) : rectangle(rectangle) {}
+
+  void Draw(Painter& painter) const override { painter.Quad(nullptr, rectangle, Color{255, 0, 0}); }
+  std::optional<Rect> PaintedBounds() const override { return tells ? std::optional(rectangle) : std::nullopt; }
+
+  Rect rectangle;
+  bool tells = true;
+};
+
+using UnseenTest = CanvasTest;
+
+std::size_t ItemsOf(const DrawList& list) {
+  std::size_t items = 0;
+  for (const Layer& layer : list.layers) items += layer.items.size();
+  return items;
+}
+
+// The screen shows 1080 by 1920 units of the world about the camera.
+TEST_F(UnseenTest, WhatIsLeftOutForBeingUnseenWouldHavePaintedNothing) {
+  struct Case {
+    const char* what;
+    Rect rectangle;
+    std::function<void(Node& holder)> place;
+    bool leftOut;
+  };
+  const auto turned = [](Vec3 degrees) { return [=](Node& holder) { holder.SetRotation(degrees); }; };
+  const Case cases[] = {
+      {"in the middle", {{-50, -50}, {50, 50}}, nullptr, false},
+      {"on the page beside", {{1200, -50}, {1400, 50}}, nullptr, true},
+      {"far below", {{-50, -5000}, {50, -4000}}, nullptr, true},
+      {"across the edge", {{500, -50}, {700, 50}}, nullptr, false},
+      {"a quarter of a pixel beyond the edge", {{540.5f, -50}, {700, 50}}, nullptr, false},
+      {"clear of the edge by a pixel", {{542, -50}, {700, 50}}, nullptr, true},
+      {"turned into the view", {{600, -50}, {700, 50}}, turned({0, 0, 90}), false},
+      {"turned away so that it lies beyond the edge", {{560, 0}, {900, 40}}, turned({0, 0, 1}), true},
+      {"beyond a clip",
+       {{300, 300}, {400, 400}},
+       [](Node& holder) {
+         holder.Add<RectTransform>().SetSize({200, 200});
+         holder.Add<RectClip>();
+       },
+       true},
+      {"beyond the camera's strip", {{300, -50}, {400, 50}}, [this](Node&) { camera.SetStripWidth(500); }, true},
+      {"across the strip's edge", {{200, -50}, {300, 50}}, [this](Node&) { camera.SetStripWidth(500); }, false},
+      {"in perspective, beside the view",
+       {{2000, -50}, {2200, 50}},
+       [this](Node&) { camera.SetOrthographic(false); },
+       true},
+      {"in perspective, reaching behind the eye",
+       {{-50, -50}, {50, 50}},
+       [this](Node& holder) {
+         camera.SetOrthographic(false);
+         holder.SetPosition({3000, 0, 0});
+         holder.SetRotation({0, 90, 0});
+       },
+       false},
+      {"on an overlay, beside the screen",
+       {{-900, -50}, {-600, 50}},
+       [](Node& holder) {
+         Node& overlay = AddOverlay(3);
+         holder.SetParent(&overlay);
+       },
+       true},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    Node& holder = Node::Create("holder", &canvas);
+    if (each.place) each.place(holder);
+    Box& box = Node::Create("box", &holder).Add<Box>(each.rectangle);
+    // What the camera surely sees, so that no list is empty.
+    AddBox(canvas, {0, 0, 255}, {40, 40});
+
+    DrawList told;
+    told.Build(screen::Size());
+    box.tells = false;
+    DrawList painted;
+    painted.Build(screen::Size());
+    EXPECT_TRUE(SameLists(told, painted));
+    EXPECT_EQ(ItemsOf(told) + (each.leftOut ? 1 : 0), ItemsOf(painted));
+
+    for (const Ref<Node>& node : std::vector(Scene::Current().TopLevel().begin(), Scene::Current().TopLevel().end())) {
+      if (&*node != &canvas && &*node != &camera.GetNode()) node->Destroy();
+    }
+    for (const Ref<Node>& child : std::vector(canvas.Children().begin(), canvas.Children().end())) child->Destroy();
+    camera.SetStripWidth(0);
+    camera.SetOrthographic(true);
+    Frames();
+  }
+}
+
+// What the menus mostly hold, on the pages beside the camera's: only what reaches into the view is listed.
+TEST_F(UnseenTest, PicturesAndTextsBesideTheViewAreNotListed) {
+  const Ref<Font> font = Font::Load("fonts/White_New");
+  for (const float x : {0.f, 1080.f, 600.f, -2160.f}) {
+    Node& box = AddBox(canvas, {255, 255, 255}, {100, 100});
+    box.SetPosition({x, 0, 0});
+    Label& label = Node::Create("label", &box).Add<Label>();
+    label.SetFont(font);
+    label.SetFontSize(50);
+    label.SetText("Kick");
+    label.GetNode().Require<RectTransform>().SetSize({100, 100});
+  }
+  DrawList list;
+  list.Build(screen::Size());
+  // The picture beside the edge is left out, but its text's letters might reach in.
+  EXPECT_EQ(ItemsOf(list), 3);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ void DrawList::Build(Vec2 pixels) {
   vertices.clear();
   indices.clear();
   batches.clear();
-  CollectLayers(layers);
+  CollectLayers(layers, /*forPicture=*/true);
   for (const Layer& layer : layers) {
     for (const LayerItem& item : layer.items) {
       switch (item.turn) {

@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "host/core/math.h"
 #include "host/scene/component.h"
 
 namespace host {
@@ -19,6 +20,9 @@ class Drawable : public Component {
 
   /// Called only for frames that are drawn, so it must change nothing that the game can read.
   virtual void Draw(Painter& painter) const = 0;
+  /// A rectangle of the node's plane that holds all it paints, if it knows one: a list then leaves it out at once
+  /// where none of that can be seen, as most of what lies on the pages beside the camera's is.
+  virtual std::optional<Rect> PaintedBounds() const { return std::nullopt; }
 
  private:
   std::optional<int> sortingOrder;

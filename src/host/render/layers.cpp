@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <glm/ext/matrix_transform.hpp>
 #include <tuple>
+#include <type_traits>
 #include <typeinfo>
 
 #include "host/render/camera.h"
@@ -92,8 +94,16 @@ struct Traits {
   bool clips = false;
 };
 
+/// Worked out once while the node's components stay as they are, and kept on the node: the components lie all over
+/// memory, and reading each of them for each node of each frame was most of what walking the tree took.
 Traits TraitsOf(const Node& node) {
+  static_assert(sizeof(Traits) <= sizeof(Node::ComponentNotes::bytes) && std::is_trivially_copyable_v<Traits>);
+  Node::ComponentNotes& notes = node.Notes();
   Traits traits;
+  if (notes.valid) {
+    std::memcpy(&traits, notes.bytes.data(), sizeof traits);
+    return traits;
+  }
   for (const Ref<Component>& held : node.Components()) {
     const Component& component = *held;
     const Kind kind = KindOf(component);
@@ -108,6 +118,8 @@ Traits TraitsOf(const Node& node) {
     traits.raycasts |= role == Role::Raycaster;
     traits.clips |= role == Role::RectClip;
   }
+  std::memcpy(notes.bytes.data(), &traits, sizeof traits);
+  notes.valid = true;
   return traits;
 }
 
@@ -126,7 +138,7 @@ struct Context {
 
 class Collector {
  public:
-  explicit Collector(std::vector<Layer>& layers) : layers(layers) {}
+  Collector(std::vector<Layer>& layers, bool forPicture) : layers(layers), forPicture(forPicture) {}
 
   void Collect() {
     if (camera) cameraToClip = camera->WorldToClip(TotalDrawOffset(camera->GetNode()));
@@ -238,7 +250,30 @@ class Collector {
                              context.touchable, /*backdrop=*/true});
       return;
     }
+    if (turn == LayerItem::Turn::Draw && forPicture && IsOutside(layer, drawable, context)) return;
     layer.items.push_back({turn, &drawable, context.localToWorld, context.clip, context.alpha, context.touchable});
+  }
+
+  /// Whether all that a drawable can paint lies beyond one side of its clip, as the painter would find for each of its
+  /// shapes, with a little to spare for the painter's own rounding. Only a drawable's own turn is left out: a mask's
+  /// shape also counts the masks over what it masks.
+  static bool IsOutside(const Layer& layer, const Drawable& drawable, const Context& context) {
+    constexpr float kSpare = 1e-3f;
+    const std::optional<Rect> bounds = drawable.PaintedBounds();
+    if (!bounds) return false;
+    const glm::mat4 toClip = layer.worldToClip * context.localToWorld;
+    const Rect& clip = context.clip;
+    bool left = true, right = true, below = true, above = true;
+    for (const Vec3 corner : CornersOf(*bounds)) {
+      const glm::vec4 at = toClip * glm::vec4(corner, 1);
+      // Behind the eye the corners say nothing of where the shape shows.
+      if (!(at.w > 0)) return false;
+      left &= at.x < (clip.min.x - kSpare) * at.w;
+      right &= at.x > (clip.max.x + kSpare) * at.w;
+      below &= at.y < (clip.min.y - kSpare) * at.w;
+      above &= at.y > (clip.max.y + kSpare) * at.w;
+    }
+    return left || right || below || above;
   }
 
   /// A backdrop that has been shrunk to nothing, as one is to hide it, stays so.
@@ -258,6 +293,7 @@ class Collector {
   glm::mat4 cameraToClip{1};
   Rect worldClip = camera ? camera->WorldClip() : kAllOfClipSpace;
   std::vector<Layer>& layers;
+  bool forPicture;
   std::size_t opened = 0;
 };
 
@@ -269,7 +305,7 @@ std::vector<Layer> CollectLayers() {
   return layers;
 }
 
-void CollectLayers(std::vector<Layer>& layers) { Collector(layers).Collect(); }
+void CollectLayers(std::vector<Layer>& layers, bool forPicture) { Collector(layers, forPicture).Collect(); }
 
 glm::mat4 WorldToClipOf(const Layer& layer, const LayerItem& item) {
   return item.backdrop ? glm::mat4(1) : layer.worldToClip;

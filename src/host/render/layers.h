@@ -43,8 +43,9 @@ struct Layer {
 
 /// All that the current scene shows, back to front. It is good until the scene changes.
 std::vector<Layer> CollectLayers();
-/// The same in place of what the list held, whose memory it keeps.
-void CollectLayers(std::vector<Layer>& layers);
+/// The same in place of what the list held, whose memory it keeps. For a picture it may leave out drawables that
+/// surely paint nothing that shows, which must still be there to be touched.
+void CollectLayers(std::vector<Layer>& layers, bool forPicture = false);
 
 /// What the layer's world is, seen from the item: its own clip space, for a backdrop.
 glm::mat4 WorldToClipOf(const Layer& layer, const LayerItem& item);

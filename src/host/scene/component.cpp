@@ -8,7 +8,12 @@ namespace host {
 
 void Component::SetEnabled(bool value) {
   enabled = value;
+  Changed();
   RefreshRunning();
+}
+
+void Component::Changed() const {
+  if (node) node->ComponentsChanged();
 }
 
 void Component::Destroy() {

@@ -34,6 +34,9 @@ class Component : public SceneObject {
   void SetClassMark(std::uint8_t mark) const { classMark = mark; }
 
  protected:
+  /// Tells its node that something that the host's parts may have noted of it has changed.
+  void Changed() const;
+
   /// When it has been put on its node, active or not.
   virtual void OnCreate() {}
   /// Whenever it starts or stops being active and enabled, also through an ancestor.

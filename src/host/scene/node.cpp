@@ -84,6 +84,7 @@ void Node::AnnounceTree() {
 void Node::Attach(const Ref<Component>& component) {
   component->node = *this;
   components.push_back(component);
+  ComponentsChanged();
 }
 
 void Node::Announce(Component& component) {
@@ -102,6 +103,7 @@ void Node::Remove(Component& component) {
   // Scope guards may just have started new routines on it, which nothing would ever stop.
   component.NodeDeactivated();
   std::erase(components, held);
+  ComponentsChanged();
 }
 
 void Node::Destroy() {

@@ -1,6 +1,8 @@
 // The objects of the scene tree.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <glm/mat4x4.hpp>
 #include <span>
 #include <string>
@@ -113,6 +115,15 @@ class Node final : public SceneObject {
   /// Adding a component invalidates the span.
   std::span<const Ref<Component>> Components() const { return components; }
 
+  /// Room for what the host's parts work out from the node's components, kept until one of them is added, removed,
+  /// enabled or disabled, or tells of a change of its own (`Component::Changed`).
+  struct ComponentNotes {
+    alignas(8) std::array<std::byte, 48> bytes{};
+    bool valid = false;
+  };
+  ComponentNotes& Notes() const { return notes; }
+  void ComponentsChanged() const { notes.valid = false; }
+
  private:
   friend class Scene;
 
@@ -140,6 +151,7 @@ class Node final : public SceneObject {
   Vec3 scale{1};
   Vec3 rotation{0};
   Vec3 lastFixedMove{0};
+  mutable ComponentNotes notes;
   mutable glm::mat4 worldMatrix{1};
   mutable bool worldIsStale = true;
 

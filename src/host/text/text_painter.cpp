@@ -56,11 +56,15 @@ void PaintIcons(Painter& painter, const TextLayout& layout, const Font& font, Co
 }
 
 bool CanSee(const Painter& painter, const TextLayout& layout, Color color) {
-  const Vec2 overhang(layout.em / 2);
-  return color.a != 0 && painter.CanSee({layout.extent.min - overhang, layout.extent.max + overhang});
+  return color.a != 0 && painter.CanSee(PaintedBoundsOf(layout));
 }
 
 }  // namespace
+
+Rect PaintedBoundsOf(const TextLayout& layout) {
+  const Vec2 overhang(layout.em / 2);
+  return {layout.extent.min - overhang, layout.extent.max + overhang};
+}
 
 void TextPainting::Paint(Painter& painter, const std::shared_ptr<const TextLayout>& shown, const Font& font,
                          Color color, bool grey) {

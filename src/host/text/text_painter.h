@@ -12,6 +12,9 @@ class Font;
 class Painter;
 struct TextLayout;
 
+/// Where the letters and icons of a text fall, a little beyond its lines: nothing is painted when none of it shows.
+Rect PaintedBoundsOf(const TextLayout& layout);
+
 /// Paints one text, and keeps the triangles of its letters for the next time it is painted. Most texts stay as they
 /// are for many frames, and finding and placing each letter again is most of what a still screen costs to list.
 class TextPainting {

@@ -64,7 +64,10 @@ class EdgeAnchor final : public Component {
 class CanvasGroup final : public Component {
  public:
   float Alpha() const { return alpha; }
-  void SetAlpha(float value) { alpha = Clamp01(value); }
+  void SetAlpha(float value) {
+    alpha = Clamp01(value);
+    Changed();
+  }
 
  private:
   float alpha = 1;

@@ -31,6 +31,8 @@ class Image final : public Graphic {
   void SetFillAmount(float value) { fillAmount = Clamp01(value); }
 
   void Draw(Painter& painter) const override;
+  /// A fill shows a part of the rectangle, and a sprite is stretched over it.
+  std::optional<Rect> PaintedBounds() const override { return Bounds(); }
 
  private:
   const Texture* GetTexture() const { return sprite ? &*sprite : nullptr; }

@@ -28,6 +28,11 @@ void Label::Draw(Painter& painter) const {
   painting.Paint(painter, layout, *font, DrawnColor(), IsGrey());
 }
 
+std::optional<Rect> Label::PaintedBounds() const {
+  if (!font || text.empty()) return std::nullopt;
+  return PaintedBoundsOf(Layout());
+}
+
 const TextLayout& Label::Layout() const {
   // Made again for a new text or font, which drop it, or a new style or box. The painting's letters go with it.
   if (!layout || layout->style != style || layout->box != Bounds()) {

@@ -41,6 +41,7 @@ class Label final : public Graphic {
   Rect Caret(int index) const;
 
   void Draw(Painter& painter) const override;
+  std::optional<Rect> PaintedBounds() const override;
 
  private:
   const TextLayout& Layout() const;
