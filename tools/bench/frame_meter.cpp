@@ -41,6 +41,7 @@ void FrameMeter::RunFrame(host::Engine& engine) {
   const double waitedThreadBefore = network.WaitedThreadSeconds();
   engine.RunFrame();
   const double waited = network.WaitedSeconds() - waitedBefore;
+  times.engine.push_back(ThreadSeconds() - threadStart - (network.WaitedThreadSeconds() - waitedThreadBefore));
   // The list is made here and handed to the renderer, once a frame as the game makes it, which tells that share of
   // the drawing apart. A second list made after the renderer's would find the labels' letters that it had kept.
   const Stopwatch drawing;

@@ -27,6 +27,8 @@ double MonotonicSeconds();
 struct FrameTimes {
   /// Updates, layout and the draw list, by the main thread's own clock, so that its being preempted does not count.
   std::vector<double> logic;
+  /// The engine's phases alone, by the same clock: the logic without the draw list's build.
+  std::vector<double> engine;
   /// The same, and drawing until the picture is complete.
   std::vector<double> whole;
   /// The main thread's processor time in the whole frame, but for what the driver spent on the server's answers. The

@@ -57,7 +57,9 @@ Node* HitInLayer(const Layer& layer, Vec2 point) {
 }  // namespace
 
 Node* HitTest(Vec2 screenPoint) {
-  const std::vector<Layer> layers = CollectLayers();
+  // Kept from one test to the next, as making its layers' lists anew each time was a good part of its cost.
+  static std::vector<Layer> layers;
+  CollectLayers(layers);
   for (const Layer& layer : std::views::reverse(layers)) {
     if (Node* const hit = HitInLayer(layer, screen::ToClip(screenPoint))) return hit;
   }

@@ -1,6 +1,9 @@
 #include "host/ui/layout.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <typeinfo>
 
 #include "host/core/log.h"
 #include "host/scene/node.h"
@@ -11,20 +14,58 @@ namespace {
 std::vector<Handle<Node>> invalidNodes;
 bool layingOut = false;
 
+/// Whether a component is a `T`. A layout asks this of every component of every node that it passes, several times,
+/// and a failed cast walks the whole class hierarchy; so the answer is kept for each class, in a small table indexed by
+/// the class's identity, or a few places further on where classes share a place.
+template <class T>
+bool IsA(const Component& component) {
+  constexpr std::size_t kPlaces = 256;
+  struct Known {
+    const std::type_info* type = nullptr;
+    bool is = false;
+  };
+  static std::array<Known, kPlaces> known;
+  const std::type_info* const type = &typeid(component);
+  // The identities of classes lie close together, and a multiplication spreads them over the table.
+  const std::size_t first = std::size_t((std::uint64_t(std::uintptr_t(type)) * 0x9E3779B97F4A7C15u) >> 56);
+  for (std::size_t probe = 0; probe < kPlaces; ++probe) {
+    Known& place = known[(first + probe) % kPlaces];
+    if (place.type == type) return place.is;
+    if (place.type) continue;
+    place = {type, dynamic_cast<const T*>(&component) != nullptr};
+    return place.is;
+  }
+  return dynamic_cast<const T*>(&component) != nullptr;
+}
+
 /// The node's first `T` that is in force, or null.
 template <class T>
 T* Running(const Node& node) {
   for (const Ref<Component>& component : node.Components()) {
-    T* const found = dynamic_cast<T*>(&*component);
-    if (found && found->IsActiveAndEnabled()) return found;
+    if (!IsA<T>(*component)) continue;
+    T* const found = static_cast<T*>(&*component);
+    if (found->IsActiveAndEnabled()) return found;
   }
   return nullptr;
 }
 
+/// The node's first `T`, in force or not, as `Node::Get` finds it.
+template <class T>
+T* First(const Node& node) {
+  for (const Ref<Component>& component : node.Components()) {
+    if (IsA<T>(*component)) return static_cast<T*>(&*component);
+  }
+  return nullptr;
+}
+
+/// Whether a child of a node whose layout group is in force is placed by that group.
+bool IsPlacedInGroup(const Node& child) {
+  const auto* element = Running<LayoutElement>(child);
+  return child.IsActive() && First<RectTransform>(child) && !(element && element->IsIgnored());
+}
+
 bool IsPlacedByParent(const Node& node) {
-  if (!node.Parent() || !Running<LayoutGroup>(*node.Parent())) return false;
-  const auto* element = Running<LayoutElement>(node);
-  return node.IsActive() && node.Get<RectTransform>() && !(element && element->IsIgnored());
+  return node.Parent() && Running<LayoutGroup>(*node.Parent()) && IsPlacedInGroup(node);
 }
 
 void SetLength(RectTransform& rectangle, Axis axis, float length) {
@@ -34,10 +75,10 @@ void SetLength(RectTransform& rectangle, Axis axis, float length) {
 }
 
 void Fit(const Node& node, Axis axis) {
-  auto* rectangle = node.Get<RectTransform>();
+  auto* rectangle = First<RectTransform>(node);
   if (!rectangle || IsPlacedByParent(node)) return;
   const auto* fitter = Running<ParentFitter>(node);
-  const auto* outer = node.Parent() ? node.Parent()->Get<RectTransform>() : nullptr;
+  const auto* outer = node.Parent() ? First<RectTransform>(*node.Parent()) : nullptr;
   if (fitter && outer) fitter->Fit(*outer, *rectangle);
   if (axis == Axis::Vertical && Running<SizeFitter>(node)) SetLength(*rectangle, axis, NeededLengthOf(node, axis));
 }
@@ -45,9 +86,10 @@ void Fit(const Node& node, Axis axis) {
 /// Goes down only as far as sizes depend on each other.
 void LayOut(const Node& node, Axis axis) {
   Fit(node, axis);
-  if (auto* group = Running<LayoutGroup>(node)) group->Arrange(axis);
+  auto* group = Running<LayoutGroup>(node);
+  if (group) group->Arrange(axis);
   for (const Ref<Node>& child : node.Children()) {
-    if (IsPlacedByParent(*child) || Running<ParentFitter>(*child)) LayOut(*child, axis);
+    if ((group && IsPlacedInGroup(*child)) || Running<ParentFitter>(*child)) LayOut(*child, axis);
   }
 }
 
@@ -75,9 +117,9 @@ void UpdateLayouts() {
 void InvalidateLayout(Node& node) {
   if (layingOut) return;
   // Most rectangles have nothing to do with any layout.
-  const auto follows = [](const Ref<Node>& child) { return child->Get<ParentFitter>() != nullptr; };
-  if (node.Get<LayoutComponent>() || std::ranges::any_of(node.Children(), follows)) invalidNodes.emplace_back(node);
-  if (node.Parent() && node.Parent()->Get<LayoutGroup>()) invalidNodes.emplace_back(node.Parent());
+  const auto follows = [](const Ref<Node>& child) { return First<ParentFitter>(*child) != nullptr; };
+  if (First<LayoutComponent>(node) || std::ranges::any_of(node.Children(), follows)) invalidNodes.emplace_back(node);
+  if (node.Parent() && First<LayoutGroup>(*node.Parent())) invalidNodes.emplace_back(node.Parent());
 }
 
 float NeededLengthOf(const Node& node, Axis axis) {
@@ -98,8 +140,10 @@ void LayoutGroup::OnCreate() { GetNode().GetOrAdd<RectTransform>(); }
 
 std::vector<RectTransform*> LayoutGroup::Items() const {
   std::vector<RectTransform*> items;
+  // Children are placed only while a group of this node is in force.
+  if (!Running<LayoutGroup>(GetNode())) return items;
   for (const Ref<Node>& child : GetNode().Children()) {
-    if (IsPlacedByParent(*child)) items.push_back(child->Get<RectTransform>());
+    if (IsPlacedInGroup(*child)) items.push_back(First<RectTransform>(*child));
   }
   return items;
 }
