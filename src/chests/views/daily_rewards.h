@@ -148,6 +148,8 @@ class PDailyRewardsBtn final : public AMPrefab<PDailyRewardsBtn> {
   using AMPrefab::AMPrefab;
 
   PDailyRewardsBtn& SetSharedData(Ref<RewardsDaily> value);
+  /// Binds the button to the track that it was last given.
+  PDailyRewardsBtn& Update();
   PDailyRewardsBtn& AnimateSpawn();
   PDailyRewardsBtn& AnimateHide();
   PDailyRewardsBtn& AnimationStart();
