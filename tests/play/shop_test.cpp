@@ -1,6 +1,8 @@
 // The shop played through taps alone: its page, its purchases, its chest previews and its redeem codes.
 #include <gmock/gmock.h>
 
+#include "app/reconnect/reconnect.h"
+#include "app/scenes/static_objects.h"
 #include "chests/model/reward.h"
 #include "domain/constants/valute.h"
 #include "domain/domain_cache.h"
@@ -11,10 +13,13 @@
 #include "host/render/screen.h"
 #include "host/scene/node.h"
 #include "host/services/local_services.h"
+#include "host/ui/image.h"
 #include "play/game_test.h"
 #include "play/scroll_to.h"
 #include "shop/model/promo_code.h"
 #include "shop/model/shop.h"
+#include "shop/model/shop_reward.h"
+#include "shop/model/shop_sections.h"
 #include "shop/shop_scene.h"
 #include "shop/views/page/shop_page.h"
 #include "shop/views/page/shop_reload.h"
@@ -241,6 +246,39 @@ TEST_F(ShopScenario, BuysAChestAndTakesTheFreeOneThenForAnAdvert) {
   EXPECT_EQ(RequestsTo("chest/buy"), 3);
   OpenTheChest();
   ExpectInStepWithServer();
+}
+
+TEST_F(ShopScenario, AChestCardShowsTheChestThatItOffersAfterAReload) {
+  OpenShop("orange");
+  const std::vector<Ref<ShopReward>> before = TheShop().getChests()->getRewards();
+  ASSERT_GE(before.size(), 2u);
+  // The reload's bundle lists the shop's chests the other way round.
+  Json reversed = server.Get("init/getallmy/" + account.id);
+  const auto member = [](Json& object, std::string_view name) -> Json& {
+    return std::ranges::find(object.AsObject(), name, &Json::Object::value_type::first)->second;
+  };
+  std::ranges::reverse(member(member(member(member(reversed, "parram"), "myShop"), "chests"), "rewards").AsArray());
+  AnswerWith("init/getallmy/", Answered(reversed.Dump()));
+  SStaticObjects::Instance().Reconnect->ReloadApp();
+  UntilReloaded();
+  game->Network().intercept = nullptr;
+  game->Tap("ChooseShop/action");
+  game->Seconds(1.5f);
+  const Ref<ShopReward> now = TheShop().getChests()->getRewards().front();
+  ASSERT_NE(now->getReward()->getType(), before.front()->getReward()->getType());
+
+  // The first card, named after the chest that it was built for, now offers the other one.
+  const std::string card = "ShopChests/contMedium/node/" + before.front()->getReward()->getDisplayTitle();
+  ScrollTo("ShopChests/contMedium");
+  Shot("shop_chests_after_reload");
+  EXPECT_EQ(game->TextOf(card + "/title"), now->getReward()->getDisplayTitle());
+  EXPECT_EQ(game->TextOf(card + "/price"), now->getPrice()->getCostFull());
+  EXPECT_EQ(game->Get(card + "/icon").Require<host::Image>().GetSprite()->Name(), now->getReward()->getIconShop());
+  EXPECT_EQ(game->Get(card).Require<host::Image>().GetSprite()->Name(), now->getBorderIcon());
+  game->Tap(card);
+  game->Seconds(0.5f);
+  EXPECT_EQ(game->Get("ShopOfferChest/frame").Require<host::Image>().GetSprite()->Name(),
+            "Shop_Chest_Offer_BG_" + now->getReward()->getType());
 }
 
 TEST_F(ShopScenario, ABoughtChestCutOffByAReloadGoesOnAndIsPaidOnce) {
