@@ -281,6 +281,91 @@ TEST_F(ShopScenario, AChestCardShowsTheChestThatItOffersAfterAReload) {
             "Shop_Chest_Offer_BG_" + now->getReward()->getType());
 }
 
+TEST_F(ShopScenario, ABoughtOrRedeemedChestWaitsOnItsScreenForTheServersAnswer) {
+  OpenShop("orange");
+  const std::vector<std::pair<std::string, std::function<void()>>> ways = {
+      {"chest/buy",
+       [&] {
+         ScrollTo("ShopChests/contMedium");
+         game->Tap("ShopChests/contMedium/node/Samurai Chest");
+         game->Seconds(0.5f);
+         game->Tap(kChestBuy);
+       }},
+      {"shop/redeemchest",
+       [&] {
+         server.Post("debug/redeemcode",
+                     Json().Set("playerId", account.id).Set("code", kChestCode).Set("rewards", "gold:1"));
+         TypeCode(kChestCode);
+       }},
+  };
+  for (const auto& [operation, ask] : ways) {
+    SCOPED_TRACE(operation);
+    const int rowsTaken = RequestsTo("chest/getitem");
+    // Each answer takes three seconds.
+    game->Network().latency = 180;
+    ask();
+    game->UntilTrue("the chest is asked for", [&] { return RequestsTo(operation) == 1; });
+    game->Seconds(1);
+    Shot("chest_waits_" + operation.substr(0, operation.find('/')));
+    ASSERT_TRUE(game->Find("ChestMiddleScreen")) << "the chest waits on its screen";
+    EXPECT_TRUE(game->Find("ChestMiddleScreen/Chest_Wait_Glow")) << "with its glow";
+    EXPECT_FALSE(game->Find("ShopNew"));
+    game->Tap("ChestMiddleScreen/uiElements/tap");
+    game->Seconds(0.5f);
+    EXPECT_EQ(RequestsTo("chest/getitem"), rowsTaken) << "a tap before the chest has come takes nothing";
+    game->Network().latency = 0;
+    game->UntilTrue("the chest has come", [&] { return game->Network().IsIdle(); });
+    EXPECT_FALSE(game->Find("ChestMiddleScreen/Chest_Wait_Glow"));
+    OpenTheChest();
+    EXPECT_GT(RequestsTo("chest/getitem"), rowsTaken);
+    ExpectInStepWithServer();
+  }
+}
+
+TEST_F(ShopScenario, ARefusedChestPurchaseTakesItsWaitingScreenAway) {
+  OpenShop("orange");
+  ScrollTo("ShopChests/contMedium");
+  game->Tap("ShopChests/contMedium/node/Samurai Chest");
+  game->Seconds(0.5f);
+  AnswerWith("chest/buy", Answered(R"({"name": "", "message": "Not now", "parram": null})"));
+  game->Network().latency = 120;
+  game->Tap(kChestBuy);
+  game->Seconds(1);
+  ASSERT_TRUE(game->Find("ChestMiddleScreen"));
+  UntilReloaded();
+  game->Network().intercept = nullptr;
+  game->Network().latency = 0;
+  game->Seconds(1);
+  EXPECT_FALSE(game->Find("ChestMiddleScreen")) << "no chest waits for a purchase that was refused";
+  EXPECT_TRUE(game->Find("ShopNew"));
+  EXPECT_TRUE(game->Find("Navbar"));
+  ExpectInStepWithServer();
+}
+
+TEST_F(ShopScenario, ABoughtChestWhoseAnswerAReloadCutsOffOpensAfterTheReload) {
+  OpenShop("orange");
+  ScrollTo("ShopChests/contMedium");
+  game->Tap("ShopChests/contMedium/node/Samurai Chest");
+  game->Seconds(0.5f);
+  // The server sells the chest at once; its answer is still out when a reload stops the purchase.
+  game->Network().latency = 600;
+  game->Tap(kChestBuy);
+  game->Frames(2);
+  game->Network().latency = 0;
+  ASSERT_TRUE(game->Find("ChestMiddleScreen"));
+  SStaticObjects::Instance().Reconnect->ReloadApp();
+  UntilReloaded();
+  game->Seconds(1);
+  ASSERT_TRUE(game->Find("ChestMiddleScreen")) << "the chest that the server sold opens after the reload";
+  OpenTheChest();
+  ExpectInStepWithServer();
+  game->UntilTrue("the purchase's own answer has come", [&] { return game->Network().IsIdle(); });
+  game->Seconds(1);
+  EXPECT_FALSE(game->Find("ChestMiddleScreen")) << "the answer that came too late opens nothing";
+  EXPECT_EQ(RequestsTo("chest/buy"), 1);
+  ExpectInStepWithServer();
+}
+
 TEST_F(ShopScenario, ABoughtChestCutOffByAReloadGoesOnAndIsPaidOnce) {
   OpenShop("orange");
   ScrollTo(ItemCard(0));
