@@ -731,6 +731,26 @@ TEST_F(Chests, TheOwnProfileOpensTheDailyTrackThatReplacedTheOneItWasFirstOpened
   ExpectInStepWithServer();
 }
 
+TEST_F(Chests, TheMainPagesDailyButtonOpensTheTrackThatAReloadBrought) {
+  SignUp("blue");
+  Start();
+  game->Until("DailyRewardsBtn/PositionRoot/button");
+  // As in the profile: the day is claimed elsewhere, and a reload a day later brings the track with the next one due.
+  server.Post("dailyreward/use", Json().Set("playerId", account.id).Set("itemId", "0"));
+  MoveClocks(24 * 3600 + 60);
+  SStaticObjects::Instance().Reconnect->ReloadApp();
+  UntilReloaded();
+  const Ref<RewardDaily> secondDay = MDomainCache::myDailyRewards->get(1);
+  ASSERT_TRUE(secondDay->isClaimable());
+  OpenDailyRewards();
+  EXPECT_EQ(game->TextOf("day2/" + secondDay->getDisplayTitle() + "/animationHolder/subtitle"), "Claim");
+  game->Tap("day2");
+  game->Seconds(1);
+  game->UntilTrue("the claim is answered", [&] { return game->Network().IsIdle(); });
+  EXPECT_TRUE(secondDay->isClaimed());
+  ExpectInStepWithServer();
+}
+
 TEST_F(Chests, AFreeChestWhoseReloadIsCutOffStillOpensLater) {
   StartAtMainMenu("blue");
   // The server is slow: the fetch that follows the claim is still out when a reload stops it half-way.
