@@ -5,6 +5,7 @@
 #include "app/startup/init.h"
 #include "app/startup/splash_screen.h"
 #include "domain/config.h"
+#include "domain/player_prefs.h"
 #include "fight/test_fight/dev_scenes.h"
 #include "framework/first_scene.h"
 #include "host/scene/node.h"
@@ -14,7 +15,8 @@ namespace {
 
 host::EngineOptions ApplyOptions(const LaunchOptions& options) {
   host::SettingsReader settings(options.settings);
-  host::EngineOptions engineOptions{.dataFolder = options.dataDir};
+  host::EngineOptions engineOptions{.dataFolder = options.dataDir,
+                                    .textPreferences = {MPlayerPrefs::kPlayerIdKey, MPlayerPrefs::kUserNameKey}};
   engineOptions.Read(settings);
   Config::Current().Read(settings);
   if (options.localPort) Config::Current().UseLocalServer(*options.localPort);

@@ -52,6 +52,7 @@ void Config::Read(host::SettingsReader& settings) {
   settings.Read("socketAllowTls10", socketAllowTls10);
   settings.Read("socketResends", socketResends);
   settings.Read("socketAnswerSeconds", socketAnswerSeconds);
+  settings.Read("socketLongestAnswer", socketLongestAnswer);
   settings.Read("exchangeServer", exchangeServer);
   settings.Read("exchangeRegion", exchangeRegion);
   ReadAddress(settings, "exchangeServer", exchangeServerAddress);
@@ -87,8 +88,9 @@ void Config::Read(host::SettingsReader& settings) {
       throw std::runtime_error(std::string("The setting \"") + key + "\" must be from 1 to 65535");
     }
   }
-  if (socketResends < 0 || socketAnswerSeconds < 1) {
-    throw std::runtime_error("The settings \"socketResends\" and \"socketAnswerSeconds\" must be positive");
+  if (socketResends < 0 || socketAnswerSeconds < 1 || socketLongestAnswer < 1) {
+    throw std::runtime_error(
+        "The settings \"socketResends\", \"socketAnswerSeconds\" and \"socketLongestAnswer\" must be positive");
   }
 }
 

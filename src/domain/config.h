@@ -71,6 +71,9 @@ struct Config {
   int socketResends = 3;
   /// How long a socket request waits for its answer before it counts as failed.
   int socketAnswerSeconds = 20;
+  /// The most bytes of one socket answer; a longer one spoils its request and closes its link. Well above the largest
+  /// real answer, the chests' table of some 200 KB.
+  int socketLongestAnswer = 8 << 20;
   /// The one server that the length-prefixed exchange speaks to.
   std::string exchangeServer = "development";
   std::string exchangeRegion = "EU";

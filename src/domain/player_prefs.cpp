@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr const char* kPlayerId = "playerId";
-constexpr const char* kUserName = "userName";
+constexpr const char* kPlayerId = MPlayerPrefs::kPlayerIdKey;
+constexpr const char* kUserName = MPlayerPrefs::kUserNameKey;
 constexpr const char* kGameServices = "gameServices";
 constexpr const char* kTutorialVersion = "TutorialVersion";
 constexpr const char* kTutorialStep = "tutorialStep";

@@ -19,6 +19,11 @@ class MPlayerPrefs {
 
   static MPlayerPrefs& Instance();
 
+  /// The keys of the identity. Each must be stored as a text: a store where one is not is set aside whole rather than
+  /// read as a new player, whose identity would be written over it.
+  static constexpr const char* kPlayerIdKey = "playerId";
+  static constexpr const char* kUserNameKey = "userName";
+
   // Identity. What is missing becomes "NEW", which counts as logged in: the server says whether the player exists.
   std::string PlayerId();
   /// The id as this run has read or set it, or none; it neither reads the store nor writes to it.

@@ -48,7 +48,7 @@ void EngineOptions::Read(SettingsReader& settings) {
 
 Engine::Engine(const EngineOptions& options, std::unique_ptr<HttpTransport> transport)
     : device(options.platform),
-      preferences(options.dataFolder),
+      preferences(options.dataFolder, options.textPreferences),
       services(options.services),
       http(transport ? std::move(transport) : std::make_unique<ThreadedTransport>(options.caFile)) {}
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "host/audio/audio.h"
 #include "host/http/http.h"
@@ -23,6 +24,8 @@ struct EngineOptions {
 
   /// Where the preferences are kept; with none they last as long as the engine.
   std::string dataFolder;
+  /// The preferences that must be texts: a file where one is not is set aside.
+  std::vector<std::string> textPreferences;
   Platform platform = Platform::Android;
   /// The certificate authorities to trust in place of the system's.
   std::string caFile;

@@ -2,6 +2,7 @@
 
 #include "domain/player_prefs.h"
 #include "framework/events/coroutine.h"
+#include "host/net/mail.h"
 #include "net/loaders/server_list_loaders.h"
 #include "net/servers/server_connection.h"
 #include "net/socket/server_send.h"
@@ -114,4 +115,5 @@ void NetworkManager::CloseAllLinks() {
   }
   if (server) server->Disconnect();
   MServerSend::CloseAll();
+  host::EndMails();
 }

@@ -41,7 +41,8 @@ class NetworkManager {
   bool ConnectByName(bool async);
   bool Connected() const;
   bool Disconnect();
-  /// Closes every socket link of every server, and waits for their threads: for the end of the game.
+  /// Closes every socket link of every server, gives up on the report mails still on their way, and waits for their
+  /// threads: for the end of the game.
   void CloseAllLinks();
 
   const SERVER_TYPES serverType;

@@ -1,4 +1,4 @@
-// The operations of the profiles: claiming an achievement's reward, and awarding a medal for tests.
+// The operations of the profiles: claiming an achievement's reward, opening a gift, and awarding a medal for tests.
 
 #include "catalog/refusal.h"
 #include "records/prizes.h"
@@ -27,6 +27,18 @@ Json ClaimAchievement(Call& call) {
   return RewardRecord(call.world.content, achievement->reward);
 }
 
+/// Takes a pending gift, once. Its reward was credited when the gift came, as the player is told of his gifts at the
+/// next load whether he opens them or not; so opening one only answers what it held, and a second opening is refused.
+Json OpenGift(Call& call) {
+  Account& account = call.Sender();
+  const std::string id = call.Text("itemId");
+  const auto gift = std::ranges::find(account.gifts, id, &Reward::id);
+  Require(gift != account.gifts.end(), "There is no gift " + id);
+  const Reward opened = *gift;
+  account.gifts.erase(gift);
+  return RewardRecord(call.world.content, opened);
+}
+
 /// Awards a medal and its gift at once, as reaching its belt would: "id" names the player, "badge" the medal.
 Json AddBadge(Call& call) {
   Account& account = call.Player(call.Text("id"));
@@ -45,6 +57,7 @@ Json AddBadge(Call& call) {
 void AddSocialOperations(Operations& operations) {
   operations.insert({
       {"POST achievement/use", ClaimAchievement},
+      {"POST gift/use", OpenGift},
       {"POST debug/addbadge", AddBadge},
   });
 }

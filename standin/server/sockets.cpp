@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <thread>
@@ -14,6 +15,8 @@ namespace {
 
 constexpr int kIdleMs = 30000;
 constexpr size_t kLongestText = 64 * 1024;
+/// The digits of the longest text's length.
+constexpr size_t kLongestLength = 5;
 constexpr const char* kMarker = "#####";
 
 std::string Encoded(const std::string& segment) {
@@ -58,6 +61,15 @@ std::optional<std::pair<std::string, int>> WithRow(const std::string& word) {
     }
   }
   return std::nullopt;
+}
+
+/// A length line of digits alone, as the game writes it: no sign, blank or anything after them.
+std::optional<size_t> Length(const std::string& line) {
+  if (line.empty() || line.size() > kLongestLength ||
+      !std::ranges::all_of(line, [](unsigned char character) { return std::isdigit(character); })) {
+    return std::nullopt;
+  }
+  return std::stoul(line);
 }
 
 using Fields = std::vector<std::string>;
@@ -414,10 +426,11 @@ SocketServers ServeSockets(Api& api, const Credentials& credentials, std::option
     servers.exchange = std::make_unique<TlsListener>(credentials, *exchangePort, [&api](TlsLink& link) {
       if (api.Faults().ForLink() == SocketFault::kRefuseLink) return;
       std::string length;
-      if (!link.ReadLine(length, kIdleMs)) return;
-      const int size = Number(length);
-      if (size <= 0 || static_cast<size_t>(size) > kLongestText) return;
-      std::optional<std::string> text = link.ReadExactly(static_cast<size_t>(size), kIdleMs);
+      if (!link.ReadLine(length, kIdleMs, kLongestLength)) return;
+      const std::optional<size_t> size = Length(length);
+      if (!size || *size == 0 || *size > kLongestText) return;
+      // The text belongs to the request that its length began, and comes within that request's time.
+      std::optional<std::string> text = link.ReadRest(*size);
       while (text) {
         const Outcome outcome = ExchangeOutcome(api, *text);
         if (!outcome.silent) {

@@ -124,54 +124,117 @@ void WriteCredentials(const Credentials& credentials, const std::string& folder)
   ::chmod(password.c_str(), 0600);
 }
 
-bool TlsLink::Fill(int timeoutMs) {
+void LinkState::Enter(Phase entered) {
+  since = std::chrono::steady_clock::now().time_since_epoch().count();
+  phase = entered;
+}
+
+TlsLink::TlsLink(void* ssl, int fd, const LinkLimits& limits, Clock::time_point accepted, LinkState& state)
+    : ssl(ssl), fd(fd), limits(limits), state(state), accepted(accepted) {}
+
+bool TlsLink::Fill(Clock::time_point until) {
   char buffer[4096];
   SSL* link = static_cast<SSL*>(ssl);
-  if (SSL_pending(link) == 0) {
-    pollfd waiting{.fd = fd, .events = POLLIN, .revents = 0};
-    if (::poll(&waiting, 1, timeoutMs) <= 0) return false;
-  }
-  const int got = SSL_read(link, buffer, sizeof(buffer));
-  if (got <= 0) {
+  for (;;) {
+    // The socket does not block, so a record that has come only in part is waited for like any other byte.
+    const int got = SSL_read(link, buffer, sizeof(buffer));
+    if (got > 0) {
+      pending.append(buffer, static_cast<size_t>(got));
+      return true;
+    }
+    const int error = SSL_get_error(link, got);
     ERR_clear_error();
-    return false;
+    if (error != SSL_ERROR_WANT_READ && error != SSL_ERROR_WANT_WRITE) return false;
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now()).count();
+    pollfd waiting{
+        .fd = fd, .events = static_cast<short>(error == SSL_ERROR_WANT_READ ? POLLIN : POLLOUT), .revents = 0};
+    if (left <= 0 || ::poll(&waiting, 1, static_cast<int>(left)) <= 0) return false;
   }
-  pending.append(buffer, static_cast<size_t>(got));
+}
+
+bool TlsLink::Begin(int timeoutMs) {
+  // The first request's time counts from the acceptance, so a link that never asks anything is let go as soon.
+  const Clock::time_point firstByteBy =
+      first ? accepted + limits.request : Clock::now() + std::chrono::milliseconds(timeoutMs);
+  if (pending.empty()) {
+    state.Enter(LinkState::kWaiting);
+    if (!Fill(firstByteBy)) return false;
+  }
+  state.Enter(LinkState::kReading);
+  requestEnds = first ? accepted + limits.request : Clock::now() + limits.request;
   return true;
 }
 
-bool TlsLink::ReadLine(std::string& line, int timeoutMs) {
-  while (pending.find('\n') == std::string::npos) {
-    if (!Fill(timeoutMs)) return false;
+bool TlsLink::FillRequest() { return Fill(std::min(Clock::now() + limits.pause, requestEnds)); }
+
+void TlsLink::Taken() {
+  first = false;
+  state.Enter(LinkState::kAnswering);
+}
+
+bool TlsLink::ReadLine(std::string& line, int timeoutMs, size_t most) {
+  most = std::min(most, limits.longestLine);
+  if (!Begin(timeoutMs)) return false;
+  for (;;) {
+    const size_t end = pending.find('\n', searched);
+    searched = end == std::string::npos ? pending.size() : 0;
+    if ((end == std::string::npos ? pending.size() : end) > most) return false;
+    if (end != std::string::npos) {
+      line = pending.substr(0, end);
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      pending.erase(0, end + 1);
+      Taken();
+      return true;
+    }
+    if (!FillRequest()) return false;
   }
-  const size_t end = pending.find('\n');
-  line = pending.substr(0, end);
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  pending.erase(0, end + 1);
-  return true;
 }
 
 std::optional<std::string> TlsLink::ReadSome(size_t most, int timeoutMs) {
-  if (pending.empty() && !Fill(timeoutMs)) return std::nullopt;
+  if (!Begin(timeoutMs)) return std::nullopt;
   std::string taken = pending.substr(0, most);
   pending.erase(0, taken.size());
+  searched = 0;
+  Taken();
   return taken;
 }
 
 std::optional<std::string> TlsLink::ReadExactly(size_t count, int timeoutMs) {
+  if (!Begin(timeoutMs)) return std::nullopt;
+  return ReadRest(count);
+}
+
+std::optional<std::string> TlsLink::ReadRest(size_t count) {
+  state.Enter(LinkState::kReading);
   while (pending.size() < count) {
-    if (!Fill(timeoutMs)) return std::nullopt;
+    if (!FillRequest()) return std::nullopt;
   }
   std::string taken = pending.substr(0, count);
   pending.erase(0, count);
+  searched = 0;
+  Taken();
   return taken;
 }
 
 bool TlsLink::Write(const std::string& bytes) {
-  if (bytes.empty()) return true;
-  const bool written = SSL_write(static_cast<SSL*>(ssl), bytes.data(), static_cast<int>(bytes.size())) > 0;
-  ERR_clear_error();
-  return written;
+  SSL* link = static_cast<SSL*>(ssl);
+  const Clock::time_point until = Clock::now() + limits.write;
+  for (size_t written = 0; written < bytes.size();) {
+    const int sent = SSL_write(link, bytes.data() + written, static_cast<int>(bytes.size() - written));
+    if (sent > 0) {
+      written += static_cast<size_t>(sent);
+      continue;
+    }
+    const int error = SSL_get_error(link, sent);
+    ERR_clear_error();
+    if (error != SSL_ERROR_WANT_READ && error != SSL_ERROR_WANT_WRITE) return false;
+    // A client that reads nothing must not hold the link's thread for good.
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now()).count();
+    pollfd waiting{
+        .fd = fd, .events = static_cast<short>(error == SSL_ERROR_WANT_READ ? POLLIN : POLLOUT), .revents = 0};
+    if (left <= 0 || ::poll(&waiting, 1, static_cast<int>(left)) <= 0) return false;
+  }
+  return true;
 }
 
 std::string TlsLink::ClientName() const {
@@ -183,8 +246,9 @@ std::string TlsLink::ClientName() const {
   return name;
 }
 
-TlsListener::TlsListener(const Credentials& credentials, int wanted, std::function<void(TlsLink&)> serve)
-    : serve(std::move(serve)) {
+TlsListener::TlsListener(const Credentials& credentials, int wanted, std::function<void(TlsLink&)> serve,
+                         LinkLimits limits)
+    : limits(limits), serve(std::move(serve)) {
   std::signal(SIGPIPE, SIG_IGN);
   SSL_CTX* made = SSL_CTX_new(TLS_server_method());
   Check(made != nullptr, "no context");
@@ -222,13 +286,17 @@ TlsListener::TlsListener(const Credentials& credentials, int wanted, std::functi
 }
 
 TlsListener::~TlsListener() {
-  stopping = true;
+  {
+    const std::lock_guard hold(lock);
+    stopping = true;
+  }
+  linkEnded.notify_all();
   ::shutdown(listening, SHUT_RDWR);
   acceptor.join();
   ::close(listening);
   {
     const std::lock_guard hold(lock);
-    for (const int fd : open) ::shutdown(fd, SHUT_RDWR);
+    for (const Open& link : open) ::shutdown(link.fd, SHUT_RDWR);
   }
   for (auto& link : links) link.join();
   SSL_CTX_free(static_cast<SSL_CTX*>(context));
@@ -240,16 +308,43 @@ void TlsListener::Accept() {
     JoinEnded();
     pollfd waiting{.fd = listening, .events = POLLIN, .revents = 0};
     if (::poll(&waiting, 1, 200) <= 0) continue;
-    const int fd = ::accept4(listening, nullptr, nullptr, SOCK_CLOEXEC);
+    const int fd = ::accept4(listening, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
     if (fd < 0) continue;
-    const std::lock_guard hold(lock);
-    if (stopping) {
+    const Clock::time_point accepted = Clock::now();
+    std::unique_lock hold(lock);
+    if (stopping || !MakeRoom(hold)) {
       ::close(fd);
-      break;
+      if (stopping) break;
+      continue;
     }
-    open.push_back(fd);
-    links.emplace_back([this, fd] { Serve(fd); });
+    auto state = std::make_shared<LinkState>();
+    state->Enter(LinkState::kWaiting);
+    open.push_back({fd, state});
+    links.emplace_back([this, fd, accepted, state] { Serve(fd, accepted, *state); });
   }
+}
+
+bool TlsListener::MakeRoom(std::unique_lock<std::mutex>& hold) {
+  const auto live = [&] { return std::ranges::count_if(open, [](const Open& link) { return !link.closing; }); };
+  if (static_cast<size_t>(live()) < limits.links) return true;
+  // The link that has waited longest for a request, or else the one whose request has taken longest.
+  Open* chosen = nullptr;
+  for (const int phase : {LinkState::kWaiting, LinkState::kReading}) {
+    for (Open& link : open) {
+      if (link.closing || link.state->phase != phase) continue;
+      if (!chosen || link.state->since < chosen->state->since) chosen = &link;
+    }
+    if (chosen) break;
+  }
+  if (chosen) {
+    chosen->closing = true;
+    ::shutdown(chosen->fd, SHUT_RDWR);
+  }
+  // Closed links end at once; links that are all being answered end within their write's time.
+  const auto roomFor = [&] {
+    return stopping || (open.size() < limits.links + limits.links / 2 && static_cast<size_t>(live()) < limits.links);
+  };
+  return linkEnded.wait_for(hold, limits.write, roomFor) && !stopping;
 }
 
 void TlsListener::JoinEnded() {
@@ -267,16 +362,32 @@ void TlsListener::JoinEnded() {
   for (std::thread& link : finished) link.join();
 }
 
-void TlsListener::Serve(int fd) {
+void TlsListener::Serve(int fd, Clock::time_point accepted, LinkState& state) {
   SSL* ssl = SSL_new(static_cast<SSL_CTX*>(context));
   SSL_set_fd(ssl, fd);
-  timeval limit{.tv_sec = 10, .tv_usec = 0};
-  ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof(limit));
   // An answer and its end marker go out as two writes; the second must not wait for the first one's acknowledgement.
   const int noDelay = 1;
   ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &noDelay, sizeof(noDelay));
-  if (SSL_accept(ssl) == 1) {
-    TlsLink link(ssl, fd);
+  // The handshake belongs to the first request, whose time counts from the acceptance.
+  const Clock::time_point handshakeEnds = accepted + limits.request;
+  bool shaken = false;
+  for (;;) {
+    const int result = SSL_accept(ssl);
+    if (result == 1) {
+      shaken = true;
+      break;
+    }
+    const int error = SSL_get_error(ssl, result);
+    ERR_clear_error();
+    if (error != SSL_ERROR_WANT_READ && error != SSL_ERROR_WANT_WRITE) break;
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(handshakeEnds - Clock::now()).count();
+    pollfd waiting{
+        .fd = fd, .events = static_cast<short>(error == SSL_ERROR_WANT_READ ? POLLIN : POLLOUT), .revents = 0};
+    if (left <= 0 || ::poll(&waiting, 1, static_cast<int>(left)) <= 0) break;
+    state.Enter(LinkState::kReading);
+  }
+  if (shaken) {
+    TlsLink link(ssl, fd, limits, accepted, state);
     try {
       serve(link);
     } catch (const std::exception&) {
@@ -286,10 +397,13 @@ void TlsListener::Serve(int fd) {
   }
   ERR_clear_error();
   SSL_free(ssl);
-  const std::lock_guard hold(lock);
-  open.erase(std::remove(open.begin(), open.end(), fd), open.end());
-  ::close(fd);
-  ended.push_back(std::this_thread::get_id());
+  {
+    const std::lock_guard hold(lock);
+    std::erase_if(open, [fd](const Open& link) { return link.fd == fd; });
+    ::close(fd);
+    ended.push_back(std::this_thread::get_id());
+  }
+  linkEnded.notify_all();
 }
 
 }  // namespace standin

@@ -105,6 +105,36 @@ TEST(Preferences, UnreadableFilesAreSetAsideNotOverwritten) {
   EXPECT_EQ(Preferences(folder.Path()).GetInt("fresh"), 1);
 }
 
+TEST(Preferences, AFileWhereAKeyThatMustBeATextHoldsAnythingElseIsSetAside) {
+  const TempFolder folder;
+  const LoggedErrors errors;
+  const std::string aside = folder.Path() + "/preferences.json.unreadable";
+  struct Case {
+    const char* content;
+    bool setAside;
+  };
+  for (const auto& [content, setAside] : {Case{R"({"count": 1, "playerId": 42})", true},
+                                          {R"({"playerId": "42", "userName": null})", true},
+                                          {R"({"userName": ["Ana"]})", true},
+                                          {R"({"playerId": "42", "userName": "", "count": 1})", false},
+                                          {R"({"count": "one"})", false}}) {
+    folder.Write("preferences.json", content);
+    {
+      Preferences preferences(folder.Path(), {"playerId", "userName"});
+      EXPECT_EQ(preferences.Has("count") || preferences.Has("playerId"), !setAside) << content;
+      preferences.SetString("later", "x");
+    }
+    EXPECT_EQ(std::filesystem::exists(aside), setAside) << content;
+    if (setAside) {
+      EXPECT_EQ(files::Read(aside), content);
+      std::filesystem::remove(aside);
+    }
+  }
+  EXPECT_THAT(errors.Messages(),
+              testing::ElementsAre(HasSubstr("\"playerId\" is not a text"), HasSubstr("\"userName\" is not a text"),
+                                   HasSubstr("\"userName\" is not a text")));
+}
+
 TEST(Preferences, AKeyThatStandsTwiceHoldsItsLastValueAndKeepsTheOneFlushed) {
   const TempFolder folder;
   folder.Write("preferences.json", R"({"playerId": "first", "count": 1, "playerId": "last"})");

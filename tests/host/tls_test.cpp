@@ -63,6 +63,16 @@ TEST_F(Tls, ReadsAndWritesFromTwoThreadsAtOnce) {
   writer.join();
 }
 
+// A line may reach its bound, in as many pieces as it comes, and one past it ends the reading.
+TEST_F(Tls, ReadsALineOnlyUpToItsBound) {
+  const auto stream = Open(settings);
+  ASSERT_TRUE(stream->Write(std::string(4096, 'a') + "\r\n" + std::string(5000, 'b') + "\n"));
+  std::string line;
+  ASSERT_EQ(stream->ReadLine(line, kSecond, 4097), TlsStream::Read::Data);
+  EXPECT_EQ(line, std::string(4096, 'a'));
+  EXPECT_EQ(stream->ReadLine(line, kSecond, 4097), TlsStream::Read::TooLong);
+}
+
 TEST_F(Tls, RefusesAServerThatIsNotTrustedOrNotTheOneNamed) {
   host::TlsSettings untrusted = settings;
   untrusted.trustRoot = folder.Write("other.pem", standin::MakeCredentials(kName, "x").caPem);

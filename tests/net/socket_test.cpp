@@ -13,6 +13,7 @@
 
 #include "chests/model/reward.h"
 #include "host/core/scope_exit.h"
+#include "host/net/mail.h"
 #include "net/call_kit.h"
 #include "net/calls/particle_purchase_calls.h"
 #include "net/calls/preset_calls.h"
@@ -453,6 +454,34 @@ TEST_F(LineProtocol, GivesUpOnALostAnswerWhileLaterLinesAreAnswered) {
   EXPECT_LT(Clock::now() - sent, std::chrono::milliseconds(2500));
 }
 
+/// A medal whose message makes its envelope longer than `bytes`.
+std::string LongMedal(size_t bytes) {
+  return R"({"name": "ADDMEDAL", "message": ")" + std::string(bytes, 'm') + R"(", "parram": {"id": "m"}})";
+}
+
+// An answer past the longest that is read, in its header or its envelope, fails its line at once and closes the link,
+// and the next line is sent on a new one.
+TEST_F(LineProtocol, FailsALineWhoseAnswerIsTooLong) {
+  menusExist = false;
+  Config::Current().socketAnswerSeconds = 3;
+  Config::Current().socketLongestAnswer = 4096;
+  const std::string fits = std::string("reward\n") + LongMedal(4000) + "\n";
+  for (const std::string& tooLong :
+       {std::string("reward\n") + LongMedal(200'000) + "\n", std::string(200'000, 'r') + "\n{}\n"}) {
+    replies = {{tooLong}, {fits}};
+    const LoggedErrors expected;
+    const auto before = Clock::now();
+    EXPECT_EQ(AwaitReal(New<MedalFetch>()), Ending::Failed);
+    EXPECT_LT(Clock::now() - before, std::chrono::milliseconds(1500));
+    EXPECT_FALSE(NetworkManager::Instance().Connected());
+    EXPECT_EQ(AwaitReal(New<MedalFetch>()), Ending::Succeeded);
+    NetworkManager::Instance().CloseAllLinks();
+  }
+  const std::vector<std::string> heard = Heard();
+  EXPECT_EQ(std::count_if(heard.begin(), heard.end(), [](const auto& line) { return line.starts_with("connect;"); }),
+            4);
+}
+
 TEST_F(LineProtocol, ReconnectsAfterTheServerEndsTheLinkAndClosesItWhenIdle) {
   const std::string answer = std::string("reward\n") + kMedal + "\n";
   replies = {{answer + "end\n\n"}, {answer}};
@@ -555,6 +584,22 @@ TEST_F(Exchange, ReconnectsAfterTheServerClosesTheLink) {
   EXPECT_EQ(AwaitReal(first, 3, true), Ending::Succeeded);
   EXPECT_EQ(AwaitReal(second, 3, true), Ending::Succeeded);
   EXPECT_THAT(Heard(), ElementsAre("length 18", "ADDMEDAL;reward;p1", "length 18", "ADDMEDAL;reward;p1"));
+}
+
+// An answer past the longest that is read fails its request at once and closes the link, whose next request opens a
+// new one.
+TEST_F(Exchange, FailsARequestWhoseAnswerIsTooLong) {
+  menusExist = false;
+  Config::Current().socketAnswerSeconds = 3;
+  Config::Current().socketLongestAnswer = 4096;
+  replies = {{LongMedal(200'000) + "|#####"}, {LongMedal(4000) + "|#####"}};
+  const LoggedErrors expected;
+  const auto before = Clock::now();
+  EXPECT_EQ(AwaitReal(New<MedalFetch>()), Ending::Failed);
+  EXPECT_LT(Clock::now() - before, std::chrono::milliseconds(1500));
+  EXPECT_EQ(AwaitReal(New<MedalFetch>()), Ending::Succeeded);
+  EXPECT_THAT(Heard(), ElementsAre("length 18", "ADDMEDAL;reward;p1", "length 18", "ADDMEDAL;reward;p1"));
+  EXPECT_EQ(MServerSend::Queue(), 0);
 }
 
 TEST_F(Exchange, LeavesNoThreadBehind) {
@@ -850,6 +895,7 @@ TEST_F(FailedConnectionMail, IsSentOnceForEachConnectionAfterTheLinkIsEncrypted)
   const LoggedErrors expected;
   EXPECT_EQ(AwaitReal(New<MedalFetch>()), Ending::Failed);
   EXPECT_EQ(AwaitReal(New<MedalFetch>()), Ending::Failed);
+  host::AwaitMails();
   const std::vector<std::string> commands = relay->commands;
   const std::string message = relay->message;
   relay.reset();
@@ -876,6 +922,7 @@ TEST_F(FailedConnectionMail, IsSentWhenASynchronousAttemptFailsAfterOneThatWorke
   const auto before = Clock::now();
   EXPECT_EQ(AwaitReal(New<MedalFetch>()), Ending::Failed);
   EXPECT_LT(Clock::now() - before, std::chrono::milliseconds(500));
+  host::AwaitMails();
   const std::vector<std::string> commands = relay->commands;
   relay.reset();
   EXPECT_EQ(std::count(commands.begin(), commands.end(), "(tls) DATA"), 1);
@@ -886,10 +933,59 @@ TEST_F(FailedConnectionMail, IsNotSentToARelayThatCannotEncrypt) {
   UseRelay(*relay);
   const LoggedErrors expected;
   EXPECT_EQ(AwaitReal(New<MedalFetch>()), Ending::Failed);
+  host::AwaitMails();
   const std::vector<std::string> commands = relay->commands;
   relay.reset();
   EXPECT_THAT(commands, testing::Not(testing::Contains(HasSubstr("AUTH"))));
   EXPECT_THAT(commands, testing::Not(testing::Contains(HasSubstr("MAIL"))));
+}
+
+/// A relay that takes a connection and never says a word.
+class SilentRelay {
+ public:
+  SilentRelay() {
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    socklen_t length = sizeof(address);
+    bind(listening, reinterpret_cast<sockaddr*>(&address), length);
+    listen(listening, 4);
+    getsockname(listening, reinterpret_cast<sockaddr*>(&address), &length);
+    Config& config = Config::Current();
+    config.mailRelay = "127.0.0.1";
+    config.mailPort = ntohs(address.sin_port);
+    config.mailSender = "game@quillmar.test";
+    config.mailRecipient = "ops@quillmar.test";
+  }
+  ~SilentRelay() { close(listening); }
+
+ private:
+  int listening = socket(AF_INET, SOCK_STREAM, 0);
+};
+
+/// No connection is made, and the report goes to a relay that never answers: the call fails in its time all the same,
+/// as the frames go on meanwhile, and the end of the game gives up on the mail at once.
+void FailsAtOnceBesideASilentRelay(const std::function<bool()>& callFails) {
+  const LoggedErrors expected;
+  const auto before = Clock::now();
+  EXPECT_TRUE(callFails());
+  // A line's caller waits for its answer's time, 1 s here; the mail would take the relay's 10 s.
+  EXPECT_LT(Clock::now() - before, std::chrono::milliseconds(3000));
+  const auto ending = Clock::now();
+  NetworkManager::Instance().CloseAllLinks();
+  EXPECT_LT(Clock::now() - ending, std::chrono::milliseconds(2500));
+}
+
+TEST_F(LineProtocol, SendsTheReportMailWithoutHoldingTheFrames) {
+  const SilentRelay relay;
+  menusExist = false;
+  listener.reset();
+  FailsAtOnceBesideASilentRelay([&] { return AwaitReal(New<MedalFetch>()) == Ending::Failed; });
+}
+
+TEST_F(Exchange, SendsTheReportMailWithoutHoldingTheFrames) {
+  const SilentRelay relay;
+  menusExist = false;
+  listener.reset();
+  FailsAtOnceBesideASilentRelay([&] { return AwaitReal(New<MedalFetch>()) == Ending::Failed; });
 }
 
 }  // namespace

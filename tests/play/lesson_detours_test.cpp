@@ -12,6 +12,7 @@
 #include "customization/model/set_section.h"
 #include "customization/views/active_abilities.h"
 #include "customization/views/card_options.h"
+#include "customization/views/cb_chooser.h"
 #include "customization/views/content_box/content_box.h"
 #include "customization/views/content_box/set_sections.h"
 #include "domain/domain_cache.h"
@@ -31,6 +32,7 @@
 #include "items/model/my_abilities.h"
 #include "items/views/ability_view.h"
 #include "items/views/block_info.h"
+#include "items/views/equip_background.h"
 #include "play/game_test.h"
 #include "play/guide_follower.h"
 #include "play/lesson_test.h"
@@ -286,6 +288,78 @@ INSTANTIATE_TEST_SUITE_P(, MoveLessonSwapBox,
                                                         false,
                                                         400}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+/// Scrolls the dojo's catalogue of moves by drags beside its cards until that copy's card is drawn well inside the
+/// list, and returns it; fails the test if it never is.
+Ref<PAbility> CatalogueCardInView(Driver& game, const std::string& copy) {
+  const PContentBox<Ability>& catalogue = *SCustomization::Instance().PCBChooser->PCBAbility();
+  const host::Node& list = catalogue.ScrollView()->GetNode();
+  constexpr float kMargin = 40;
+  for (int drag = 0; drag < 20; ++drag) {
+    const Rect view = host::ScreenRect(list);
+    for (const auto& holder : catalogue.BarHolders()) {
+      for (const auto& tile : holder->SetElements()) {
+        if (!tile->IsOn()) continue;
+        for (int row = 0; row < int(tile->GetSharedData()->size()); ++row) {
+          const Ref<PAbility> card = tile->GetItem(row).As<PAbility>();
+          if (!card || card->GetSharedData()->getId() != copy) continue;
+          const float y = host::ScreenRect(card->Root()->GetNode()).Center().y;
+          if (y > view.min.y + kMargin && y < view.max.y - kMargin) return card;
+        }
+      }
+    }
+    // Up, from just inside the list's left edge, where it has no cards; held still before the release.
+    const Vec2 from{view.min.x + 8, game.CenterOf(list).y};
+    game.Press(from);
+    game.Frames();
+    for (int step = 1; step <= 12; ++step) {
+      game.Move(from - Vec2(0, 10.f * float(step)));
+      game.Frames();
+    }
+    game.Frames(20);
+    game.Release();
+    game.Seconds(0.5f);
+  }
+  ADD_FAILURE() << copy << " never came into the catalogue's view";
+  return nullptr;
+}
+
+// The lesson's move, lifted from the catalogue for a slot to be chosen, is put down by a tap beside the slots, as it is
+// outside the lesson: wherever that tap lands, nothing goes into a slot. The lesson then goes on from where its hand
+// points.
+TEST_F(LessonDetours, TheMoveLessonsMoveLiftedFromTheCatalogueIsPutDownByATapBeside) {
+  AtMainMenuAfter(1);
+  Resume("ABILITY");
+  GuideFollower(*game).FollowUntil("the dojo", [] { return MCamera::Main()->GetCameraPosition().x < -1110; });
+  game->Seconds(1);
+  game->Tap("ContentBoxes/abilityCB");
+  game->Seconds(1);
+  const Ref<PAbility> card = CatalogueCardInView(*game, "ab_23-0");
+  ASSERT_TRUE(card);
+  const PActiveAbilities& strip = *SCustomization::Instance().ActiveAbilities;
+  const std::vector<std::string> equipped = MDomainCache::player->getActiveAbilities();
+  for (const char* beside : {"MainOverlay/Currencies/particlesBG", "ActiveSkins/Belt", "ContentBoxes/equipmentCB"}) {
+    game->Tap(game->CenterOf(card->Root()->GetNode()));
+    game->Seconds(0.5f);
+    ASSERT_EQ(SCustomization::Instance().PCBOptions->GetItemId(), "ab_23-0") << beside;
+    game->Tap("options/USE/button");
+    game->Seconds(0.6f);
+    ASSERT_TRUE(strip.EquipBackground()->IsChoosing()) << beside;
+    Shot("move_lesson_lifted");
+    game->Tap(beside);
+    game->Seconds(0.5f);
+    EXPECT_FALSE(strip.EquipBackground()->IsChoosing()) << beside;
+    EXPECT_EQ(MDomainCache::player->getActiveAbilities(), equipped) << beside;
+    EXPECT_FALSE(game->Shows("ALREADY EQUIPED")) << beside;
+    EXPECT_FALSE(game->Shows("already equipped")) << beside;
+  }
+  EXPECT_EQ(RequestsTo("ability/equip"), 0);
+  EXPECT_EQ(Step(), "1_ABILITY");
+
+  GuideFollower(*game).FollowUntil(
+      "the lesson's end", [] { return Step() == "1_FIGHT"; }, 12);
+  EXPECT_TRUE(MDomainCache::player->hasActiveAbility("ab_23"));
+}
 
 // A story that cannot be fought yet, chosen while the hand shows FIGHT, puts its state where FIGHT was: the hand
 // then shows one that can be, and FIGHT after it.

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "app/startup/init.h"
 #include "app/startup/load_app.h"
 #include "domain/config.h"
@@ -10,6 +12,7 @@
 #include "framework/entities/button.h"
 #include "host/assets/sprite.h"
 #include "host/services/device.h"
+#include "host/storage/files.h"
 #include "play/game_test.h"
 #include "support/logged_errors.h"
 
@@ -209,6 +212,25 @@ TEST_F(Startup, IgnoresTheDevelopmentIdentityOnAPhone) {
   settings.Set("devPlayerId", "developer").Set("devUserName", "Developer");
   StartAtMainMenu();
   EXPECT_EQ(MPlayerPrefs::Instance().PlayerId(), account.id);
+}
+
+// An identity kept as anything but a text is no new player's: the file is set aside for him, the log says why, and
+// the game begins as it does on a fresh install.
+TEST_F(Startup, SetsAsidePreferencesWhoseIdentityIsNoTextAndBeginsAfresh) {
+  const LoggedErrors errors;
+  for (const char* key : {"playerId", "userName"}) {
+    dataFolder.Write("preferences.json", Json().Set("playerId", "4217").Set("userName", "Ana").Set(key, 4217).Dump());
+    InAnotherProcess([&] {
+      Launch();
+      game->Until("TermsAndPrivacy");
+      EXPECT_THAT(errors.Messages(), ElementsAre(AllOf(HasSubstr(fmt::format("\"{}\" is not a text", key)),
+                                                       HasSubstr("preferences.json.unreadable"))));
+      EXPECT_EQ(MPlayerPrefs::Instance().PlayerId(), "NEW");
+    });
+    const Json kept = Json::Parse(host::files::Read(dataFolder.Path() + "/preferences.json.unreadable"));
+    EXPECT_EQ(kept[key], Json(4217));
+    std::filesystem::remove(dataFolder.Path() + "/preferences.json.unreadable");
+  }
 }
 
 TEST_F(Startup, OnlyReadsTheSamplesWhenToldTo) {

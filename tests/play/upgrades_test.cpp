@@ -9,6 +9,7 @@
 #include "framework/audio/audio_player.h"
 #include "host/audio/audio.h"
 #include "host/services/local_services.h"
+#include "host/ui/hit_test.h"
 #include "items/commands/middle_screen_commands.h"
 #include "items/model/ability.h"
 #include "items/model/character.h"
@@ -88,6 +89,20 @@ class Upgrades : public GameTest {
 
   static bool IsPlaying(const char* sound) { return MAudioPlayer::Load(sound).IsStarted(); }
 
+  /// The converter's line and pictures lie inside its frame, below the middle of the title.
+  void ExpectConverterInItsFrame() const {
+    const Rect frame = host::ScreenRect(game->Get("Convert/frame"));
+    const float title = host::ScreenRect(game->Get("Convert/frame/title")).Center().y;
+    EXPECT_LT(host::ScreenRect(game->Get("Convert/frame/particles")).Center().y, title);
+    for (const char* picture : {"originalAb", "convertedAb", "arrow"}) {
+      const Rect rect = host::ScreenRect(game->Get(std::string("Convert/frame/") + picture));
+      EXPECT_LT(rect.max.y, title) << picture;
+      EXPECT_GT(rect.min.y, frame.min.y) << picture;
+      EXPECT_GT(rect.min.x, frame.min.x) << picture;
+      EXPECT_LT(rect.max.x, frame.max.x) << picture;
+    }
+  }
+
   Ref<PMSAbility> screen;
 };
 
@@ -146,6 +161,11 @@ TEST_F(Upgrades, AConversionPaysTheLevelsAgainAndADisenchantGivesAllBack) {
   game->Tap(GemOf("fire"));
   game->Seconds(0.5f);
   Shot("convert");
+  // What the conversion gives: the wind's particles back, the same level, and no cards.
+  EXPECT_EQ(game->TextOf("Convert/frame/particles"), "+" + std::to_string(putAside) + "]");
+  EXPECT_EQ(game->TextOf("Convert/frame/convertedAb/lvl"), "3");
+  EXPECT_FALSE(game->Find("Convert/frame/convertedAb/count"));
+  ExpectConverterInItsFrame();
   game->Tap(kConfirm);
   game->Seconds(0.2f);
   EXPECT_TRUE(IsPlaying("fireAbility"));
@@ -167,6 +187,12 @@ TEST_F(Upgrades, AConversionPaysTheLevelsAgainAndADisenchantGivesAllBack) {
   game->Tap("pivotRoot/exitButton");
   game->Seconds(0.5f);
   Shot("disenchant");
+  // What the disenchant gives: every card that the levels took, and the copy at the table's first level.
+  EXPECT_EQ(game->TextOf("Convert/frame/particles"), "+" + std::to_string(sparksBack) + ">");
+  EXPECT_EQ(game->TextOf("Convert/frame/convertedAb/count"), "x" + std::to_string(returned));
+  EXPECT_EQ(game->TextOf("Convert/frame/convertedAb/lvl"),
+            std::to_string(copy->getEnchantmentValue()->getStartingLvl()));
+  ExpectConverterInItsFrame();
   game->Tap(kConfirm);
   game->Seconds(1);
   EXPECT_FALSE(IsPlaying("fireAbility"));

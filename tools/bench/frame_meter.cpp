@@ -41,16 +41,18 @@ void FrameMeter::RunFrame(host::Engine& engine) {
   const double waitedThreadBefore = network.WaitedThreadSeconds();
   engine.RunFrame();
   const double waited = network.WaitedSeconds() - waitedBefore;
-  const double updates = frame.Seconds() - waited;
   // The list is made here and handed to the renderer, once a frame as the game makes it, which tells that share of
   // the drawing apart. A second list made after the renderer's would find the labels' letters that it had kept.
   const Stopwatch drawing;
   list.Build(host::screen::Size());
-  times.logic.push_back(updates + drawing.Seconds());
+  times.logic.push_back(ThreadSeconds() - threadStart - (network.WaitedThreadSeconds() - waitedThreadBefore));
   renderer.Draw(list);
   times.drawing.push_back(drawing.Seconds());
   times.whole.push_back(frame.Seconds() - waited);
   times.mainThread.push_back(ThreadSeconds() - threadStart - (network.WaitedThreadSeconds() - waitedThreadBefore));
+  const Vec2 screen = host::screen::Size();
+  times.overdraw.push_back(renderer.LastPicture().Pixels(list) / double(screen.x * screen.y));
+  times.drawCalls.push_back(double(renderer.LastPicture().drawn.size()));
   // The driver waits for the server while the engine sends and takes in requests.
   times.phases.push_back(engine.LastFramePhases());
   times.phases.back()[host::FramePhase::Http] -= waited;
@@ -77,7 +79,7 @@ class LayerTexture final : public host::Texture {
 
 }  // namespace
 
-double FrameMeter::FloorSeconds() {
+void FrameMeter::MeasureFloor() {
   constexpr int kLayers = 6;
   constexpr int kWarmUp = 10;
   constexpr int kPictures = 60;
@@ -102,8 +104,12 @@ double FrameMeter::FloorSeconds() {
     renderer.Draw(list);
     if (picture >= kWarmUp) pictures.push_back(watch.Seconds());
   }
-  return Percentile(pictures, 0.5);
+  floors.push_back(Percentile(pictures, 0.5));
 }
+
+double FrameMeter::FloorSeconds() const { return Percentile(floors, 0.5); }
+
+double FrameMeter::FloorSpread() const { return *std::ranges::max_element(floors) / *std::ranges::min_element(floors); }
 
 FrameTimes FrameMeter::Take() { return std::exchange(times, {}); }
 

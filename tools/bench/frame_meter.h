@@ -25,7 +25,7 @@ double MonotonicSeconds();
 
 /// The frames of one stretch of play, in seconds.
 struct FrameTimes {
-  /// Updates, layout and the draw list.
+  /// Updates, layout and the draw list, by the main thread's own clock, so that its being preempted does not count.
   std::vector<double> logic;
   /// The same, and drawing until the picture is complete.
   std::vector<double> whole;
@@ -35,6 +35,9 @@ struct FrameTimes {
   /// The engine's phases, and the drawing.
   std::vector<host::PhaseSeconds> phases;
   std::vector<double> drawing;
+  /// Pixels drawn, in screenfuls, and the draw calls that drew them: counts that hold on any machine.
+  std::vector<double> overdraw;
+  std::vector<double> drawCalls;
   /// When each frame began, in seconds of the monotonic clock, so that a profile of the run can be cut to one frame.
   std::vector<double> began;
 
@@ -47,20 +50,25 @@ struct FrameTimes {
 /// A frame's time leaves out the driver's waits for the server, which the game spends on other threads.
 class FrameMeter {
  public:
-  explicit FrameMeter(const LockstepTransport& network) : network(network) {}
+  explicit FrameMeter(const LockstepTransport& network) : network(network) { renderer.SetCounting(true); }
 
   void RunFrame(host::Engine& engine);
   /// The frames since the last call.
   FrameTimes Take();
-  /// The median time of a picture of six full-screen, half-clear textured layers, drawn by the same renderer: what
-  /// this machine's drawing costs, so that frame times can be compared from one machine to the next.
-  double FloorSeconds();
+  /// Measures the median time of a picture of six full-screen, half-clear textured layers, drawn by the same renderer:
+  /// what this machine's drawing costs, so that frame times can be compared from one machine to the next. Measured
+  /// several times through a run, as the machine's other work comes and goes.
+  void MeasureFloor();
+  /// The median of those measures, and the largest over the smallest.
+  double FloorSeconds() const;
+  double FloorSpread() const;
 
  private:
   const LockstepTransport& network;
   host::OffscreenRenderer renderer;
   host::DrawList list;
   FrameTimes times;
+  std::vector<double> floors;
 };
 
 /// The value that a share of them, from 0 to 1, does not exceed.

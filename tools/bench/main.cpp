@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 
 #include "app/command_line.h"
 #include "app/scenes/main_menu.h"
@@ -18,6 +19,7 @@
 #include "fight/presentation/fight_scene.h"
 #include "frame_meter.h"
 #include "framework/entities/button.h"
+#include "host/audio/audio.h"
 #include "host/core/log.h"
 #include "host/core/string_utils.h"
 #include "host/render/screen.h"
@@ -57,6 +59,14 @@ double PeakMegabytes() {
 double Rounded(double value) { return std::round(value * 100) / 100; }
 
 double Milliseconds(double seconds) { return Rounded(seconds * 1000); }
+
+/// A sound device, as a player's phone has, so that memory counts the sounds: the system's own, or SDL's dummy one
+/// where the machine has no card.
+bool OpenSound() {
+  if (!std::filesystem::exists("/dev/snd")) setenv("SDL_AUDIODRIVER", "dummy", 0);
+  host::Mixer::Current().OpenDevice();
+  return host::Mixer::Current().HasDevice();
+}
 
 void UntilMainMenu(Driver& game) {
   game.UntilTrue("a usable main menu",
@@ -149,14 +159,16 @@ void Measure(LaunchOptions options) {
 
   const Stopwatch launch;
   Driver game({.launch = options, .now = server.Now()});
+  const bool soundOpen = OpenSound();
   FrameMeter meter(game.Network());
   game.runFrame = [&](host::Engine& engine) { meter.RunFrame(engine); };
   game.Frames();
   const double firstFrameSeconds = loadSeconds + launch.Seconds();
-  meter.Take();
   std::vector<Screen> screens;
+  // The floor is measured between screens, where the game waits, so that it is spread through the run.
   const auto take = [&](std::string name, bool steady = true) {
     screens.push_back({std::move(name), meter.Take(), steady});
+    if (steady) meter.MeasureFloor();
     return screens.back().times;
   };
 
@@ -235,6 +247,8 @@ void Measure(LaunchOptions options) {
 
   double logicP99 = 0;
   double frameP99 = 0;
+  double mainThreadP99 = 0;
+  double overdrawP99 = 0;
   double worstFrame = 0;
   double worstMainThread = 0;
   Json::Object perScreen;
@@ -246,20 +260,30 @@ void Measure(LaunchOptions options) {
     if (screen.steady) {
       logicP99 = std::max(logicP99, Percentile(times.logic, 0.99));
       frameP99 = std::max(frameP99, p99);
+      mainThreadP99 = std::max(mainThreadP99, Percentile(times.mainThread, 0.99));
+      overdrawP99 = std::max(overdrawP99, Percentile(times.overdraw, 0.99));
     }
     worstFrame = std::max(worstFrame, worst);
     worstMainThread = std::max(worstMainThread, Percentile(times.mainThread, 1));
     perScreen.emplace_back(screen.name,
                            Json::Object{{"p99_ms", Milliseconds(p99)},
                                         {"logic_p99_ms", Milliseconds(Percentile(times.logic, 0.99))},
+                                        {"main_thread_cpu_p99_ms", Milliseconds(Percentile(times.mainThread, 0.99))},
+                                        {"overdraw_p50", Rounded(Percentile(times.overdraw, 0.5))},
+                                        {"overdraw_p99", Rounded(Percentile(times.overdraw, 0.99))},
+                                        {"draw_calls_p99", Percentile(times.drawCalls, 0.99)},
                                         {"worst_ms", Milliseconds(worst)},
                                         {"worst_main_thread_ms", Milliseconds(Percentile(times.mainThread, 1))},
                                         {"worst_phase", std::string(times.WorstFramePhase())}});
   }
   const Json figures =
-      Json::Object{{"logic_p99_ms", Milliseconds(logicP99)},
+      Json::Object{{"sound_open", soundOpen},
+                   {"overdraw_p99", Rounded(overdrawP99)},
+                   {"main_thread_cpu_p99_ms", Milliseconds(mainThreadP99)},
+                   {"logic_p99_ms", Milliseconds(logicP99)},
                    {"frame_p99_ms", Milliseconds(frameP99)},
                    {"floor_ms", Milliseconds(floorSeconds)},
+                   {"floor_spread", Rounded(meter.FloorSpread())},
                    {"frame_over_floor", Rounded(frameP99 / floorSeconds)},
                    {"worst_frame_ms", Milliseconds(worstFrame)},
                    {"worst_main_thread_ms", Milliseconds(worstMainThread)},

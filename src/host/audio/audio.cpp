@@ -59,6 +59,7 @@ Mixer::~Mixer() {
 }
 
 void Mixer::OpenDevice() {
+  if (hasDevice) return;
   const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   hasDevice = hasDriver && Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples, nullptr, 0) == 0;
   if (hasDevice) {

@@ -59,8 +59,9 @@ class Mixer final : public OneAtATime<Mixer> {
  public:
   ~Mixer();
 
-  /// Until this is called, and when it finds no device, nothing is heard.
+  /// Until this is called, and when it finds no device, nothing is heard. Called again, it tries again.
   void OpenDevice();
+  bool HasDevice() const { return hasDevice; }
 
   /// While paused all is silent: loops hold their place, and other sounds are dropped rather than saved up.
   bool IsPaused() const { return paused; }

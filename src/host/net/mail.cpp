@@ -2,7 +2,11 @@
 
 #include <curl/curl.h>
 
+#include <atomic>
+#include <list>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 #include "host/core/log.h"
 
@@ -30,7 +34,67 @@ std::string OneLine(std::string text) {
   return text;
 }
 
+/// The mails on their way, each on its thread.
+struct Outbox {
+  struct Sending {
+    std::thread thread;
+    bool finished = false;
+  };
+
+  std::mutex lock;
+  std::list<Sending> sending;
+  /// Set while the mails on their way are given up on.
+  std::atomic<bool> ending = false;
+
+  /// Takes the threads that are done, or all of them, for the caller to join outside the lock.
+  std::list<Sending> Take(bool all) {
+    std::list<Sending> taken;
+    const std::lock_guard hold(lock);
+    for (auto each = sending.begin(); each != sending.end();) {
+      const auto next = std::next(each);
+      if (all || each->finished) taken.splice(taken.end(), sending, each);
+      each = next;
+    }
+    return taken;
+  }
+};
+
+/// Never destroyed, so that no thread of it outlives it.
+Outbox& Mails() {
+  static auto* outbox = new Outbox;
+  return *outbox;
+}
+
+/// Asks the transfer to stop once the mails are given up on.
+int Progress(void* ending, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  return static_cast<std::atomic<bool>*>(ending)->load() ? 1 : 0;
+}
+
 }  // namespace
+
+void SendMailLater(MailSettings settings, std::string subject, std::string body) {
+  Outbox& outbox = Mails();
+  for (auto& done : outbox.Take(false)) done.thread.join();
+  const std::lock_guard hold(outbox.lock);
+  auto& sending = outbox.sending.emplace_back();
+  sending.thread = std::thread(
+      [&outbox, &sending, settings = std::move(settings), subject = std::move(subject), body = std::move(body)] {
+        SendMail(settings, subject, body);
+        const std::lock_guard done(outbox.lock);
+        sending.finished = true;
+      });
+}
+
+void AwaitMails() {
+  for (auto& each : Mails().Take(true)) each.thread.join();
+}
+
+void EndMails() {
+  Outbox& outbox = Mails();
+  outbox.ending = true;
+  AwaitMails();
+  outbox.ending = false;
+}
 
 bool SendMail(const MailSettings& settings, const std::string& subject, const std::string& body) {
   if (settings.relay.empty() || settings.recipient.empty()) return false;
@@ -63,6 +127,9 @@ bool SendMail(const MailSettings& settings, const std::string& subject, const st
   curl_easy_setopt(handle, CURLOPT_UPLOAD, 1L);
   curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(settings.timeoutMilliseconds));
+  curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, Progress);
+  curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &Mails().ending);
   const CURLcode result = curl_easy_perform(handle);
   curl_slist_free_all(recipients);
   if (result != CURLE_OK) Log(std::string("The mail was not sent: ") + curl_easy_strerror(result));

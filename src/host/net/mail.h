@@ -22,4 +22,11 @@ struct MailSettings {
 /// the login; a relay that cannot do that gets nothing. Returns whether the relay took the mail; never throws.
 bool SendMail(const MailSettings& settings, const std::string& subject, const std::string& body);
 
+/// Sends it as `SendMail` does, on a thread of its own, so that the caller never waits for the relay.
+void SendMailLater(MailSettings settings, std::string subject, std::string body);
+/// Waits until every mail handed to `SendMailLater` has been sent or has failed.
+void AwaitMails();
+/// Gives up on the mails still being sent and waits for their threads, which takes a moment: for the end of the game.
+void EndMails();
+
 }  // namespace host

@@ -189,11 +189,18 @@ TlsStream::Read TlsStream::ReadSome(std::string& into, size_t most, std::chrono:
   return Read::Data;
 }
 
-TlsStream::Read TlsStream::ReadLine(std::string& line, std::chrono::milliseconds timeout) {
+TlsStream::Read TlsStream::ReadLine(std::string& line, std::chrono::milliseconds timeout, size_t most) {
   const std::lock_guard one(reading);
   const Clock::time_point until = Clock::now() + timeout;
   for (;;) {
-    if (const size_t end = pending.find('\n'); end != std::string::npos) {
+    const size_t end = pending.find('\n', searched);
+    searched = end == std::string::npos ? pending.size() : 0;
+    if ((end == std::string::npos ? pending.size() : end) > most) {
+      pending = {};
+      searched = 0;
+      return Read::TooLong;
+    }
+    if (end != std::string::npos) {
       line.assign(pending, 0, end);
       if (!line.empty() && line.back() == '\r') line.pop_back();
       pending.erase(0, end + 1);
@@ -201,7 +208,10 @@ TlsStream::Read TlsStream::ReadLine(std::string& line, std::chrono::milliseconds
     }
     if (const Read read = Pull(until); read != Read::Data) {
       // A line that is still on its way stays for the next call.
-      if (read != Read::TimedOut) line = std::exchange(pending, {});
+      if (read != Read::TimedOut) {
+        line = std::exchange(pending, {});
+        searched = 0;
+      }
       return read;
     }
   }

@@ -45,7 +45,8 @@ class TlsContext {
 /// neither holds it while waiting for the network. `Shutdown` may be called from any thread, and ends a pending read.
 class TlsStream {
  public:
-  enum class Read { Data, Closed, TimedOut, Failed };
+  /// `TooLong`: a line passed the length that the reader allows, and the stream cannot be read on.
+  enum class Read { Data, Closed, TimedOut, Failed, TooLong };
 
   /// Takes the socket; nothing is sent before `Handshake`.
   TlsStream(Socket socket, const TlsContext& context);
@@ -60,9 +61,10 @@ class TlsStream {
   bool Write(std::string_view bytes);
   /// Appends at most `most` bytes that have come, waiting at most `timeout` for the first.
   Read ReadSome(std::string& into, size_t most, std::chrono::milliseconds timeout);
-  /// One line without its line feed (and without a carriage return before it). `Closed` leaves a partial line in
-  /// `line`, so that the caller can tell a clean end from one in the middle of a line.
-  Read ReadLine(std::string& line, std::chrono::milliseconds timeout);
+  /// One line without its line feed (and without a carriage return before it), of at most `most` bytes before its line
+  /// feed. `Closed`
+  /// leaves a partial line in `line`, so that the caller can tell a clean end from one in the middle of a line.
+  Read ReadLine(std::string& line, std::chrono::milliseconds timeout, size_t most = std::string::npos);
   void Shutdown();
   bool IsShut() const { return shut; }
 
@@ -78,6 +80,8 @@ class TlsStream {
   std::atomic<bool> shut = false;
   /// Bytes read past the last line.
   std::string pending;
+  /// How much of `pending` is known to hold no line feed, so that a long line is not searched again from its start.
+  size_t searched = 0;
   std::mutex reading;
 };
 

@@ -62,6 +62,10 @@ bool OffscreenRenderer::Preloading() const { return state->renderer.Preloading()
 
 bool OffscreenRenderer::Priming() const { return state->renderer.Priming(); }
 
+void OffscreenRenderer::SetCounting(bool value) { state->renderer.SetCounting(value); }
+
+const PictureCounts& OffscreenRenderer::LastPicture() const { return state->renderer.LastPicture(); }
+
 Pixels OffscreenRenderer::Capture() {
   Draw();
   Pixels pixels{state->size.x, state->size.y, std::vector<Color>(state->size.x * state->size.y)};

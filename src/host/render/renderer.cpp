@@ -81,6 +81,8 @@ struct Renderer::State {
   TextureStore textures;
   Primer primer;
   bool firstPicture = true;
+  bool counting = false;
+  PictureCounts counts;
   std::map<std::pair<Pass, bool>, Shader> shaders;
   GlObject vertexArray{glGenVertexArrays, glDeleteVertexArrays};
   GlObject vertexBuffer{glGenBuffers, glDeleteBuffers};
@@ -110,6 +112,10 @@ bool Renderer::Preloading() const { return state->textures.Preloading(); }
 
 bool Renderer::Priming() const { return state->primer.Due(state->textures); }
 
+void Renderer::SetCounting(bool value) { state->counting = value; }
+
+const PictureCounts& Renderer::LastPicture() const { return state->counts; }
+
 void Renderer::Draw(DrawList& list, const Rect& area) {
   // A picture's priming comes after its own drawing, and goes on only while the picture is short: the rest is left to
   // the next, before whose batches it is unlikely to be needed.
@@ -135,9 +141,11 @@ void Renderer::Draw(DrawList& list, const Rect& area) {
 
   glViewport(int(area.min.x), int(area.min.y), int(area.Size().x), int(area.Size().y));
   Clear(area);
+  state->counts.drawn.clear();
   const auto draw = [&](const Batch& batch) {
     // All of it lies under opaque rectangles drawn after it.
     if (batch.indexCount == 0) return;
+    if (state->counting) state->counts.drawn.push_back(batch);
     state->Apply(batch.state, area);
     glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
                    BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "host/assets/pixels.h"
+#include "host/render/picture_counts.h"
 
 namespace host {
 
@@ -23,6 +24,10 @@ class Renderer {
   bool Preloading() const;
   /// Whether the driver's code for some kind of texture loaded is still to be built, over the next pictures.
   bool Priming() const;
+  /// Whether each picture counts what it draws, which costs the main thread some time. Off at first.
+  void SetCounting(bool value);
+  /// What the last picture drew, while counting.
+  const PictureCounts& LastPicture() const;
 
  private:
   struct State;
@@ -44,6 +49,8 @@ class OffscreenRenderer {
   Pixels Capture();
   bool Preloading() const;
   bool Priming() const;
+  void SetCounting(bool value);
+  const PictureCounts& LastPicture() const;
 
  private:
   struct State;

@@ -42,7 +42,8 @@ std::string FileText(const std::vector<std::pair<std::string, std::shared_ptr<co
 
 }  // namespace
 
-Preferences::Preferences(const std::string& folder) : folder(folder) {
+Preferences::Preferences(const std::string& folder, std::vector<std::string> textKeys)
+    : folder(folder), textKeys(std::move(textKeys)) {
   if (folder.empty()) return;
   MakeFolder(folder);
   file = folder + "/preferences.json";
@@ -57,6 +58,13 @@ void Preferences::Load() {
     Json read = Json::Parse(*content);
     // A key that stands twice holds its last value, as it would once written again.
     for (auto& [key, value] : read.AsObject()) Put(key, std::move(value));
+    // Read as missing, such a value would be written over with a default, and what it held lost.
+    for (const std::string& key : textKeys) {
+      const auto found = std::ranges::find(values, key, &Members::value_type::first);
+      if (found != values.end() && !found->second->IsString()) {
+        throw std::runtime_error(fmt::format("\"{}\" is not a text", key));
+      }
+    }
   } catch (const std::runtime_error& error) {
     values.clear();
     SetAside(error.what());

@@ -26,9 +26,10 @@ class Preferences final : public OneAtATime<Preferences> {
   static constexpr std::size_t kMaxFileBytes = 16 << 20;
 
   /// Kept in preferences.json in the folder, or only in memory for an empty path. The folder is made for the player
-  /// alone. A file that cannot be read is set aside; where that fails too, the store starts empty and writes nothing.
-  /// Throws one line that names the folder when it cannot be made, or when it is read-only and the file unreadable.
-  explicit Preferences(const std::string& folder);
+  /// alone. A file that cannot be read is set aside, and so is one where a key of `textKeys` holds anything but a
+  /// text; where that fails too, the store starts empty and writes nothing. Throws one line that names the folder when
+  /// it cannot be made, or when it is read-only and the file unreadable.
+  explicit Preferences(const std::string& folder, std::vector<std::string> textKeys = {});
 
   /// Where the file is kept; empty when the store lives only in memory.
   const std::string& Folder() const { return folder; }
@@ -61,6 +62,8 @@ class Preferences final : public OneAtATime<Preferences> {
 
   std::string folder;
   std::string file;
+  /// Keys that the file may hold only as texts.
+  std::vector<std::string> textKeys;
   Members values;
 
   std::mutex writing;

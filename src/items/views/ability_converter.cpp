@@ -7,7 +7,9 @@
 #include "framework/widgets/buttons/button_bloop.h"
 #include "framework/widgets/popups/blocker.h"
 #include "framework/widgets/popups/popup_commands.h"
+#include "host/scene/node.h"
 #include "items/model/ability.h"
+#include "items/model/enchantment.h"
 
 namespace {
 
@@ -30,6 +32,8 @@ void PAbilityConverter::RenderPipeline() {
   blocker->SetPosition(0, -134).SetScriptedEvent(New<EVENT_POPUP_CLOSE>(Ref<IMPopup>(Ref(*this))));
   frame = MFactory::CreateMImage(root, MSpriteCache::Get("Popup_Stone_Small_1"), "frame", 0, -237, 1.15f)->BlockInput();
   title = MFactory::CreateMText(frame, "Convert", "title", -3, 249, 58);
+  // The parts stand on the frame: on the root, at these places, the line and the cards would cover the title and
+  // stand out above the frame, which lies 237 lower.
   particlesBack = MFactory::CreateMText(frame, "", "particles", 0, 110, 48);
   originalAb = MFactory::CreateMImage(frame, nullptr, "originalAb", -270, 11, 0.65f);
   lvl1 = MFactory::CreateMText(originalAb, "", "lvl", 145, 0, 50);
@@ -48,8 +52,13 @@ PAbilityConverter& PAbilityConverter::Update() {
   originalAb->SetSprite(MSpriteCache::Get(ability->getIcon()), kIconSize, kIconSize);
   DrawLevel(*lvl1, std::to_string(ability->getLevel()));
   convertedAb->SetSprite(MSpriteCache::Get(ability->getConvertedIcon(type)), kIconSize, kIconSize);
-  DrawLevel(*lvl2, IsDisenchant(type) ? "1" : std::to_string(ability->getLevel()));
-  convertedCount->SetText("x" + std::to_string(ability->getCostCardsPrevious()));
+  // The level that a disenchant leaves, which is the table's first: a fixed "1" was one above the server's tables.
+  const int levelAfter = IsDisenchant(type) ? ability->getEnchantmentValue()->getStartingLvl() : ability->getLevel();
+  DrawLevel(*lvl2, std::to_string(levelAfter));
+  // What the action gives back: a disenchant every card that the levels took, not those of the last level alone, and
+  // a conversion none, so it shows no count.
+  convertedCount->SetText("x" + std::to_string(ability->getPreviousCostCards()));
+  convertedCount->GetNode().SetActive(IsDisenchant(type));
   return UpdatePrice();
 }
 

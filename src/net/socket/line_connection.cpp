@@ -56,6 +56,8 @@ struct LineConnection::Sent {
   bool givenUp = false;
   std::uint64_t progress = 0;
   std::optional<StoredAnswer> answer;
+  /// Its answer came too long to be read.
+  bool spoilt = false;
 };
 
 struct LineConnection::Link {
@@ -201,6 +203,7 @@ bool LineConnection::Handshake(const std::shared_ptr<Link>& made, const std::str
 
 void LineConnection::Receive(const std::shared_ptr<Link>& made, bool handshake, const std::string& greeting) {
   if (handshake && !Handshake(made, greeting)) return;
+  const auto longest = static_cast<size_t>(Config::Current().socketLongestAnswer);
   try {
     for (;;) {
       {
@@ -209,15 +212,16 @@ void LineConnection::Receive(const std::shared_ptr<Link>& made, bool handshake, 
       }
       std::string header;
       std::string jsonResponse;
-      host::TlsStream::Read read = made->stream->ReadLine(header, kReadSlice);
+      host::TlsStream::Read read = made->stream->ReadLine(header, kReadSlice, longest);
       if (read == host::TlsStream::Read::TimedOut) continue;
       while (read == host::TlsStream::Read::Data) {
-        read = made->stream->ReadLine(jsonResponse, kReadSlice);
+        read = made->stream->ReadLine(jsonResponse, kReadSlice, longest);
         if (read != host::TlsStream::Read::TimedOut) break;
         const std::lock_guard hold(lock);
         if (!made->recieveMessages) break;
         read = host::TlsStream::Read::Data;
       }
+      if (read == host::TlsStream::Read::TooLong) Spoil(made);
       if (read != host::TlsStream::Read::Data) break;
       {
         const std::lock_guard hold(lock);
@@ -272,6 +276,21 @@ void LineConnection::AddResponse(const std::shared_ptr<Link>& from, const std::s
   if (known) (*its)->answer = StoredAnswer{header, jsonResponse};
   for (auto behind = std::next(its); behind != waiting.end(); ++behind) ++(*behind)->progress;
   waiting.erase(its);
+}
+
+void LineConnection::Spoil(const std::shared_ptr<Link>& from) {
+  host::Log("An answer from " + location->getName() + " was longer than " +
+            std::to_string(Config::Current().socketLongestAnswer) + " bytes, and its link was closed");
+  const std::lock_guard hold(lock);
+  // A server answers the lines of a link in their order, so the answer is the oldest unanswered line's.
+  if (from->unanswered.empty()) return;
+  from->unanswered.front()->spoilt = true;
+  from->unanswered.pop_front();
+}
+
+bool LineConnection::Spoilt(const Sent& sent) const {
+  const std::lock_guard hold(lock);
+  return sent.spoilt;
 }
 
 std::optional<StoredAnswer> LineConnection::TakeAnswer(Sent& sent) {

@@ -53,6 +53,8 @@ class LineConnection final : public std::enable_shared_from_this<LineConnection>
   std::shared_ptr<Sent> SendLine(const std::string& name, const std::string& message, bool async);
   /// Takes the answer that came for that line, once.
   std::optional<StoredAnswer> TakeAnswer(Sent& sent);
+  /// Its answer came longer than an answer may be, and closed its link.
+  bool Spoilt(const Sent& sent) const;
   /// Changes whenever that line's answer comes nearer: when it is written, and when a line written before it on its
   /// link is answered. Before it is written, every answer read counts, as the server still answers.
   std::uint64_t Progress(const Sent& sent) const;
@@ -84,6 +86,8 @@ class LineConnection final : public std::enable_shared_from_this<LineConnection>
   void Receive(const std::shared_ptr<Link>& link, bool handshake, const std::string& greeting);
   bool Handshake(const std::shared_ptr<Link>& link, const std::string& greeting);
   void AddResponse(const std::shared_ptr<Link>& link, const std::string& header, const std::string& jsonResponse);
+  /// An answer too long to be read ends the wait of the line that it was for.
+  void Spoil(const std::shared_ptr<Link>& link);
   void CancelConnection(const std::shared_ptr<Link>& link);
   /// Closes that link if it is still the current one. Safe from any thread, and more than once.
   void CloseLink(const std::shared_ptr<Link>& link);

@@ -301,6 +301,7 @@ void MServerSend::Exchange(bool opening) {
     if (!stream->Write(text)) throw std::runtime_error("The request was not written");
 
     const Clock::time_point deadline = Clock::now() + std::chrono::seconds(Config::Current().socketAnswerSeconds);
+    const auto longest = static_cast<size_t>(Config::Current().socketLongestAnswer);
     std::string sb;
     bool closedByServer = false;
     for (;;) {
@@ -318,6 +319,8 @@ void MServerSend::Exchange(bool opening) {
       // Only a read of the marker alone ends the answer.
       if (chunk == kMarker) break;
       sb += chunk;
+      // An answer that goes on past any real one would take all the memory there is; the link is of no use after it.
+      if (sb.size() > longest) throw std::runtime_error("The answer was too long");
     }
 
     std::shared_ptr<host::TlsStream> closing;

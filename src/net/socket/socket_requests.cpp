@@ -19,6 +19,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr const char* kUnanswered = "ERROR AT GETTING MESSAGE";
+constexpr const char* kTooLong = "The answer was too long";
 
 std::atomic<int> inFlight = 0;
 
@@ -40,11 +41,13 @@ Routine iAwaitLine(Ref<ServerConnection> server, std::shared_ptr<LineConnection:
   Clock::time_point deadline = AnswerDeadline();
   std::uint64_t heard = line.Progress(*sent);
   std::optional<StoredAnswer> answer;
+  bool spoilt = false;
   const auto answered = [&] {
     // An answer of another kind of record is taken and dropped, as if it had not come.
     answer = line.TakeAnswer(*sent);
     if (answer && !SameRecordType(answer->word, typeWord)) answer.reset();
     if (answer) return true;
+    if (line.Spoilt(*sent)) return spoilt = true;
     // The time starts again whenever the answer comes nearer, as the server answers the lines written before this one
     // first: the last line of the start-up bundle is not given up while the others are answered in turn, and a line
     // whose answer was lost is, however many later lines are answered.
@@ -58,7 +61,7 @@ Routine iAwaitLine(Ref<ServerConnection> server, std::shared_ptr<LineConnection:
   if (answer) co_return done(std::move(answer->json), "");
   // It is never sent again, as the server may have acted on it. A link that has stopped answering is let go.
   line.GiveUp(*sent);
-  done(std::nullopt, kUnanswered);
+  done(std::nullopt, spoilt ? kTooLong : kUnanswered);
 }
 
 Routine iAwaitExchange(std::shared_ptr<MServerSend> send, SocketDone done) {

@@ -42,6 +42,6 @@ void SendFailedToConnectMail(const ServerLocation& location) {
   mail.sender = config.mailSender;
   mail.recipient = config.mailRecipient;
   mail.trustRoot = config.mailTrustRoot;
-  host::Guarded("The failed-connection mail",
-                [&] { host::SendMail(mail, "CLIENT FAILED TO CONNECT TO SERVER", FailedToConnectBody(location)); });
+  // The relay may take seconds to answer, or never, and the caller is the main thread.
+  host::SendMailLater(std::move(mail), "CLIENT FAILED TO CONNECT TO SERVER", FailedToConnectBody(location));
 }

@@ -11,7 +11,8 @@ class ServerLocation;
 /// The TLS settings with the client certificate read from its file. Throws when the file cannot be read.
 host::TlsSettings SocketTlsSettings();
 
-/// Sends the report of a server that none of the ways of connecting reached. Nothing without a relay; never throws.
+/// Sends the report of a server that none of the ways of connecting reached, on a thread of its own, as it is called on
+/// the main thread. Nothing without a relay; never throws.
 void SendFailedToConnectMail(const ServerLocation& location);
 
 /// The text of that report.
