@@ -74,8 +74,12 @@ void BoutPlayer::UntilBoutBegins() {
 }
 
 bool BoutPlayer::UntilBoutBeginsOrMatchEnds(bool canEnd) {
+  return UntilBoutBeginsUnless([&] { return canEnd && game.Find(kEndScreen); });
+}
+
+bool BoutPlayer::UntilBoutBeginsUnless(const std::function<bool()>& stop) {
   for (int frame = 0; !IsFree() || !own->CanCollide(); ++frame) {
-    if (canEnd && game.Find(kEndScreen)) return false;
+    if (stop()) return false;
     if (frame > kPatienceFrames) throw std::runtime_error("The bout never began");
     const bool lessonWaits = host::time::Scale() == 0 || (frame % 30 == 0 && game.Find("infoBox"));
     Make(lessonWaits ? Move::Backward : Move::Wait);

@@ -39,6 +39,8 @@ class BoutPlayer {
   /// Plays on within a bout.
   void PlayUntil(Aim aim, const std::function<bool()>& done);
   void UntilBoutBegins();
+  /// The same, but gives false as soon as `stop` holds instead.
+  bool UntilBoutBeginsUnless(const std::function<bool()>& stop);
 
  private:
   enum class Move { Wait, Forward, Backward };

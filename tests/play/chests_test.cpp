@@ -32,6 +32,7 @@
 #include "items/model/my_abilities.h"
 #include "items/model/skin.h"
 #include "items/model/skins.h"
+#include "play/beside.h"
 #include "play/game_test.h"
 #include "shop/model/elixir.h"
 #include "support/logged_errors.h"
@@ -691,10 +692,63 @@ TEST_F(Chests, TheOwnProfileOpensTheDailyTrack) {
     ASSERT_TRUE(game->Find("DailyRewards/close")) << opening;
     game->Tap("DailyRewards/close");
     game->Seconds(1);
-    game->Tap("PlayerProfile/blocker");
+    TapOn(*game, "PlayerProfile/blocker/blocker");
     game->Seconds(1);
+    ASSERT_FALSE(game->Find("PlayerProfile/DailyRewards")) << opening;
   }
   EXPECT_TRUE(SMainMenu::Instance().IsActive());
+}
+
+TEST_F(Chests, TheOwnProfileOpensTheDailyTrackThatReplacedTheOneItWasFirstOpenedWith) {
+  SignUp("blue");
+  Start();
+  // The profile's button is built at its first opening, with the first day due.
+  game->Tap("PlayerInfo/bg");
+  game->Seconds(1);
+  TapOn(*game, "PlayerProfile/blocker/blocker");
+  game->Seconds(1);
+  ASSERT_FALSE(game->Find("PlayerProfile/DailyRewards"));
+  // The day is claimed on another device, and a day later a reload brings the new track, on which the second is due.
+  server.Post("dailyreward/use", Json().Set("playerId", account.id).Set("itemId", "0"));
+  MoveClocks(24 * 3600 + 60);
+  SStaticObjects::Instance().Reconnect->ReloadApp();
+  UntilReloaded();
+  const Ref<RewardDaily> secondDay = MDomainCache::myDailyRewards->get(1);
+  ASSERT_TRUE(secondDay->isClaimable());
+
+  game->Tap("PlayerInfo/bg");
+  game->Seconds(1);
+  // The track's screen is built now, from the track that the button gives it.
+  game->Tap("PlayerProfile/DailyRewards/PositionRoot/button");
+  game->Seconds(1);
+  Shot("chests_profile_daily_after_reload");
+  EXPECT_EQ(game->TextOf("day2/" + secondDay->getDisplayTitle() + "/animationHolder/subtitle"), "Claim");
+  game->Tap("day2");
+  game->Seconds(1);
+  game->UntilTrue("the claim is answered", [&] { return game->Network().IsIdle(); });
+  EXPECT_TRUE(secondDay->isClaimed());
+  EXPECT_EQ(RequestsTo("dailyreward/use"), 1);
+  ExpectInStepWithServer();
+}
+
+TEST_F(Chests, TheMainPagesDailyButtonOpensTheTrackThatAReloadBrought) {
+  SignUp("blue");
+  Start();
+  game->Until("DailyRewardsBtn/PositionRoot/button");
+  // As in the profile: the day is claimed elsewhere, and a reload a day later brings the track with the next one due.
+  server.Post("dailyreward/use", Json().Set("playerId", account.id).Set("itemId", "0"));
+  MoveClocks(24 * 3600 + 60);
+  SStaticObjects::Instance().Reconnect->ReloadApp();
+  UntilReloaded();
+  const Ref<RewardDaily> secondDay = MDomainCache::myDailyRewards->get(1);
+  ASSERT_TRUE(secondDay->isClaimable());
+  OpenDailyRewards();
+  EXPECT_EQ(game->TextOf("day2/" + secondDay->getDisplayTitle() + "/animationHolder/subtitle"), "Claim");
+  game->Tap("day2");
+  game->Seconds(1);
+  game->UntilTrue("the claim is answered", [&] { return game->Network().IsIdle(); });
+  EXPECT_TRUE(secondDay->isClaimed());
+  ExpectInStepWithServer();
 }
 
 TEST_F(Chests, AFreeChestWhoseReloadIsCutOffStillOpensLater) {

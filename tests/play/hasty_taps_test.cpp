@@ -50,22 +50,26 @@ class HastyTaps : public TournamentTest {
     return !game->Find("ChestMiddleScreen");
   }
 
-  /// The free chest is taken in the shop, and its answer comes behind the versus screen of the bout that the player
-  /// goes on to. On the stage, the chest has not opened and the camera has stayed.
-  void TakeTheFreeChestOnTheWayToABout() {
+  /// A code for a chest is sent in the shop, and its answer comes behind the versus screen of the bout that the player
+  /// goes on to, so the chest is asked for and granted there. On the stage, the chest has not opened and the camera
+  /// has stayed. (A chest bought or taken in the shop covers the tabs as it is asked for, so it cannot be left.)
+  void TakeAChestCodeOnTheWayToABout() {
+    server.Post("debug/redeemcode",
+                Json().Set("playerId", account.id).Set("code", "QUILLCHESTCODE01").Set("rewards", "gold:1"));
     game->Tap("ChooseShop/action");
     game->Seconds(1.5f);
-    const std::string card =
-        "ShopItems/contBig/node/" + MDomainCache::shop->getItems()->getRewards().at(0)->getReward()->getDisplayTitle();
-    ScrollTo(*game, card);
+    ScrollTo(*game, "Redeem/input");
+    game->Tap("Redeem/input");
+    game->Type("QUILLCHESTCODE01");
     game->Network().latency = 150;
-    game->Tap(card);
+    game->Key("return");
     game->Network().latency = 0;
     game->Tap("ChooseMainMenu/action");
     game->Seconds(1.5f);
     game->Tap("fightBtn");
     UntilOnStage();
     game->Seconds(1);
+    EXPECT_EQ(RequestsTo("shop/redeemchest"), 1);
     EXPECT_FALSE(game->Find("ChestMiddleScreen"));
     EXPECT_LT(std::abs(CameraX()), 700) << "the camera is on the stage";
   }
@@ -111,8 +115,9 @@ TEST_F(HastyTaps, AnotherTabWhileABoxComesInLeavesOnlyTheNewBox) {
   }
 }
 
-/// How the player leaves the shop after his tap on a chest's price, and how many frames later its answer comes. The
-/// bought chest's popup covers the tabs, so he swipes; the free chest at the head of the daily items has none.
+/// How the player tries to leave the shop after his tap on a chest's price, and how many frames later its answer
+/// comes. The bought chest's popup covers the tabs, so he swipes; the free chest at the head of the daily items has
+/// none, so he taps where the tab was.
 struct Leaving {
   bool freeChestByTab;
   int latency;
@@ -122,7 +127,7 @@ void PrintTo(const Leaving& leaving, std::ostream* out) {
   *out << (leaving.freeChestByTab ? "free chest, by the tab, " : "bought chest, by a swipe, ") << leaving.latency;
 }
 
-/// The chest is bought on the shop page; its answer comes as the player leaves for the main page.
+/// The chest is bought on the shop page; its answer comes as the player tries to leave for the main page.
 class ChestBoughtWhileLeaving : public HastyTaps, public testing::WithParamInterface<Leaving> {};
 
 TEST_P(ChestBoughtWhileLeaving, OpensOnTheShopPageAndLeavesTheMenusWhole) {
@@ -136,9 +141,11 @@ TEST_P(ChestBoughtWhileLeaving, OpensOnTheShopPageAndLeavesTheMenusWhole) {
     const std::string card =
         "ShopItems/contBig/node/" + MDomainCache::shop->getItems()->getRewards().at(0)->getReward()->getDisplayTitle();
     ScrollTo(*game, card);
+    const Vec2 tab = game->CenterOf("ChooseMainMenu/action");
     game->Network().latency = GetParam().latency;
     game->Tap(card);
-    game->Tap("ChooseMainMenu/action");
+    // The chest's screen covers the tabs as soon as the chest is asked for: the tap lands on it.
+    game->Tap(tab);
   } else {
     ScrollTo(*game, "ShopChests/contMedium");
     game->Tap("ShopChests/contMedium/node/Samurai Chest");
@@ -258,11 +265,11 @@ TEST_F(HastyTaps, AProfileFetchedThroughAReloadLeavesAWayOut) {
   ExpectAWayToAFight();
 }
 
-// The free chest is taken as the player leaves the shop for FIGHT, and its answer comes behind the versus screen: it
-// opens once he is back in the menus, and not over the stage, where it would take the camera to the shop's page.
+// A chest is granted behind the versus screen: it opens once the player is back in the menus, and not over the stage,
+// where it would take the camera to the shop's page.
 TEST_F(HastyTaps, AChestAnsweredOnTheWayToABoutOpensBackInTheMenus) {
   StartAtMainMenu("orange");
-  TakeTheFreeChestOnTheWayToABout();
+  TakeAChestCodeOnTheWayToABout();
   Shot("chest_answered_in_a_bout");
 
   ASSERT_FALSE(Fighter().Play(Aim::Lose));
@@ -272,11 +279,11 @@ TEST_F(HastyTaps, AChestAnsweredOnTheWayToABoutOpensBackInTheMenus) {
   ExpectAWayToAFight();
 }
 
-// The free chest's answer waits for the menus; a reload in the bout, which ends the bout, does not lose it: the
-// server holds the chest, opened and untaken, until its rows are taken.
+// A granted chest waits for the menus; a reload in the bout, which ends the bout, does not lose it: the server holds
+// the chest, opened and untaken, until its rows are taken.
 TEST_F(HastyTaps, AChestWaitingForTheMenusOutlastsAReload) {
   StartAtMainMenu("orange");
-  TakeTheFreeChestOnTheWayToABout();
+  TakeAChestCodeOnTheWayToABout();
   SStaticObjects::Instance().Reconnect->ReloadApp();
   UntilReloaded();
   EXPECT_TRUE(MDomainCache::myChests->findChest("5")) << "the server holds the chest";

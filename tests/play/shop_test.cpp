@@ -1,6 +1,8 @@
 // The shop played through taps alone: its page, its purchases, its chest previews and its redeem codes.
 #include <gmock/gmock.h>
 
+#include "app/reconnect/reconnect.h"
+#include "app/scenes/static_objects.h"
 #include "chests/model/reward.h"
 #include "domain/constants/valute.h"
 #include "domain/domain_cache.h"
@@ -11,10 +13,13 @@
 #include "host/render/screen.h"
 #include "host/scene/node.h"
 #include "host/services/local_services.h"
+#include "host/ui/image.h"
 #include "play/game_test.h"
 #include "play/scroll_to.h"
 #include "shop/model/promo_code.h"
 #include "shop/model/shop.h"
+#include "shop/model/shop_reward.h"
+#include "shop/model/shop_sections.h"
 #include "shop/shop_scene.h"
 #include "shop/views/page/shop_page.h"
 #include "shop/views/page/shop_reload.h"
@@ -240,6 +245,124 @@ TEST_F(ShopScenario, BuysAChestAndTakesTheFreeOneThenForAnAdvert) {
   game->Seconds(1.5f);
   EXPECT_EQ(RequestsTo("chest/buy"), 3);
   OpenTheChest();
+  ExpectInStepWithServer();
+}
+
+TEST_F(ShopScenario, AChestCardShowsTheChestThatItOffersAfterAReload) {
+  OpenShop("orange");
+  const std::vector<Ref<ShopReward>> before = TheShop().getChests()->getRewards();
+  ASSERT_GE(before.size(), 2u);
+  // The reload's bundle lists the shop's chests the other way round.
+  Json reversed = server.Get("init/getallmy/" + account.id);
+  const auto member = [](Json& object, std::string_view name) -> Json& {
+    return std::ranges::find(object.AsObject(), name, &Json::Object::value_type::first)->second;
+  };
+  std::ranges::reverse(member(member(member(member(reversed, "parram"), "myShop"), "chests"), "rewards").AsArray());
+  AnswerWith("init/getallmy/", Answered(reversed.Dump()));
+  SStaticObjects::Instance().Reconnect->ReloadApp();
+  UntilReloaded();
+  game->Network().intercept = nullptr;
+  game->Tap("ChooseShop/action");
+  game->Seconds(1.5f);
+  const Ref<ShopReward> now = TheShop().getChests()->getRewards().front();
+  ASSERT_NE(now->getReward()->getType(), before.front()->getReward()->getType());
+
+  // The first card, named after the chest that it was built for, now offers the other one.
+  const std::string card = "ShopChests/contMedium/node/" + before.front()->getReward()->getDisplayTitle();
+  ScrollTo("ShopChests/contMedium");
+  Shot("shop_chests_after_reload");
+  EXPECT_EQ(game->TextOf(card + "/title"), now->getReward()->getDisplayTitle());
+  EXPECT_EQ(game->TextOf(card + "/price"), now->getPrice()->getCostFull());
+  EXPECT_EQ(game->Get(card + "/icon").Require<host::Image>().GetSprite()->Name(), now->getReward()->getIconShop());
+  EXPECT_EQ(game->Get(card).Require<host::Image>().GetSprite()->Name(), now->getBorderIcon());
+  game->Tap(card);
+  game->Seconds(0.5f);
+  EXPECT_EQ(game->Get("ShopOfferChest/frame").Require<host::Image>().GetSprite()->Name(),
+            "Shop_Chest_Offer_BG_" + now->getReward()->getType());
+}
+
+TEST_F(ShopScenario, ABoughtOrRedeemedChestWaitsOnItsScreenForTheServersAnswer) {
+  OpenShop("orange");
+  const std::vector<std::pair<std::string, std::function<void()>>> ways = {
+      {"chest/buy",
+       [&] {
+         ScrollTo("ShopChests/contMedium");
+         game->Tap("ShopChests/contMedium/node/Samurai Chest");
+         game->Seconds(0.5f);
+         game->Tap(kChestBuy);
+       }},
+      {"shop/redeemchest",
+       [&] {
+         server.Post("debug/redeemcode",
+                     Json().Set("playerId", account.id).Set("code", kChestCode).Set("rewards", "gold:1"));
+         TypeCode(kChestCode);
+       }},
+  };
+  for (const auto& [operation, ask] : ways) {
+    SCOPED_TRACE(operation);
+    const int rowsTaken = RequestsTo("chest/getitem");
+    // Each answer takes three seconds.
+    game->Network().latency = 180;
+    ask();
+    game->UntilTrue("the chest is asked for", [&] { return RequestsTo(operation) == 1; });
+    game->Seconds(1);
+    Shot("chest_waits_" + operation.substr(0, operation.find('/')));
+    ASSERT_TRUE(game->Find("ChestMiddleScreen")) << "the chest waits on its screen";
+    EXPECT_TRUE(game->Find("ChestMiddleScreen/Chest_Wait_Glow")) << "with its glow";
+    EXPECT_FALSE(game->Find("ShopNew"));
+    game->Tap("ChestMiddleScreen/uiElements/tap");
+    game->Seconds(0.5f);
+    EXPECT_EQ(RequestsTo("chest/getitem"), rowsTaken) << "a tap before the chest has come takes nothing";
+    game->Network().latency = 0;
+    game->UntilTrue("the chest has come", [&] { return game->Network().IsIdle(); });
+    EXPECT_FALSE(game->Find("ChestMiddleScreen/Chest_Wait_Glow"));
+    OpenTheChest();
+    EXPECT_GT(RequestsTo("chest/getitem"), rowsTaken);
+    ExpectInStepWithServer();
+  }
+}
+
+TEST_F(ShopScenario, ARefusedChestPurchaseTakesItsWaitingScreenAway) {
+  OpenShop("orange");
+  ScrollTo("ShopChests/contMedium");
+  game->Tap("ShopChests/contMedium/node/Samurai Chest");
+  game->Seconds(0.5f);
+  AnswerWith("chest/buy", Answered(R"({"name": "", "message": "Not now", "parram": null})"));
+  game->Network().latency = 120;
+  game->Tap(kChestBuy);
+  game->Seconds(1);
+  ASSERT_TRUE(game->Find("ChestMiddleScreen"));
+  UntilReloaded();
+  game->Network().intercept = nullptr;
+  game->Network().latency = 0;
+  game->Seconds(1);
+  EXPECT_FALSE(game->Find("ChestMiddleScreen")) << "no chest waits for a purchase that was refused";
+  EXPECT_TRUE(game->Find("ShopNew"));
+  EXPECT_TRUE(game->Find("Navbar"));
+  ExpectInStepWithServer();
+}
+
+TEST_F(ShopScenario, ABoughtChestWhoseAnswerAReloadCutsOffOpensAfterTheReload) {
+  OpenShop("orange");
+  ScrollTo("ShopChests/contMedium");
+  game->Tap("ShopChests/contMedium/node/Samurai Chest");
+  game->Seconds(0.5f);
+  // The server sells the chest at once; its answer is still out when a reload stops the purchase.
+  game->Network().latency = 600;
+  game->Tap(kChestBuy);
+  game->Frames(2);
+  game->Network().latency = 0;
+  ASSERT_TRUE(game->Find("ChestMiddleScreen"));
+  SStaticObjects::Instance().Reconnect->ReloadApp();
+  UntilReloaded();
+  game->Seconds(1);
+  ASSERT_TRUE(game->Find("ChestMiddleScreen")) << "the chest that the server sold opens after the reload";
+  OpenTheChest();
+  ExpectInStepWithServer();
+  game->UntilTrue("the purchase's own answer has come", [&] { return game->Network().IsIdle(); });
+  game->Seconds(1);
+  EXPECT_FALSE(game->Find("ChestMiddleScreen")) << "the answer that came too late opens nothing";
+  EXPECT_EQ(RequestsTo("chest/buy"), 1);
   ExpectInStepWithServer();
 }
 

@@ -68,7 +68,8 @@ void SMainMenu::Compose() {
   Rankings = New<PRankings>(MFactory::NULL_WORLD(root)->AddRaycaster())->Render().SetName("Rankings");
   PLAYER_PROFILE_FIGHTER = New<PGUIPlayer>(MFactory::NULL_EMPTY(nullptr));
   PLAYER_PROFILE_FIGHTER->SetSharedData(MDomainCache::player).Render().SetName("PROFILE_PLAYER").Hide();
-  dailyRewardsOffer = New<PIPELINE_FOCUS_DAILY_REWARDS_ON_START_OR_AFTER_BELT>(root, MDomainCache::myDailyRewards);
+  // Without a track of its own, its button opens the cache's: a reload or a new belt replaces it.
+  dailyRewardsOffer = New<PIPELINE_FOCUS_DAILY_REWARDS_ON_START_OR_AFTER_BELT>(root, nullptr);
   CheckForDailyRewards();
 }
 

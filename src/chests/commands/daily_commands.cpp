@@ -110,12 +110,13 @@ void PIPELINE_DAILY_REWARD_CLAIM::CloseWaitingChest() {
 }
 
 void EVENT_DAILY_REWARDS_SHOW::ScriptedEvent() {
+  const Ref<RewardsDaily> track = rewards ? rewards : MDomainCache::myDailyRewards;
   if (!dailyRewards) {
     const Ref<MCanvas> canvas = MFactory::NULL_WORLD(nullptr)->OverrideSorting(5).AddRaycaster();
     dailyRewards = New<PDailyRewards>(canvas);
-    dailyRewards->SetSharedData(rewards).Render().SetName("DailyRewards");
+    dailyRewards->SetSharedData(track).Render().SetName("DailyRewards");
   } else {
-    dailyRewards->SetSharedData(rewards).Show().AnimateClaimable().ResetScroll();
+    dailyRewards->SetSharedData(track).Show().AnimateClaimable().ResetScroll();
   }
   SMainMenu::Instance().Hide();
   SMainOverlay::Instance().HideNavbar();
@@ -126,7 +127,8 @@ void EVENT_DAILY_REWARDS_SHOW::ScriptedEvent() {
 }
 
 Routine PIPELINE_FOCUS_DAILY_REWARDS_ON_START_OR_AFTER_BELT::iPipeline() {
-  const bool claimable = dailyRewards && dailyRewards->canClaimAtLeastOne(MDomainCache::player->getBelt());
+  const Ref<RewardsDaily> track = dailyRewards ? dailyRewards : MDomainCache::myDailyRewards;
+  const bool claimable = track && track->canClaimAtLeastOne(MDomainCache::player->getBelt());
   if (isHidden) co_return;
   if (!button) {
     const Ref<MCanvas> canvas = MFactory::NULL_WORLD(root)->AddRaycaster().OverrideSorting(1);

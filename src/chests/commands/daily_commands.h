@@ -55,6 +55,8 @@ class PIPELINE_DAILY_REWARD_CLAIM final : public AMScriptablePipeline {
   Ref<PMSChestNew> pmsChest;
 };
 
+/// Made without a track, it opens the cache's as it runs, so that a button keeps no track that a reload or a new belt
+/// has replaced.
 class EVENT_DAILY_REWARDS_SHOW final : public AMScriptableEvent {
  public:
   explicit EVENT_DAILY_REWARDS_SHOW(Ref<RewardsDaily> rewards) : rewards(std::move(rewards)) {}
@@ -68,7 +70,8 @@ class EVENT_DAILY_REWARDS_SHOW final : public AMScriptableEvent {
   static inline Ref<PDailyRewards> dailyRewards;
 };
 
-/// Brings the button in while a claim is possible. Once it has sent the button away, it stays away.
+/// Brings the button in while a claim is possible. Once it has sent the button away, it stays away. Made without a
+/// track, it takes the cache's at each run.
 class PIPELINE_FOCUS_DAILY_REWARDS_ON_START_OR_AFTER_BELT final : public AMScriptablePipeline {
  public:
   PIPELINE_FOCUS_DAILY_REWARDS_ON_START_OR_AFTER_BELT(Ref<MEntity> root, Ref<RewardsDaily> dailyRewards)

@@ -114,7 +114,8 @@ bool ShopPageIsUp() {
   return !onStage && SShop::IsBuilt() && SShop::Instance().IsActive();
 }
 
-void ShowGrantedChest(const Ref<Chest>& displayChest, const Ref<Chest>& realChest) {
+/// The screen over the hidden shop, its chest waiting for the server's.
+Ref<PMSChestNew> ShowWaitingChest(const Ref<Chest>& displayChest) {
   const Ref<PMSChestNew> screen = New<PMSChestNew>(MFactory::NULL_WORLD(nullptr)->OverrideSorting(8));
   screen->SetSharedData(displayChest).Render().SetName("ChestMiddleScreen").SetPosition(kShopPageX, 0);
   SShop::Instance().Hide();
@@ -123,8 +124,17 @@ void ShowGrantedChest(const Ref<Chest>& displayChest, const Ref<Chest>& realChes
   MCamera::Main()->DisableSwipe(false);
   // The screen stands on the shop page, so the camera settles there even if a glide to another page was under way.
   SwipeController::KeepToPage(kShopPageX);
+  screen->PlayChestWaitGlow();
+  return screen;
+}
+
+void ArmChest(PMSChestNew& screen, const Ref<Chest>& realChest) {
+  screen.StopChestWaitGlow().SpawnParticleEffects().EnableTapAndSetEvent(nullptr, realChest);
+}
+
+void ShowGrantedChest(const Ref<Chest>& displayChest, const Ref<Chest>& realChest) {
   // The answer is in already, so the waiting phase ends at once.
-  screen->StopChestWaitGlow().SpawnParticleEffects().EnableTapAndSetEvent(nullptr, realChest);
+  ArmChest(*ShowWaitingChest(displayChest), realChest);
 }
 
 Routine iWhenShopPageIsUp(std::function<void()> show) {
@@ -145,6 +155,33 @@ void OpenGrantedChest(const Ref<Chest>& displayChest, const Ref<Chest>& realChes
   // An answer that comes once the player has gone on to a bout, or to another chest's screen, would take the camera
   // from the stage to the shop's page and give him the menus' paging in the middle of the bout: the chest waits.
   WhenShopPageIsUp([displayChest, realChest] { ShowGrantedChest(displayChest, realChest); });
+}
+
+WaitingChest::WaitingChest(Ref<Chest> display) : displayChest(std::move(display)) {
+  if (ShopPageIsUp()) screen = ShowWaitingChest(displayChest);
+}
+
+WaitingChest::~WaitingChest() {
+  // A screen left to wait for a call that failed or was stopped would hold the player on it for good.
+  if (!screen) return;
+  const bool shown = IsShown(screen->Root());
+  screen->DestroyStage();
+  if (shown && SShop::IsBuilt() && SMainOverlay::IsBuilt()) {
+    SShop::Instance().Show();
+    SMainOverlay::Instance().ShowNavbar();
+    LockCurrencyBar(false);
+    MCamera::Main()->EnableSwipe();
+  }
+  // The request may have reached the server before a reload cut it off; the chest is then in the bought queue.
+  const ScopeExit granted = PReconnect::IfStoppedByReload(ReopenLeftChest);
+}
+
+void WaitingChest::Open(const Ref<Chest>& realChest) {
+  if (screen && IsShown(screen->Root())) {
+    ArmChest(*std::exchange(screen, nullptr), realChest);
+  } else {
+    OpenGrantedChest(displayChest, realChest);
+  }
 }
 
 namespace {

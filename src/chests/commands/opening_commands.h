@@ -36,6 +36,26 @@ void WhenShopPageIsUp(std::function<void()> show);
 /// chest of that type.
 void OpenGrantedChest(const Ref<Chest>& displayChest, const Ref<Chest>& realChest);
 
+/// The screen of a chest that the shop or a code grants, from the moment it is asked of the server: while the answer is
+/// out the shop's chest of that type waits on it with a glow, and a tap does nothing. When the shop's page is not up as
+/// the chest is asked for, no screen is built, and the chest opens once it has come, as `OpenGrantedChest` opens it.
+class WaitingChest {
+ public:
+  explicit WaitingChest(Ref<Chest> displayChest);
+  /// A chest that never came takes its screen away, and the shop comes back; after a reload, a chest that the server
+  /// granted meanwhile opens as it would at start-up.
+  ~WaitingChest();
+  WaitingChest(const WaitingChest&) = delete;
+  WaitingChest& operator=(const WaitingChest&) = delete;
+
+  /// The server's chest has come: its taps go on from here, and the screen is theirs.
+  void Open(const Ref<Chest>& realChest);
+
+ private:
+  Ref<Chest> displayChest;
+  Ref<PMSChestNew> screen;
+};
+
 /// At start-up: a bought, redeemed or daily chest that a quit or a kill left with rows still to take opens again on its
 /// screen over the shop, its taps going on from the first of those rows.
 void ReopenLeftChest();

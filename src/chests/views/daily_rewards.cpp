@@ -383,9 +383,10 @@ PDailyRewardsBtn& PDailyRewardsBtn::SetSharedData(Ref<RewardsDaily> value) {
 void PDailyRewardsBtn::RenderPipeline() {
   positionRoot = MFactory::NULL_WORLD(root)->AddRaycaster().SetName("PositionRoot").SetPosition(-382, 597);
   shadow = MFactory::CreateMImage(positionRoot, MSpriteCache::Get("Daily_Rewards_Icon_Shadow"), "shadow", 0, -42, 1);
-  dailyRewardsBtn = MFactory::CreateMButton(positionRoot, MSpriteCache::Get("Daily_Rewards_Icon"), "button",
-                                            New<EVENT_DAILY_REWARDS_SHOW>(rewards), 0, 0, 1)
-                        ->EnableBloopAndTrackHolding("cardOnSelect");
+  dailyRewardsBtn =
+      MFactory::CreateMButton(positionRoot, MSpriteCache::Get("Daily_Rewards_Icon"), "button", nullptr, 0, 0, 1)
+          ->EnableBloopAndTrackHolding("cardOnSelect");
+  Update();
   dailyRewardsBtn->EnableAnimations()
       .Animations()
       .AddPreMadeAnimation("toonGlow/daliyRewardBtnJump")
@@ -394,6 +395,10 @@ void PDailyRewardsBtn::RenderPipeline() {
       .Animations()
       .AddPreMadeAnimation("toonGlow/dailyRewardBtnSpawn")
       .PlayAutomatically(false);
+}
+
+PDailyRewardsBtn& PDailyRewardsBtn::Update() {
+  return After(dailyRewardsBtn->AddScriptedEvent(New<EVENT_DAILY_REWARDS_SHOW>(rewards)));
 }
 
 PDailyRewardsBtn& PDailyRewardsBtn::AnimateSpawn() {

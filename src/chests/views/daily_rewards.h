@@ -147,7 +147,10 @@ class PDailyRewardsBtn final : public AMPrefab<PDailyRewardsBtn> {
  public:
   using AMPrefab::AMPrefab;
 
+  /// Without a track, a tap opens the cache's.
   PDailyRewardsBtn& SetSharedData(Ref<RewardsDaily> value);
+  /// Binds the button to the track that it was last given.
+  PDailyRewardsBtn& Update();
   PDailyRewardsBtn& AnimateSpawn();
   PDailyRewardsBtn& AnimateHide();
   PDailyRewardsBtn& AnimationStart();

@@ -76,9 +76,10 @@ Routine PIPELINE_SHOP_BUY_CHEST::iPipeline() {
   Analytics().A_BuyChest(reward);
 
   const auto call = New<SERVER_EVENT_BUY_CHEST>(chest);
+  WaitingChest waiting(chest);
   const bool bought = co_await call->Run();
   // An answer without a chest is refused by the call, which shows the message and reloads; nothing is opened then.
-  if (bought) OpenGrantedChest(chest, call->ServerResponse().To<Chest>());
+  if (bought) waiting.Open(call->ServerResponse().To<Chest>());
   shopOfferChest->Hide();
 }
 
@@ -197,10 +198,11 @@ Routine PIPELINE_SHOP_GET_FREE_CHEST::iPipeline() {
     Analytics().A_ChestOpened(chest, "free");
   }
   const auto call = New<SERVER_EVENT_BUY_CHEST>(chest);
+  WaitingChest waiting(chest);
   const bool taken = co_await call->Run();
   if (!taken) co_return;
   MAudioPlayer::Play("chestOpen", 1.5f, false, 1);
-  OpenGrantedChest(chest, call->ServerResponse().To<Chest>());
+  waiting.Open(call->ServerResponse().To<Chest>());
   freeChest->AfterBuy();
   shopReward->setLocked(true);
 }

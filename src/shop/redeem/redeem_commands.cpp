@@ -151,8 +151,9 @@ Routine EVENT_REDEEM_CLAIM::iPipeline() {
   }
   Credit(others);
   const auto call = New<SERVER_EVENT_REDEEM_CLAIM_CHEST>(chestReward->getType());
+  WaitingChest waiting(chest);
   const bool claimed = co_await call->Run();
   // A refused claim has shown its message and reloads; there is no chest to open then.
   if (!claimed) co_return;
-  OpenGrantedChest(chest, call->ServerResponse().To<Chest>());
+  waiting.Open(call->ServerResponse().To<Chest>());
 }

@@ -125,12 +125,15 @@ void EVENT_PLAYER_PROFILE_SHOW::ScriptedEvent() {
     canvas->OverrideSorting(2);
     playerProfile = New<PPlayerProfileNew>(canvas)->SetSharedData(shown).Render().SetName("PlayerProfile").Animate();
   }
-  // Made without records, the command takes the cache's daily rewards; the button keeps the first it is given.
+  // Made without records, the command takes the cache's daily rewards, and so does the button at each tap.
   const Ref<RewardsDaily> rewards = dailyRewards ? dailyRewards : MDomainCache::myDailyRewards;
   if (!dailyRewardsBtn) {
     const Ref<MCanvas> canvas = MFactory::NULL_WORLD(playerProfile->Root())->AddRaycaster();
     dailyRewardsBtn = New<PDailyRewardsBtn>(canvas);
-    dailyRewardsBtn->SetSharedData(rewards).Render().SetName("DailyRewards");
+    dailyRewardsBtn->SetSharedData(dailyRewards).Render().SetName("DailyRewards");
+  } else {
+    // Bound again at each opening, not once: the track of the first opening may have been replaced since.
+    dailyRewardsBtn->SetSharedData(dailyRewards).Update();
   }
   if (rewards && rewards->canClaimAtLeastOne(shown->getBelt())) {
     dailyRewardsBtn->AnimationStart();

@@ -16,6 +16,7 @@
 #include "host/scene/node.h"
 #include "host/ui/button.h"
 #include "host/ui/image.h"
+#include "play/beside.h"
 #include "play/guide_follower.h"
 #include "play/runs/run_size.h"
 #include "play/tournament_test.h"
@@ -263,7 +264,7 @@ class CurveRunOfAWinner : public CurveRun {
       ASSERT_EQ(me.getBlockLvl(), level + 1) << "the block's upgrade did not take";
     }
     // Beside the pop-up.
-    game->Tap(Vec2(20, 150));
+    TapOn(*game, "PBlockInfo/blocker/blocker");
     game->Seconds(0.8f);
     ASSERT_FALSE(game->Find("PBlockInfo/frame"));
     game->Tap("ChooseMainMenu/action");

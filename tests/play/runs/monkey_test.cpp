@@ -23,13 +23,15 @@ void ReportScreens(const Monkey& monkey) {
 class MonkeyTest : public TournamentTest {
  protected:
   /// After the monkey, FIGHT leads to a bout whose fighters can move. A reload that the bad network started may still
-  /// be under way when he taps it, and take him back to the menus from the versus screen, so he may need another try.
+  /// be under way when he taps it, and take him back to the menus from the versus screen, or from the stage before the
+  /// bout begins, so he may need another try.
   void ReachesABout(Monkey& monkey) {
     constexpr int kTries = 3;
+    const auto offStage = [] { return !SFight::IsBuilt() || !SFight::Instance().IsActive(); };
     for (int tries = 0; tries < kTries; ++tries) {
       ASSERT_TRUE(monkey.FindsTheWayToAFight());
       UntilOnStage();
-      if (SFight::Instance().IsActive() && SFight::Instance().playerL) return Fighter().UntilBoutBegins();
+      if (!offStage() && SFight::Instance().playerL && Fighter().UntilBoutBeginsUnless(offStage)) return;
     }
     FAIL() << "FIGHT never led to a bout";
   }

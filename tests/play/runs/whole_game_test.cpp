@@ -26,6 +26,7 @@
 #include "items/model/my_abilities.h"
 #include "items/views/ability_screen.h"
 #include "items/views/ability_view.h"
+#include "play/beside.h"
 #include "play/dojo_tour.h"
 #include "play/runs/newcomer_run.h"
 #include "play/runs/run_size.h"
@@ -140,7 +141,7 @@ class WholeGameRun : public NewcomerRun {
       EXPECT_NE(Me().getBelt(), belt);
     }
     // From the orange belt on a rating is asked for; a tap beside the box declines it.
-    if (game->Find("RateUs")) game->Tap(Vec2(20, 150));
+    if (game->Find("RateUs")) TapOn(*game, "RateUs/Blocker/blocker");
     UntilMainMenu();
     return true;
   }
@@ -255,8 +256,8 @@ class WholeGameRun : public NewcomerRun {
       game->Tap(std::string(slot) + "/bgGlass");
       game->Seconds(1);
       if (!game->Find("ChestUnlocker/frame/Keys")) {
-        // An empty slot only explains itself.
-        game->Tap(Vec2(20, 150));
+        // An empty slot only explains itself, until the next touch.
+        TapWhereNothingIs(*game);
         game->Seconds(0.5f);
         continue;
       }
@@ -308,11 +309,11 @@ class WholeGameRun : public NewcomerRun {
           game->Seconds(1.5f);
         }
         // Beside the offer, which a purchase may leave open.
-        if (game->Find("PMissingParticles/bg")) game->Tap(Vec2(20, 150));
+        if (game->Find("PMissingParticles/bg")) TapOn(*game, "PMissingParticles/blocker/blocker");
         game->UntilGone("PMissingParticles/bg");
         if (!affordable) {
           // The element panel is still open; a tap beside it closes it.
-          game->Tap(Vec2(20, 150));
+          TapOn(*game, "enchantContainer/blocker");
           game->Seconds(0.5f);
           break;
         }
@@ -404,7 +405,7 @@ class WholeGameRun : public NewcomerRun {
       ++upgrades;
     }
     // Beside the popup.
-    game->Tap(Vec2(20, 150));
+    TapOn(*game, "PBlockInfo/blocker/blocker");
     game->Seconds(0.8f);
     ASSERT_FALSE(game->Find("PBlockInfo/frame"));
   }

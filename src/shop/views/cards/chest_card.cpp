@@ -20,14 +20,20 @@ void PShopChestNew::RenderPipeline() {
                                        nullptr, 0, 0, 1);
   background->EnableBloopAndTrackHolding("cardOnSelect");
   UpdateScriptedEvent();
-  title = MFactory::CreateMText(background, reward->getDisplayTitle(), "title", -6, 217, 38);
+  title = MFactory::CreateMText(background, "", "title", -6, 217, 38);
   subtitle = MFactory::CreateMText(background, "", "subtitle", 0, 176, 30);
   icon = MFactory::CreateMImage(background, MSpriteCache::Get(reward->getIconShop()), "icon", 0, 0, 0.6f);
-  price = MFactory::CreateMText(background, valute->getCostFull(), "price", 0, -160, 70);
+  price = MFactory::CreateMText(background, "", "price", 0, -160, 70);
   Update();
 }
 
+// All that the card shows, not the belt line alone: after a reload the card may stand for another chest, which a tap
+// offers, and it must not show the one it was built for.
 PShopChestNew& PShopChestNew::Update() {
+  background->MImage()->SetSprite(MSpriteCache::Get(shopReward->getBorderIcon()));
+  title->SetText(reward->getDisplayTitle());
+  icon->SetSprite(MSpriteCache::Get(reward->getIconShop()));
+  price->SetText(valute->getCostFull());
   const std::string& belt = MDomainCache::player->getBelt();
   return After(subtitle->SetText(CONSTANTS::getBeltFullName(belt)).SetColor(CONSTANTS::getBeltColor(belt), 255));
 }

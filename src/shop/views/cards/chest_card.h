@@ -14,7 +14,7 @@ class PShopChestNew final : public AMPrefab<PShopChestNew> {
 
   /// Also makes a new display chest of the reward's type.
   PShopChestNew& SetSharedData(Ref<ShopReward> entry);
-  /// Only the belt line: title, icon and price keep what the first render wrote.
+  /// Redraws the frame, title, belt line, icon and price from the bound entry.
   PShopChestNew& Update();
   PShopChestNew& UpdateScriptedEvent();
   PShopChestNew& Lock();
