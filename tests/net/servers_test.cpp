@@ -108,6 +108,18 @@ TEST_F(Servers, AStoredListCountsOnlyWithTheMainServerUnchanged) {
   }
 }
 
+TEST_F(Servers, AServerIsFoundByItsNameWhateverItsId) {
+  std::string list = ListWith(prefs.MAIN_SERVER).Dump();
+  const std::string id = R"("id":"brazil")";
+  ASSERT_NE(list.find(id), std::string::npos);
+  StoreLists(list.replace(list.find(id), id.size(), R"("id":"br-7")"));
+  prefs.SetServerName("brazil");
+  EXPECT_TRUE(prefs.ServerNameExists());
+  EXPECT_TRUE(prefs.ServerNameExistsAll());
+  prefs.SetServerRegion(ServerLocations(prefs.GetAllServers()), "brazil");
+  EXPECT_EQ(prefs.Region(), "america");
+}
+
 TEST_F(Servers, TheSettingsChooseTheDevelopmentServer) {
   host::SettingsReader settings(Json::Parse(R"({"dev": true, "devServerDomain": "test.example"})"));
   Config::Current().Read(settings);

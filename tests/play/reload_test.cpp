@@ -128,6 +128,27 @@ TEST_F(Reload, SendsARequestAgainUntilItIsAnswered) {
   EXPECT_TRUE(game->Network().IsIdle());
 }
 
+TEST_F(Reload, ARequestSentAgainKeepsTheMenusCoveredForASecondAtMost) {
+  StartAtMainMenu();
+  PromoteOnServer();
+  LockstepTransport& network = game->Network();
+  network.beforeSending = [&](const host::HttpRequest& request) {
+    if (request.url.find("server/ping") != std::string::npos) network.latency = 120;
+  };
+  Reconnect().ReloadApp(ApiRest::ping());
+  game->UntilTrue("the reload", [] { return MInit::Instance().ServerLoaded; });
+  game->Seconds(0.8f);
+  EXPECT_TRUE(game->Find(kOverlay));
+  game->Seconds(0.4f);
+  EXPECT_FALSE(game->Find(kOverlay)) << "though the answer is still on its way";
+  EXPECT_FALSE(network.IsIdle());
+  ExpectReloaded();
+  network.latency = 0;
+  game->Seconds(1.5f);
+  EXPECT_TRUE(network.IsIdle());
+  EXPECT_FALSE(game->Find(kOverlay));
+}
+
 TEST_F(Reload, ALineSentAgainLeavesItsWaiterRunningAndUncoversAtOnce) {
   UseTransport("socketOld");
   StartAtMainMenu();

@@ -57,3 +57,10 @@ Ref<ServerLocation> ServerLocations::getByRegion(std::string_view region) const 
   }
   return nullptr;
 }
+
+Ref<ServerLocation> ServerLocations::getByName(std::string_view name) const {
+  for (const auto& location : *this) {
+    if (location->getName() == name) return location;
+  }
+  return nullptr;
+}

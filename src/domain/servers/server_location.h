@@ -52,7 +52,8 @@ class ServerLocations final : public ItemCollection<ServerLocation> {
   using ItemCollection::ItemCollection;
 
   Ref<ServerLocation> getByRegion(std::string_view region) const;
-  Ref<ServerLocation> getByName(std::string_view name) const { return find(name); }
+  /// By the name, which the server's lists may give another id than.
+  Ref<ServerLocation> getByName(std::string_view name) const;
 };
 
 /// A server list as it is stored on the device, which is without an id.
