@@ -8,6 +8,7 @@
 #include <map>
 #include <utility>
 
+#include "host/render/backdrop_cache.h"
 #include "host/render/camera.h"
 #include "host/render/cover.h"
 #include "host/render/draw_list.h"
@@ -72,13 +73,14 @@ struct Renderer::State {
   void Apply(const BatchState& batch, const Rect& area) {
     const bool textured = batch.texture != nullptr;
     shaders.try_emplace({batch.pass, textured}, batch.pass, textured).first->second.Use();
-    if (textured) textures.Bind(*batch.texture);
+    if (textured && !backdrop.Bind(batch.texture)) textures.Bind(*batch.texture);
     SetScissor(batch.clip, area);
     SetMasking(batch);
   }
 
   DrawList list;
   TextureStore textures;
+  BackdropCache backdrop;
   Primer primer;
   bool firstPicture = true;
   std::map<std::pair<Pass, bool>, Shader> shaders;
@@ -126,22 +128,33 @@ void Renderer::Draw(DrawList& list, const Rect& area) {
   const std::span<const Batch> batches(list.batches);
   const std::vector<Ref<const Texture>> loaded =
       state->textures.Prepare(batches.subspan(firstSeen), batches.first(firstSeen), !first && !warmingUp);
-  LeaveOutHidden(list, firstSeen, [&](const Texture& texture, const Rect& uv, Vec2 uvPerPixel) {
+  const OpaquePart opaque = [&](const Texture& texture, const Rect& uv, Vec2 uvPerPixel) {
     return textures.IsOpaque(texture, uv, uvPerPixel);
-  });
+  };
+  LeaveOutHidden(list, firstSeen, opaque);
+  const Camera* const camera = Camera::Main();
+  const BackdropCache::Plan kept =
+      state->backdrop.Prepare(list, firstSeen, camera ? camera->Background() : Color{0, 0, 0, 255});
+  // What the pop-up paints over the copy need not be copied.
+  if (kept.copyAt) LeaveOutHidden(list, *kept.copyAt, opaque);
   const std::size_t priming = state->primer.AddDue(list, loaded, state->textures);
   Fill(GL_ARRAY_BUFFER, list.vertices);
   Fill(GL_ELEMENT_ARRAY_BUFFER, list.indices);
 
-  glViewport(int(area.min.x), int(area.min.y), int(area.Size().x), int(area.Size().y));
-  Clear(area);
-  const auto draw = [&](const Batch& batch) {
+  const auto drawIn = [&](const Batch& batch, const Rect& into) {
     // All of it lies under opaque rectangles drawn after it.
     if (batch.indexCount == 0) return;
-    state->Apply(batch.state, area);
+    state->Apply(batch.state, into);
     glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
                    BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
   };
+  state->backdrop.Keep(kept, [&](const Rect& into) {
+    Clear(into);
+    for (const Batch& batch : kept.under) drawIn(batch, into);
+  });
+  glViewport(int(area.min.x), int(area.min.y), int(area.Size().x), int(area.Size().y));
+  Clear(area);
+  const auto draw = [&](const Batch& batch) { drawIn(batch, area); };
   for (const Batch& batch : std::span(list.batches).subspan(firstSeen, priming - firstSeen)) draw(batch);
   for (std::size_t index = priming; index < list.batches.size() && !first; ++index) {
     if (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() > kPrimingUntilSeconds) break;
