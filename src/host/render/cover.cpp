@@ -279,9 +279,22 @@ void AddOpaque(const DrawList& list, const Batch& batch, const OpaquePart& IsOpa
         break;
       }
     }
-    for (const Rect& half :
-         {Rect{{0, 0}, {1, 0.5f}}, Rect{{0, 0.5f}, {1, 1}}, Rect{{0, 0}, {0.5f, 1}}, Rect{{0.5f, 0}, {1, 1}}}) {
-      if (opaque(half)) add(half);
+    // From each side inwards, the largest strip that is opaque: as a layer of a stage is, below its skyline.
+    for (int axis = 0; axis < 2; ++axis) {
+      for (const bool fromLow : {true, false}) {
+        for (const float share : {0.75f, 0.5f, 0.25f}) {
+          Rect strip{Vec2(0), Vec2(1)};
+          if (fromLow) {
+            strip.max[axis] = share;
+          } else {
+            strip.min[axis] = 1 - share;
+          }
+          if (opaque(strip)) {
+            add(strip);
+            break;
+          }
+        }
+      }
     }
   }
 }
@@ -307,9 +320,9 @@ std::size_t TakeOutHidden(DrawList& list, Batch& batch, Coverage& coverage) {
 /// A batch is cut only where it is large on the picture, and the cut saves much of it: each part is drawn as a batch of
 /// its own, and every batch costs the driver a setup, whatever it fills.
 constexpr int kSmallestCutShare = 8;
-constexpr int kMostParts = 8;
+constexpr int kMostParts = 12;
 /// Squares of so many pixels are the grain of a cut, so that a ragged edge makes few parts.
-constexpr int kCutBlock = 32;
+constexpr int kCutBlock = 16;
 
 /// A band of rows of squares, and the runs of squares in it that are seen, from left to right, apart from each other.
 struct Band {
