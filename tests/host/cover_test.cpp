@@ -288,3 +288,90 @@ TEST(CoverTest, ARunOfBlocksCoversExactlyWhenNoneOfItsBlocksHoldsAClearPixel) {
 
 }  // namespace
 }  // namespace host
+
+namespace host {
+namespace {
+
+/// The pixels of a picture that a batch's scissor box lets it touch, as the renderer rounds its clip.
+struct ScissorBox {
+  glm::ivec2 min;
+  glm::ivec2 max;
+
+  static ScissorBox Of(const Rect& clip, Vec2 pixels) {
+    return {glm::ivec2(glm::round((clip.min + 1.f) / 2.f * pixels)),
+            glm::ivec2(glm::round((clip.max + 1.f) / 2.f * pixels))};
+  }
+  bool Holds(glm::ivec2 pixel) const {
+    return pixel.x >= min.x && pixel.y >= min.y && pixel.x < max.x && pixel.y < max.y;
+  }
+};
+
+struct CutCase {
+  const char* what;
+  /// Over the full-screen sheet, which is translucent.
+  Rect panel;
+  /// Where the panel's texture is opaque, in its own coordinates.
+  Rect opaquePart;
+  /// Of the sheet's pixels, at most so many are still drawn.
+  float mostDrawn;
+};
+
+TEST(CoverTest, ALargeBatchIsDrawnOnlyWhereWhatIsPaintedOverItLaterLeavesItSeen) {
+  constexpr Vec2 kPixels{256, 512};
+  const std::vector<CutCase> cases{
+      {"under an opaque panel in the middle", {{-0.6f, -0.5f}, {0.6f, 0.7f}}, kWholeTexture, 0.72f},
+      {"under a panel opaque but for its rim", {{-0.6f, -0.5f}, {0.6f, 0.7f}}, {{0.05f, 0.05f}, {0.95f, 0.95f}}, 0.8f},
+      {"under a layer opaque in its lower half", {{-1, -1}, {1, 0.4f}}, {{0, 0}, {1, 0.5f}}, 0.7f},
+      {"under a panel too small to be worth a cut", {{-0.2f, -0.2f}, {0.2f, 0.2f}}, kWholeTexture, 1},
+      {"under a panel clear all over", {{-0.6f, -0.5f}, {0.6f, 0.7f}}, {Vec2(0.5f), Vec2(0.5f)}, 1},
+  };
+  for (const CutCase& each : cases) {
+    SCOPED_TRACE(each.what);
+    DrawList list;
+    list.pictureSize = kPixels;
+    const Ref<Plain> sheet = New<Plain>(), panel = New<Plain>();
+    list.current = {.clip = kAll};
+    Painter(list, glm::mat4(1), glm::mat4(1), 1).Quad(&*sheet, kAll, Color{0, 0, 0, 170});
+    Painter(list, glm::mat4(1), glm::mat4(1), 1).Quad(&*panel, each.panel, Color{255, 255, 255, 255});
+    const Rect opaqueUv{{each.opaquePart.min.x, 1 - each.opaquePart.max.y},
+                        {each.opaquePart.max.x, 1 - each.opaquePart.min.y}};
+    LeaveOutHidden(list, 0, [&](const Texture& texture, const Rect& uv, Vec2) {
+      return &texture == &*panel && uv.min.x >= opaqueUv.min.x && uv.min.y >= opaqueUv.min.y &&
+             uv.max.x <= opaqueUv.max.x && uv.max.y <= opaqueUv.max.y && uv.min.x < uv.max.x;
+    });
+
+    // The sheet's batches come first, in their order, and the panel's last, whole.
+    ASSERT_GE(list.batches.size(), 2u);
+    ASSERT_EQ(list.batches.back().state.texture, &*panel);
+    EXPECT_EQ(list.batches.back().indexCount, 6u);
+    // Every pixel of the sheet is drawn in one part at most, and in one exactly where the panel's opaque part does
+    // not paint its centre.
+    const Rect opaqueOnPicture{glm::mix(each.panel.min, each.panel.max, each.opaquePart.min),
+                               glm::mix(each.panel.min, each.panel.max, each.opaquePart.max)};
+    int drawn = 0, wrong = 0;
+    for (int y = 0; y < int(kPixels.y); ++y) {
+      for (int x = 0; x < int(kPixels.x); ++x) {
+        int parts = 0;
+        for (std::size_t batch = 0; batch + 1 < list.batches.size(); ++batch) {
+          EXPECT_EQ(list.batches[batch].state.texture, &*sheet);
+          parts += ScissorBox::Of(list.batches[batch].state.clip, kPixels).Holds({x, y});
+        }
+        const Vec2 centre = (Vec2(x, y) + 0.5f) / kPixels * 2.f - 1.f;
+        const bool hidden = centre.x > opaqueOnPicture.min.x && centre.y > opaqueOnPicture.min.y &&
+                            centre.x < opaqueOnPicture.max.x && centre.y < opaqueOnPicture.max.y;
+        drawn += parts;
+        if ((parts > 1 || (parts == 0 && !hidden)) && ++wrong <= 5) {
+          ADD_FAILURE() << "pixel " << x << ", " << y << " is drawn " << parts << " times";
+        }
+      }
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_LE(float(drawn), each.mostDrawn * kPixels.x * kPixels.y);
+    if (each.mostDrawn == 1) {
+      EXPECT_EQ(list.batches.size(), 2u);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace host

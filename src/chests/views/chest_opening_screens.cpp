@@ -32,6 +32,14 @@ Ref<PChest> CreateChest(const Ref<MEntity>& root, const Ref<ChestBase>& chest, i
   return view->SetLayer(layer).AddAnimationComponents();
 }
 
+/// The chest's bone counts in units of about 140 of the screen's, so the effects that it carries are put at its mouth:
+/// the places they are made at would set the burst far beside the screen there.
+void BindToMouth(PChest& chest, const Ref<MParticle>& loop, const Ref<MParticle>& burst) {
+  chest.AddBoundingBox().SetParticle(loop).SetParticle(burst);
+  loop->SetPosition(0, 0, 0);
+  burst->SetPosition(0, 0, 0);
+}
+
 }  // namespace
 
 PMSChestReward& PMSChestReward::SetScriptedEvent(Ref<AmServerCallEvent> value) {
@@ -57,7 +65,7 @@ void PMSChestReward::RenderPipeline() {
   Chest_Open_Loop = MParticle::Create(root, "Chest_Open_Loop", true, true, 0, 0);
   Chest_Open_Burst = MParticle::Create(root, "Chest_Open_Burst", true, false, -10, 4.2f);
   Reward_BG = MParticle::Create(root, "Reward_BG", true, true, -42, 147);
-  chestSpine->AddBoundingBox().SetParticle(Chest_Open_Loop).SetParticle(Chest_Open_Burst);
+  BindToMouth(*chestSpine, Chest_Open_Loop, Chest_Open_Burst);
   loading = New<PLoadingCircles>(MFactory::NULL_WORLD(root)->OverrideSorting(1))->Render().SetName("LoadingCircles");
   loading->SetPosition(-469, -860).Hide();
 }
@@ -113,7 +121,7 @@ PMSChestNew& PMSChestNew::SpawnParticleEffects() {
   Chest_Open_Loop = MParticle::Create(root, "Chest_Open_Loop", true, true, 0, 0);
   Chest_Open_Burst = MParticle::Create(root, "Chest_Open_Burst", true, false, -10, 4.2f);
   Reward_BG = MParticle::Create(root, "Reward_BG", true, true, -42, 147);
-  chestSpine->AddBoundingBox().SetParticle(Chest_Open_Loop).SetParticle(Chest_Open_Burst);
+  BindToMouth(*chestSpine, Chest_Open_Loop, Chest_Open_Burst);
   return *this;
 }
 

@@ -6,7 +6,10 @@
 #include <cstdint>
 #include <glm/common.hpp>
 #include <glm/vector_relational.hpp>
+#include <limits>
+#include <optional>
 #include <span>
+#include <tuple>
 #include <vector>
 
 #include "host/render/projection.h"
@@ -113,6 +116,11 @@ class Coverage {
       : pixels(pixels), columns((pixels.x + 7) / 8), tiles(columns * ((pixels.y + 7) / 8)) {}
 
   glm::ivec2 Pixels() const { return pixels; }
+  /// Whether anything painted over lies in the box.
+  bool Touches(const PixelBox& box) const {
+    return !reach.Empty() && !box.Empty() && glm::all(glm::lessThanEqual(box.min, reach.max)) &&
+           glm::all(glm::greaterThanEqual(box.max, reach.min));
+  }
 
   void Add(const PixelBox& box) {
     if (box.Empty()) return;
@@ -212,6 +220,9 @@ std::optional<Rect> FacingRectangleOf(const std::array<const Vertex*, 4>& corner
   return RectangleOf({&projected[0], &projected[1], &projected[2], &projected[3]});
 }
 
+/// Only a picture that is larger than this share of the screen is tried for its opaque parts.
+constexpr float kSmallestPartShare = 256;
+
 /// Adds what the batch's opaque rectangles paint.
 void AddOpaque(const DrawList& list, const Batch& batch, const OpaquePart& IsOpaque, Coverage& coverage) {
   const BatchState& state = batch.state;
@@ -227,14 +238,64 @@ void AddOpaque(const DrawList& list, const Batch& batch, const OpaquePart& IsOpa
     first += 6;
     const std::optional<Rect> rectangle = FacingRectangleOf(corners);
     if (!rectangle) continue;
-    if (state.texture) {
-      Rect uv{Vec2(INFINITY), Vec2(-INFINITY)};
-      for (const Vertex* corner : corners) uv = {glm::min(uv.min, corner->uv), glm::max(uv.max, corner->uv)};
-      const Vec2 step = glm::max(UvPerPixel(*corners[0], *corners[1], *corners[2], coverage.Pixels()),
-                                 UvPerPixel(*corners[0], *corners[2], *corners[3], coverage.Pixels()));
-      if (!IsOpaque(*state.texture, uv, step)) continue;
+    if (!state.texture) {
+      coverage.Add(PaintedBy(*rectangle, state.clip, coverage.Pixels()));
+      continue;
     }
-    coverage.Add(PaintedBy(*rectangle, state.clip, coverage.Pixels()));
+    const Vec2 step = glm::max(UvPerPixel(*corners[0], *corners[1], *corners[2], coverage.Pixels()),
+                               UvPerPixel(*corners[0], *corners[2], *corners[3], coverage.Pixels()));
+    const Vec2 pixels = Vec2(coverage.Pixels());
+    const auto opaque = [&](const Rect& part) {
+      Rect uv{Vec2(INFINITY), Vec2(-INFINITY)};
+      for (const Vec2 at : {part.min, part.max, Vec2(part.min.x, part.max.y), Vec2(part.max.x, part.min.y)}) {
+        const Vec2 each = glm::mix(glm::mix(corners[0]->uv, corners[1]->uv, at.x),
+                                   glm::mix(corners[3]->uv, corners[2]->uv, at.x), at.y);
+        uv = {glm::min(uv.min, each), glm::max(uv.max, each)};
+      }
+      return IsOpaque(*state.texture, uv, step);
+    };
+    if (opaque({Vec2(0), Vec2(1)})) {
+      coverage.Add(PaintedBy(*rectangle, state.clip, coverage.Pixels()));
+      continue;
+    }
+    // A large picture that is opaque only in part, as a panel with rounded corners or a stage's layer is, still hides
+    // what lies under its opaque parts: some likely ones are tried.
+    const Vec2 size = rectangle->Size() * pixels / 2.f;
+    if (size.x * size.y * kSmallestPartShare < pixels.x * pixels.y) continue;
+    const auto add = [&](const Rect& part) {
+      // The corners go lower left, lower right, upper right, upper left on the rectangle, turned as they may be.
+      Rect on{Vec2(INFINITY), Vec2(-INFINITY)};
+      for (const Vec2 at : {part.min, part.max}) {
+        const auto place = [&](const Vertex& corner) { return Vec2(corner.position) / corner.position.w; };
+        const Vec2 each = glm::mix(glm::mix(place(*corners[0]), place(*corners[1]), at.x),
+                                   glm::mix(place(*corners[3]), place(*corners[2]), at.x), at.y);
+        on = {glm::min(on.min, each), glm::max(on.max, each)};
+      }
+      coverage.Add(PaintedBy(on, state.clip, coverage.Pixels()));
+    };
+    for (const float inset : {1 / 32.f, 1 / 12.f, 1 / 5.f}) {
+      if (const Rect inner{Vec2(inset), Vec2(1 - inset)}; opaque(inner)) {
+        add(inner);
+        break;
+      }
+    }
+    // From each side inwards, the largest strip that is opaque: as a layer of a stage is, below its skyline.
+    for (int axis = 0; axis < 2; ++axis) {
+      for (const bool fromLow : {true, false}) {
+        for (const float share : {0.75f, 0.5f, 0.25f}) {
+          Rect strip{Vec2(0), Vec2(1)};
+          if (fromLow) {
+            strip.max[axis] = share;
+          } else {
+            strip.min[axis] = 1 - share;
+          }
+          if (opaque(strip)) {
+            add(strip);
+            break;
+          }
+        }
+      }
+    }
   }
 }
 
@@ -254,6 +315,153 @@ std::size_t TakeOutHidden(DrawList& list, Batch& batch, Coverage& coverage) {
   const std::size_t takenOut = (batch.indexCount - kept) / 3;
   batch.indexCount = kept;
   return takenOut;
+}
+
+/// A batch is cut only where it is large on the picture, and the cut saves much of it: each part is drawn as a batch of
+/// its own, and every batch costs the driver a setup, whatever it fills.
+constexpr int kSmallestCutShare = 8;
+constexpr int kMostParts = 12;
+/// Squares of so many pixels are the grain of a cut, so that a ragged edge makes few parts.
+constexpr int kCutBlock = 16;
+
+/// A band of rows of squares, and the runs of squares in it that are seen, from left to right, apart from each other.
+struct Band {
+  int bottom;
+  int top;
+  std::vector<std::pair<int, int>> runs;
+};
+
+int AreaOf(const Band& band) {
+  int columns = 0;
+  for (const auto& [left, right] : band.runs) columns += right - left + 1;
+  return columns * (band.top - band.bottom + 1);
+}
+
+/// The runs of either, joined where they overlap or touch.
+std::vector<std::pair<int, int>> Joined(std::vector<std::pair<int, int>> runs) {
+  std::ranges::sort(runs);
+  std::vector<std::pair<int, int>> joined;
+  for (const auto& run : runs) {
+    if (!joined.empty() && run.first <= joined.back().second + 1) {
+      joined.back().second = std::max(joined.back().second, run.second);
+    } else {
+      joined.push_back(run);
+    }
+  }
+  return joined;
+}
+
+/// Fewer parts, each step taking the join that adds the least to what is drawn: of two bands next to each other, which
+/// then span the rows between them, or of two runs next to each other in a band.
+void JoinUntilFew(std::vector<Band>& bands) {
+  const auto count = [&] {
+    std::size_t parts = 0;
+    for (const Band& band : bands) parts += band.runs.size();
+    return parts;
+  };
+  while (count() > kMostParts) {
+    int leastAdded = std::numeric_limits<int>::max();
+    std::optional<Band> best;
+    std::size_t replaced = 0, replacedCount = 0;
+    for (std::size_t at = 0; at + 1 < bands.size(); ++at) {
+      std::vector<std::pair<int, int>> runs = bands[at].runs;
+      runs.insert(runs.end(), bands[at + 1].runs.begin(), bands[at + 1].runs.end());
+      Band joined{bands[at].bottom, bands[at + 1].top, Joined(std::move(runs))};
+      const int added = AreaOf(joined) - AreaOf(bands[at]) - AreaOf(bands[at + 1]);
+      if (added < leastAdded) std::tie(leastAdded, best, replaced, replacedCount) = std::tuple(added, joined, at, 2);
+    }
+    for (std::size_t at = 0; at < bands.size(); ++at) {
+      const Band& band = bands[at];
+      for (std::size_t run = 0; run + 1 < band.runs.size(); ++run) {
+        const int added = (band.runs[run + 1].first - band.runs[run].second - 1) * (band.top - band.bottom + 1);
+        if (added >= leastAdded) continue;
+        Band joined = band;
+        joined.runs[run].second = joined.runs[run + 1].second;
+        joined.runs.erase(joined.runs.begin() + std::ptrdiff_t(run) + 1);
+        std::tie(leastAdded, best, replaced, replacedCount) = std::tuple(added, std::move(joined), at, 1);
+      }
+    }
+    bands.erase(bands.begin() + std::ptrdiff_t(replaced), bands.begin() + std::ptrdiff_t(replaced + replacedCount));
+    bands.insert(bands.begin() + std::ptrdiff_t(replaced), std::move(*best));
+  }
+}
+
+/// The pixels that a batch may touch: those of its triangles, within its scissor box. None when a corner is behind the
+/// eye.
+std::optional<PixelBox> ReachOf(const DrawList& list, const Batch& batch, glm::ivec2 pixels) {
+  PixelBox box{glm::ivec2(std::numeric_limits<int>::max()), glm::ivec2(std::numeric_limits<int>::min())};
+  const std::uint32_t* const indices = list.indices.data() + batch.firstIndex;
+  for (std::uint32_t first = 0; first + 3 <= batch.indexCount; first += 3) {
+    const std::array<const Vertex*, 3> corners{&list.vertices[indices[first]], &list.vertices[indices[first + 1]],
+                                               &list.vertices[indices[first + 2]]};
+    const std::optional<PixelBox> each = PixelsOf(corners, pixels);
+    if (!each) return std::nullopt;
+    box = {glm::min(box.min, each->min), glm::max(box.max, each->max)};
+  }
+  const Rect& clip = batch.state.clip;
+  const glm::ivec2 scissorLow(glm::round(ToPixels(clip.min, pixels))),
+      scissorHigh(glm::round(ToPixels(clip.max, pixels)));
+  return PixelBox{glm::max(box.min, glm::max(scissorLow, glm::ivec2(0))),
+                  glm::min(box.max, glm::min(scissorHigh, pixels) - 1)};
+}
+
+/// Of a batch that is large on the picture, the parts that what is painted over it later leaves to be seen: boxes of
+/// pixels apart from each other, outside which all that it would paint is painted over. Empty when it is to be drawn
+/// whole, as a cut would save little.
+std::vector<PixelBox> SeenParts(const DrawList& list, const Batch& batch, Coverage& coverage) {
+  const glm::ivec2 pixels = coverage.Pixels();
+  if (batch.indexCount == 0 || batch.state.pass == Pass::BeginMask || batch.state.pass == Pass::EndMask) return {};
+  const std::optional<PixelBox> reach = ReachOf(list, batch, pixels);
+  if (!reach || reach->Empty() || !coverage.Touches(*reach)) return {};
+  const glm::ivec2 size = reach->max - reach->min + 1;
+  const long area = long(size.x) * size.y;
+  if (area * kSmallestCutShare < long(pixels.x) * pixels.y) return {};
+
+  // Rows of squares, each with the runs of squares that are not wholly painted over; equal rows next to each other
+  // make one band.
+  const glm::ivec2 low = reach->min / kCutBlock, high = reach->max / kCutBlock;
+  std::vector<Band> bands;
+  for (int row = low.y; row <= high.y; ++row) {
+    std::vector<std::pair<int, int>> runs;
+    for (int column = low.x; column <= high.x; ++column) {
+      const PixelBox square{glm::max(glm::ivec2(column, row) * kCutBlock, reach->min),
+                            glm::min(glm::ivec2(column + 1, row + 1) * kCutBlock - 1, reach->max)};
+      if (coverage.Covers(square)) continue;
+      if (!runs.empty() && runs.back().second == column - 1) {
+        runs.back().second = column;
+      } else {
+        runs.emplace_back(column, column);
+      }
+    }
+    if (runs.empty()) continue;
+    if (!bands.empty() && bands.back().top == row - 1 && bands.back().runs == runs) {
+      bands.back().top = row;
+    } else {
+      bands.push_back({row, row, std::move(runs)});
+    }
+  }
+  JoinUntilFew(bands);
+
+  std::vector<PixelBox> parts;
+  long seen = 0;
+  for (const Band& band : bands) {
+    for (const auto& [left, right] : band.runs) {
+      const PixelBox part{glm::max(glm::ivec2(left, band.bottom) * kCutBlock, reach->min),
+                          glm::min(glm::ivec2(right + 1, band.top + 1) * kCutBlock - 1, reach->max)};
+      seen += long(part.max.x - part.min.x + 1) * (part.max.y - part.min.y + 1);
+      parts.push_back(part);
+    }
+  }
+  // What a part more costs the driver is worth it only where the cut saves an eighth at least.
+  if (seen * 8 > area * 7) return {};
+  // All of it is painted over, which the taking out of triangles has not seen, as their boxes overlap what is seen.
+  if (parts.empty()) parts.push_back({glm::ivec2(0), glm::ivec2(-1)});
+  return parts;
+}
+
+/// The clip of a batch drawn in only a part of the picture, which the renderer's scissor box rounds back to that part.
+Rect ClipOf(const PixelBox& part, glm::ivec2 pixels) {
+  return {Vec2(part.min) * 2.f / Vec2(pixels) - 1.f, Vec2(part.max + 1) * 2.f / Vec2(pixels) - 1.f};
 }
 
 }  // namespace
@@ -283,11 +491,35 @@ std::size_t FirstUncovered(const DrawList& list, const std::function<bool(const 
 std::size_t LeaveOutHidden(DrawList& list, std::size_t first, const OpaquePart& IsOpaque) {
   Coverage coverage(glm::ivec2(list.pictureSize));
   std::size_t takenOut = 0;
+  std::vector<std::pair<std::size_t, std::vector<PixelBox>>> cuts;
   // From the front back, so that what a batch hides is known before it comes.
   for (std::size_t batch = list.batches.size(); batch-- > first;) {
     takenOut += TakeOutHidden(list, list.batches[batch], coverage);
+    if (std::vector<PixelBox> parts = SeenParts(list, list.batches[batch], coverage); !parts.empty()) {
+      cuts.emplace_back(batch, std::move(parts));
+    }
     AddOpaque(list, list.batches[batch], IsOpaque, coverage);
   }
+  if (cuts.empty()) return takenOut;
+
+  // A batch that is cut is drawn once in each part, in its place: the parts are apart from each other, so each pixel
+  // still sees its triangles in their order.
+  std::vector<Batch> batches;
+  batches.reserve(list.batches.size() + cuts.size() * kMostParts);
+  for (std::size_t batch = 0; batch < list.batches.size(); ++batch) {
+    if (cuts.empty() || cuts.back().first != batch) {
+      batches.push_back(list.batches[batch]);
+      continue;
+    }
+    for (const PixelBox& part : cuts.back().second) {
+      if (part.Empty()) continue;
+      Batch piece = list.batches[batch];
+      piece.state.clip = Intersection(piece.state.clip, ClipOf(part, coverage.Pixels()));
+      batches.push_back(piece);
+    }
+    cuts.pop_back();
+  }
+  list.batches = std::move(batches);
   return takenOut;
 }
 
