@@ -82,6 +82,13 @@ struct HeldPicture final : Texture {
 
 class RendererTest : public CanvasTest {
  protected:
+  /// Pictures show what they draw only once the driver's code for them is built, which takes longer on a busy machine
+  /// than the frames that a test counts.
+  RendererTest() {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!renderer.Showing() && std::chrono::steady_clock::now() < end) renderer.Draw();
+  }
+
   /// Draws until what was preloaded is all in.
   void DrawUntilPreloaded() {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);

@@ -558,8 +558,8 @@ TEST_P(ShopOverSockets, SellsAChestAndADailyItem) {
   game->Tap(ItemCard(entry));
   game->Seconds(0.5f);
   game->Tap(kItemBuy);
-  game->Seconds(2);
-  EXPECT_EQ(game->TextOf(ItemCard(entry) + "/price"), "Purchased");
+  // A socket's answer comes in real time, which a busy machine makes longer than any count of frames.
+  game->UntilTrue("the purchase", [&] { return game->TextOf(ItemCard(entry) + "/price") == "Purchased"; });
   EXPECT_EQ(Me().getDiamond(), Balance("diamond"));
 
   // Over the sockets the refusal of an unknown code stands lower than over REST. The stand-in gives it no words of
