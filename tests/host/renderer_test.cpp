@@ -362,7 +362,8 @@ struct HeldStripes final : Texture {
 };
 
 TEST_F(RendererTest, APictureFittedSmallAndThenPreloadedStaysWholeUntilItIsShownLarger) {
-  // Preloaded once it is in without that level, or while that reading is still on its way.
+  // Preloaded once it is in without that level, or while that reading is still on its way, which lets go of the level
+  // as it reads, so that it is read once more.
   for (const bool whileFitting : {false, true}) {
     SCOPED_TRACE(whileFitting);
     const auto stripes = New<HeldStripes>();
@@ -380,7 +381,7 @@ TEST_F(RendererTest, APictureFittedSmallAndThenPreloadedStaysWholeUntilItIsShown
       stripes->Preload();
     }
     DrawUntilPreloaded();
-    const int reads = whileFitting ? 2 : 3;
+    const int reads = 3;
     EXPECT_EQ(stripes->reads, reads);
     // Still small for a few frames, and then larger, as the next screen shows it: it is not read again.
     for (int frame = 0; frame < 10; ++frame) renderer.Draw();
@@ -429,17 +430,23 @@ TEST_F(RendererTest, APictureThatCannotBeReadAgainToFitItsLevelsStaysAsItWas) {
   EXPECT_EQ(errors.Messages().size(), 1);
 }
 
-TEST(MipmapsTest, ALevelIsLeftOutFromAStepJustShortOfItsFactorOfTwo) {
+TEST(MipmapsTest, ALevelIsLeftOutFromAStepShortOfItsFactorOfTwo) {
   const std::array<std::tuple<float, int, int>, 9> cases{{{1, 12, 0},
-                                                          {1.85f, 12, 0},
-                                                          {1.91f, 12, 1},
+                                                          {1.65f, 12, 0},
+                                                          {1.75f, 12, 1},
                                                           {2, 12, 1},
-                                                          {3.75f, 12, 1},
-                                                          {3.85f, 12, 2},
-                                                          {7.55f, 12, 2},
-                                                          {7.65f, 12, 3},
+                                                          {3.35f, 12, 1},
+                                                          {3.45f, 12, 2},
+                                                          {6.7f, 12, 2},
+                                                          {6.9f, 12, 3},
                                                           {1000, 2, 1}}};
   for (const auto& [step, levels, unused] : cases) EXPECT_EQ(UnusedLevels(step, levels), unused) << step;
+}
+
+TEST(MipmapsTest, SmallerLevelsAreHeldFromWhereARendererMayReadTheNext) {
+  const std::array<std::tuple<float, int, bool>, 6> cases{
+      {{1.2f, 0, false}, {1.5f, 0, true}, {2.4f, 1, false}, {2.8f, 1, true}, {0, 3, false}, {INFINITY, 3, true}}};
+  for (const auto& [step, unused, needed] : cases) EXPECT_EQ(NeedsSmallerLevels(step, unused), needed) << step;
 }
 
 TEST_F(RendererTest, APictureFittedToItsSizeOnScreenShowsTheSameAtEveryStep) {
@@ -463,8 +470,16 @@ TEST_F(RendererTest, APictureFittedToItsSizeOnScreenShowsTheSameAtEveryStep) {
     Ref<const Texture> texture;
     float reach;
   };
-  for (const float step : {1.7f, 1.85f, 1.92f, 2.f, 3.5f, 3.75f, 3.85f, 4.f, 7.f, 7.7f, 8.f}) {
+  // Where the next level is magnified a little, the picture is the same but for its finest grain: its mean stays.
+  const auto mean = [](const Pixels& picture) {
+    glm::dvec3 sum(0);
+    for (const Color& color : picture.colors) sum += glm::dvec3(color.r, color.g, color.b);
+    return sum / double(picture.colors.size());
+  };
+  for (const float step : {1.6f, 1.75f, 1.85f, 1.92f, 2.f, 3.5f, 3.85f, 4.f, 6.8f, 7.7f, 8.f}) {
     SCOPED_TRACE(step);
+    const bool magnified =
+        (step > 1.65f && step < 1.9f) || (step > 3.35f && step < 3.8f) || (step > 6.7f && step < 7.6f);
     const auto noise = New<Noise>();
     // A pixel is two units.
     auto& picture = Node::Create("picture").Add<Sized>(noise, float(kSide) / step);
@@ -472,10 +487,57 @@ TEST_F(RendererTest, APictureFittedToItsSizeOnScreenShowsTheSameAtEveryStep) {
     const Pixels whole = renderer.Capture();
     for (int frame = 0; frame < 70; ++frame) renderer.Draw();
     DrawUntilPreloaded();
-    EXPECT_EQ(noise->reads, step >= 1.9f ? 2 : 1);
-    EXPECT_TRUE(renderer.Capture().colors == whole.colors);
+    EXPECT_EQ(noise->reads, step >= 1.7f ? 2 : 1);
+    const Pixels fitted = renderer.Capture();
+    if (magnified) {
+      EXPECT_LT(glm::distance(mean(fitted), mean(whole)), 2);
+    } else {
+      EXPECT_TRUE(fitted.colors == whole.colors);
+    }
     picture.GetNode().Destroy();
   }
+}
+
+TEST_F(RendererTest, APictureCoveredIsReadAtTheSizeItIsDrawnAndGetsItsSmallerLevelsOnceDrawnSmaller) {
+  // Noise, which every level shows differently, whose size is known before it is read, as a file's is.
+  constexpr int kSide = 200;
+  struct Noise final : Texture {
+    Pixels ReadPixels() const override {
+      ++reads;
+      Pixels pixels{kSide, kSide};
+      for (std::uint32_t i = 0; i < kSide * kSide; ++i) {
+        pixels.colors.push_back(Color{std::uint8_t(i * 7919 % 251), std::uint8_t(i * 104729 % 241), 0, 255});
+      }
+      return pixels;
+    }
+    Vec2 SizeBeforeReading() const override { return Vec2(kSide); }
+    mutable std::atomic<int> reads = 0;
+  };
+  // A pixel is two units, so this is four texels to a pixel, the third level read, and no smaller one.
+  auto& shown = Node::Create("shown").Add<SizedPicture>(New<Noise>(), Vec2(50));
+  shown.SetSortingOrder(0);
+  const Pixels whole = renderer.Capture();
+  shown.reach = Vec2(25);
+  const Pixels wholeSmaller = renderer.Capture();
+  shown.GetNode().Destroy();
+
+  const auto noise = New<Noise>();
+  auto& picture = Node::Create("picture").Add<SizedPicture>(noise, Vec2(50));
+  picture.SetSortingOrder(0);
+  Node& cover = AddBox(AddOverlay(1), kWhite, {4000, 4000});
+  DrawUntilPreloaded();
+  cover.SetActive(false);
+  EXPECT_TRUE(renderer.Capture().colors == whole.colors);
+  for (int frame = 0; frame < 70; ++frame) renderer.Draw();
+  EXPECT_FALSE(renderer.Preloading());
+  EXPECT_EQ(noise->reads, 1);
+
+  picture.reach = Vec2(25);
+  renderer.Draw();
+  EXPECT_TRUE(renderer.Preloading());
+  DrawUntilPreloaded();
+  EXPECT_EQ(noise->reads, 2);
+  EXPECT_TRUE(renderer.Capture().colors == wholeSmaller.colors);
 }
 
 TEST_F(RendererTest, TintGroupsGreyAndAdditiveLightCombine) {

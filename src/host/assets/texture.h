@@ -20,6 +20,8 @@ class Texture : public Shared {
   virtual Pixels ReadPixels() const = 0;
   /// Whether it may be drawn much smaller than it is.
   virtual bool NeedsMipmaps() const { return true; }
+  /// The size of the picture in pixels, where it is known without reading it; otherwise nothing.
+  virtual Vec2 SizeBeforeReading() const { return Vec2(0); }
   /// Whole rows of the picture, from row `top` down.
   struct Rows {
     int top = 0;
