@@ -15,6 +15,9 @@ namespace host {
 namespace {
 
 constexpr int kSampleRate = 44100;
+/// Every sound is heard the same in both ears, so the device is asked for one channel, which the system spreads over
+/// its speakers: a clip decoded for two would hold twice the memory.
+constexpr int kOutputChannels = 1;
 constexpr int kBufferSamples = 1024;
 constexpr int kChannels = 32;
 constexpr int kAnyChannel = -1;
@@ -74,7 +77,8 @@ Mixer::~Mixer() {
 
 void Mixer::OpenDevice() {
   const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-  hasDevice = hasDriver && Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples, nullptr, 0) == 0;
+  hasDevice =
+      hasDriver && Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kOutputChannels, kBufferSamples, nullptr, 0) == 0;
   if (hasDevice) {
     Mix_AllocateChannels(kChannels);
     return;
