@@ -445,7 +445,7 @@ TEST(MipmapsTest, ALevelIsLeftOutFromAStepShortOfItsFactorOfTwo) {
 
 TEST(MipmapsTest, SmallerLevelsAreHeldFromWhereARendererMayReadTheNext) {
   const std::array<std::tuple<float, int, bool>, 6> cases{
-      {{1.2f, 0, false}, {1.5f, 0, true}, {2.4f, 1, false}, {2.8f, 1, true}, {0, 3, false}, {INFINITY, 3, true}}};
+      {{1.35f, 0, false}, {1.45f, 0, true}, {2.7f, 1, false}, {2.9f, 1, true}, {0, 3, false}, {INFINITY, 3, true}}};
   for (const auto& [step, unused, needed] : cases) EXPECT_EQ(NeedsSmallerLevels(step, unused), needed) << step;
 }
 
@@ -538,6 +538,42 @@ TEST_F(RendererTest, APictureCoveredIsReadAtTheSizeItIsDrawnAndGetsItsSmallerLev
   DrawUntilPreloaded();
   EXPECT_EQ(noise->reads, 2);
   EXPECT_TRUE(renderer.Capture().colors == wholeSmaller.colors);
+}
+
+TEST_F(RendererTest, PicturesSetAsideAreThoseNotShownNorAskedForAndComeBackBeforeTheyAreShown) {
+  struct Counted final : Texture {
+    Pixels ReadPixels() const override {
+      ++reads;
+      return {4, 4, std::vector(16, kRed)};
+    }
+    mutable std::atomic<int> reads = 0;
+  };
+  const auto shown = New<Counted>();
+  const auto closed = New<Counted>();
+  const auto coming = New<Counted>();
+  Node::Create("shown").Add<SizedPicture>(shown, Vec2(10)).SetSortingOrder(0);
+  auto& closedPicture = Node::Create("closed").Add<SizedPicture>(closed, Vec2(50));
+  closedPicture.SetSortingOrder(0);
+  renderer.Draw();
+  closedPicture.GetNode().SetActive(false);
+  coming->Preload();
+  DrawUntilPreloaded();
+
+  Texture::SetAside("screen");
+  renderer.Draw();
+  Texture::TakeBack("screen");
+  DrawUntilPreloaded();
+  EXPECT_EQ(shown->reads, 1);
+  EXPECT_EQ(coming->reads, 1);
+  EXPECT_EQ(closed->reads, 2);
+  // In again before it shows, so that its screen's first picture does not wait for it.
+  closedPicture.GetNode().SetActive(true);
+  EXPECT_THAT(At(), Shows(kRed));
+  EXPECT_EQ(closed->reads, 2);
+  // A shelf is emptied as it is taken back.
+  Texture::TakeBack("screen");
+  DrawUntilPreloaded();
+  EXPECT_EQ(closed->reads, 2);
 }
 
 TEST_F(RendererTest, TintGroupsGreyAndAdditiveLightCombine) {

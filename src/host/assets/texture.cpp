@@ -6,6 +6,7 @@ namespace host {
 namespace {
 
 std::vector<WeakRef<const Texture>> preloads;
+std::vector<Texture::ShelfRequest> shelfRequests;
 
 }  // namespace
 
@@ -21,5 +22,11 @@ std::vector<Ref<const Texture>> Texture::TakePreloads() {
   }
   return alive;
 }
+
+void Texture::SetAside(std::string shelf) { shelfRequests.push_back({std::move(shelf), true}); }
+
+void Texture::TakeBack(std::string shelf) { shelfRequests.push_back({std::move(shelf), false}); }
+
+std::vector<Texture::ShelfRequest> Texture::TakeShelfRequests() { return std::exchange(shelfRequests, {}); }
 
 }  // namespace host

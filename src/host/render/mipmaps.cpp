@@ -124,8 +124,8 @@ int UnusedLevels(float step, int levels) {
 namespace host {
 
 bool NeedsSmallerLevels(float step, int unused) {
-  // Short of where a renderer turns to the next level, at a step of 1.41, with some room.
-  constexpr float kNextLevelFrom = 1.3f;
+  // Short of where a renderer that reads the nearest level turns to the next, at a step of the square root of two.
+  constexpr float kNextLevelFrom = 1.4f;
   return !(step / float(1 << unused) < kNextLevelFrom);
 }
 

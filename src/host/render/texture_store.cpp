@@ -10,6 +10,7 @@
 #include <optional>
 #include <thread>
 #include <tuple>
+#include <unordered_set>
 
 #include "host/core/log.h"
 #include "host/render/mipmaps.h"
@@ -27,12 +28,17 @@ constexpr std::size_t kPreloadBytesPerFrame = 4 << 20;
 /// A texture is drawn in so many frames before its levels are fitted, so that a picture that grows into its place, as
 /// a pop-up does, is fitted to where it stays.
 constexpr int kFramesBeforeFitting = 60;
-/// Decoded preloads that wait to be taken in may hold so many bytes before no more are decoded: a new screen asks for
-/// more than a few frames take in, and its pictures would otherwise all be in memory twice.
+/// Preloads that are being decoded, with all their levels, or that wait to be taken in may hold so many bytes before no
+/// more are decoded, though one always may be: a new screen asks for more than a few frames take in, and its pictures
+/// would otherwise all be in memory twice.
 constexpr std::size_t kMostWaitingBytes = 16 << 20;
 /// A texture whose largest level held is drawn larger than this, in pixels to a texel, is loaded whole in that very
 /// picture; drawn less large than that, it is shown so for the few frames that reading it again takes.
 constexpr float kMostMagnified = 1.4f;
+/// A decoding that takes less than this many bytes starts however much is waiting.
+constexpr std::size_t kSmallDecoding = 2 << 20;
+/// A texture that a preload asked for in so many pictures is not set aside, as a screen that is coming asked for it.
+constexpr int kAskedLatelyPictures = 600;
 /// Without their sizes known, a picture's levels are counted as so many at most.
 constexpr int kAnyLevels = 32;
 
@@ -58,6 +64,14 @@ TextureStore::Decoding Decode(const Texture* texture, TextureStore::Held held) {
 }
 
 TextureStore::Decoding DecodeWhole(const Texture* texture) { return Decode(texture, {}); }
+
+/// What decoding a picture whose size is known before it is read takes, all its levels, before it lets go of those that
+/// are not held; nothing for one read only when it is taken in, or whose size is not known.
+std::size_t DecodingBytes(const Texture& texture) {
+  if (!texture.NeedsMipmaps()) return 0;
+  const Vec2 size = texture.SizeBeforeReading();
+  return std::size_t(size.x) * std::size_t(size.y) * sizeof(Color) / 3 * 4;
+}
 
 std::size_t BytesOf(const std::vector<Pixels>& levels) {
   std::size_t bytes = 0;
@@ -173,7 +187,10 @@ std::vector<Ref<const Texture>> TextureStore::Prepare(std::span<const Batch> bat
     entry = current ? std::next(entry) : entries.erase(entry);
   }
   const auto findPreload = [&](const Texture* texture) { return FindPreload(texture); };
+  ++pictures;
+  std::erase_if(askedAt, [&](const auto& asked) { return pictures - asked.second > kAskedLatelyPictures; });
   for (Ref<const Texture>& texture : Texture::TakePreloads()) {
+    askedAt[&*texture] = pictures;
     // One that lacks its largest levels is preloaded whole, as the next screen may show it larger; so is one that is
     // on its way without them, though what is loaded now is whole.
     if (const auto preload = findPreload(&*texture); preload != preloading.end()) {
@@ -184,6 +201,10 @@ std::vector<Ref<const Texture>> TextureStore::Prepare(std::span<const Batch> bat
     if (entry != entries.end() && entry->second.held == Held{}) continue;
     const int revision = texture->Revision();
     preloading.push_back({std::move(texture), revision});
+  }
+  // After the preloads, so that those asked for with the request are kept.
+  for (const Texture::ShelfRequest& request : Texture::TakeShelfRequests()) {
+    request.setAside ? SetAside(request.shelf, batches, hidden) : TakeBack(request.shelf);
   }
   // What is covered now is likely to be seen soon, as the menus are once the splash over them fades.
   for (const Batch& batch : hidden) {
@@ -240,6 +261,41 @@ std::vector<Ref<const Texture>> TextureStore::Prepare(std::span<const Batch> bat
   return loaded;
 }
 
+void TextureStore::SetAside(const std::string& shelf, std::span<const Batch> batches, std::span<const Batch> hidden) {
+  std::unordered_set<const Texture*> seen;
+  for (const std::span<const Batch> each : {batches, hidden}) {
+    for (const Batch& batch : each) seen.insert(batch.state.texture);
+  }
+  std::vector<Shelved>& shelved = shelves[shelf];
+  for (auto entry = entries.begin(); entry != entries.end();) {
+    const Texture* texture = entry->first;
+    const Ref<const Texture> source = entry->second.source.Lock();
+    // A picture that changes, as a sheet of letters does, is shared by every screen.
+    const bool kept = !source || !source->NeedsMipmaps() || seen.contains(texture) || askedAt.contains(texture) ||
+                      FindPreload(texture) != preloading.end();
+    if (kept) {
+      ++entry;
+      continue;
+    }
+    shelved.push_back({entry->second.source, entry->second.held});
+    fits.erase(texture);
+    entry = entries.erase(entry);
+  }
+}
+
+void TextureStore::TakeBack(const std::string& shelf) {
+  const auto found = shelves.find(shelf);
+  if (found == shelves.end()) return;
+  for (const Shelved& shelved : found->second) {
+    Ref<const Texture> source = shelved.source.Lock();
+    if (!source || entries.contains(&*source) || FindPreload(&*source) != preloading.end()) continue;
+    const int revision = source->Revision();
+    preloading.push_back({std::move(source), revision});
+    preloading.back().held = shelved.held;
+  }
+  shelves.erase(found);
+}
+
 void TextureStore::ReadAhead(const Ref<const Texture>& texture) {
   texture->Preload();
   // One without mipmaps may change until it is taken in, so it is read only then.
@@ -252,16 +308,20 @@ void TextureStore::ReadAhead(const Ref<const Texture>& texture) {
 
 void TextureStore::StartPreloads() {
   std::size_t running = 0;
+  // The decoded levels waiting to be taken in, and what those being decoded take meanwhile.
   std::size_t waiting = 0;
   for (Preload& preload : preloading) {
     if (preload.source->NeedsMipmaps() && preload.decoding.valid() && IsReady(preload.decoding)) Collect(preload);
-    waiting += BytesOf(preload.levels);
+    waiting += preload.decoding.valid() ? DecodingBytes(*preload.source) : BytesOf(preload.levels);
   }
   for (Preload& preload : preloading) {
     if (running == kPreloadThreads) return;
     if (!preload.levels.empty()) continue;
     if (!preload.decoding.valid()) {
-      if (waiting > kMostWaitingBytes) return;
+      const std::size_t bytes = DecodingBytes(*preload.source);
+      // A large one waits for room; a small one hardly counts, and goes ahead.
+      if (waiting > 0 && bytes >= kSmallDecoding && waiting + bytes > kMostWaitingBytes) continue;
+      waiting += bytes;
       preload.decoding = StartDecoding(*preload.source, preload.held);
       preload.decoded = preload.held;
     }

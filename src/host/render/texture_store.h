@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 #include <span>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -142,6 +143,20 @@ class TextureStore {
   std::deque<Preload> preloading;
   /// Decodings no longer wanted, kept until they end, as letting go of one waits for it.
   std::vector<std::future<Decoding>> abandoned;
+  /// Lets go of what `batches` and `hidden` lack and no preload asked for lately, and notes it on the shelf.
+  void SetAside(const std::string& shelf, std::span<const Batch> batches, std::span<const Batch> hidden);
+  /// Preloads what the shelf holds, as it was held.
+  void TakeBack(const std::string& shelf);
+
+  /// A texture set aside, and the levels that it held.
+  struct Shelved {
+    WeakRef<const Texture> source;
+    Held held;
+  };
+  std::unordered_map<std::string, std::vector<Shelved>> shelves;
+  /// The pictures prepared so far, and the last of them in which a preload asked for each texture.
+  int pictures = 0;
+  std::unordered_map<const Texture*, int> askedAt;
   /// How the last list fitted draws each texture with mipmaps that is not loaded.
   std::unordered_map<const Texture*, Steps> unloadedSteps;
   std::unordered_map<const Texture*, Fit> fits;
