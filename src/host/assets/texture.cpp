@@ -8,6 +8,13 @@ namespace {
 std::vector<WeakRef<const Texture>> preloads;
 std::vector<Texture::ShelfRequest> shelfRequests;
 
+/// Of a shelf, the last request since the renderer's last picture stands, so that they do not pile up where no renderer
+/// takes them, as in a game without a window.
+void Request(std::string shelf, bool setAside) {
+  std::erase_if(shelfRequests, [&](const Texture::ShelfRequest& request) { return request.shelf == shelf; });
+  shelfRequests.push_back({std::move(shelf), setAside});
+}
+
 }  // namespace
 
 void Texture::Preload() const {
@@ -23,9 +30,9 @@ std::vector<Ref<const Texture>> Texture::TakePreloads() {
   return alive;
 }
 
-void Texture::SetAside(std::string shelf) { shelfRequests.push_back({std::move(shelf), true}); }
+void Texture::SetAside(std::string shelf) { Request(std::move(shelf), true); }
 
-void Texture::TakeBack(std::string shelf) { shelfRequests.push_back({std::move(shelf), false}); }
+void Texture::TakeBack(std::string shelf) { Request(std::move(shelf), false); }
 
 std::vector<Texture::ShelfRequest> Texture::TakeShelfRequests() { return std::exchange(shelfRequests, {}); }
 
