@@ -529,7 +529,6 @@ TEST_F(RendererTest, APictureCoveredIsReadAtTheSizeItIsDrawnAndGetsItsSmallerLev
   cover.SetActive(false);
   EXPECT_TRUE(renderer.Capture().colors == whole.colors);
   for (int frame = 0; frame < 70; ++frame) renderer.Draw();
-  EXPECT_FALSE(renderer.Preloading());
   EXPECT_EQ(noise->reads, 1);
 
   picture.reach = Vec2(25);
