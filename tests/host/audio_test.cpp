@@ -13,9 +13,9 @@ class Audio : public EngineTest {
     Mixer::Current().OpenDevice();
   }
 
-  static AudioSource& Source(bool loop) {
+  static AudioSource& Source(bool loop, std::string_view clip = "audio/menuButton") {
     AudioSource& source = Node::Create("sound").Add<AudioSource>();
-    source.clip = AudioClip::Load("audio/menuButton");
+    source.clip = AudioClip::Load(clip);
     source.loop = loop;
     return source;
   }
@@ -46,6 +46,38 @@ TEST_F(Audio, ObeysDelayMutePauseAndDestruction) {
   EXPECT_EQ(Audible(), 1);
 
   music.GetNode().Destroy();
+  Frames();
+  EXPECT_EQ(Audible(), 0);
+}
+
+// Music is streamed, and only one clip can be: a second long one is heard all the same.
+TEST_F(Audio, StreamsMusicAndPlaysASecondLongClipWhole) {
+  OpenDevice("dummy");
+  AudioSource& menu = Source(true, "audio/mainMenu2");
+  AudioSource& lake = Source(false, "audio/lake");
+  menu.Play();
+  lake.Play();
+  EXPECT_EQ(Audible(), 2);
+
+  menu.mute = true;
+  Frames();
+  EXPECT_EQ(Audible(), 1);
+  menu.mute = false;
+  Frames();
+
+  // The loop holds its place and the other is dropped, so the stream is free for the next.
+  Mixer::Current().SetPaused(true);
+  EXPECT_EQ(Audible(), 0);
+  Mixer::Current().SetPaused(false);
+  EXPECT_EQ(Audible(), 1);
+
+  menu.Stop();
+  EXPECT_EQ(Audible(), 0);
+  lake.Play();
+  menu.Play();
+  EXPECT_EQ(Audible(), 2);
+  lake.GetNode().Destroy();
+  menu.GetNode().Destroy();
   Frames();
   EXPECT_EQ(Audible(), 0);
 }

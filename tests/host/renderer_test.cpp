@@ -369,7 +369,8 @@ struct HeldStripes final : Texture {
 };
 
 TEST_F(RendererTest, APictureFittedSmallAndThenPreloadedStaysWholeUntilItIsShownLarger) {
-  // Preloaded once it is in without that level, or while that reading is still on its way.
+  // Preloaded once it is in without that level, or while that reading is still on its way, which lets go of the level
+  // as it reads, so that it is read once more.
   for (const bool whileFitting : {false, true}) {
     SCOPED_TRACE(whileFitting);
     const auto stripes = New<HeldStripes>();
@@ -387,7 +388,7 @@ TEST_F(RendererTest, APictureFittedSmallAndThenPreloadedStaysWholeUntilItIsShown
       stripes->Preload();
     }
     DrawUntilPreloaded();
-    const int reads = whileFitting ? 2 : 3;
+    const int reads = 3;
     EXPECT_EQ(stripes->reads, reads);
     // Still small for a few frames, and then larger, as the next screen shows it: it is not read again.
     for (int frame = 0; frame < 10; ++frame) renderer.Draw();
@@ -436,45 +437,56 @@ TEST_F(RendererTest, APictureThatCannotBeReadAgainToFitItsLevelsStaysAsItWas) {
   EXPECT_EQ(errors.Messages().size(), 1);
 }
 
-TEST(MipmapsTest, ALevelIsLeftOutFromAStepJustShortOfItsFactorOfTwo) {
+TEST(MipmapsTest, ALevelIsLeftOutFromAStepShortOfItsFactorOfTwo) {
   const std::array<std::tuple<float, int, int>, 9> cases{{{1, 12, 0},
-                                                          {1.85f, 12, 0},
-                                                          {1.91f, 12, 1},
+                                                          {1.65f, 12, 0},
+                                                          {1.75f, 12, 1},
                                                           {2, 12, 1},
-                                                          {3.75f, 12, 1},
-                                                          {3.85f, 12, 2},
-                                                          {7.55f, 12, 2},
-                                                          {7.65f, 12, 3},
+                                                          {3.35f, 12, 1},
+                                                          {3.45f, 12, 2},
+                                                          {6.7f, 12, 2},
+                                                          {6.9f, 12, 3},
                                                           {1000, 2, 1}}};
   for (const auto& [step, levels, unused] : cases) EXPECT_EQ(UnusedLevels(step, levels), unused) << step;
 }
 
-/// Noise, which every level shows differently.
-constexpr int kSide = 173;
-struct Noise final : Texture {
-  Pixels ReadPixels() const override {
-    ++reads;
-    Pixels pixels{kSide, kSide};
-    for (std::uint32_t i = 0; i < kSide * kSide; ++i) {
-      pixels.colors.push_back(
-          Color{std::uint8_t(i * 7919 % 251), std::uint8_t(i * 104729 % 241), std::uint8_t(i % 3 * 100), 255});
-    }
-    return pixels;
-  }
-  mutable std::atomic<int> reads = 0;
-};
-/// Shows a texture `reach` units from the middle in each direction.
-struct Sized final : Drawable {
-  explicit Sized(Ref<const Texture> texture, float reach) : texture(std::move(texture)), reach(reach) {}
-  void Draw(Painter& painter) const override { painter.Quad(&*texture, {Vec2(-reach), Vec2(reach)}, kWhite); }
-  Ref<const Texture> texture;
-  float reach;
-};
+TEST(MipmapsTest, SmallerLevelsAreHeldFromWhereARendererMayReadTheNext) {
+  const std::array<std::tuple<float, int, bool>, 6> cases{
+      {{1.35f, 0, false}, {1.45f, 0, true}, {2.7f, 1, false}, {2.9f, 1, true}, {0, 3, false}, {INFINITY, 3, true}}};
+  for (const auto& [step, unused, needed] : cases) EXPECT_EQ(NeedsSmallerLevels(step, unused), needed) << step;
+}
 
 TEST_F(RendererTest, APictureFittedToItsSizeOnScreenShowsTheSameAtEveryStep) {
-  // At steps on both sides of where levels are left out.
-  for (const float step : {1.7f, 1.85f, 1.92f, 2.f, 3.5f, 3.75f, 3.85f, 4.f, 7.f, 7.7f, 8.f}) {
+  // Noise, which every level shows differently, at steps on both sides of where levels are left out.
+  constexpr int kSide = 173;
+  struct Noise final : Texture {
+    Pixels ReadPixels() const override {
+      ++reads;
+      Pixels pixels{kSide, kSide};
+      for (std::uint32_t i = 0; i < kSide * kSide; ++i) {
+        pixels.colors.push_back(
+            Color{std::uint8_t(i * 7919 % 251), std::uint8_t(i * 104729 % 241), std::uint8_t(i % 3 * 100), 255});
+      }
+      return pixels;
+    }
+    mutable std::atomic<int> reads = 0;
+  };
+  struct Sized final : Drawable {
+    explicit Sized(Ref<const Texture> texture, float reach) : texture(std::move(texture)), reach(reach) {}
+    void Draw(Painter& painter) const override { painter.Quad(&*texture, {Vec2(-reach), Vec2(reach)}, kWhite); }
+    Ref<const Texture> texture;
+    float reach;
+  };
+  // Where the next level is magnified a little, the picture is the same but for its finest grain: its mean stays.
+  const auto mean = [](const Pixels& picture) {
+    glm::dvec3 sum(0);
+    for (const Color& color : picture.colors) sum += glm::dvec3(color.r, color.g, color.b);
+    return sum / double(picture.colors.size());
+  };
+  for (const float step : {1.6f, 1.75f, 1.85f, 1.92f, 2.f, 3.5f, 3.85f, 4.f, 6.8f, 7.7f, 8.f}) {
     SCOPED_TRACE(step);
+    const bool magnified =
+        (step > 1.65f && step < 1.9f) || (step > 3.35f && step < 3.8f) || (step > 6.7f && step < 7.6f);
     const auto noise = New<Noise>();
     // A pixel is two units.
     auto& picture = Node::Create("picture").Add<Sized>(noise, float(kSide) / step);
@@ -482,13 +494,38 @@ TEST_F(RendererTest, APictureFittedToItsSizeOnScreenShowsTheSameAtEveryStep) {
     const Pixels whole = renderer.Capture();
     for (int frame = 0; frame < 70; ++frame) renderer.Draw();
     DrawUntilPreloaded();
-    EXPECT_EQ(noise->reads, step >= 1.9f ? 2 : 1);
-    EXPECT_TRUE(renderer.Capture().colors == whole.colors);
+    EXPECT_EQ(noise->reads, step >= 1.7f ? 2 : 1);
+    const Pixels fitted = renderer.Capture();
+    if (magnified) {
+      EXPECT_LT(glm::distance(mean(fitted), mean(whole)), 2);
+    } else {
+      EXPECT_TRUE(fitted.colors == whole.colors);
+    }
     picture.GetNode().Destroy();
   }
 }
 
 TEST_F(RendererTest, APictureReadAheadAtTheSizeItIsDrawnIsReadOnceAndShowsAsTheWholeOneDoes) {
+  // Noise, which every level shows differently.
+  constexpr int kSide = 173;
+  struct Noise final : Texture {
+    Pixels ReadPixels() const override {
+      ++reads;
+      Pixels pixels{kSide, kSide};
+      for (std::uint32_t i = 0; i < kSide * kSide; ++i) {
+        pixels.colors.push_back(
+            Color{std::uint8_t(i * 7919 % 251), std::uint8_t(i * 104729 % 241), std::uint8_t(i % 3 * 100), 255});
+      }
+      return pixels;
+    }
+    mutable std::atomic<int> reads = 0;
+  };
+  struct Sized final : Drawable {
+    explicit Sized(Ref<const Texture> texture, float reach) : texture(std::move(texture)), reach(reach) {}
+    void Draw(Painter& painter) const override { painter.Quad(&*texture, {Vec2(-reach), Vec2(reach)}, kWhite); }
+    Ref<const Texture> texture;
+    float reach;
+  };
   for (const float step : {1.f, 2.f, 4.5f}) {
     SCOPED_TRACE(step);
     // A pixel is two units.
@@ -508,6 +545,83 @@ TEST_F(RendererTest, APictureReadAheadAtTheSizeItIsDrawnIsReadOnceAndShowsAsTheW
     EXPECT_EQ(fitted->reads, 1);
     shown.GetNode().Destroy();
   }
+}
+
+TEST_F(RendererTest, APictureCoveredIsReadAtTheSizeItIsDrawnAndGetsItsSmallerLevelsOnceDrawnSmaller) {
+  // Noise, which every level shows differently, whose size is known before it is read, as a file's is.
+  constexpr int kSide = 200;
+  struct Noise final : Texture {
+    Pixels ReadPixels() const override {
+      ++reads;
+      Pixels pixels{kSide, kSide};
+      for (std::uint32_t i = 0; i < kSide * kSide; ++i) {
+        pixels.colors.push_back(Color{std::uint8_t(i * 7919 % 251), std::uint8_t(i * 104729 % 241), 0, 255});
+      }
+      return pixels;
+    }
+    Vec2 SizeBeforeReading() const override { return Vec2(kSide); }
+    mutable std::atomic<int> reads = 0;
+  };
+  // A pixel is two units, so this is four texels to a pixel, the third level read, and no smaller one.
+  auto& shown = Node::Create("shown").Add<SizedPicture>(New<Noise>(), Vec2(50));
+  shown.SetSortingOrder(0);
+  const Pixels whole = renderer.Capture();
+  shown.reach = Vec2(25);
+  const Pixels wholeSmaller = renderer.Capture();
+  shown.GetNode().Destroy();
+
+  const auto noise = New<Noise>();
+  auto& picture = Node::Create("picture").Add<SizedPicture>(noise, Vec2(50));
+  picture.SetSortingOrder(0);
+  Node& cover = AddBox(AddOverlay(1), kWhite, {4000, 4000});
+  DrawUntilPreloaded();
+  cover.SetActive(false);
+  EXPECT_TRUE(renderer.Capture().colors == whole.colors);
+  for (int frame = 0; frame < 70; ++frame) renderer.Draw();
+  EXPECT_EQ(noise->reads, 1);
+
+  picture.reach = Vec2(25);
+  renderer.Draw();
+  EXPECT_TRUE(renderer.Preloading());
+  DrawUntilPreloaded();
+  EXPECT_EQ(noise->reads, 2);
+  EXPECT_TRUE(renderer.Capture().colors == wholeSmaller.colors);
+}
+
+TEST_F(RendererTest, PicturesSetAsideAreThoseNotShownNorAskedForAndComeBackBeforeTheyAreShown) {
+  struct Counted final : Texture {
+    Pixels ReadPixels() const override {
+      ++reads;
+      return {4, 4, std::vector(16, kRed)};
+    }
+    mutable std::atomic<int> reads = 0;
+  };
+  const auto shown = New<Counted>();
+  const auto closed = New<Counted>();
+  const auto coming = New<Counted>();
+  Node::Create("shown").Add<SizedPicture>(shown, Vec2(10)).SetSortingOrder(0);
+  auto& closedPicture = Node::Create("closed").Add<SizedPicture>(closed, Vec2(50));
+  closedPicture.SetSortingOrder(0);
+  renderer.Draw();
+  closedPicture.GetNode().SetActive(false);
+  coming->Preload();
+  DrawUntilPreloaded();
+
+  Texture::SetAside("screen");
+  renderer.Draw();
+  Texture::TakeBack("screen");
+  DrawUntilPreloaded();
+  EXPECT_EQ(shown->reads, 1);
+  EXPECT_EQ(coming->reads, 1);
+  EXPECT_EQ(closed->reads, 2);
+  // In again before it shows, so that its screen's first picture does not wait for it.
+  closedPicture.GetNode().SetActive(true);
+  EXPECT_THAT(At(), Shows(kRed));
+  EXPECT_EQ(closed->reads, 2);
+  // A shelf is emptied as it is taken back.
+  Texture::TakeBack("screen");
+  DrawUntilPreloaded();
+  EXPECT_EQ(closed->reads, 2);
 }
 
 TEST_F(RendererTest, TintGroupsGreyAndAdditiveLightCombine) {

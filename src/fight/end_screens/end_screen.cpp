@@ -1,6 +1,7 @@
 #include "fight/end_screens/end_screen.h"
 
 #include "domain/constants/translation_defaults.h"
+#include "fight/flow/menu_return.h"
 #include "framework/effects/particle.h"
 #include "framework/view_kit.h"
 #include "framework/widgets/buttons/button_icon.h"
@@ -32,6 +33,9 @@ APEndScreen& APEndScreen::SetSharedData(const Ref<BaseObject>& sharedData) {
 
 void APEndScreen::RenderPipeline() {
   MButton::EnableEvents();
+  // Its own pictures, preloaded as the bout was prepared, are asked for again, so that they are not let go of.
+  PreloadArt(*tournament);
+  TakeMenusBack();
   RootCanvas()->OverrideSorting(5).SetName("EndScreen").SetPosition(0, 0, kDepth);
   background = MFactory::CreateMImage(root, nullptr, "BG", 0, 0, 1)->SetSize(1080, 1920).SetColor(0, 0, 0, 180);
   background->FillScreen();

@@ -123,6 +123,7 @@ Routine PIPELINE_LOAD_FIGHT::iPipeline() {
   MAudioPlayer::Play(CONSTANTS_SOUNDS::DASHFORWARD2, /*delay=*/0.4f, /*loop=*/false, 1);
   HideMenus();
   PrepareFightScene();
+  SetMenusAside();
   co_await WaitSeconds(0.1f);
   co_await iIntroduceFighters();
   co_await iComicBeforeBoss();
@@ -188,6 +189,9 @@ Routine PIPELINE_LOAD_NEXT_MATCH::iPipeline() {
   MAudioPlayer::Play(CONSTANTS_SOUNDS::LOADFIGHT);
   co_await WaitSeconds(0.7f);
   SFight::Instance().SetSharedData(MDomainCache::player, ai, tournament).Update();
+  // The end screen's pictures were preloaded for the first bout only; asked for again, they are not set aside.
+  APEndScreen::PreloadArt(*tournament);
+  SetMenusAside();
   co_await iIntroduceFighters();
 
   TurnCameraToStage();

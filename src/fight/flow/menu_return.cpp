@@ -11,12 +11,18 @@
 #include "fight/flow/versus_screen.h"
 #include "fight/presentation/fight_scene.h"
 #include "framework/entities/camera.h"
+#include "host/assets/texture.h"
 #include "host/input/input.h"
 #include "progression/model/belt_tournaments.h"
 #include "shop/shop_scene.h"
 #include "shop/views/page/shop_page.h"
 
 namespace {
+
+/// Where the renderer notes the pictures that it lets go of: those of the menus, the dojo, the shop and the chests
+/// while a bout shows; those of the bout that its end screen does not show, until the next bout.
+constexpr const char* kMenuPictures = "menus";
+constexpr const char* kBoutPictures = "bout";
 
 /// Holds the action of `FightRescue` until it is stopped.
 Routine watch;
@@ -45,6 +51,16 @@ void HideMenus() {
   SStaticObjects::Instance().HideInfoBoxes();
 }
 
+void SetMenusAside() {
+  host::Texture::SetAside(kMenuPictures);
+  host::Texture::TakeBack(kBoutPictures);
+}
+
+void TakeMenusBack() {
+  host::Texture::SetAside(kBoutPictures);
+  host::Texture::TakeBack(kMenuPictures);
+}
+
 void LeaveStage(const Ref<APEndScreen>& endScreen) {
   FightRescue::Disarm();
   if (SFight::IsBuilt()) SFight::Instance().Hide();
@@ -62,6 +78,8 @@ void ShowMenus() {
 
 void ReturnToMenus(const Ref<APEndScreen>& endScreen, void (*refreshSet)()) {
   LeaveStage(endScreen);
+  // Taken back as the end screen opened, unless the fight was cut short before it.
+  host::Texture::TakeBack(kMenuPictures);
   ShowMenus();
   SShop::Instance().ShopNew->ResetScroll();
   refreshSet();

@@ -17,6 +17,13 @@ void LeaveStage(const Ref<APEndScreen>& endScreen);
 void ShowMenus();
 /// Both of the above. It also rewinds the shop, runs that set of `MUIUpdater` and releases the fight's assets.
 void ReturnToMenus(const Ref<APEndScreen>& endScreen, void (*refreshSet)());
+/// Has the renderer let go of the pictures that the bout does not show, as those of the menus, the dojo, the shop and
+/// the chests, and take back those of the bout before that its end screen let go of: once the fight scene is prepared
+/// behind the versus screen.
+void SetMenusAside();
+/// Has the renderer let go of the bout's pictures that the end screen does not show, and take back those of the menus,
+/// so that they are in again when the player leaves it: as it opens.
+void TakeMenusBack();
 /// Returns to the menus from any moment of a fight or of its loading. Nothing is reported.
 void AbortFight(const Ref<APEndScreen>& endScreen);
 

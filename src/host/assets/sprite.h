@@ -28,6 +28,7 @@ class Sprite final : public Texture {
   const std::string& Name() const { return name; }
   /// In pixels.
   Vec2 Size() const { return size; }
+  Vec2 SizeBeforeReading() const override { return size; }
 
   /// Frees the memory of the pixels. Whoever still holds the sprite may go on using it; they are then decoded again.
   void Release() { PixelsChanged(); }

@@ -6,6 +6,14 @@ namespace host {
 namespace {
 
 std::vector<WeakRef<const Texture>> preloads;
+std::vector<Texture::ShelfRequest> shelfRequests;
+
+/// Of a shelf, the last request since the renderer's last picture stands, so that they do not pile up where no renderer
+/// takes them, as in a game without a window.
+void Request(std::string shelf, bool setAside) {
+  std::erase_if(shelfRequests, [&](const Texture::ShelfRequest& request) { return request.shelf == shelf; });
+  shelfRequests.push_back({std::move(shelf), setAside});
+}
 
 }  // namespace
 
@@ -21,5 +29,11 @@ std::vector<Ref<const Texture>> Texture::TakePreloads() {
   }
   return alive;
 }
+
+void Texture::SetAside(std::string shelf) { Request(std::move(shelf), true); }
+
+void Texture::TakeBack(std::string shelf) { Request(std::move(shelf), false); }
+
+std::vector<Texture::ShelfRequest> Texture::TakeShelfRequests() { return std::exchange(shelfRequests, {}); }
 
 }  // namespace host

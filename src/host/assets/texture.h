@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "host/assets/pixels.h"
@@ -20,6 +21,8 @@ class Texture : public Shared {
   virtual Pixels ReadPixels() const = 0;
   /// Whether it may be drawn much smaller than it is.
   virtual bool NeedsMipmaps() const { return true; }
+  /// The size of the picture in pixels, where it is known without reading it; otherwise nothing.
+  virtual Vec2 SizeBeforeReading() const { return Vec2(0); }
   /// Whole rows of the picture, from row `top` down.
   struct Rows {
     int top = 0;
@@ -39,6 +42,20 @@ class Texture : public Shared {
   void Preload() const;
   /// For the renderer: those asked for since its last call.
   static std::vector<Ref<const Texture>> TakePreloads();
+
+  /// Has the renderer let go, with its next picture, of the pictures that it neither shows nor covers then and that no
+  /// preload asked for lately, and add a note of them to a `shelf` of that name. For when a screen closes that will
+  /// not be seen for a while, as the menus do for a bout.
+  static void SetAside(std::string shelf);
+  /// Has the renderer preload again, at the sizes at which it held them, those on the shelf that are still there, and
+  /// empties it: behind the screen before theirs, so that theirs shows at once.
+  static void TakeBack(std::string shelf);
+  /// For the renderer: what was asked for since its last call, in that order.
+  struct ShelfRequest {
+    std::string shelf;
+    bool setAside;
+  };
+  static std::vector<ShelfRequest> TakeShelfRequests();
 
   int Revision() const { return revision; }
 

@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "host/assets/assets.h"
 #include "host/core/log.h"
@@ -14,16 +15,30 @@ namespace host {
 namespace {
 
 constexpr int kSampleRate = 44100;
+/// Every sound is heard the same in both ears, so the device is asked for one channel, which the system spreads over
+/// its speakers: a clip decoded for two would hold twice the memory.
+constexpr int kOutputChannels = 1;
 constexpr int kBufferSamples = 1024;
 constexpr int kChannels = 32;
 constexpr int kAnyChannel = -1;
 constexpr int kForEver = -1;
+/// The voice of the clip that is streamed, which has no channel.
+constexpr int kStreamed = -2;
+/// A clip from this size on, some twelve seconds of mono sound, is music: decoded whole, with its samples made stereo,
+/// it would hold four times its file's size.
+constexpr std::uintmax_t kStreamedFrom = 1 << 20;
+
+bool IsStreamed(int channel) { return channel == kStreamed; }
 
 }  // namespace
 
 Ref<AudioClip> AudioClip::Load(std::string_view path) {
   const std::optional<std::string> file = assets::Find(std::string(path) + ".wav");
-  return file ? New<AudioClip>(assets::NameOf(*file), *file) : nullptr;
+  if (!file) return nullptr;
+  const Ref<AudioClip> clip = New<AudioClip>(assets::NameOf(*file), *file);
+  std::error_code failed;
+  clip->streams = std::filesystem::file_size(*file, failed) >= kStreamedFrom && !failed;
+  return clip;
 }
 
 void AudioSource::Play(float delay) {
@@ -54,6 +69,8 @@ void AudioSource::LateUpdate() {
 Mixer::~Mixer() {
   if (!hasDevice) return;
   Mix_HaltChannel(kAnyChannel);
+  Mix_HaltMusic();
+  stream.reset();
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -61,7 +78,8 @@ Mixer::~Mixer() {
 void Mixer::OpenDevice() {
   if (hasDevice) return;
   const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-  hasDevice = hasDriver && Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples, nullptr, 0) == 0;
+  hasDevice =
+      hasDriver && Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kOutputChannels, kBufferSamples, nullptr, 0) == 0;
   if (hasDevice) {
     Mix_AllocateChannels(kChannels);
     return;
@@ -72,19 +90,28 @@ void Mixer::OpenDevice() {
 
 void Mixer::SetPaused(bool value) {
   paused = value;
-  for (const auto& [channel, voice] : voices) {
+  for (auto voice = voices.begin(); voice != voices.end();) {
+    const int channel = voice->first;
     if (!paused) {
-      Mix_Resume(channel);
-    } else if (voice.loops) {
-      Mix_Pause(channel);
+      IsStreamed(channel) ? Mix_ResumeMusic() : Mix_Resume(channel);
+    } else if (voice->second.loops) {
+      IsStreamed(channel) ? Mix_PauseMusic() : Mix_Pause(channel);
+    } else if (IsStreamed(channel)) {
+      // A stream's voice goes with its stream, which no other clip may take while the voice is there.
+      Mix_HaltMusic();
+      stream.reset();
+      voice = voices.erase(voice);
+      continue;
     } else {
       Mix_HaltChannel(channel);
     }
+    ++voice;
   }
 }
 
 int Mixer::AudibleCount() const {
   return int(std::ranges::count_if(voices, [](const auto& entry) {
+    if (IsStreamed(entry.first)) return Mix_PlayingMusic() && !Mix_PausedMusic() && Mix_VolumeMusic(-1) > 0;
     return Mix_Playing(entry.first) && !Mix_Paused(entry.first) && Mix_Volume(entry.first, -1) > 0;
   }));
 }
@@ -93,6 +120,8 @@ void Mixer::Start(const AudioSource& source) {
   if (!hasDevice || (paused && !source.loop)) return;
 
   AudioClip& clip = *source.clip;
+  // Two long clips at once, which the game does not play, are the second one decoded whole.
+  if (clip.streams && StartStreaming(source)) return;
   if (!clip.samples) clip.samples = {Mix_LoadWAV(clip.file.c_str()), Mix_FreeChunk};
   if (!clip.samples) return LogError("Cannot decode " + clip.file + ": " + SDL_GetError());
 
@@ -104,17 +133,39 @@ void Mixer::Start(const AudioSource& source) {
   if (paused) Mix_Pause(channel);
 }
 
+bool Mixer::StartStreaming(const AudioSource& source) {
+  // One that ran out gives the stream up.
+  if (voices.contains(kStreamed) && Mix_PlayingMusic()) return false;
+  voices.erase(kStreamed);
+  stream = {Mix_LoadMUS(source.clip->file.c_str()), Mix_FreeMusic};
+  if (!stream) {
+    LogError("Cannot stream " + source.clip->file + ": " + SDL_GetError());
+    return true;
+  }
+  voices[kStreamed] = {&source, source.clip, source.loop};
+  ApplyVolume(source);
+  Mix_PlayMusic(stream.get(), source.loop ? kForEver : 0);
+  if (paused) Mix_PauseMusic();
+  return true;
+}
+
 void Mixer::Stop(const AudioSource& source) {
   const auto found = std::ranges::find_if(voices, [&](const auto& entry) { return entry.second.source == &source; });
   if (found == voices.end()) return;
-  Mix_HaltChannel(found->first);
+  if (IsStreamed(found->first)) {
+    Mix_HaltMusic();
+    stream.reset();
+  } else {
+    Mix_HaltChannel(found->first);
+  }
   voices.erase(found);
 }
 
 void Mixer::ApplyVolume(const AudioSource& source) {
   const int volume = source.mute ? 0 : RoundToInt(Clamp01(source.volume) * MIX_MAX_VOLUME);
   for (const auto& [channel, voice] : voices) {
-    if (voice.source == &source) Mix_Volume(channel, volume);
+    if (voice.source != &source) continue;
+    IsStreamed(channel) ? Mix_VolumeMusic(volume) : Mix_Volume(channel, volume);
   }
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,10 +11,11 @@
 #include "host/scene/behaviour.h"
 
 struct Mix_Chunk;
+struct _Mix_Music;
 
 namespace host {
 
-/// A sound file, decoded when it is first heard.
+/// A sound file, decoded when it is first heard. A long one, such as music, is decoded bit by bit as it plays instead.
 class AudioClip final : public Shared {
  public:
   /// From an asset path such as "audio/menuButton"; empty when there is no such asset.
@@ -27,6 +29,8 @@ class AudioClip final : public Shared {
 
   std::string name;
   std::string file;
+  /// Whether it is long enough to be streamed, while no other clip is.
+  bool streams = false;
   std::shared_ptr<Mix_Chunk> samples;
 };
 
@@ -80,11 +84,15 @@ class Mixer final : public OneAtATime<Mixer> {
   };
 
   void Start(const AudioSource& source);
+  /// Streams the source's clip, if no other is streaming. Returns whether it does.
+  bool StartStreaming(const AudioSource& source);
   void Stop(const AudioSource& source);
   void ApplyVolume(const AudioSource& source);
 
-  /// By channel.
+  /// By channel, or `kStreamed` for the one clip that is streamed.
   std::map<int, Voice> voices;
+  /// Open while it is streamed.
+  std::shared_ptr<_Mix_Music> stream;
   bool hasDevice = false;
   bool paused = false;
 };

@@ -80,18 +80,19 @@ std::vector<Pixels> MakeMipmaps(Pixels picture) {
   return levels;
 }
 
-float FinestStep(const DrawList& list, const Batch& batch, Vec2 texels, Vec2 pixels) {
+Steps StepsOf(const DrawList& list, const Batch& batch, Vec2 texels, Vec2 pixels) {
   // Corners this close in depth are as good as flat: the step varies by no more over the triangle.
   constexpr float kSameDepth = 1e-4f;
-  if (batch.state.clip.Size().x <= 0 || batch.state.clip.Size().y <= 0) return std::numeric_limits<float>::infinity();
-  float finest = std::numeric_limits<float>::infinity();
+  constexpr float kInfinite = std::numeric_limits<float>::infinity();
+  if (batch.state.clip.Size().x <= 0 || batch.state.clip.Size().y <= 0) return {kInfinite, kInfinite};
+  Steps steps{kInfinite, 0};
   for (std::uint32_t index = batch.firstIndex; index + 2 < batch.firstIndex + batch.indexCount; index += 3) {
     std::array<Vec2, 3> onScreen;
     std::array<Vec2, 3> inTexture;
     const float depth = list.vertices[list.indices[index]].position.w;
     for (int corner = 0; corner < 3; ++corner) {
       const Vertex& vertex = list.vertices[list.indices[index + corner]];
-      if (std::abs(vertex.position.w - depth) > depth * kSameDepth) return 0;
+      if (std::abs(vertex.position.w - depth) > depth * kSameDepth) return {0, kInfinite};
       onScreen[corner] = Vec2(vertex.position) / vertex.position.w * 0.5f * pixels;
       inTexture[corner] = vertex.uv * texels;
     }
@@ -103,18 +104,29 @@ float FinestStep(const DrawList& list, const Batch& batch, Vec2 texels, Vec2 pix
     // measures it.
     const glm::vec2 alongX = glm::abs(texelsPerPixel[0]);
     const glm::vec2 alongY = glm::abs(texelsPerPixel[1]);
-    finest = std::min(finest, std::max({alongX.x, alongX.y, alongY.x, alongY.y}));
+    const float step = std::max({alongX.x, alongX.y, alongY.x, alongY.y});
+    steps = {std::min(steps.finest, step), std::max(steps.coarsest, step)};
   }
-  return finest;
+  return steps;
 }
 
 int UnusedLevels(float step, int levels) {
-  // A level is left out from this share of its factor of two on: above where the software renderer turns to the next,
-  // at about 1.8, with some room, and well above where any other must, at 1.41.
-  constexpr float kFromShare = 0.95f;
+  // A level is left out from this share of its factor of two on. The next then shows the picture a little larger than
+  // it is held at most, which a player does not see, where the largest alone would be four times the memory.
+  constexpr float kFromShare = 0.85f;
   if (!(step > 1)) return 0;
   const int unused = std::isinf(step) ? levels - 1 : int(std::floor(std::log2(step / kFromShare)));
   return std::clamp(unused, 0, levels - 1);
+}
+
+}  // namespace host
+
+namespace host {
+
+bool NeedsSmallerLevels(float step, int unused) {
+  // Short of where a renderer that reads the nearest level turns to the next, at a step of the square root of two.
+  constexpr float kNextLevelFrom = 1.4f;
+  return !(step / float(1 << unused) < kNextLevelFrom);
 }
 
 }  // namespace host

@@ -13,14 +13,25 @@ struct DrawList;
 /// The premultiplied picture itself, then each half the size of the last, down to one pixel.
 std::vector<Pixels> MakeMipmaps(Pixels picture);
 
-/// The most texels of a picture of `texels` that a step of one screen pixel crosses in a batch's triangles, at
-/// the least; 0 when a triangle leans away in perspective, where its corners do not tell that for all its pixels.
-/// Priming batches, clipped away, are left out: none of them is ever seen.
-float FinestStep(const DrawList& list, const Batch& batch, Vec2 texels, Vec2 pixels);
+/// How many texels of a picture a step of one screen pixel crosses in a batch's triangles.
+struct Steps {
+  /// In the triangle drawn finest, and in the one drawn coarsest.
+  float finest;
+  float coarsest;
+};
 
-/// How many of the largest levels of a picture none of its pixels is read from while it is drawn no finer than
-/// `step` texels to a pixel: a level from a step of 0.95 of its factor of two on. A renderer reads the nearest level,
-/// in theory the second from a step of 1.41 on and the software one from about 1.8, so the rest is kept in hand.
+/// Of a picture of `texels`: in each triangle, the most texels that a step of one screen pixel crosses. The finest is
+/// 0 and the coarsest infinite when a triangle leans away in perspective, where its corners do not tell that for all
+/// its pixels. Priming batches, clipped away, are left out: none of them is ever seen, and both are infinite.
+Steps StepsOf(const DrawList& list, const Batch& batch, Vec2 texels, Vec2 pixels);
+
+/// How many of the largest levels of a picture to leave out while it is drawn no finer than `step` texels to a pixel:
+/// a level from a step of 0.85 of its factor of two on, so that what is held is no larger than it is drawn, give or
+/// take a sixth, and never magnified by more than that.
 int UnusedLevels(float step, int levels);
+
+/// Whether a picture needs the levels below its largest one held, `unused` left out, while it is drawn no coarser than
+/// `step` texels of the whole picture to a pixel: a renderer reads the nearest level, the next from a step of 1.41 on.
+bool NeedsSmallerLevels(float step, int unused);
 
 }  // namespace host

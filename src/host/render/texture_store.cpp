@@ -10,6 +10,7 @@
 #include <optional>
 #include <thread>
 #include <tuple>
+#include <unordered_set>
 
 #include "host/core/log.h"
 #include "host/render/mipmaps.h"
@@ -27,29 +28,66 @@ constexpr std::size_t kPreloadBytesPerFrame = 4 << 20;
 /// A texture is drawn in so many frames before its levels are fitted, so that a picture that grows into its place, as
 /// a pop-up does, is fitted to where it stays.
 constexpr int kFramesBeforeFitting = 60;
+/// Preloads that are being decoded, with all their levels, or that wait to be taken in may hold so many bytes before no
+/// more are decoded, though one always may be: a new screen asks for more than a few frames take in, and its pictures
+/// would otherwise all be in memory twice.
+constexpr std::size_t kMostWaitingBytes = 16 << 20;
+/// A texture whose largest level held is drawn larger than this, in pixels to a texel, is loaded whole in that very
+/// picture; drawn less large than that, it is shown so for the few frames that reading it again takes.
+constexpr float kMostMagnified = 1.4f;
+/// A decoding that takes less than this many bytes starts however much is waiting.
+constexpr std::size_t kSmallDecoding = 2 << 20;
+/// A texture that a preload asked for in so many pictures is not set aside, as a screen that is coming asked for it.
+constexpr int kAskedLatelyPictures = 600;
+/// Without their sizes known, a picture's levels are counted as so many at most.
+constexpr int kAnyLevels = 32;
 
 bool AllOpaque(const Pixels& pixels) {
   return std::ranges::all_of(pixels.colors, [](Color color) { return color.a == 255; });
 }
 
-TextureStore::Decoding Decode(const Texture* texture) {
+/// Lets go of the levels that are not held, so that a decoded preload waiting to be taken in holds no more than it
+/// will.
+TextureStore::Decoding Decode(const Texture* texture, TextureStore::Held held) {
   TextureStore::Decoding decoding;
   decoding.levels.push_back(texture->ReadPixels());
   decoding.opacity = Opacity(decoding.levels[0]);
-  if (texture->NeedsMipmaps()) decoding.levels = MakeMipmaps(std::move(decoding.levels[0]));
+  if (!texture->NeedsMipmaps()) return decoding;
+  decoding.levels = MakeMipmaps(std::move(decoding.levels[0]));
+  held.unused = std::min(held.unused, decoding.levels.size() - 1);
+  decoding.held = held;
+  for (std::size_t level = 0; level < decoding.levels.size(); ++level) {
+    const bool kept = level == held.unused || (level > held.unused && held.smaller);
+    if (!kept) std::vector<Color>().swap(decoding.levels[level].colors);
+  }
   return decoding;
 }
 
+TextureStore::Decoding DecodeWhole(const Texture* texture) { return Decode(texture, {}); }
+
 /// Without the levels larger than a picture drawn at most `drawn` pixels large reads from.
 TextureStore::Decoding DecodeToFit(const Texture* texture, Vec2 drawn) {
-  TextureStore::Decoding decoding = Decode(texture);
+  TextureStore::Decoding decoding = DecodeWhole(texture);
+  if (decoding.levels.size() < 2) return decoding;
   const Pixels& whole = decoding.levels[0];
   const float step = std::min(float(whole.width) / drawn.x, float(whole.height) / drawn.y);
-  const int unused = UnusedLevels(step, int(decoding.levels.size()));
-  if (unused == 0) return decoding;
-  decoding.levels.erase(decoding.levels.begin(), decoding.levels.begin() + unused);
-  decoding.opacity = Opacity(decoding.levels[0]);
+  decoding.held.unused = std::size_t(UnusedLevels(step, int(decoding.levels.size())));
+  for (std::size_t level = 0; level < decoding.held.unused; ++level) std::vector<Color>().swap(decoding.levels[level].colors);
   return decoding;
+}
+
+/// What decoding a picture whose size is known before it is read takes, all its levels, before it lets go of those that
+/// are not held; nothing for one read only when it is taken in, or whose size is not known.
+std::size_t DecodingBytes(const Texture& texture) {
+  if (!texture.NeedsMipmaps()) return 0;
+  const Vec2 size = texture.SizeBeforeReading();
+  return std::size_t(size.x) * std::size_t(size.y) * sizeof(Color) / 3 * 4;
+}
+
+std::size_t BytesOf(const std::vector<Pixels>& levels) {
+  std::size_t bytes = 0;
+  for (const Pixels& level : levels) bytes += level.colors.size() * sizeof(Color);
+  return bytes;
 }
 
 /// Readings started ahead, which the first store that loads their texture takes over. Main thread only.
@@ -65,19 +103,20 @@ std::unordered_map<const Texture*, ReadingAhead>& ReadingsAhead() {
   return readings;
 }
 
-/// The reading of a picture on a thread: the one started ahead, when it is of the texture as it is now.
-std::future<TextureStore::Decoding> StartReading(const Texture& texture) {
+/// The reading of a picture on a thread: the one started ahead, when it is of the texture as it is now, which holds
+/// every level.
+std::future<TextureStore::Decoding> StartReading(const Texture& texture, TextureStore::Held held = {}) {
   std::unordered_map<const Texture*, ReadingAhead>& readings = ReadingsAhead();
   if (const auto found = readings.find(&texture); found != readings.end()) {
     ReadingAhead ahead = std::move(found->second);
     readings.erase(found);
     if (ahead.revision == texture.Revision()) return std::move(ahead.decoding);
   }
-  return std::async(std::launch::async, Decode, &texture);
+  return std::async(std::launch::async, Decode, &texture, held);
 }
 
 /// What a picture that cannot be read shows: nothing.
-TextureStore::Decoding Nothing() { return {{{1, 1, {Color{0, 0, 0, 0}}}}}; }
+TextureStore::Decoding Nothing() { return {{{1, 1, {Color{0, 0, 0, 0}}}}, {}, {}}; }
 
 /// None when the picture cannot be read, which is logged.
 std::optional<TextureStore::Decoding> Decoded(std::future<TextureStore::Decoding>& decoding) {
@@ -86,11 +125,17 @@ std::optional<TextureStore::Decoding> Decoded(std::future<TextureStore::Decoding
   return decoded;
 }
 
-/// Makes room in the bound texture for all the levels but the `unused` largest.
-void Allocate(const std::vector<Pixels>& levels, std::size_t unused = 0) {
-  const Pixels& largest = levels[unused];
-  glTexStorage2D(GL_TEXTURE_2D, int(levels.size() - unused), GL_RGBA8, largest.width, largest.height);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels.size() > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+/// The levels that are held: from the largest, so many.
+std::pair<std::size_t, std::size_t> HeldLevels(const std::vector<Pixels>& levels, TextureStore::Held held) {
+  return {held.unused, held.smaller ? levels.size() - held.unused : 1};
+}
+
+/// Makes room in the bound texture for `count` levels from the `first`.
+void Allocate(const std::vector<Pixels>& levels, std::size_t first = 0, std::size_t count = 0) {
+  if (count == 0) count = levels.size() - first;
+  const Pixels& largest = levels[first];
+  glTexStorage2D(GL_TEXTURE_2D, int(count), GL_RGBA8, largest.width, largest.height);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, count > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
@@ -111,8 +156,9 @@ std::tuple<Vec2, int, Opacity> Upload(std::future<TextureStore::Decoding> decodi
 
 /// Of a texture that is preloaded while frames go on. One without mipmaps may change between frames, as a sheet of
 /// letters does, so it is read only when it is taken in, while the frame waits; a picture is read on a thread.
-std::future<TextureStore::Decoding> StartDecoding(const Texture& texture) {
-  return texture.NeedsMipmaps() ? StartReading(texture) : std::async(std::launch::deferred, Decode, &texture);
+std::future<TextureStore::Decoding> StartDecoding(const Texture& texture, TextureStore::Held held) {
+  return texture.NeedsMipmaps() ? StartReading(texture, held)
+                                : std::async(std::launch::deferred, DecodeWhole, &texture);
 }
 
 /// Also when it is only read once it is taken in.
@@ -144,6 +190,7 @@ TextureStore::TextureStore() {
 std::vector<Ref<const Texture>> TextureStore::Prepare(std::span<const Batch> batches, std::span<const Batch> hidden,
                                                       bool takePreloads) {
   std::vector<Ref<const Texture>> loaded;
+  std::erase_if(abandoned, [](const std::future<Decoding>& decoding) { return IsReady(decoding); });
   for (auto entry = entries.begin(); entry != entries.end();) {
     const Ref<const Texture> source = entry->second.source.Lock();
     const bool current =
@@ -151,7 +198,10 @@ std::vector<Ref<const Texture>> TextureStore::Prepare(std::span<const Batch> bat
     entry = current ? std::next(entry) : entries.erase(entry);
   }
   const auto findPreload = [&](const Texture* texture) { return FindPreload(texture); };
+  ++pictures;
+  std::erase_if(askedAt, [&](const auto& asked) { return pictures - asked.second > kAskedLatelyPictures; });
   for (Ref<const Texture>& texture : Texture::TakePreloads()) {
+    askedAt[&*texture] = pictures;
     // One that lacks its largest levels is preloaded whole, as the next screen may show it larger; so is one that is
     // on its way without them, though what is loaded now is whole.
     if (const auto preload = findPreload(&*texture); preload != preloading.end()) {
@@ -159,9 +209,13 @@ std::vector<Ref<const Texture>> TextureStore::Prepare(std::span<const Batch> bat
       continue;
     }
     const auto entry = entries.find(&*texture);
-    if (entry != entries.end() && entry->second.unused == 0) continue;
+    if (entry != entries.end() && entry->second.held == Held{}) continue;
     const int revision = texture->Revision();
     preloading.push_back({std::move(texture), revision});
+  }
+  // After the preloads, so that those asked for with the request are kept.
+  for (const Texture::ShelfRequest& request : Texture::TakeShelfRequests()) {
+    request.setAside ? SetAside(request.shelf, batches, hidden) : TakeBack(request.shelf);
   }
   // What is covered now is likely to be seen soon, as the menus are once the splash over them fades.
   for (const Batch& batch : hidden) {
@@ -169,6 +223,7 @@ std::vector<Ref<const Texture>> TextureStore::Prepare(std::span<const Batch> bat
     if (!texture || entries.contains(texture) || findPreload(texture) != preloading.end()) continue;
     preloading.push_back({*texture, texture->Revision()});
   }
+  FitToCovered(hidden);
   StartPreloads();
 
   // A new screen brings many pictures at once, so they are decoded side by side.
@@ -187,7 +242,8 @@ std::vector<Ref<const Texture>> TextureStore::Prepare(std::span<const Batch> bat
       // without the largest was fitted to how its former loading was drawn.
       LoadWhole(*preload);
       if (!preload->decoding.valid() && preload->levels.empty()) {
-        preload->decoding = StartDecoding(*texture);
+        preload->decoding = StartDecoding(*texture, {});
+        preload->decoded = {};
       }
       preload->needed = true;
       continue;
@@ -216,6 +272,41 @@ std::vector<Ref<const Texture>> TextureStore::Prepare(std::span<const Batch> bat
   return loaded;
 }
 
+void TextureStore::SetAside(const std::string& shelf, std::span<const Batch> batches, std::span<const Batch> hidden) {
+  std::unordered_set<const Texture*> seen;
+  for (const std::span<const Batch> each : {batches, hidden}) {
+    for (const Batch& batch : each) seen.insert(batch.state.texture);
+  }
+  std::vector<Shelved>& shelved = shelves[shelf];
+  for (auto entry = entries.begin(); entry != entries.end();) {
+    const Texture* texture = entry->first;
+    const Ref<const Texture> source = entry->second.source.Lock();
+    // A picture that changes, as a sheet of letters does, is shared by every screen.
+    const bool kept = !source || !source->NeedsMipmaps() || seen.contains(texture) || askedAt.contains(texture) ||
+                      FindPreload(texture) != preloading.end();
+    if (kept) {
+      ++entry;
+      continue;
+    }
+    shelved.push_back({entry->second.source, entry->second.held});
+    fits.erase(texture);
+    entry = entries.erase(entry);
+  }
+}
+
+void TextureStore::TakeBack(const std::string& shelf) {
+  const auto found = shelves.find(shelf);
+  if (found == shelves.end()) return;
+  for (const Shelved& shelved : found->second) {
+    Ref<const Texture> source = shelved.source.Lock();
+    if (!source || entries.contains(&*source) || FindPreload(&*source) != preloading.end()) continue;
+    const int revision = source->Revision();
+    preloading.push_back({std::move(source), revision});
+    preloading.back().held = shelved.held;
+  }
+  shelves.erase(found);
+}
+
 void TextureStore::ReadAhead(const Ref<const Texture>& texture, std::optional<Vec2> drawnAtMost) {
   texture->Preload();
   // One without mipmaps may change until it is taken in, so it is read only then.
@@ -225,16 +316,53 @@ void TextureStore::ReadAhead(const Ref<const Texture>& texture, std::optional<Ve
   ReadingsAhead().insert_or_assign(
       &*texture, ReadingAhead{texture, texture->Revision(),
                               drawnAtMost ? std::async(std::launch::async, DecodeToFit, &*texture, *drawnAtMost)
-                                          : std::async(std::launch::async, Decode, &*texture)});
+                                          : std::async(std::launch::async, DecodeWhole, &*texture)});
 }
 
 void TextureStore::StartPreloads() {
   std::size_t running = 0;
+  // The decoded levels waiting to be taken in, and what those being decoded take meanwhile.
+  std::size_t waiting = 0;
+  for (Preload& preload : preloading) {
+    if (preload.source->NeedsMipmaps() && preload.decoding.valid() && IsReady(preload.decoding)) Collect(preload);
+    waiting += preload.decoding.valid() ? DecodingBytes(*preload.source) : BytesOf(preload.levels);
+  }
   for (Preload& preload : preloading) {
     if (running == kPreloadThreads) return;
     if (!preload.levels.empty()) continue;
-    if (!preload.decoding.valid()) preload.decoding = StartDecoding(*preload.source);
+    if (!preload.decoding.valid()) {
+      const std::size_t bytes = DecodingBytes(*preload.source);
+      // A large one waits for room; a small one hardly counts, and goes ahead.
+      if (waiting > 0 && bytes >= kSmallDecoding && waiting + bytes > kMostWaitingBytes) continue;
+      waiting += bytes;
+      preload.decoding = StartDecoding(*preload.source, preload.held);
+      preload.decoded = preload.held;
+    }
     if (preload.source->NeedsMipmaps()) ++running;
+  }
+}
+
+void TextureStore::Collect(Preload& preload) {
+  std::optional<Decoding> decoded = Decoded(preload.decoding);
+  preload.failed = !decoded;
+  if (!decoded) decoded = Nothing();
+  preload.levels = std::move(decoded->levels);
+  preload.opacity = std::move(decoded->opacity);
+  preload.decoded = decoded->held;
+  // A reading started ahead at the size a picture is drawn lacks the larger levels, and is what is held of it.
+  if (!preload.held.Within(preload.decoded)) preload.held = preload.decoded;
+}
+
+void TextureStore::FitToCovered(std::span<const Batch> hidden) {
+  for (const Batch& batch : hidden) {
+    const Texture* texture = batch.state.texture;
+    const auto steps = texture ? unloadedSteps.find(texture) : unloadedSteps.end();
+    if (steps == unloadedSteps.end()) continue;
+    const auto preload = FindPreload(texture);
+    const bool begun = preload == preloading.end() || preload->decoding.valid() || !preload->levels.empty();
+    if (begun) continue;
+    const int unused = UnusedLevels(steps->second.finest, kAnyLevels);
+    Hold(*preload, {std::size_t(unused), NeedsSmallerLevels(steps->second.coarsest, unused)});
   }
 }
 
@@ -252,40 +380,36 @@ void TextureStore::ContinuePreloads(std::vector<Ref<const Texture>>& loaded) {
 }
 
 bool TextureStore::TakeIn(Preload& preload, std::size_t& budget) {
-  if (preload.levels.empty()) {
-    std::optional<Decoding> decoded = Decoded(preload.decoding);
-    // Read again to leave out levels or to load it whole, what is loaded of it stays when the file cannot be read any
-    // more, and it is not read again for its levels.
-    const auto loaded = entries.find(&*preload.source);
-    if (!decoded && loaded != entries.end() && loaded->second.revision == preload.revision) return true;
-    if (!decoded) decoded = Nothing();
-    preload.levels = std::move(decoded->levels);
-    preload.opacity = std::move(decoded->opacity);
-    // A picture that could not be read has no levels to leave out.
-    preload.unused = std::min(preload.unused, preload.levels.size() - 1);
-  }
+  if (preload.levels.empty()) Collect(preload);
+  // Read again to leave out levels or to load it whole, what is loaded of it stays when the file cannot be read any
+  // more, and it is not read again for its levels.
+  const auto loaded = entries.find(&*preload.source);
+  if (preload.failed && loaded != entries.end() && loaded->second.revision == preload.revision) return true;
+  // A picture that could not be read has no levels to leave out.
+  preload.held.unused = std::min(preload.held.unused, preload.levels.size() - 1);
+  const auto [first, count] = HeldLevels(preload.levels, preload.held);
   if (!preload.texture) {
     // The driver clears the room that it makes, which costs about as much as filling it, so a large texture waits for
     // a frame in which nothing else has been taken in yet.
     std::size_t bytes = 0;
-    for (std::size_t level = preload.unused; level < preload.levels.size(); ++level) {
+    for (std::size_t level = first; level < first + count; ++level) {
       bytes += preload.levels[level].colors.size() * sizeof(Color);
     }
     if (bytes > budget && budget < kPreloadBytesPerFrame) return false;
     budget -= std::min(budget, bytes);
     preload.texture.emplace(glGenTextures, glDeleteTextures);
     glBindTexture(GL_TEXTURE_2D, preload.texture->Id());
-    Allocate(preload.levels, preload.unused);
-    preload.level = preload.unused;
+    Allocate(preload.levels, first, count);
+    preload.level = first;
   }
   glBindTexture(GL_TEXTURE_2D, preload.texture->Id());
-  for (; preload.level < preload.levels.size(); ++preload.level, preload.row = 0) {
+  for (; preload.level < first + count; ++preload.level, preload.row = 0) {
     if (budget == 0) return false;
     const Pixels& pixels = preload.levels[preload.level];
     const std::size_t rowBytes = std::size_t(pixels.width) * sizeof(Color);
     const std::size_t fit = std::max<std::size_t>(1, budget / rowBytes);
     const int rows = int(std::min(std::size_t(pixels.height - preload.row), fit));
-    UploadRows(int(preload.level - preload.unused), pixels, preload.row, rows);
+    UploadRows(int(preload.level - first), pixels, preload.row, rows);
     preload.row += rows;
     budget -= std::min(budget, std::size_t(rows) * rowBytes);
     if (preload.row < pixels.height) return false;
@@ -293,7 +417,7 @@ bool TextureStore::TakeIn(Preload& preload, std::size_t& budget) {
   const Vec2 size(preload.levels[0].width, preload.levels[0].height);
   entries.insert_or_assign(&*preload.source,
                            Entry{*preload.source, preload.revision, std::move(*preload.texture), size,
-                                 int(preload.levels.size()), int(preload.unused), std::move(preload.opacity)});
+                                 int(preload.levels.size()), preload.held, std::move(preload.opacity)});
   // How finely it is drawn is measured again from now on, so that one preloaded whole stays whole for a while.
   fits.erase(&*preload.source);
   return true;
@@ -303,32 +427,66 @@ std::deque<TextureStore::Preload>::iterator TextureStore::FindPreload(const Text
   return std::ranges::find(preloading, texture, [](const Preload& each) { return &*each.source; });
 }
 
-void TextureStore::LoadWhole(Preload& preload) {
-  if (preload.unused == 0) return;
-  preload.unused = 0;
+void TextureStore::Hold(Preload& preload, Held held) {
+  if (preload.held == held) return;
+  preload.held = held;
   preload.texture.reset();
   preload.level = 0;
   preload.row = 0;
+  const bool begun = preload.decoding.valid() || !preload.levels.empty();
+  if (!begun) return;
+  if (held.Within(preload.decoded)) {
+    for (std::size_t level = 0; level < preload.levels.size(); ++level) {
+      const bool kept = level == held.unused || (level > held.unused && held.smaller);
+      if (!kept) std::vector<Color>().swap(preload.levels[level].colors);
+    }
+    return;
+  }
+  if (preload.decoding.valid()) abandoned.push_back(std::move(preload.decoding));
+  preload.decoding = {};
+  preload.levels.clear();
+  preload.failed = false;
 }
 
 void TextureStore::FitLevels(const DrawList& list, Vec2 pixels) {
+  constexpr float kInfinite = std::numeric_limits<float>::infinity();
   std::erase_if(fits, [](const auto& fit) { return !fit.second.source.Lock(); });
+  unloadedSteps.clear();
   std::vector<const Texture*> shown;
   for (const Batch& batch : list.batches) {
     const Texture* texture = batch.state.texture;
-    const auto found = texture ? entries.find(texture) : entries.end();
-    if (found == entries.end() || found->second.levels < 2) continue;
+    if (!texture || !texture->NeedsMipmaps()) continue;
+    const auto found = entries.find(texture);
+    if (found == entries.end()) {
+      const Vec2 size = texture->SizeBeforeReading();
+      if (size.x <= 0 || size.y <= 0) continue;
+      const Steps these = StepsOf(list, batch, size, pixels);
+      Steps& steps = unloadedSteps.try_emplace(texture, Steps{kInfinite, 0}).first->second;
+      steps = {std::min(steps.finest, these.finest), std::max(steps.coarsest, these.coarsest)};
+      continue;
+    }
     Entry& entry = found->second;
-    const float step = FinestStep(list, batch, entry.size, pixels);
-    if (std::isinf(step)) continue;
+    if (entry.levels < 2) continue;
+    const Steps steps = StepsOf(list, batch, entry.size, pixels);
+    if (std::isinf(steps.finest)) continue;
     Fit& fit = fits.try_emplace(texture, Fit{entry.source}).first->second;
-    fit.finestStep = std::min(fit.finestStep, step);
+    fit.finestStep = std::min(fit.finestStep, steps.finest);
+    fit.coarsestStep = std::max(fit.coarsestStep, steps.coarsest);
     shown.push_back(texture);
-    if (UnusedLevels(step, entry.levels) >= entry.unused) continue;
-    // Drawn finer than its levels allow, so it is loaded whole for this very picture.
-    entries.erase(found);
-    fit.framesShown = 0;
-    if (const auto trim = FindPreload(texture); trim != preloading.end()) LoadWhole(*trim);
+    const Held held = entry.held;
+    const int unused = UnusedLevels(steps.finest, entry.levels);
+    if (std::size_t(unused) < held.unused) {
+      if (steps.finest / float(1 << held.unused) * kMostMagnified >= 1) {
+        Refit(texture, fit, {std::size_t(unused), held.smaller || NeedsSmallerLevels(steps.coarsest, unused)});
+        continue;
+      }
+      // Drawn much finer than its levels allow, so it is loaded whole for this very picture.
+      entries.erase(found);
+      fit.framesShown = 0;
+      if (const auto trim = FindPreload(texture); trim != preloading.end()) LoadWhole(*trim);
+    } else if (!held.smaller && NeedsSmallerLevels(steps.coarsest, int(held.unused))) {
+      Refit(texture, fit, {held.unused, true});
+    }
   }
   std::ranges::sort(shown);
   const auto [last, end] = std::ranges::unique(shown);
@@ -340,17 +498,30 @@ void TextureStore::FitLevels(const DrawList& list, Vec2 pixels) {
     // One already on its way, as a preload, is fitted once it is in.
     if (FindPreload(texture) != preloading.end()) continue;
     const int unused = UnusedLevels(fit.finestStep, entry->second.levels);
-    if (unused <= entry->second.unused) continue;
-    preloading.push_back({fit.source.Lock(), entry->second.revision});
-    preloading.back().unused = std::size_t(unused);
-    fit.trimming = true;
+    const Held held{std::size_t(unused), NeedsSmallerLevels(fit.coarsestStep, unused)};
+    if (held == entry->second.held || !held.Within(entry->second.held)) continue;
+    Refit(texture, fit, held);
   }
+}
+
+void TextureStore::Refit(const Texture* texture, Fit& fit, Held held) {
+  fit.trimming = true;
+  if (const auto preload = FindPreload(texture); preload != preloading.end()) {
+    if (!held.Within(preload->held)) {
+      Hold(*preload, {std::min(held.unused, preload->held.unused), held.smaller || preload->held.smaller});
+    }
+    return;
+  }
+  const Ref<const Texture> source = fit.source.Lock();
+  preloading.push_back({source, entries.at(texture).revision});
+  preloading.back().held = held;
 }
 
 std::optional<TextureStore::Shape> TextureStore::ShapeOf(const Texture& texture) const {
   const auto entry = entries.find(&texture);
   if (entry == entries.end()) return std::nullopt;
-  return Shape{entry->second.size, entry->second.levels > 1};
+  const Held& held = entry->second.held;
+  return Shape{entry->second.size, held.smaller && std::size_t(entry->second.levels) > held.unused + 1};
 }
 
 bool TextureStore::IsOpaque(const Texture& texture) const {
@@ -360,8 +531,10 @@ bool TextureStore::IsOpaque(const Texture& texture) const {
 
 bool TextureStore::IsOpaque(const Texture& texture, const Rect& uv, Vec2 uvPerPixel) const {
   const auto entry = entries.find(&texture);
-  return entry != entries.end() &&
-         entry->second.opacity.Covers(uv, uvPerPixel, entry->second.unused, entry->second.levels);
+  if (entry == entries.end()) return false;
+  const Held& held = entry->second.held;
+  return entry->second.opacity.Covers(uv, uvPerPixel, int(held.unused),
+                                      held.smaller ? entry->second.levels : int(held.unused) + 1);
 }
 
 void TextureStore::Bind(const Texture& texture) const {

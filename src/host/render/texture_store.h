@@ -6,22 +6,36 @@
 #include <limits>
 #include <optional>
 #include <span>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "host/assets/texture.h"
 #include "host/render/draw_list.h"
 #include "host/render/gl_object.h"
+#include "host/render/mipmaps.h"
 #include "host/render/opacity.h"
 
 namespace host {
 
 class TextureStore {
  public:
-  /// A texture's pixels as OpenGL takes them.
+  /// Which of a picture's levels are held: all but the `unused` largest, and of those only the largest without
+  /// `smaller`.
+  struct Held {
+    std::size_t unused = 0;
+    bool smaller = true;
+
+    /// Whether these levels are among `other`'s.
+    bool Within(const Held& other) const { return unused >= other.unused && (!smaller || other.smaller); }
+    bool operator==(const Held&) const = default;
+  };
+
+  /// A texture's pixels as OpenGL takes them. Levels that are not held have their size and no pixels.
   struct Decoding {
     std::vector<Pixels> levels;
     Opacity opacity;
+    Held held;
   };
 
   TextureStore();
@@ -34,9 +48,11 @@ class TextureStore {
   /// Returns the textures that it loaded.
   std::vector<Ref<const Texture>> Prepare(std::span<const Batch> batches, std::span<const Batch> hidden = {},
                                           bool takePreloads = true);
-  /// Before `Prepare`: keeps of each texture with mipmaps only the levels that it has been read from since it was
-  /// loaded. One drawn for a while no finer than every other texel is decoded again on a thread and its largest levels
-  /// are left out, which the same picture then shows from the same levels; one drawn finer again is loaded whole.
+  /// Before `Prepare`: keeps of each texture with mipmaps only the levels that it is drawn from, as it has been drawn
+  /// since it was loaded. One drawn for a while no finer than every other texel, give or take, is decoded again on a
+  /// thread and its largest levels are left out; one that is not drawn smaller than the largest level it keeps has its
+  /// smaller levels left out too. One drawn finer again is loaded whole, and one drawn smaller again is given its
+  /// smaller levels on a thread.
   void FitLevels(const DrawList& list, Vec2 pixels);
   void Bind(const Texture& texture) const;
   struct Shape {
@@ -70,7 +86,7 @@ class TextureStore {
     /// The size of the picture itself, its levels, and how many of the largest are left out.
     Vec2 size{0};
     int levels = 1;
-    int unused = 0;
+    Held held;
     Opacity opacity;
   };
 
@@ -78,6 +94,7 @@ class TextureStore {
   struct Fit {
     WeakRef<const Texture> source;
     float finestStep = std::numeric_limits<float>::infinity();
+    float coarsestStep = 0;
     int framesShown = 0;
     /// Whether a decoding without the largest levels is on its way.
     bool trimming = false;
@@ -94,8 +111,11 @@ class TextureStore {
     int row = 0;
     /// By a batch of this frame.
     bool needed = false;
-    /// So many of the largest levels are left out.
-    std::size_t unused = 0;
+    /// What is taken in, and what the decoding on its way or done holds.
+    Held held;
+    Held decoded;
+    /// Whether it could not be read.
+    bool failed = false;
     Opacity opacity;
   };
 
@@ -110,11 +130,37 @@ class TextureStore {
   /// is in, the texture is among the entries, and it returns true.
   bool TakeIn(Preload& preload, std::size_t& budget);
   std::deque<Preload>::iterator FindPreload(const Texture* texture);
-  /// Has a preload that would leave out the largest levels take them all.
-  static void LoadWhole(Preload& preload);
+  /// Has a texture that is drawn otherwise than its levels allow decoded again on a thread with `held`.
+  void Refit(const Texture* texture, Fit& fit, Held held);
+  /// Takes a preload's decoding that has ended; a failure is logged.
+  static void Collect(Preload& preload);
+  /// Has a preload take other levels, decoding it again if its decoding lacks them.
+  void Hold(Preload& preload, Held held);
+  /// Has a preload that would leave out levels take them all.
+  void LoadWhole(Preload& preload) { Hold(preload, {}); }
+  /// Fits preloads that have not begun to how the covered batches draw them.
+  void FitToCovered(std::span<const Batch> hidden);
 
   std::unordered_map<const Texture*, Entry> entries;
   std::deque<Preload> preloading;
+  /// Decodings no longer wanted, kept until they end, as letting go of one waits for it.
+  std::vector<std::future<Decoding>> abandoned;
+  /// Lets go of what `batches` and `hidden` lack and no preload asked for lately, and notes it on the shelf.
+  void SetAside(const std::string& shelf, std::span<const Batch> batches, std::span<const Batch> hidden);
+  /// Preloads what the shelf holds, as it was held.
+  void TakeBack(const std::string& shelf);
+
+  /// A texture set aside, and the levels that it held.
+  struct Shelved {
+    WeakRef<const Texture> source;
+    Held held;
+  };
+  std::unordered_map<std::string, std::vector<Shelved>> shelves;
+  /// The pictures prepared so far, and the last of them in which a preload asked for each texture.
+  int pictures = 0;
+  std::unordered_map<const Texture*, int> askedAt;
+  /// How the last list fitted draws each texture with mipmaps that is not loaded.
+  std::unordered_map<const Texture*, Steps> unloadedSteps;
   std::unordered_map<const Texture*, Fit> fits;
 };
 
