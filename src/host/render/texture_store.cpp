@@ -65,14 +65,16 @@ TextureStore::Decoding Decode(const Texture* texture, TextureStore::Held held) {
 
 TextureStore::Decoding DecodeWhole(const Texture* texture) { return Decode(texture, {}); }
 
-/// Without the levels larger than a picture drawn at most `drawn` pixels large reads from.
+/// Without the levels larger than a picture drawn at most `drawn` pixels large reads from: what is left is then the
+/// whole of what the store holds of it.
 TextureStore::Decoding DecodeToFit(const Texture* texture, Vec2 drawn) {
   TextureStore::Decoding decoding = DecodeWhole(texture);
-  if (decoding.levels.size() < 2) return decoding;
   const Pixels& whole = decoding.levels[0];
   const float step = std::min(float(whole.width) / drawn.x, float(whole.height) / drawn.y);
-  decoding.held.unused = std::size_t(UnusedLevels(step, int(decoding.levels.size())));
-  for (std::size_t level = 0; level < decoding.held.unused; ++level) std::vector<Color>().swap(decoding.levels[level].colors);
+  const int unused = UnusedLevels(step, int(decoding.levels.size()));
+  if (unused == 0) return decoding;
+  decoding.levels.erase(decoding.levels.begin(), decoding.levels.begin() + unused);
+  decoding.opacity = Opacity(decoding.levels[0]);
   return decoding;
 }
 
@@ -349,8 +351,6 @@ void TextureStore::Collect(Preload& preload) {
   preload.levels = std::move(decoded->levels);
   preload.opacity = std::move(decoded->opacity);
   preload.decoded = decoded->held;
-  // A reading started ahead at the size a picture is drawn lacks the larger levels, and is what is held of it.
-  if (!preload.held.Within(preload.decoded)) preload.held = preload.decoded;
 }
 
 void TextureStore::FitToCovered(std::span<const Batch> hidden) {
