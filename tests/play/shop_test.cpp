@@ -52,6 +52,27 @@ class ShopScenario : public GameTest {
     EXPECT_TRUE(game->Find("ShopNew")) << "the shop comes back";
   }
 
+  /// How much lighter the bottom of the screen, below the waiting chest, is for its glow.
+  float GlowLight() {
+    const auto light = [](const host::Pixels& picture) {
+      double sum = 0;
+      for (int y = picture.height * 15 / 16; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+          const Color c = picture.At(x, y);
+          sum += c.r + c.g + c.b;
+        }
+      }
+      return sum;
+    };
+    const double lit = light(game->Picture());
+    host::Node& glow = game->Get("ChestMiddleScreen/Chest_Wait_Glow");
+    glow.SetActive(false);
+    game->Frames(1);
+    const double dark = light(game->Picture());
+    glow.SetActive(true);
+    return float(lit / dark - 1);
+  }
+
   /// On the shop page, with plenty to spend.
   void OpenShop(const std::string& belt, bool rich = true) {
     SignUp(belt);
@@ -309,6 +330,7 @@ TEST_F(ShopScenario, ABoughtOrRedeemedChestWaitsOnItsScreenForTheServersAnswer) 
     Shot("chest_waits_" + operation.substr(0, operation.find('/')));
     ASSERT_TRUE(game->Find("ChestMiddleScreen")) << "the chest waits on its screen";
     EXPECT_TRUE(game->Find("ChestMiddleScreen/Chest_Wait_Glow")) << "with its glow";
+    EXPECT_GT(GlowLight(), 0.05f) << "which is seen over the screen's background";
     EXPECT_FALSE(game->Find("ShopNew"));
     game->Tap("ChestMiddleScreen/uiElements/tap");
     game->Seconds(0.5f);
