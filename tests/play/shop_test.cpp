@@ -10,9 +10,11 @@
 #include "framework/entities/camera.h"
 #include "framework/entities/scroll_content.h"
 #include "framework/entities/scroll_view.h"
+#include "host/render/drawable.h"
 #include "host/render/screen.h"
 #include "host/scene/node.h"
 #include "host/services/local_services.h"
+#include "host/ui/canvas.h"
 #include "host/ui/image.h"
 #include "play/game_test.h"
 #include "play/scroll_to.h"
@@ -50,6 +52,27 @@ class ShopScenario : public GameTest {
       game->Seconds(1.6f);
     }
     EXPECT_TRUE(game->Find("ShopNew")) << "the shop comes back";
+  }
+
+  /// How much lighter the screen is, from this share of its height down, for what the path names.
+  float LightOf(std::string_view path, float fromHeight) {
+    const auto light = [&](const host::Pixels& picture) {
+      double sum = 0;
+      for (int y = int(float(picture.height) * fromHeight); y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+          const Color c = picture.At(x, y);
+          sum += c.r + c.g + c.b;
+        }
+      }
+      return sum;
+    };
+    const double lit = light(game->Picture());
+    host::Node& effect = game->Get(path);
+    effect.SetActive(false);
+    game->Frames(1);
+    const double dark = light(game->Picture());
+    effect.SetActive(true);
+    return float(lit / dark - 1);
   }
 
   /// On the shop page, with plenty to spend.
@@ -309,6 +332,8 @@ TEST_F(ShopScenario, ABoughtOrRedeemedChestWaitsOnItsScreenForTheServersAnswer) 
     Shot("chest_waits_" + operation.substr(0, operation.find('/')));
     ASSERT_TRUE(game->Find("ChestMiddleScreen")) << "the chest waits on its screen";
     EXPECT_TRUE(game->Find("ChestMiddleScreen/Chest_Wait_Glow")) << "with its glow";
+    // Below the chest, where its glow shows around it.
+    EXPECT_GT(LightOf("ChestMiddleScreen/Chest_Wait_Glow", 15.f / 16), 0.05f) << "which is seen";
     EXPECT_FALSE(game->Find("ShopNew"));
     game->Tap("ChestMiddleScreen/uiElements/tap");
     game->Seconds(0.5f);
@@ -316,6 +341,11 @@ TEST_F(ShopScenario, ABoughtOrRedeemedChestWaitsOnItsScreenForTheServersAnswer) 
     game->Network().latency = 0;
     game->UntilTrue("the chest has come", [&] { return game->Network().IsIdle(); });
     EXPECT_FALSE(game->Find("ChestMiddleScreen/Chest_Wait_Glow"));
+    game->Frames(2);
+    // The screen's background hides all that is sorted beneath its canvas.
+    const int screen = game->Get("ChestMiddleScreen").Require<host::Canvas>().SortingOrder();
+    const std::optional<int> rays = game->Get("ChestMiddleScreen/Reward_BG").Require<host::Drawable>().SortingOrder();
+    EXPECT_GE(rays.value_or(screen), screen) << "the rays are seen as the chest opens";
     OpenTheChest();
     EXPECT_GT(RequestsTo("chest/getitem"), rowsTaken);
     ExpectInStepWithServer();

@@ -8,11 +8,15 @@
 #include "framework/effects/particle.h"
 #include "framework/widgets/bars/loading_circles.h"
 #include "host/render/screen.h"
+#include "host/scene/node.h"
+#include "host/ui/canvas.h"
 
 namespace {
 
 constexpr float kCancelPCT = 0.4f;
 constexpr float kBackgroundScale = 4.7f;
+/// The chest of a bought or daily chest's screen is drawn over the screen's canvas, as its cards are over the chest.
+constexpr int kNewChestLayer = 9;
 
 /// The background covers the design's screen with a little to spare. A taller screen shows more above and below it, and
 /// a wider one more beside it, where its edge and the pages around would show, so there it grows by as much.
@@ -106,7 +110,7 @@ void PMSChestNew::RenderPipeline() {
   background =
       MFactory::CreateMImage(uiElements, MSpriteCache::Get("Shop_Item_Gray"), "background", 0, 0, BackgroundScale())
           ->SetColor(chest->getMSColor());
-  chestSpine = CreateChest(root, chest, 9);
+  chestSpine = CreateChest(root, chest, kNewChestLayer);
   chestSpine->SpawnDelay(true);
   ChestWaitGlow = MParticle::Create(root, "shop/Chest_Wait_Glow", true, false, 68, -693);
   tapAction = CreateTapArea(uiElements, nullptr);
@@ -121,6 +125,10 @@ PMSChestNew& PMSChestNew::SpawnParticleEffects() {
   Chest_Open_Loop = MParticle::Create(root, "Chest_Open_Loop", true, true, 0, 0);
   Chest_Open_Burst = MParticle::Create(root, "Chest_Open_Burst", true, false, -10, 4.2f);
   Reward_BG = MParticle::Create(root, "Reward_BG", true, true, -42, 147);
+  // The rays' template is sorted for a screen at the bottom; this one stands over the shop, and its background would
+  // hide them: they go over it, and under the chest.
+  const host::Canvas* const screen = root->GetNode().Get<host::Canvas>();
+  Reward_BG->SetSortingOrder(screen ? screen->SortingOrder() : 0);
   BindToMouth(*chestSpine, Chest_Open_Loop, Chest_Open_Burst);
   return *this;
 }

@@ -64,6 +64,11 @@ MParticle& MParticle::Loop(bool loop) {
   return *this;
 }
 
+MParticle& MParticle::SetSortingOrder(int order) {
+  if (isHighPriority) particleSystem->SetOrder(order);
+  return *this;
+}
+
 MParticle& MParticle::Disable() {
   if (isHighPriority) disabled = true;
   return *this;

@@ -36,6 +36,8 @@ class MParticle final : public Shared, public IMBoundable {
   MParticle& Stop();
   MParticle& StopDelay(float seconds);
   MParticle& Loop(bool loop);
+  /// Sorts the copy among the canvases at this order rather than at the template's.
+  MParticle& SetSortingOrder(int order);
   /// While it is disabled, `Play` leaves it hidden.
   MParticle& Disable();
   MParticle& Enable();

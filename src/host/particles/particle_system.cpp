@@ -41,9 +41,9 @@ void ParticleSystem::OnActivate() { streams.clear(); }
 void ParticleSystem::LateUpdate() {
   if (streams.empty()) Begin();
   Step(time::Delta());
-  const bool needsOwnOrder = !effect->order && !GetNode().GetUpwards<Canvas>();
+  const bool needsOwnOrder = !order && !GetNode().GetUpwards<Canvas>();
   if (!drawable || &drawable->GetNode() != &GetNode()) drawable = &GetNode().Require<ParticleDrawable>();
-  drawable->SetSortingOrder(needsOwnOrder ? 0 : effect->order);
+  drawable->SetSortingOrder(needsOwnOrder ? 0 : order);
 }
 
 void ParticleSystem::Begin() {

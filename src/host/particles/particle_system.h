@@ -1,6 +1,7 @@
 // A running particle effect.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "host/particles/particle_effect.h"
@@ -14,11 +15,14 @@ class Drawable;
 /// Starts afresh each time its node is activated, and runs on game time while it is active.
 class ParticleSystem final : public Behaviour {
  public:
-  explicit ParticleSystem(Ref<ParticleEffect> shown) : effect(std::move(shown)), loops(effect->loops) {}
+  explicit ParticleSystem(Ref<ParticleEffect> shown)
+      : effect(std::move(shown)), loops(effect->loops), order(effect->order) {}
 
   /// Whether the emitters start over when their time is up. At first it is as the template says.
   bool Loops() const { return loops; }
   void SetLoop(bool on) { loops = on; }
+  /// The order among the canvases that the template gives, for a copy that stands over canvases sorted higher.
+  void SetOrder(int value) { order = value; }
 
   int ParticleCount() const;
   void Draw(Painter& painter) const;
@@ -37,6 +41,7 @@ class ParticleSystem final : public Behaviour {
   Handle<Drawable> drawable;
   Ref<ParticleEffect> effect;
   bool loops;
+  std::optional<int> order;
   /// Empty until the first step after an activation.
   std::vector<ParticleStream> streams;
   /// Within the current pass.
