@@ -609,12 +609,17 @@ TEST_F(RendererTest, PicturesSetAsideAreThoseNotShownNorAskedForAndComeBackBefor
   closedPicture.GetNode().SetActive(false);
   coming->Preload();
   DrawUntilPreloaded();
+  // The picture on show is fitted to how it is drawn once it has been drawn for a while, which reads it again: that is
+  // over before the screen closes.
+  for (int frame = 0; frame < 70; ++frame) renderer.Draw();
+  DrawUntilPreloaded();
+  const int shownReads = shown->reads;
 
   Texture::SetAside("screen");
   renderer.Draw();
   Texture::TakeBack("screen");
   DrawUntilPreloaded();
-  EXPECT_EQ(shown->reads, 1);
+  EXPECT_EQ(shown->reads, shownReads);
   EXPECT_EQ(coming->reads, 1);
   EXPECT_EQ(closed->reads, 2);
   // In again before it shows, so that its screen's first picture does not wait for it.
