@@ -607,13 +607,14 @@ TEST_F(RendererTest, PicturesSetAsideAreThoseNotShownNorAskedForAndComeBackBefor
   closedPicture.SetSortingOrder(0);
   renderer.Draw();
   closedPicture.GetNode().SetActive(false);
-  coming->Preload();
-  DrawUntilPreloaded();
   // The picture on show is fitted to how it is drawn once it has been drawn for a while, which reads it again: that is
   // over before the screen closes.
   for (int frame = 0; frame < 70; ++frame) renderer.Draw();
   DrawUntilPreloaded();
   const int shownReads = shown->reads;
+  // Asked for a few pictures before the screen closes, however many pictures the fitting took on a busy machine.
+  coming->Preload();
+  DrawUntilPreloaded();
 
   Texture::SetAside("screen");
   renderer.Draw();
