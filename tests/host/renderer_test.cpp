@@ -456,27 +456,33 @@ TEST(MipmapsTest, SmallerLevelsAreHeldFromWhereARendererMayReadTheNext) {
   for (const auto& [step, unused, needed] : cases) EXPECT_EQ(NeedsSmallerLevels(step, unused), needed) << step;
 }
 
-TEST_F(RendererTest, APictureFittedToItsSizeOnScreenShowsTheSameAtEveryStep) {
-  // Noise, which every level shows differently, at steps on both sides of where levels are left out.
-  constexpr int kSide = 173;
-  struct Noise final : Texture {
-    Pixels ReadPixels() const override {
-      ++reads;
-      Pixels pixels{kSide, kSide};
-      for (std::uint32_t i = 0; i < kSide * kSide; ++i) {
-        pixels.colors.push_back(
-            Color{std::uint8_t(i * 7919 % 251), std::uint8_t(i * 104729 % 241), std::uint8_t(i % 3 * 100), 255});
-      }
-      return pixels;
+/// Noise of 173 texels a side, which every level shows differently.
+struct Noise final : Texture {
+  static constexpr int kSide = 173;
+
+  Pixels ReadPixels() const override {
+    ++reads;
+    Pixels pixels{kSide, kSide};
+    for (std::uint32_t i = 0; i < kSide * kSide; ++i) {
+      pixels.colors.push_back(
+          Color{std::uint8_t(i * 7919 % 251), std::uint8_t(i * 104729 % 241), std::uint8_t(i % 3 * 100), 255});
     }
-    mutable std::atomic<int> reads = 0;
-  };
-  struct Sized final : Drawable {
-    explicit Sized(Ref<const Texture> texture, float reach) : texture(std::move(texture)), reach(reach) {}
-    void Draw(Painter& painter) const override { painter.Quad(&*texture, {Vec2(-reach), Vec2(reach)}, kWhite); }
-    Ref<const Texture> texture;
-    float reach;
-  };
+    return pixels;
+  }
+  mutable std::atomic<int> reads = 0;
+};
+
+/// Shows a texture `reach` units from the middle in each direction.
+struct Sized final : Drawable {
+  explicit Sized(Ref<const Texture> texture, float reach) : texture(std::move(texture)), reach(reach) {}
+  void Draw(Painter& painter) const override { painter.Quad(&*texture, {Vec2(-reach), Vec2(reach)}, kWhite); }
+  Ref<const Texture> texture;
+  float reach;
+};
+
+TEST_F(RendererTest, APictureFittedToItsSizeOnScreenShowsTheSameAtEveryStep) {
+  // At steps on both sides of where levels are left out.
+  constexpr int kSide = Noise::kSide;
   // Where the next level is magnified a little, the picture is the same but for its finest grain: its mean stays.
   const auto mean = [](const Pixels& picture) {
     glm::dvec3 sum(0);
@@ -506,26 +512,7 @@ TEST_F(RendererTest, APictureFittedToItsSizeOnScreenShowsTheSameAtEveryStep) {
 }
 
 TEST_F(RendererTest, APictureReadAheadAtTheSizeItIsDrawnIsReadOnceAndShowsAsTheWholeOneDoes) {
-  // Noise, which every level shows differently.
-  constexpr int kSide = 173;
-  struct Noise final : Texture {
-    Pixels ReadPixels() const override {
-      ++reads;
-      Pixels pixels{kSide, kSide};
-      for (std::uint32_t i = 0; i < kSide * kSide; ++i) {
-        pixels.colors.push_back(
-            Color{std::uint8_t(i * 7919 % 251), std::uint8_t(i * 104729 % 241), std::uint8_t(i % 3 * 100), 255});
-      }
-      return pixels;
-    }
-    mutable std::atomic<int> reads = 0;
-  };
-  struct Sized final : Drawable {
-    explicit Sized(Ref<const Texture> texture, float reach) : texture(std::move(texture)), reach(reach) {}
-    void Draw(Painter& painter) const override { painter.Quad(&*texture, {Vec2(-reach), Vec2(reach)}, kWhite); }
-    Ref<const Texture> texture;
-    float reach;
-  };
+  constexpr int kSide = Noise::kSide;
   for (const float step : {1.f, 2.f, 4.5f}) {
     SCOPED_TRACE(step);
     // A pixel is two units.

@@ -12,6 +12,7 @@
 #include "host/net/tls.h"
 #include "server/sockets.h"
 #include "server/tls.h"
+#include "socket_servers_test.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -19,8 +20,6 @@ namespace {
 using host::TlsStream;
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
-
-constexpr const char* kName = "game.test";
 
 int Threads() {
   std::ifstream status("/proc/self/status");
@@ -42,18 +41,8 @@ bool ClosedWithin(const host::Socket& socket, std::chrono::milliseconds time) {
   }
 }
 
-class SocketLimits : public testing::Test {
+class SocketLimits : public SocketServersTest {
  protected:
-  SocketLimits()
-      : content(standin::LoadContent(standin::ContentFolder())),
-        api(content, folder.Path() + "/accounts.db", 1, 1'800'000'000),
-        credentials(standin::MakeCredentials(kName, "secret")),
-        servers(standin::ServeSockets(api, credentials, 0, 0)),
-        context({.trustRoot = folder.Write("ca.pem", credentials.caPem),
-                 .clientCertificate = credentials.clientPkcs12,
-                 .certificatePassword = "secret",
-                 .serverName = kName}) {}
-
   int LinePort() const { return servers.lines->Port(); }
   int ExchangePort() const { return servers.exchange->Port(); }
 
@@ -85,13 +74,6 @@ class SocketLimits : public testing::Test {
     std::string line;
     return stream.ReadLine(line, time) == TlsStream::Read::Closed;
   }
-
-  const TempFolder folder;
-  const standin::Content content;
-  standin::Api api;
-  const standin::Credentials credentials;
-  standin::SocketServers servers;
-  const host::TlsContext context;
 };
 
 // Links that say nothing, or trickle a request that never ends, take a thread each only up to a bound, and give way to

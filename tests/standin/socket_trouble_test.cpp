@@ -7,13 +7,13 @@
 #include "host/net/tcp.h"
 #include "host/net/tls.h"
 #include "server/sockets.h"
+#include "socket_servers_test.h"
 #include "support/temp_folder.h"
 
 namespace {
 
 using host::TlsStream;
 
-constexpr const char* kName = "game.test";
 constexpr std::chrono::milliseconds kPatience{800};
 
 struct Line {
@@ -49,18 +49,8 @@ struct Tally {
   }
 };
 
-class SocketTrouble : public testing::Test {
+class SocketTrouble : public SocketServersTest {
  protected:
-  SocketTrouble()
-      : content(standin::LoadContent(standin::ContentFolder())),
-        api(content, folder.Path() + "/accounts.db", 1, 1'800'000'000),
-        credentials(standin::MakeCredentials(kName, "secret")),
-        servers(standin::ServeSockets(api, credentials, 0, 0)),
-        context({.trustRoot = folder.Write("ca.pem", credentials.caPem),
-                 .clientCertificate = credentials.clientPkcs12,
-                 .certificatePassword = "secret",
-                 .serverName = kName}) {}
-
   std::unique_ptr<TlsStream> Open(int port) {
     auto stream = std::make_unique<TlsStream>(
         host::ConnectAddress("127.0.0.1", port, host::AddressFamily::IPv4, kPatience), context);
@@ -126,13 +116,6 @@ class SocketTrouble : public testing::Test {
       }
     }
   }
-
-  const TempFolder folder;
-  const standin::Content content;
-  standin::Api api;
-  const standin::Credentials credentials;
-  standin::SocketServers servers;
-  const host::TlsContext context;
 };
 
 TEST_F(SocketTrouble, LosesOrSpoilsAnswersButNeverAnswersAnotherRequest) {
