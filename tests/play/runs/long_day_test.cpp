@@ -8,6 +8,7 @@
 
 #include "domain/domain_cache.h"
 #include "domain/player/player.h"
+#include "host/render/renderer.h"
 #include "host/render/screen.h"
 #include "host/scene/scene.h"
 #include "items/model/ability.h"
@@ -47,7 +48,7 @@ double Growth(double morning, double evening) { return morning == 0 ? 0 : 100 * 
 class LongDayRun : public TournamentTest {
  protected:
   /// Rich enough for a whole day of upgrades, chests and purchases.
-  void Start() {
+  void Start(bool drawn = false) {
     SignUp("yellow");
     GrantMedals(kAllMedals);
     for (const char* particle : {"spark", "drop", "leaf", "rock"}) Grant(particle, 5'000'000);
@@ -59,7 +60,36 @@ class LongDayRun : public TournamentTest {
       for (int piece = 1; piece <= 3; ++piece) Grant(fmt::format("sk_{}{}", set, piece), 1);
     }
     Launch();
+    if (drawn) {
+      renderer = std::make_unique<host::OffscreenRenderer>();
+      game->runFrame = [this](host::Engine& engine) {
+        engine.RunFrame();
+        renderer->Draw();
+      };
+    }
     UntilMainMenu();
+  }
+
+  /// Plays so many bouts, and checks that the second half of them left no more behind than the first had.
+  void PlayADay(int bouts) {
+    PlayUntil(std::min(20, bouts / 2));
+    const int morningBouts = played;
+    const Census morning;
+    PlayUntil(bouts);
+    const Census evening;
+
+    std::printf(
+        "bouts %d to %d, with %d chests opened, %d upgrades and %d purchases: nodes %d to %d (%+.2f %%), "
+        "routines %d to %d (%+.2f %%), heap %zu to %zu bytes (%+.2f %%)\n",
+        morningBouts, played, chestsOpened, upgrades, purchases, morning.nodes, evening.nodes,
+        Growth(morning.nodes, evening.nodes), morning.routines, evening.routines,
+        Growth(morning.routines, evening.routines), morning.heapBytes, evening.heapBytes,
+        Growth(double(morning.heapBytes), double(evening.heapBytes)));
+    EXPECT_GT(chestsOpened + upgrades + purchases, 0);
+    EXPECT_LE(evening.nodes, morning.nodes * kAllowedGrowth);
+    EXPECT_LE(evening.routines, morning.routines * kAllowedGrowth);
+    EXPECT_LE(evening.heapBytes, morning.heapBytes * kAllowedGrowth);
+    ExpectInStepWithServer();
   }
 
   void Grant(const std::string& reward, int count) {
@@ -184,6 +214,7 @@ class LongDayRun : public TournamentTest {
     game->Seconds(1.5f);
   }
 
+  std::unique_ptr<host::OffscreenRenderer> renderer;
   int played = 0;
   int chestsOpened = 0;
   int upgrades = 0;
@@ -191,26 +222,15 @@ class LongDayRun : public TournamentTest {
 };
 
 TEST_F(LongDayRun, NodesRoutinesAndMemoryDoNotGrow) {
-  const int bouts = RunSize("QUILLMAR_LONG_DAY", 24);
   Start();
-  PlayUntil(std::min(20, bouts / 2));
-  const int morningBouts = played;
-  const Census morning;
-  PlayUntil(bouts);
-  const Census evening;
+  PlayADay(RunSize("QUILLMAR_LONG_DAY", 24));
+}
 
-  std::printf(
-      "bouts %d to %d, with %d chests opened, %d upgrades and %d purchases: nodes %d to %d (%+.2f %%), "
-      "routines %d to %d (%+.2f %%), heap %zu to %zu bytes (%+.2f %%)\n",
-      morningBouts, played, chestsOpened, upgrades, purchases, morning.nodes, evening.nodes,
-      Growth(morning.nodes, evening.nodes), morning.routines, evening.routines,
-      Growth(morning.routines, evening.routines), morning.heapBytes, evening.heapBytes,
-      Growth(double(morning.heapBytes), double(evening.heapBytes)));
-  EXPECT_GT(chestsOpened + upgrades + purchases, 0);
-  EXPECT_LE(evening.nodes, morning.nodes * kAllowedGrowth);
-  EXPECT_LE(evening.routines, morning.routines * kAllowedGrowth);
-  EXPECT_LE(evening.heapBytes, morning.heapBytes * kAllowedGrowth);
-  ExpectInStepWithServer();
+// Drawn as the game draws, each bout also sets aside the menus' pictures and the end screen takes them back: what the
+// renderer holds in the heap must not grow from one bout to the next either.
+TEST_F(LongDayRun, DrawnPicturesDoNotGrow) {
+  Start(/*drawn=*/true);
+  PlayADay(RunSize("QUILLMAR_LONG_DAY_DRAWN", 8));
 }
 
 }  // namespace
