@@ -32,7 +32,10 @@ class Graphic : public Drawable {
   /// A backdrop is drawn and touched on all of the screen, beside the camera's viewport too, whatever its rectangle,
   /// its canvas and its clips. It still takes its place in the order, its colour and its fading.
   bool IsBackdrop() const { return backdrop; }
-  void SetBackdrop(bool value) { backdrop = value; }
+  void SetBackdrop(bool value) {
+    backdrop = value;
+    Changed();
+  }
 
  protected:
   void OnCreate() override;

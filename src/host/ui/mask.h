@@ -10,7 +10,10 @@ class Mask final : public Component {
  public:
   /// Whether the shape itself is drawn too, as it is at first.
   bool ShowsGraphic() const { return showsGraphic; }
-  void SetShowsGraphic(bool value) { showsGraphic = value; }
+  void SetShowsGraphic(bool value) {
+    showsGraphic = value;
+    Changed();
+  }
 
  private:
   bool showsGraphic = true;
