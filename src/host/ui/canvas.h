@@ -30,13 +30,11 @@ class Canvas final : public Component {
   /// own order like an outermost canvas, and no mask or clip above it applies.
   bool OverridesSorting() const { return overridesSorting; }
   void SetOverridesSorting(bool value) {
-    overridesSorting = value;
-    Changed();
+    if (std::exchange(overridesSorting, value) != value) Changed();
   }
   int SortingOrder() const { return sortingOrder; }
   void SetSortingOrder(int value) {
-    sortingOrder = value;
-    Changed();
+    if (std::exchange(sortingOrder, value) != value) Changed();
   }
   void OverrideSorting(int order) {
     overridesSorting = true;
@@ -67,8 +65,7 @@ class EdgeAnchor final : public Component {
   /// (0, 1) is the top edge, (0, -1) the bottom one, (-1, 1) the upper left corner.
   Vec2 Edge() const { return edge; }
   void SetEdge(Vec2 value) {
-    edge = value;
-    Changed();
+    if (std::exchange(edge, value) != value) Changed();
   }
 
   Vec2 Shift(const Canvas& canvas) const { return edge * (canvas.SizeOnScreen() - canvas.ReferenceResolution()) / 2.f; }

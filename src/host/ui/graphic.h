@@ -1,6 +1,8 @@
 // What images and labels have in common.
 #pragma once
 
+#include <utility>
+
 #include "host/assets/material.h"
 #include "host/core/math.h"
 #include "host/render/drawable.h"
@@ -33,8 +35,7 @@ class Graphic : public Drawable {
   /// its canvas and its clips. It still takes its place in the order, its colour and its fading.
   bool IsBackdrop() const { return backdrop; }
   void SetBackdrop(bool value) {
-    backdrop = value;
-    Changed();
+    if (std::exchange(backdrop, value) != value) Changed();
   }
 
  protected:

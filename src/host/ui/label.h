@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "host/text/text_painter.h"
 #include "host/text/text_style.h"
@@ -24,33 +25,27 @@ class Label final : public Graphic {
 
   int FontSize() const { return style.fontSize; }
   void SetFontSize(int value) {
-    style.fontSize = value;
-    Changed();
+    if (std::exchange(style.fontSize, value) != value) Changed();
   }
   FontStyle GetFontStyle() const { return style.fontStyle; }
   void SetFontStyle(FontStyle value) {
-    style.fontStyle = value;
-    Changed();
+    if (std::exchange(style.fontStyle, value) != value) Changed();
   }
   Anchor Alignment() const { return style.alignment; }
   void SetAlignment(Anchor value) {
-    style.alignment = value;
-    Changed();
+    if (std::exchange(style.alignment, value) != value) Changed();
   }
   float LineSpacing() const { return style.lineSpacing; }
   void SetLineSpacing(float value) {
-    style.lineSpacing = value;
-    Changed();
+    if (std::exchange(style.lineSpacing, value) != value) Changed();
   }
   /// Whether lines break at the rectangle's width, as they do at first.
   void SetWraps(bool value) {
-    style.wraps = value;
-    Changed();
+    if (std::exchange(style.wraps, value) != value) Changed();
   }
   /// Whether tags like `<color=#f00>` are obeyed, as they are at first. Turn it off for what the player types.
   void SetRichText(bool value) {
-    style.richText = value;
-    Changed();
+    if (std::exchange(style.richText, value) != value) Changed();
   }
 
   /// The width that needs no wrapping, and the height at the rectangle's present width.
