@@ -10,10 +10,13 @@
 #include "host/canvas_test.h"
 #include "host/render/camera.h"
 #include "host/render/draw_list.h"
+#include "host/render/layers.h"
 #include "host/render/painter.h"
 #include "host/render/projection.h"
 #include "host/text/font.h"
+#include "host/ui/hit_test.h"
 #include "host/ui/label.h"
+#include "host/ui/layout.h"
 #include "host/ui/mask.h"
 #include "support/temp_folder.h"
 
@@ -333,8 +336,14 @@ class Box final : public Drawable {
 
   void Draw(Painter& painter) const override { painter.Quad(nullptr, rectangle, Color{255, 0, 0}); }
   std::optional<Rect> PaintedBounds() const override { return tells ? std::optional(rectangle) : std::nullopt; }
+  void SetTells(bool value) {
+    tells = value;
+    Changed();
+  }
 
   Rect rectangle;
+
+ private:
   bool tells = true;
 };
 
@@ -403,7 +412,7 @@ TEST_F(UnseenTest, WhatIsLeftOutForBeingUnseenWouldHavePaintedNothing) {
 
     DrawList told;
     told.Build(screen::Size());
-    box.tells = false;
+    box.SetTells(false);
     DrawList painted;
     painted.Build(screen::Size());
     EXPECT_TRUE(SameLists(told, painted));
@@ -435,6 +444,179 @@ TEST_F(UnseenTest, PicturesAndTextsBesideTheViewAreNotListed) {
   list.Build(screen::Size());
   // The picture beside the edge is left out, but its text's letters might reach in.
   EXPECT_EQ(ItemsOf(list), 3);
+}
+
+/// What is touched at points all over the screen.
+std::vector<Node*> TouchedOnAGrid() {
+  std::vector<Node*> touched;
+  for (float x = 0.05f; x < 1; x += 0.1f) {
+    for (float y = 0.05f; y < 1; y += 0.1f) touched.push_back(HitTest(screen::Size() * Vec2(x, y)));
+  }
+  return touched;
+}
+
+class LastingListTest : public CanvasTest {
+ protected:
+  /// A tree of most kinds of things that a list is made from, in the world and on an overlay.
+  struct ListedTree {
+    explicit ListedTree(Node& canvas)
+        : holder(Node::Create("holder", &canvas)),
+          group(Node::Create("group", &holder)),
+          first(AddBox(group, {255, 0, 0}, {60, 60})),
+          second(AddBox(group, {0, 255, 0}, {60, 60})),
+          label(Node::Create("label", &group).Add<Label>()),
+          clipper(Node::Create("clipper", &holder)),
+          clipped(AddBox(clipper, {0, 0, 255}, {300, 300})),
+          masker(AddBox(holder, {255, 255, 0}, {120, 120})),
+          masked(AddBox(masker, {0, 255, 255}, {300, 80})),
+          nested(AddCanvas(&holder, 2)),
+          sorted(AddBox(nested, {255, 0, 255}, {90, 90})),
+          column(Node::Create("column", &holder)),
+          top(AddBox(column, {90, 0, 0}, {100, 50})),
+          bottom(AddBox(column, {0, 90, 0}, {100, 50})),
+          overlay(AddOverlay(1)),
+          onOverlay(AddBox(overlay, {0, 0, 90}, {100, 100})),
+          anchored(AddBox(overlay, {90, 90, 0}, {80, 80})) {
+      group.SetPosition({-200, 300, 0});
+      group.Add<CanvasGroup>().SetAlpha(0.8f);
+      second.SetPosition({70, 0, 0});
+      label.SetFont(Font::Load("fonts/White_New"));
+      label.SetFontSize(40);
+      label.SetText("Kick 7");
+      label.GetNode().Require<RectTransform>().SetSize({400, 100});
+      label.GetNode().SetPosition({0, -80, 0});
+      clipper.SetPosition({250, 200, 0});
+      clipper.Add<RectTransform>().SetSize({200, 200});
+      clipper.Add<RectClip>();
+      masker.SetPosition({-250, -200, 0});
+      masker.Add<Mask>();
+      nested.SetPosition({200, -250, 0});
+      column.SetPosition({0, -600, 0});
+      column.Add<RectTransform>().SetSize({100, 200});
+      column.Add<VerticalLayout>();
+      top.Add<LayoutElement>().SetMinHeight(50);
+      overlay.Require<Canvas>().SetReferenceResolution({1000, 1920});
+      onOverlay.SetPosition({-300, 700, 0});
+      anchored.SetPosition({300, 700, 0});
+      anchored.Add<EdgeAnchor>().SetEdge({1, 1});
+    }
+
+    Node& holder;
+    Node& group;
+    Node& first;
+    Node& second;
+    Label& label;
+    Node& clipper;
+    Node& clipped;
+    Node& masker;
+    Node& masked;
+    Node& nested;
+    Node& sorted;
+    Node& column;
+    Node& top;
+    Node& bottom;
+    Node& overlay;
+    Node& onOverlay;
+    Node& anchored;
+  };
+};
+
+// The list keeps what it found of each subtree from one picture to the next, and so does the hit test; after each kind
+// of change, what they keep must give what a list made afresh gives.
+TEST_F(LastingListTest, AfterEachKindOfChangeAKeptListIsOneMadeAfresh) {
+  struct Case {
+    const char* what;
+    std::function<void(ListedTree&)> change;
+    std::function<void(ListedTree&)> before = nullptr;
+  };
+  const Case cases[] = {
+      {"a node moved",
+       [](ListedTree& tree) {
+         tree.first.SetPosition({-20, 40, 0});
+       }},
+      {"the node above moved",
+       [](ListedTree& tree) {
+         tree.group.SetPosition({-100, 250, 0});
+       }},
+      {"scaled", [](ListedTree& tree) { tree.group.SetScale(Vec3(1.5f)); }},
+      {"turned",
+       [](ListedTree& tree) {
+         tree.group.SetRotation({0, 0, 30});
+       }},
+      {"coloured",
+       [](ListedTree& tree) {
+         tree.first.Require<Image>().SetColor({10, 20, 30});
+       }},
+      {"a text", [](ListedTree& tree) { tree.label.SetText("Punch 12"); }},
+      {"a font size", [](ListedTree& tree) { tree.label.SetFontSize(60); }},
+      {"an order among siblings", [](ListedTree& tree) { tree.first.SetSiblingIndex(2); }},
+      {"switched off", [](ListedTree& tree) { tree.second.SetActive(false); }},
+      {"switched on", [](ListedTree& tree) { tree.second.SetActive(true); },
+       [](ListedTree& tree) { tree.second.SetActive(false); }},
+      {"a drawable disabled", [](ListedTree& tree) { tree.first.Require<Image>().SetEnabled(false); }},
+      {"a child added",
+       [](ListedTree& tree) {
+         AddBox(tree.group, {1, 2, 3}, {30, 30});
+       }},
+      {"a child removed", [](ListedTree& tree) { tree.second.Destroy(); }},
+      {"faded", [](ListedTree& tree) { tree.group.Require<CanvasGroup>().SetAlpha(0.3f); }},
+      {"a clip narrowed",
+       [](ListedTree& tree) {
+         tree.clipper.Require<RectTransform>().SetSize({100, 60});
+       }},
+      {"a clip taken away", [](ListedTree& tree) { tree.clipper.Require<RectClip>().SetEnabled(false); }},
+      {"a mask's shape hidden", [](ListedTree& tree) { tree.masker.Require<Mask>().SetShowsGraphic(false); }},
+      {"a canvas sorted anew", [](ListedTree& tree) { tree.nested.Require<Canvas>().SetSortingOrder(-1); }},
+      {"a drawable given an order", [](ListedTree& tree) { tree.first.Require<Image>().SetSortingOrder(3); }},
+      {"laid out anew", [](ListedTree& tree) { tree.top.Require<LayoutElement>().SetMinHeight(120); }},
+      {"a backdrop", [](ListedTree& tree) { tree.onOverlay.Require<Image>().SetBackdrop(true); }},
+      {"put under another node", [](ListedTree& tree) { tree.second.SetParent(&tree.clipper); }},
+      {"a subtree put under another node", [](ListedTree& tree) { tree.group.SetParent(&tree.nested); }},
+      {"an anchor's edge",
+       [](ListedTree& tree) {
+         tree.anchored.Require<EdgeAnchor>().SetEdge({-1, 1});
+       }},
+      {"an overlay's reference",
+       [](ListedTree& tree) {
+         tree.overlay.Require<Canvas>().SetReferenceResolution({1080, 1600});
+       }},
+      {"an overlay drawn by the camera",
+       [](ListedTree& tree) { tree.overlay.Require<Canvas>().SetMode(RenderMode::ScreenCamera); }},
+      {"the camera moved",
+       [this](ListedTree&) {
+         camera.GetNode().SetPosition({120, -60, -10});
+       }},
+      {"the camera zoomed", [this](ListedTree&) { camera.SetOrthographicSize(700); }},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    ListedTree tree(canvas);
+    if (each.before) each.before(tree);
+    Frames();
+    DrawList kept;
+    kept.Build(screen::Size());
+    const DrawList before = kept;
+    TouchedOnAGrid();
+
+    each.change(tree);
+    Frames();
+    kept.Build(screen::Size());
+    const std::vector<Node*> touched = TouchedOnAGrid();
+    ForgetKeptLayers();
+    const std::vector<Node*> touchedAfresh = TouchedOnAGrid();
+    ForgetKeptLayers();
+    DrawList fresh;
+    fresh.Build(screen::Size());
+    EXPECT_TRUE(SameLists(kept, fresh));
+    EXPECT_FALSE(SameLists(before, fresh));
+    EXPECT_EQ(touched, touchedAfresh);
+
+    tree.holder.Destroy();
+    tree.overlay.Destroy();
+    camera.GetNode().SetPosition({0, 0, -10});
+    camera.SetOrthographicSize(screen::kDesignSize.y / 2);
+    Frames();
+  }
 }
 
 }  // namespace

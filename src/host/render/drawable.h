@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 
 #include "host/core/math.h"
 #include "host/scene/component.h"
@@ -16,12 +17,15 @@ class Drawable : public Component {
   /// Without an order it is part of the canvas above it: drawn in tree order, masked and clipped, and not drawn at all
   /// outside a canvas. With one it needs no canvas, and is sorted among the canvases like one of them.
   std::optional<int> SortingOrder() const { return sortingOrder; }
-  void SetSortingOrder(std::optional<int> order) { sortingOrder = order; }
+  void SetSortingOrder(std::optional<int> order) {
+    if (std::exchange(sortingOrder, order) != order) Changed();
+  }
 
   /// Called only for frames that are drawn, so it must change nothing that the game can read.
   virtual void Draw(Painter& painter) const = 0;
   /// A rectangle of the node's plane that holds all it paints, if it knows one: a list then leaves it out at once
-  /// where none of that can be seen, as most of what lies on the pages beside the camera's is.
+  /// where none of that can be seen, as most of what lies on the pages beside the camera's is. A list keeps it while
+  /// nothing of the node changes, so tell it (`Changed`) when it changes otherwise.
   virtual std::optional<Rect> PaintedBounds() const { return std::nullopt; }
 
  private:

@@ -11,6 +11,7 @@
 
 #include "host/render/camera.h"
 #include "host/render/projection.h"
+#include "host/render/screen.h"
 #include "host/scene/scene.h"
 #include "host/ui/canvas.h"
 #include "host/ui/graphic.h"
@@ -136,17 +137,101 @@ struct Context {
   bool touchable = false;
 };
 
+/// All of the camera that the items of the world are made from.
+struct CameraState {
+  const Camera* camera = nullptr;
+  glm::mat4 worldToClip{1};
+  Rect worldClip;
+  float depth = 0;
+  float farClip = 0;
+  bool orthographic = false;
+
+  bool operator==(const CameraState&) const = default;
+};
+
+/// An item as a subtree added it, with what a picture needs to know of it.
+struct KeptItem {
+  /// Its layer, counted in the order in which layers were opened.
+  std::uint32_t layer;
+  /// Whether a picture leaves it out, as nothing of it can show.
+  bool outside;
+  LayerItem item;
+};
+
+/// What the walk of a subtree added, and what it was walked with: while nothing under its node changes and the same
+/// comes to it from above, walking it again would add the same.
+struct KeptWalk {
+  Context above;
+  /// The layer that it adds to, when it has one, as that lays its items out.
+  glm::mat4 layerToClip{1};
+  bool layerOverlay = false;
+  bool layerOnScreen = false;
+  std::uint32_t firstItem = 0, endItem = 0;
+  std::uint32_t firstLayer = 0, endLayer = 0;
+};
+
+/// What a walk of the whole tree added, in the order of the walk, and what each subtree added of it.
+struct KeptTree {
+  /// The stamp that it was walked under (`Node::NewStamp`); none yet at 0.
+  std::uint64_t stamp = 0;
+  Vec2 screenSize{0};
+  CameraState camera;
+  /// Each without items.
+  std::vector<Layer> layers;
+  std::vector<KeptItem> items;
+  std::vector<KeptWalk> walks;
+
+  void Clear() {
+    stamp = 0;
+    layers.clear();
+    items.clear();
+    walks.clear();
+  }
+};
+
+/// The last walk and the one before, whose memory the next one takes. One for the tree of the current scene, drawn and
+/// touched alike.
+struct KeptTrees {
+  KeptTree last;
+  KeptTree next;
+};
+
+KeptTrees& Kept() {
+  static KeptTrees trees;
+  return trees;
+}
+
+bool SameContext(const Context& a, const Context& b) {
+  return a.layer.has_value() == b.layer.has_value() && a.overlay == b.overlay && a.localToWorld == b.localToWorld &&
+         a.drawOffset == b.drawOffset && a.clip == b.clip && a.alpha == b.alpha && a.touchable == b.touchable;
+}
+
 class Collector {
  public:
-  Collector(std::vector<Layer>& layers, bool forPicture) : layers(layers), forPicture(forPicture) {}
+  Collector(std::vector<Layer>& layers, bool forPicture)
+      : layers(layers), forPicture(forPicture), last(Kept().last), next(Kept().next) {}
 
   void Collect() {
     if (camera) cameraToClip = camera->WorldToClip(TotalDrawOffset(camera->GetNode()));
+    Scene::Current().MarkSmoothMoves();
+    next.Clear();
+    next.stamp = Node::NewStamp();
+    next.screenSize = screen::Size();
+    if (camera) {
+      next.camera = {camera,
+                     cameraToClip,
+                     worldClip,
+                     camera->GetNode().WorldPosition().z,
+                     camera->FarClip(),
+                     camera->IsOrthographic()};
+    } else {
+      next.camera = {};
+    }
+    keepsAny = last.stamp != 0 && last.screenSize == next.screenSize;
+    keepsWorld = keepsAny && last.camera == next.camera;
     for (const Ref<Node>& node : Scene::Current().TopLevel()) Visit(*node, {});
-    layers.resize(opened);
-    std::ranges::stable_sort(layers, {}, [](const Layer& layer) {
-      return std::tuple(layer.overlay, layer.order, layer.onScreen, -layer.depth);
-    });
+    Lay();
+    std::swap(last, next);
   }
 
  private:
@@ -154,8 +239,84 @@ class Collector {
     return node.DrawOffset() + (node.Parent() ? TotalDrawOffset(*node.Parent()) : Vec3(0));
   }
 
+  /// The layers of this walk, with their items.
+  void Lay() {
+    layers.resize(next.layers.size());
+    for (std::size_t at = 0; at < layers.size(); ++at) {
+      std::vector<LayerItem> items = std::move(layers[at].items);
+      items.clear();
+      layers[at] = next.layers[at];
+      layers[at].items = std::move(items);
+    }
+    for (const KeptItem& kept : next.items) {
+      if (!(forPicture && kept.outside)) layers[kept.layer].items.push_back(kept.item);
+    }
+    std::ranges::stable_sort(layers, {}, [](const Layer& layer) {
+      return std::tuple(layer.overlay, layer.order, layer.onScreen, -layer.depth);
+    });
+  }
+
+  /// Adds again what the last walk of the subtree added, where that still holds.
+  bool AddKept(const Node& node, const Context& above) {
+    const Node::KeptNotes& notes = node.Kept();
+    if (notes.stamp != last.stamp || !keepsAny || node.ChangedAt() > last.stamp) return false;
+    if (!above.overlay && !keepsWorld) return false;
+    const KeptWalk& walk = last.walks[notes.index];
+    if (!SameContext(walk.above, above)) return false;
+    if (above.layer) {
+      const Layer& layer = next.layers[*above.layer];
+      if (layer.worldToClip != walk.layerToClip || layer.overlay != walk.layerOverlay ||
+          layer.onScreen != walk.layerOnScreen) {
+        return false;
+      }
+    }
+    const auto firstLayer = std::uint32_t(next.layers.size());
+    const auto firstItem = std::uint32_t(next.items.size());
+    for (std::uint32_t at = walk.firstLayer; at < walk.endLayer; ++at) next.layers.push_back(last.layers[at]);
+    for (std::uint32_t at = walk.firstItem; at < walk.endItem; ++at) {
+      KeptItem item = last.items[at];
+      // Its own layers come in the same order; any other is the one that it was given.
+      item.layer =
+          item.layer >= walk.firstLayer ? item.layer - walk.firstLayer + firstLayer : std::uint32_t(*above.layer);
+      next.items.push_back(item);
+    }
+    KeptWalk again = walk;
+    again.above = above;
+    again.firstItem = firstItem;
+    again.endItem = std::uint32_t(next.items.size());
+    again.firstLayer = firstLayer;
+    again.endLayer = std::uint32_t(next.layers.size());
+    Note(node, again);
+    return true;
+  }
+
+  void Note(const Node& node, const KeptWalk& walk) {
+    node.Kept() = {next.stamp, std::uint32_t(next.walks.size())};
+    next.walks.push_back(walk);
+  }
+
   void Visit(const Node& node, const Context& above) {
     if (!node.IsActive()) return;
+    // A node without children is walked as quickly as its walk is kept.
+    const bool keeps = node.ChildCount() > 0;
+    if (keeps && AddKept(node, above)) return;
+    KeptWalk walk{above};
+    if (above.layer) {
+      const Layer& layer = next.layers[*above.layer];
+      walk.layerToClip = layer.worldToClip;
+      walk.layerOverlay = layer.overlay;
+      walk.layerOnScreen = layer.onScreen;
+    }
+    walk.firstItem = std::uint32_t(next.items.size());
+    walk.firstLayer = std::uint32_t(next.layers.size());
+    Walk(node, above);
+    if (!keeps) return;
+    walk.endItem = std::uint32_t(next.items.size());
+    walk.endLayer = std::uint32_t(next.layers.size());
+    Note(node, walk);
+  }
+
+  void Walk(const Node& node, const Context& above) {
     const Traits traits = TraitsOf(node);
     if (traits.canvas && !traits.canvas->IsEnabled()) return;
 
@@ -195,7 +356,7 @@ class Collector {
   }
 
   void OpenLayer(int order, Context& context) {
-    context.layer = opened;
+    context.layer = next.layers.size();
     if (context.overlay) {
       const bool overCamera = context.overlay->Mode() == RenderMode::ScreenOverlay;
       context.clip = kAllOfClipSpace;
@@ -206,22 +367,12 @@ class Collector {
     }
   }
 
-  /// The next layer, in a place of the last list when there is one, so that its items keep their memory.
-  void Reopen(Layer layer) {
-    if (opened == layers.size()) {
-      layers.push_back(std::move(layer));
-    } else {
-      layer.items = std::move(layers[opened].items);
-      layer.items.clear();
-      layers[opened] = std::move(layer);
-    }
-    ++opened;
-  }
+  void Reopen(const Layer& layer) { next.layers.push_back(layer); }
 
   void NarrowClip(const Node& node, Context& context) const {
     const auto* const rectangle = node.Get<RectTransform>();
     if (!rectangle || !context.layer) return;
-    const glm::mat4 toClip = layers[*context.layer].worldToClip * context.localToWorld;
+    const glm::mat4 toClip = next.layers[*context.layer].worldToClip * context.localToWorld;
     context.clip = Intersection(context.clip, ProjectBox(toClip, rectangle->Bounds()));
   }
 
@@ -242,16 +393,20 @@ class Collector {
 
   void AddItem(LayerItem::Turn turn, const Drawable& drawable, const Context& context) {
     if (!context.overlay && !(camera && camera->IsInRange(drawable.GetNode().WorldPosition()))) return;
-    Layer& layer = layers[*context.layer];
+    const auto at = std::uint32_t(*context.layer);
+    const Layer& layer = next.layers[at];
     const auto* const graphic = KindOf(drawable).graphic ? static_cast<const Graphic*>(&drawable) : nullptr;
     if (turn == LayerItem::Turn::Draw && graphic && graphic->IsBackdrop() &&
         IsSeen(layer, context, graphic->Bounds())) {
-      layer.items.push_back({turn, &drawable, OntoScreen(graphic->Bounds()), kAllOfClipSpace, context.alpha,
-                             context.touchable, /*backdrop=*/true});
+      next.items.push_back({at,
+                            false,
+                            {turn, &drawable, OntoScreen(graphic->Bounds()), kAllOfClipSpace, context.alpha,
+                             context.touchable, /*backdrop=*/true}});
       return;
     }
-    if (turn == LayerItem::Turn::Draw && forPicture && IsOutside(layer, drawable, context)) return;
-    layer.items.push_back({turn, &drawable, context.localToWorld, context.clip, context.alpha, context.touchable});
+    const bool outside = turn == LayerItem::Turn::Draw && IsOutside(layer, drawable, context);
+    next.items.push_back(
+        {at, outside, {turn, &drawable, context.localToWorld, context.clip, context.alpha, context.touchable}});
   }
 
   /// Whether all that a drawable can paint lies beyond one side of its clip, as the painter would find for each of its
@@ -294,7 +449,11 @@ class Collector {
   Rect worldClip = camera ? camera->WorldClip() : kAllOfClipSpace;
   std::vector<Layer>& layers;
   bool forPicture;
-  std::size_t opened = 0;
+  KeptTree& last;
+  KeptTree& next;
+  /// Whether the last walk may be added again where nothing changed, and that of the world too.
+  bool keepsAny = false;
+  bool keepsWorld = false;
 };
 
 }  // namespace
@@ -306,6 +465,11 @@ std::vector<Layer> CollectLayers() {
 }
 
 void CollectLayers(std::vector<Layer>& layers, bool forPicture) { Collector(layers, forPicture).Collect(); }
+
+void ForgetKeptLayers() {
+  Kept().last.Clear();
+  Kept().next.Clear();
+}
 
 glm::mat4 WorldToClipOf(const Layer& layer, const LayerItem& item) {
   return item.backdrop ? glm::mat4(1) : layer.worldToClip;

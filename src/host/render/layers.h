@@ -47,6 +47,10 @@ std::vector<Layer> CollectLayers();
 /// surely paint nothing that shows, which must still be there to be touched.
 void CollectLayers(std::vector<Layer>& layers, bool forPicture = false);
 
+/// Collecting keeps what it found of each subtree, and finds it again while nothing under the subtree has changed
+/// (`Node::ChangedAt`) and the same reaches it from above. This forgets it all, so that the next collects all afresh.
+void ForgetKeptLayers();
+
 /// What the layer's world is, seen from the item: its own clip space, for a backdrop.
 glm::mat4 WorldToClipOf(const Layer& layer, const LayerItem& item);
 

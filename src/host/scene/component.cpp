@@ -16,6 +16,11 @@ void Component::Changed() const {
   if (node) node->ComponentsChanged();
 }
 
+void Component::ChangedBelow() const {
+  Changed();
+  if (node) node->MarkSubtreeChanged();
+}
+
 void Component::Destroy() {
   if (IsAbsent() || doomed) return;
   doomed = true;

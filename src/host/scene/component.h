@@ -36,6 +36,8 @@ class Component : public SceneObject {
  protected:
   /// Tells its node that something that the host's parts may have noted of it has changed.
   void Changed() const;
+  /// The same, for a change that reaches all under its node as well.
+  void ChangedBelow() const;
 
   /// When it has been put on its node, active or not.
   virtual void OnCreate() {}

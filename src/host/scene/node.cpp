@@ -151,6 +151,7 @@ void Node::Unlink() {
 }
 
 void Node::ChildrenChanged() {
+  MarkChanged();
   for (std::size_t i = 0; i < components.size(); ++i) components[i]->OnChildrenChanged();
 }
 
@@ -182,6 +183,7 @@ void Node::SetActive(bool value) {
   if (value == active) return;
   Node& holder = Living(parent);
   active = value;
+  MarkChanged();
   holder.ChildrenChanged();
   RefreshActivity();
 }
@@ -209,16 +211,21 @@ void Node::SetPosition(Vec3 value) {
   if (value == position) return;
   if (smoothed) lastFixedMove = time::InFixedStep() ? lastFixedMove + (value - position) : Vec3(0);
   position = value;
+  MarkChanged();
   TransformChanged();
 }
 
 void Node::SetScale(Vec3 value) {
+  if (value == scale) return;
   scale = value;
+  MarkChanged();
   TransformChanged();
 }
 
 void Node::SetRotation(Vec3 degrees) {
+  if (degrees == rotation) return;
   rotation = degrees;
+  MarkChanged();
   TransformChanged();
 }
 
@@ -231,6 +238,16 @@ void Node::SetWorldRotation(Vec3 degrees) {
   const glm::mat4 inWorld = Rotated(glm::mat4(1), degrees);
   const glm::mat4 local = SeenFrom(Parent(), inWorld);
   SetRotation(local == inWorld ? degrees : AnglesOf(local));
+}
+
+void Node::MarkChanged() const {
+  // Those above a node marked under this stamp are marked too.
+  for (const Node* node = this; node && node->changedAt != stamp; node = node->parent) node->changedAt = stamp;
+}
+
+void Node::MarkSubtreeChanged() const {
+  MarkChanged();
+  for (const Ref<Node>& child : children) child->MarkSubtreeChanged();
 }
 
 void Node::TransformChanged() {

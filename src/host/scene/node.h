@@ -122,7 +122,28 @@ class Node final : public SceneObject {
     bool valid = false;
   };
   ComponentNotes& Notes() const { return notes; }
-  void ComponentsChanged() const { notes.valid = false; }
+  void ComponentsChanged() const {
+    notes.valid = false;
+    MarkChanged();
+  }
+
+  /// The stamp (`NewStamp`) of the last change of this node or of anything under it: its place, its activity, its
+  /// children or its components. What was worked out from a subtree under the stamp that it was taken in still holds
+  /// while this is at most that stamp, for all that reaches the subtree from above itself.
+  std::uint64_t ChangedAt() const { return changedAt; }
+  /// Marks the node and those above it changed under the current stamp.
+  void MarkChanged() const;
+  /// The same for all under it too, for a change that reaches them by way of what lies above them.
+  void MarkSubtreeChanged() const;
+  /// Ends the current stamp and returns it: all changes from here on are later.
+  static std::uint64_t NewStamp() { return stamp++; }
+
+  /// Where one part of the host notes what it kept of the subtree, and under which stamp.
+  struct KeptNotes {
+    std::uint64_t stamp = 0;
+    std::uint32_t index = 0;
+  };
+  KeptNotes& Kept() const { return kept; }
 
  private:
   friend class Scene;
@@ -152,6 +173,10 @@ class Node final : public SceneObject {
   Vec3 rotation{0};
   Vec3 lastFixedMove{0};
   mutable ComponentNotes notes;
+  inline static std::uint64_t stamp = 1;
+  /// A new node counts as changed.
+  mutable std::uint64_t changedAt = stamp;
+  mutable KeptNotes kept;
   mutable glm::mat4 worldMatrix{1};
   mutable bool worldIsStale = true;
 

@@ -63,8 +63,17 @@ Scene::~Scene() {
 }
 
 void Scene::FixedUpdate() {
-  smoothedNodes.ForEach([](Node& node) { node.lastFixedMove = Vec3(0); });
+  smoothedNodes.ForEach([](Node& node) {
+    if (node.lastFixedMove != Vec3(0)) node.MarkChanged();
+    node.lastFixedMove = Vec3(0);
+  });
   passes[0].Call(behavioursMade, &Behaviour::FixedUpdate);
+}
+
+void Scene::MarkSmoothMoves() {
+  smoothedNodes.ForEach([](Node& node) {
+    if (node.lastFixedMove != Vec3(0)) node.MarkChanged();
+  });
 }
 
 void Scene::Update() { passes[1].Call(behavioursMade, &Behaviour::Update); }

@@ -61,6 +61,9 @@ class Scene final : public OneAtATime<Scene> {
   void Animate();
   void LateUpdate();
   void DestroyDoomed();
+  /// Marks changed the nodes that are drawn apart from where they are, between physics steps (`SmoothFixedMotion`), as
+  /// that changes with each frame.
+  void MarkSmoothMoves();
 
  private:
   friend class Behaviour;

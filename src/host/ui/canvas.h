@@ -1,6 +1,8 @@
 // The layers of the interface.
 #pragma once
 
+#include <utility>
+
 #include "host/core/math.h"
 #include "host/render/screen.h"
 #include "host/scene/component.h"
@@ -17,24 +19,34 @@ class Canvas final : public Component {
   /// Only the outermost canvas's mode counts. An overlay's origin is the screen's middle, wherever its node is, and so
   /// is a `ScreenCamera` canvas's.
   RenderMode Mode() const { return mode; }
-  void SetMode(RenderMode value) { mode = value; }
+  void SetMode(RenderMode value) {
+    // All under it is laid out and sorted by the mode.
+    if (std::exchange(mode, value) != value) ChangedBelow();
+  }
   /// Whether its origin and units are the screen's rather than the world's: drawing and touching both go by this.
   bool IsLaidOutOnScreen() const { return mode != RenderMode::World; }
 
   /// A nested canvas is drawn in its place in the outer one, unless it overrides the sorting. It is then sorted by its
   /// own order like an outermost canvas, and no mask or clip above it applies.
   bool OverridesSorting() const { return overridesSorting; }
-  void SetOverridesSorting(bool value) { overridesSorting = value; }
+  void SetOverridesSorting(bool value) {
+    if (std::exchange(overridesSorting, value) != value) Changed();
+  }
   int SortingOrder() const { return sortingOrder; }
-  void SetSortingOrder(int value) { sortingOrder = value; }
+  void SetSortingOrder(int value) {
+    if (std::exchange(sortingOrder, value) != value) Changed();
+  }
   void OverrideSorting(int order) {
     overridesSorting = true;
     sortingOrder = order;
+    Changed();
   }
 
   /// An overlay is scaled so that the screen holds about this many of its units: all of them on a screen of its shape.
   Vec2 ReferenceResolution() const { return referenceResolution; }
-  void SetReferenceResolution(Vec2 value) { referenceResolution = value; }
+  void SetReferenceResolution(Vec2 value) {
+    if (std::exchange(referenceResolution, value) != value) ChangedBelow();
+  }
   /// How many of its units the screen holds when it is laid out on it (`screen::MatchScale`).
   Vec2 SizeOnScreen() const { return screen::Size() / screen::MatchScale(referenceResolution, screen::Size()); }
 
@@ -52,7 +64,9 @@ class EdgeAnchor final : public Component {
  public:
   /// (0, 1) is the top edge, (0, -1) the bottom one, (-1, 1) the upper left corner.
   Vec2 Edge() const { return edge; }
-  void SetEdge(Vec2 value) { edge = value; }
+  void SetEdge(Vec2 value) {
+    if (std::exchange(edge, value) != value) Changed();
+  }
 
   Vec2 Shift(const Canvas& canvas) const { return edge * (canvas.SizeOnScreen() - canvas.ReferenceResolution()) / 2.f; }
 

@@ -1,6 +1,8 @@
 // What images and labels have in common.
 #pragma once
 
+#include <utility>
+
 #include "host/assets/material.h"
 #include "host/core/math.h"
 #include "host/render/drawable.h"
@@ -32,7 +34,9 @@ class Graphic : public Drawable {
   /// A backdrop is drawn and touched on all of the screen, beside the camera's viewport too, whatever its rectangle,
   /// its canvas and its clips. It still takes its place in the order, its colour and its fading.
   bool IsBackdrop() const { return backdrop; }
-  void SetBackdrop(bool value) { backdrop = value; }
+  void SetBackdrop(bool value) {
+    if (std::exchange(backdrop, value) != value) Changed();
+  }
 
  protected:
   void OnCreate() override;

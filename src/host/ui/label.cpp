@@ -11,11 +11,13 @@ void Label::SetText(std::string value) {
   if (value == text) return;
   text = std::move(value);
   layout.reset();
+  Changed();
 }
 
 void Label::SetFont(Ref<Font> value) {
   font = std::move(value);
   layout.reset();
+  Changed();
 }
 
 Vec2 Label::PreferredSize() const { return font ? Layout().preferredSize : Vec2(0); }

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "host/text/text_painter.h"
 #include "host/text/text_style.h"
@@ -23,17 +24,29 @@ class Label final : public Graphic {
   void SetFont(Ref<Font> value);
 
   int FontSize() const { return style.fontSize; }
-  void SetFontSize(int value) { style.fontSize = value; }
+  void SetFontSize(int value) {
+    if (std::exchange(style.fontSize, value) != value) Changed();
+  }
   FontStyle GetFontStyle() const { return style.fontStyle; }
-  void SetFontStyle(FontStyle value) { style.fontStyle = value; }
+  void SetFontStyle(FontStyle value) {
+    if (std::exchange(style.fontStyle, value) != value) Changed();
+  }
   Anchor Alignment() const { return style.alignment; }
-  void SetAlignment(Anchor value) { style.alignment = value; }
+  void SetAlignment(Anchor value) {
+    if (std::exchange(style.alignment, value) != value) Changed();
+  }
   float LineSpacing() const { return style.lineSpacing; }
-  void SetLineSpacing(float value) { style.lineSpacing = value; }
+  void SetLineSpacing(float value) {
+    if (std::exchange(style.lineSpacing, value) != value) Changed();
+  }
   /// Whether lines break at the rectangle's width, as they do at first.
-  void SetWraps(bool value) { style.wraps = value; }
+  void SetWraps(bool value) {
+    if (std::exchange(style.wraps, value) != value) Changed();
+  }
   /// Whether tags like `<color=#f00>` are obeyed, as they are at first. Turn it off for what the player types.
-  void SetRichText(bool value) { style.richText = value; }
+  void SetRichText(bool value) {
+    if (std::exchange(style.richText, value) != value) Changed();
+  }
 
   /// The width that needs no wrapping, and the height at the rectangle's present width.
   Vec2 PreferredSize() const;

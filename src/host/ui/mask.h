@@ -1,6 +1,8 @@
 // The two ways of cutting off what lies under a node. Both also keep touches outside the node's rectangle from it.
 #pragma once
 
+#include <utility>
+
 #include "host/scene/component.h"
 
 namespace host {
@@ -10,7 +12,9 @@ class Mask final : public Component {
  public:
   /// Whether the shape itself is drawn too, as it is at first.
   bool ShowsGraphic() const { return showsGraphic; }
-  void SetShowsGraphic(bool value) { showsGraphic = value; }
+  void SetShowsGraphic(bool value) {
+    if (std::exchange(showsGraphic, value) != value) Changed();
+  }
 
  private:
   bool showsGraphic = true;

@@ -5,11 +5,15 @@
 namespace host {
 
 void RectTransform::SetSize(Vec2 value) {
-  if (std::exchange(size, value) != value) InvalidateLayout(GetNode());
+  if (std::exchange(size, value) == value) return;
+  Changed();
+  InvalidateLayout(GetNode());
 }
 
 void RectTransform::SetPivot(Vec2 value) {
-  if (std::exchange(pivot, value) != value) InvalidateLayout(GetNode());
+  if (std::exchange(pivot, value) == value) return;
+  Changed();
+  InvalidateLayout(GetNode());
 }
 
 }  // namespace host
