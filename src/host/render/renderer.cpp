@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <pthread.h>
 #include <time.h>
 
 #include <algorithm>
@@ -217,6 +218,8 @@ struct Renderer::State {
 
   /// The renderer's thread: does what is handed to it, in turn.
   void Run() {
+    // So that a profile tells it apart.
+    pthread_setname_np(pthread_self(), "renderer");
     Guarded("Drawing", [&] { surface.context.MakeCurrent(); });
     std::unique_lock lock(mutex);
     while (true) {
