@@ -45,7 +45,6 @@ void FrameMeter::RunFrame(host::Engine& engine) {
   times.engine.push_back(ThreadSeconds() - threadStart - (network.WaitedThreadSeconds() - waitedThreadBefore));
   // The list is made here and handed to the renderer, once a frame as the game makes it, which tells that share of
   // the drawing apart. A second list made after the renderer's would find the labels' letters that it had kept.
-  host::DrawList& list = lists[frames % lists.size()];
   const Stopwatch drawing;
   list.Build(host::screen::Size());
   times.logic.push_back(ThreadSeconds() - threadStart - (network.WaitedThreadSeconds() - waitedThreadBefore));
@@ -60,18 +59,16 @@ void FrameMeter::RunFrame(host::Engine& engine) {
   pending = true;
   pendingMain = frame.Seconds() - waited - rendererWaited;
   pendingDrawing = drawing.Seconds() - rendererWaited;
-  ++frames;
 }
 
 void FrameMeter::Complete() {
   const host::Renderer::Seconds picture = renderer.LastPictureSeconds();
   const host::PictureCounts counts = renderer.LastPicture();
-  const host::DrawList& list = lists[(frames - 1) % lists.size()];
   times.whole.push_back(std::max(pendingMain, picture.wall));
   times.drawing.push_back(pendingDrawing + picture.wall);
   times.drawingThread.push_back(picture.thread);
   const Vec2 screen = host::screen::Size();
-  times.overdraw.push_back(counts.Pixels(list) / double(screen.x * screen.y));
+  times.overdraw.push_back(counts.pixels / double(screen.x * screen.y));
   times.drawCalls.push_back(double(counts.drawn.size()));
   pending = false;
 }
@@ -123,10 +120,8 @@ void FrameMeter::MeasureFloor() {
   Settle();
   std::vector<double> pictures;
   for (int picture = 0; picture < kWarmUp + kPictures; ++picture) {
-    // The renderer adds to the list what it primes, so each picture starts from the six layers again.
-    host::DrawList list = layers;
     const Stopwatch watch;
-    renderer.Draw(list);
+    renderer.Draw(layers);
     renderer.Finish();
     if (picture >= kWarmUp) pictures.push_back(watch.Seconds());
   }

@@ -1,7 +1,6 @@
 // Runs and draws frames, and keeps how long each took.
 #pragma once
 
-#include <array>
 #include <chrono>
 #include <string_view>
 #include <vector>
@@ -79,9 +78,7 @@ class FrameMeter {
 
   const LockstepTransport& network;
   host::OffscreenRenderer renderer;
-  /// A picture is counted from its list once complete, while the next frame's is made.
-  std::array<host::DrawList, 2> lists;
-  std::size_t frames = 0;
+  host::DrawList list;
   /// Of the frame whose picture is on its way: the main thread's own wall time, and its share of the drawing.
   bool pending = false;
   double pendingMain = 0;

@@ -72,7 +72,7 @@ void OffscreenRenderer::Draw() {
   state->renderer.Draw({{0, 0}, screen::Size()});
 }
 
-void OffscreenRenderer::Draw(DrawList& list) {
+void OffscreenRenderer::Draw(const DrawList& list) {
   state->Fit();
   state->renderer.Draw(list, {{0, 0}, screen::Size()});
 }

@@ -18,6 +18,7 @@
 #include <set>
 #include <span>
 #include <thread>
+#include <unordered_map>
 #include <utility>
 
 #include "host/core/log.h"
@@ -72,28 +73,20 @@ double ThreadSeconds() {
   return double(time.tv_sec) + double(time.tv_nsec) / 1e9;
 }
 
-/// A draw call of a picture, with what it needs of the caller's state.
-struct DrawCall {
-  BatchState state;
-  /// Held until the picture is complete, as the caller may let go of it meanwhile.
-  std::shared_ptr<GlTexture> texture;
-  /// None for plain white.
-  std::optional<WayOfDrawing> way;
-  std::uint32_t firstIndex = 0;
-  std::uint32_t indexCount = 0;
-};
-
 /// All that the renderer's thread needs for one picture, copied from the caller's state, so that the caller may go on
 /// with the next frame.
 struct Picture {
   Rect area;
   bool whole = false;
   std::optional<Color> background;
-  std::vector<Vertex> vertices;
-  std::vector<std::uint32_t> indices;
-  std::vector<DrawCall> draws;
+  /// Its vertices, indices and batches, of which those from `firstSeen` on are drawn, once what they hide is left out.
+  DrawList list;
+  std::size_t firstSeen = 0;
+  /// The textures that those batches draw, held until the caller makes another picture in this one's place, so that
+  /// neither they nor OpenGL's are let go of while it is on its way.
+  std::unordered_map<const Texture*, TextureStore::Loaded> loaded;
   std::vector<TextureStore::Upload> uploads;
-  PictureCounts counts;
+  bool counting = false;
 };
 
 }  // namespace
@@ -139,18 +132,18 @@ struct Renderer::State {
     if (surface.entered) surface.entered();
   }
 
-  /// None while its texture is not loaded.
-  std::optional<WayOfDrawing> WayOf(const BatchState& batch) const {
+  /// Of a batch of a picture: none while its texture is not loaded.
+  static std::optional<WayOfDrawing> WayOf(const BatchState& batch, const Picture& picture) {
     const bool masked = batch.maskDepth > 0 || batch.pass == Pass::BeginMask || batch.pass == Pass::EndMask;
     if (!batch.texture) return WayOfDrawing{.pass = batch.pass, .masked = masked};
-    const std::optional<TextureStore::Shape> shape = textures.ShapeOf(*batch.texture);
-    if (!shape) return std::nullopt;
-    return WayOfDrawing{true,       shape->levels, IsPowerOfTwo(shape->size.x), IsPowerOfTwo(shape->size.y),
-                        batch.pass, masked};
+    const auto loaded = picture.loaded.find(batch.texture);
+    if (loaded == picture.loaded.end()) return std::nullopt;
+    const TextureStore::Shape& shape = loaded->second.shape;
+    return WayOfDrawing{true, shape.levels, IsPowerOfTwo(shape.size.x), IsPowerOfTwo(shape.size.y), batch.pass, masked};
   }
 
   /// On the caller's thread: what the picture is to draw, into `picture`.
-  void Prepare(DrawList& list, const Rect& area, bool whole, Picture& picture) {
+  void Prepare(const DrawList& list, const Rect& area, bool whole, Picture& picture) {
     // Until the driver's code for the first pictures is built, a picture shows only the background, as building it
     // here would hold the frame up for far longer than one lasts; what it would show is preloaded meanwhile.
     const bool shows = whole || warmUp.Begun();
@@ -160,29 +153,26 @@ struct Renderer::State {
               : list.batches.size();
     const std::span<const Batch> batches(list.batches);
     textures.Prepare(batches.subspan(firstSeen), batches.first(firstSeen));
-    LeaveOutHidden(list, firstSeen, [&](const Texture& texture, const Rect& uv, Vec2 uvPerPixel) {
-      return textures.IsOpaque(texture, uv, uvPerPixel);
-    });
 
     picture.area = area;
     picture.whole = whole;
     const Camera* const camera = Camera::Main();
     picture.background = camera ? std::optional(camera->Background()) : std::nullopt;
-    picture.vertices.assign(list.vertices.begin(), list.vertices.end());
-    picture.indices.assign(list.indices.begin(), list.indices.end());
-    picture.uploads = textures.TakeUploads();
-    picture.draws.clear();
-    picture.counts.drawn.clear();
-    for (const Batch& batch : std::span<const Batch>(list.batches).subspan(firstSeen)) {
-      // All of it lies under opaque rectangles drawn after it.
-      if (batch.indexCount == 0) continue;
-      DrawCall& draw = picture.draws.emplace_back(
-          DrawCall{batch.state, nullptr, WayOf(batch.state), batch.firstIndex, batch.indexCount});
-      if (batch.state.texture) draw.texture = textures.TextureOf(*batch.state.texture);
-      // The thread knows a texture only by what it holds of OpenGL's.
-      draw.state.texture = nullptr;
-      if (counting) picture.counts.drawn.push_back(batch);
+    picture.list.pictureSize = list.pictureSize;
+    picture.list.vertices.assign(list.vertices.begin(), list.vertices.end());
+    picture.list.indices.assign(list.indices.begin(), list.indices.end());
+    picture.list.batches.assign(list.batches.begin(), list.batches.end());
+    picture.firstSeen = firstSeen;
+    picture.loaded.clear();
+    for (const Batch& batch : batches.subspan(firstSeen)) {
+      const Texture* const texture = batch.state.texture;
+      if (!texture || picture.loaded.contains(texture)) continue;
+      if (std::optional<TextureStore::Loaded> loaded = textures.LoadedOf(*texture)) {
+        picture.loaded.emplace(texture, std::move(*loaded));
+      }
     }
+    picture.uploads = textures.TakeUploads();
+    picture.counting = counting;
   }
 
   /// On the renderer's thread. Whether it drew the picture.
@@ -191,26 +181,39 @@ struct Renderer::State {
     for (TextureStore::Upload& upload : picture.uploads) upload();
     picture.uploads.clear();
     textures.DeleteFreed();
+    DrawList& list = picture.list;
+    // The textures are known by their pointers alone: they are held, and what the thread needs of them was taken.
+    LeaveOutHidden(list, picture.firstSeen, [&](const Texture& texture, const Rect& uv, Vec2 uvPerPixel) {
+      const auto loaded = picture.loaded.find(&texture);
+      return loaded != picture.loaded.end() && loaded->second.IsOpaque(uv, uvPerPixel);
+    });
+    const std::span<const Batch> shown = std::span<const Batch>(list.batches).subspan(picture.firstSeen);
     // A picture that needs code that this context lacks, while a context with it is on its way, is not drawn at all:
     // the last one stays, as building that code here would hold the frame up for many.
-    const bool lacking = std::ranges::any_of(
-        picture.draws, [&](const DrawCall& draw) { return draw.way && !built.contains(*draw.way); });
+    const bool lacking = std::ranges::any_of(shown, [&](const Batch& batch) {
+      const std::optional<WayOfDrawing> way = WayOf(batch.state, picture);
+      return batch.indexCount > 0 && way && !built.contains(*way);
+    });
     if (!picture.whole && warmUp.Due() && lacking) return false;
-    Fill(GL_ARRAY_BUFFER, picture.vertices);
-    Fill(GL_ELEMENT_ARRAY_BUFFER, picture.indices);
+    Fill(GL_ARRAY_BUFFER, list.vertices);
+    Fill(GL_ELEMENT_ARRAY_BUFFER, list.indices);
 
     const Rect& area = picture.area;
     glViewport(int(area.min.x), int(area.min.y), int(area.Size().x), int(area.Size().y));
     Clear(area, picture.background);
-    for (const DrawCall& draw : picture.draws) {
-      if (draw.way && warmUp.Due()) built.insert(*draw.way);
-      shaders.try_emplace({draw.state.pass, draw.texture != nullptr}, draw.state.pass, draw.texture != nullptr)
-          .first->second.Use();
-      if (draw.texture) draw.texture->Bind();
-      SetScissor(draw.state.clip, area);
-      SetMasking(draw.state);
-      glDrawElements(GL_TRIANGLES, GLsizei(draw.indexCount), GL_UNSIGNED_INT,
-                     BufferOffset(draw.firstIndex * sizeof(std::uint32_t)));
+    drawn.clear();
+    for (const Batch& batch : shown) {
+      // All of it lies under opaque rectangles drawn after it.
+      if (batch.indexCount == 0) continue;
+      if (const auto way = WayOf(batch.state, picture); way && warmUp.Due()) built.insert(*way);
+      if (picture.counting) drawn.push_back(batch);
+      const bool textured = batch.state.texture != nullptr;
+      shaders.try_emplace({batch.state.pass, textured}, batch.state.pass, textured).first->second.Use();
+      if (textured) picture.loaded.at(batch.state.texture).texture->Bind();
+      SetScissor(batch.state.clip, area);
+      SetMasking(batch.state);
+      glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_INT,
+                     BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
     }
     if (surface.drawn) surface.drawn();
     return true;
@@ -244,13 +247,19 @@ struct Renderer::State {
     GlContext::ReleaseCurrent();
   }
 
-  /// Waits until no more than `most` jobs are on their way; what the thread threw is thrown here.
-  void Wait(std::size_t most) {
+  /// Waits until what was handed over is done; what the thread threw is thrown here.
+  void Wait() {
     std::unique_lock lock(mutex);
-    if (jobs.size() > most) {
+    if (!jobs.empty()) {
       const auto start = std::chrono::steady_clock::now();
-      changed.wait(lock, [&] { return jobs.size() <= most; });
+      changed.wait(lock, [&] { return jobs.empty(); });
       waited += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    // Nothing is on its way, so this is the last picture complete until the caller hands over another.
+    if (fresh) {
+      completeCounts = std::move(lastCounts);
+      complete = last;
+      fresh = false;
     }
     if (failure) std::rethrow_exception(std::exchange(failure, nullptr));
   }
@@ -263,26 +272,29 @@ struct Renderer::State {
     changed.notify_all();
   }
 
-  void Draw(DrawList& list, const Rect& area, bool whole) {
+  void Draw(const DrawList& list, const Rect& area, bool whole) {
     Picture& picture = pictures[next];
     next = 1 - next;
     Prepare(list, area, whole, picture);
     // The other picture is the one on its way, if any.
-    Wait(0);
+    Wait();
     Hand([this, &picture] {
       const auto start = std::chrono::steady_clock::now();
       const double threadStart = ThreadSeconds();
-      const bool drawn = DrawPicture(picture);
-      // What it holds of textures is let go of now, and what it drew is counted from the caller's list.
-      for (DrawCall& draw : picture.draws) draw.texture.reset();
+      const bool shown = DrawPicture(picture);
       const Seconds seconds{std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
                             ThreadSeconds() - threadStart};
+      PictureCounts counts;
+      if (shown && picture.counting) {
+        counts.drawn = drawn;
+        counts.pixels = counts.Pixels(picture.list);
+      }
       const std::scoped_lock lock(mutex);
       last = seconds;
-      lastCounts.drawn.clear();
-      if (drawn) lastCounts.drawn.swap(picture.counts.drawn);
+      lastCounts = std::move(counts);
+      fresh = true;
     });
-    if (whole) Wait(0);
+    if (whole) Wait();
   }
 
   Surface surface;
@@ -293,6 +305,8 @@ struct Renderer::State {
   Programs shaders;
   /// The ways of drawing that the current context has the code for, while some are still being built elsewhere.
   std::set<WayOfDrawing> built;
+  /// The batches of the last picture, while counting.
+  std::vector<Batch> drawn;
   std::optional<GlObject> vertexArray;
   GlObject vertexBuffer{glGenBuffers, glDeleteBuffers};
   GlObject indexBuffer{glGenBuffers, glDeleteBuffers};
@@ -308,8 +322,13 @@ struct Renderer::State {
   std::deque<std::function<void()>> jobs;
   bool stopping = false;
   std::exception_ptr failure;
+  /// Of the last picture done, and whether the caller has not taken them yet.
   PictureCounts lastCounts;
   Seconds last;
+  bool fresh = false;
+  /// Of the last picture complete when the caller last waited.
+  PictureCounts completeCounts;
+  Seconds complete;
   double waited = 0;
   std::thread thread;
 };
@@ -323,13 +342,13 @@ void Renderer::Draw(const Rect& area, bool whole) {
   Draw(state->list, area, whole);
 }
 
-void Renderer::Draw(DrawList& list, const Rect& area, bool whole) { state->Draw(list, area, whole); }
+void Renderer::Draw(const DrawList& list, const Rect& area, bool whole) { state->Draw(list, area, whole); }
 
-void Renderer::Finish() { state->Wait(0); }
+void Renderer::Finish() { state->Wait(); }
 
 void Renderer::OnDrawingThread(const std::function<void()>& work) {
   state->Hand([&work] { work(); });
-  state->Wait(0);
+  state->Wait();
 }
 
 bool Renderer::Preloading() const { return state->textures.Preloading(); }
@@ -342,12 +361,12 @@ void Renderer::SetCounting(bool value) { state->counting = value; }
 
 PictureCounts Renderer::LastPicture() const {
   const std::scoped_lock lock(state->mutex);
-  return state->lastCounts;
+  return state->completeCounts;
 }
 
 Renderer::Seconds Renderer::LastPictureSeconds() const {
   const std::scoped_lock lock(state->mutex);
-  return state->last;
+  return state->complete;
 }
 
 double Renderer::WaitedSeconds() const {

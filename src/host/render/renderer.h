@@ -41,9 +41,9 @@ class Renderer {
   /// complete, and this one is drawn meanwhile; with `whole`, once this one is, drawn all at once however long the
   /// driver takes.
   void Draw(const Rect& area, bool whole = false);
-  /// The same with triangles made elsewhere, as a measure of what drawing costs on this machine. What is left out of
-  /// the list because it is covered is taken out of it here; the list may change as soon as this returns.
-  void Draw(DrawList& list, const Rect& area, bool whole = false);
+  /// The same with triangles made elsewhere, as a measure of what drawing costs on this machine. What the picture needs
+  /// of the list is copied, so the list may change as soon as this returns.
+  void Draw(const DrawList& list, const Rect& area, bool whole = false);
   /// Waits until the pictures handed over are complete.
   void Finish();
   /// Does `work` on the renderer's thread, with the context current there, once the pictures handed over are
@@ -57,9 +57,10 @@ class Renderer {
   bool Showing() const;
   /// Whether each picture notes what it draws, for counting. Off at first.
   void SetCounting(bool value);
-  /// What the last picture that is complete drew, while counting: nothing if it was not drawn.
+  /// What the last picture drew, while counting, as it stood when the caller last waited for the renderer's thread: in
+  /// `Draw`, the picture before the one handed over, and after `Finish`, that one. Nothing if it was not drawn.
   PictureCounts LastPicture() const;
-  /// The time that the renderer's thread took for the last picture that is complete, by the wall clock and by its own.
+  /// The time that the renderer's thread took for that picture, by the wall clock and by its own.
   struct Seconds {
     double wall = 0;
     double thread = 0;
@@ -85,7 +86,7 @@ class OffscreenRenderer {
   /// the last.
   void Draw();
   /// The same with triangles made elsewhere.
-  void Draw(DrawList& list);
+  void Draw(const DrawList& list);
   /// Waits until the pictures handed over are complete.
   void Finish();
   /// Draws the whole picture, and reads it back. `WritePng` saves it.

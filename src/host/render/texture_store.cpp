@@ -149,17 +149,18 @@ void UploadRows(int level, const Pixels& pixels, int top, int rows) {
 
 /// Into `texture`, by an upload added to `uploads`. Gives the size of the picture itself, how many levels it has, and
 /// where it is opaque.
-std::tuple<Vec2, int, Opacity> UploadWhole(std::future<TextureStore::Decoding> decoding,
-                                           const std::shared_ptr<GlTexture>& texture,
-                                           std::vector<TextureStore::Upload>& uploads) {
-  const auto decoded = std::make_shared<const TextureStore::Decoding>(Decoded(decoding).value_or(Nothing()));
+std::tuple<Vec2, int, std::shared_ptr<const Opacity>> UploadWhole(std::future<TextureStore::Decoding> decoding,
+                                                                  const std::shared_ptr<GlTexture>& texture,
+                                                                  std::vector<TextureStore::Upload>& uploads) {
+  const auto decoded = std::make_shared<TextureStore::Decoding>(Decoded(decoding).value_or(Nothing()));
+  auto opacity = std::make_shared<const Opacity>(std::move(decoded->opacity));
   uploads.emplace_back([texture, decoded] {
     texture->Bind();
     Allocate(decoded->levels);
     for (int level = 0; const Pixels& pixels : decoded->levels) UploadRows(level++, pixels, 0, pixels.height);
   });
   const std::vector<Pixels>& levels = decoded->levels;
-  return {Vec2(levels[0].width, levels[0].height), int(levels.size()), decoded->opacity};
+  return {Vec2(levels[0].width, levels[0].height), int(levels.size()), std::move(opacity)};
 }
 
 /// Of a texture that is preloaded while frames go on. One without mipmaps may change between frames, as a sheet of
@@ -208,7 +209,7 @@ bool TextureStore::TakeChangedRows(const Texture& texture, Entry& entry) {
   });
   entry.revision = texture.Revision();
   // What the new rows hide is not worth finding out for a picture that changes.
-  if (!entry.opacity.Whole() || !AllOpaque(rows->pixels)) entry.opacity = {};
+  if (!entry.opacity->Whole() || !AllOpaque(rows->pixels)) entry.opacity = std::make_shared<const Opacity>();
   return true;
 }
 
@@ -449,8 +450,9 @@ bool TextureStore::TakeIn(Preload& preload, std::size_t& budget) {
     if (preload.row < pixels.height) return false;
   }
   const Vec2 size((*levels)[0].width, (*levels)[0].height);
-  entries.insert_or_assign(&*preload.source, Entry{*preload.source, preload.revision, std::move(preload.texture), size,
-                                                   int(levels->size()), preload.held, std::move(preload.opacity)});
+  entries.insert_or_assign(
+      &*preload.source, Entry{*preload.source, preload.revision, std::move(preload.texture), size, int(levels->size()),
+                              preload.held, std::make_shared<const Opacity>(std::move(preload.opacity))});
   // How finely it is drawn is measured again from now on, so that one preloaded whole stays whole for a while.
   fits.erase(&*preload.source);
   return true;
@@ -561,19 +563,24 @@ std::optional<TextureStore::Shape> TextureStore::ShapeOf(const Texture& texture)
 
 bool TextureStore::IsOpaque(const Texture& texture) const {
   const auto entry = entries.find(&texture);
-  return entry != entries.end() && entry->second.opacity.Whole();
+  return entry != entries.end() && entry->second.opacity->Whole();
 }
 
 bool TextureStore::IsOpaque(const Texture& texture, const Rect& uv, Vec2 uvPerPixel) const {
   const auto entry = entries.find(&texture);
   if (entry == entries.end()) return false;
   const Held& held = entry->second.held;
-  return entry->second.opacity.Covers(uv, uvPerPixel, int(held.unused),
-                                      held.smaller ? entry->second.levels : int(held.unused) + 1);
+  return entry->second.opacity->Covers(uv, uvPerPixel, int(held.unused),
+                                       held.smaller ? entry->second.levels : int(held.unused) + 1);
 }
 
-const std::shared_ptr<GlTexture>& TextureStore::TextureOf(const Texture& texture) const {
-  return entries.at(&texture).texture;
+std::optional<TextureStore::Loaded> TextureStore::LoadedOf(const Texture& texture) const {
+  const auto found = entries.find(&texture);
+  if (found == entries.end()) return std::nullopt;
+  const Entry& entry = found->second;
+  return Loaded{entry.source.Lock(),    entry.texture,
+                *ShapeOf(texture),      entry.opacity,
+                int(entry.held.unused), entry.held.smaller ? entry.levels : int(entry.held.unused) + 1};
 }
 
 }  // namespace host

@@ -94,8 +94,6 @@ class TextureStore {
   /// smaller levels left out too. One drawn finer again is loaded whole, and one drawn smaller again is given its
   /// smaller levels on a thread.
   void FitLevels(const DrawList& list, Vec2 pixels);
-  /// The texture of OpenGL's that holds a loaded one, for a picture to bind as it is drawn.
-  const std::shared_ptr<GlTexture>& TextureOf(const Texture& texture) const;
   /// What OpenGL is to be told before the next picture, recorded since the last call: on the thread that draws.
   using Upload = std::function<void()>;
   std::vector<Upload> TakeUploads() { return std::exchange(uploads, {}); }
@@ -107,6 +105,22 @@ class TextureStore {
   };
   /// Of a loaded texture: the size of its picture, and whether it has levels.
   std::optional<Shape> ShapeOf(const Texture& texture) const;
+  /// What a picture on its way needs of a loaded texture, held for it while the store goes on.
+  struct Loaded {
+    Ref<const Texture> source;
+    std::shared_ptr<GlTexture> texture;
+    Shape shape;
+    std::shared_ptr<const Opacity> opacity;
+    int finestLevel = 0;
+    int levels = 1;
+
+    /// As `TextureStore::IsOpaque`.
+    bool IsOpaque(const Rect& uv, Vec2 uvPerPixel) const {
+      return opacity->Covers(uv, uvPerPixel, finestLevel, levels);
+    }
+  };
+  /// Of a loaded texture.
+  std::optional<Loaded> LoadedOf(const Texture& texture) const;
   /// Whether it is loaded, and every one of its pixels is opaque.
   bool IsOpaque(const Texture& texture) const;
   /// Whether it is loaded, and all that drawing the part `uv` of it reads is opaque, where a step of one screen pixel
@@ -133,7 +147,8 @@ class TextureStore {
     Vec2 size{0};
     int levels = 1;
     Held held;
-    Opacity opacity;
+    /// Shared with the pictures on their way.
+    std::shared_ptr<const Opacity> opacity = std::make_shared<const Opacity>();
   };
 
   /// How finely a loaded texture with mipmaps has been drawn since it was loaded.
