@@ -19,7 +19,7 @@ class Renderer {
  public:
   /// Where it draws. It changes the context once the driver's code is built in another (`WarmUp`), so what the owner
   /// keeps that belongs to one context alone, such as a framebuffer, is dropped in `leaving` and made again in
-  /// `entered`.
+  /// `entered`. These are called on the renderer's thread.
   struct Surface {
     GlContext& context;
     /// Whether it draws into a framebuffer of colour and stencil, rather than the context's own surface.
