@@ -26,6 +26,8 @@ void Play(const LaunchOptions& options) {
 
     undrawnFrames += dueFrames;
     if (undrawnFrames * std::max(device.targetFrameRate, 1) >= host::time::kFramesPerSecond) {
+      // The picture is drawn and shown on the renderer's thread while the next frames run: this waits only for the
+      // one before it to be shown, and the pacer counts that wait like any other lateness.
       window.Present();
       undrawnFrames = 0;
     }

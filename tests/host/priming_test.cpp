@@ -27,8 +27,8 @@ class PrimingTest : public ColdDriver, public CanvasTest {
     return New<Sprite>(file, Vec2(width, height));
   }
 
-  /// The main thread's processor time for a picture: the driver builds its code there, and the machine's other work
-  /// does not count.
+  /// The processor time of a picture, on the main thread and on the renderer's, where the driver builds its code; the
+  /// machine's other work does not count.
   double DrawSeconds() {
     const auto now = [] {
       timespec time{};
@@ -37,7 +37,9 @@ class PrimingTest : public ColdDriver, public CanvasTest {
     };
     const double start = now();
     renderer.Draw();
-    return now() - start;
+    const double main = now() - start;
+    renderer.Finish();
+    return main + renderer.LastPictureSeconds().thread;
   }
 
   TempFolder folder;

@@ -39,6 +39,7 @@ void FrameMeter::RunFrame(host::Engine& engine) {
   const double threadStart = ThreadSeconds();
   const double waitedBefore = network.WaitedSeconds();
   const double waitedThreadBefore = network.WaitedThreadSeconds();
+  const double rendererWaitedBefore = renderer.WaitedSeconds();
   engine.RunFrame();
   const double waited = network.WaitedSeconds() - waitedBefore;
   times.engine.push_back(ThreadSeconds() - threadStart - (network.WaitedThreadSeconds() - waitedThreadBefore));
@@ -47,16 +48,35 @@ void FrameMeter::RunFrame(host::Engine& engine) {
   const Stopwatch drawing;
   list.Build(host::screen::Size());
   times.logic.push_back(ThreadSeconds() - threadStart - (network.WaitedThreadSeconds() - waitedThreadBefore));
+  // Returns once the last frame's picture is complete.
   renderer.Draw(list);
-  times.drawing.push_back(drawing.Seconds());
-  times.whole.push_back(frame.Seconds() - waited);
+  const double rendererWaited = renderer.WaitedSeconds() - rendererWaitedBefore;
   times.mainThread.push_back(ThreadSeconds() - threadStart - (network.WaitedThreadSeconds() - waitedThreadBefore));
-  const Vec2 screen = host::screen::Size();
-  times.overdraw.push_back(renderer.LastPicture().Pixels(list) / double(screen.x * screen.y));
-  times.drawCalls.push_back(double(renderer.LastPicture().drawn.size()));
   // The driver waits for the server while the engine sends and takes in requests.
   times.phases.push_back(engine.LastFramePhases());
   times.phases.back()[host::FramePhase::Http] -= waited;
+  if (pending) Complete();
+  pending = true;
+  pendingMain = frame.Seconds() - waited - rendererWaited;
+  pendingDrawing = drawing.Seconds() - rendererWaited;
+}
+
+void FrameMeter::Complete() {
+  const host::Renderer::Seconds picture = renderer.LastPictureSeconds();
+  const host::PictureCounts counts = renderer.LastPicture();
+  times.whole.push_back(std::max(pendingMain, picture.wall));
+  times.drawing.push_back(pendingDrawing + picture.wall);
+  times.drawingThread.push_back(picture.thread);
+  const Vec2 screen = host::screen::Size();
+  times.overdraw.push_back(counts.pixels / double(screen.x * screen.y));
+  times.drawCalls.push_back(double(counts.drawn.size()));
+  pending = false;
+}
+
+void FrameMeter::Settle() {
+  if (!pending) return;
+  renderer.Finish();
+  Complete();
 }
 
 namespace {
@@ -97,12 +117,12 @@ void FrameMeter::MeasureFloor() {
     layers.batches.push_back(
         {.state = {.texture = &*texture, .clip = host::kAllOfClipSpace}, .firstIndex = firstIndex, .indexCount = 6});
   }
+  Settle();
   std::vector<double> pictures;
   for (int picture = 0; picture < kWarmUp + kPictures; ++picture) {
-    // The renderer adds to the list what it primes, so each picture starts from the six layers again.
-    host::DrawList list = layers;
     const Stopwatch watch;
-    renderer.Draw(list);
+    renderer.Draw(layers);
+    renderer.Finish();
     if (picture >= kWarmUp) pictures.push_back(watch.Seconds());
   }
   floors.push_back(Percentile(pictures, 0.5));
@@ -112,7 +132,10 @@ double FrameMeter::FloorSeconds() const { return Percentile(floors, 0.5); }
 
 double FrameMeter::FloorSpread() const { return *std::ranges::max_element(floors) / *std::ranges::min_element(floors); }
 
-FrameTimes FrameMeter::Take() { return std::exchange(times, {}); }
+FrameTimes FrameMeter::Take() {
+  Settle();
+  return std::exchange(times, {});
+}
 
 double Percentile(std::vector<double> values, double share) {
   std::ranges::sort(values);

@@ -29,14 +29,19 @@ struct FrameTimes {
   std::vector<double> logic;
   /// The engine's phases alone, by the same clock: the logic without the draw list's build.
   std::vector<double> engine;
-  /// The same, and drawing until the picture is complete.
+  /// The frame's time, as the later of the two threads that make it: the main thread's, by the wall clock but for its
+  /// waits for the renderer's thread, and the renderer's thread's for its picture, which it draws while the main thread
+  /// runs the next frame. So frames come one such time apart.
   std::vector<double> whole;
-  /// The main thread's processor time in the whole frame, but for what the driver spent on the server's answers. The
-  /// driver draws on threads of its own, but builds its code on this one.
+  /// The main thread's processor time in the whole frame, but for what the driver spent on the server's answers: its
+  /// making of the picture and handing it over included, the drawing of it on the renderer's thread not.
   std::vector<double> mainThread;
-  /// The engine's phases, and the drawing.
+  /// The engine's phases, and the drawing: the list's build and handing it over on the main thread, and the
+  /// renderer's thread's time for the picture.
   std::vector<host::PhaseSeconds> phases;
   std::vector<double> drawing;
+  /// The renderer's thread's processor time for each picture.
+  std::vector<double> drawingThread;
   /// Pixels drawn, in screenfuls, and the draw calls that drew them: counts that hold on any machine.
   std::vector<double> overdraw;
   std::vector<double> drawCalls;
@@ -55,7 +60,7 @@ class FrameMeter {
   explicit FrameMeter(const LockstepTransport& network) : network(network) { renderer.SetCounting(true); }
 
   void RunFrame(host::Engine& engine);
-  /// The frames since the last call.
+  /// The frames since the last call, each picture complete.
   FrameTimes Take();
   /// Measures the median time of a picture of six full-screen, half-clear textured layers, drawn by the same renderer:
   /// what this machine's drawing costs, so that frame times can be compared from one machine to the next. Measured
@@ -66,9 +71,18 @@ class FrameMeter {
   double FloorSpread() const;
 
  private:
+  /// Waits for the last frame's picture, and counts it.
+  void Settle();
+  /// Adds the times and counts of the last frame's picture, which is complete.
+  void Complete();
+
   const LockstepTransport& network;
   host::OffscreenRenderer renderer;
   host::DrawList list;
+  /// Of the frame whose picture is on its way: the main thread's own wall time, and its share of the drawing.
+  bool pending = false;
+  double pendingMain = 0;
+  double pendingDrawing = 0;
   FrameTimes times;
   std::vector<double> floors;
 };

@@ -265,17 +265,18 @@ void Measure(LaunchOptions options) {
     }
     worstFrame = std::max(worstFrame, worst);
     worstMainThread = std::max(worstMainThread, Percentile(times.mainThread, 1));
-    perScreen.emplace_back(screen.name,
-                           Json::Object{{"p99_ms", Milliseconds(p99)},
-                                        {"logic_p99_ms", Milliseconds(Percentile(times.logic, 0.99))},
-                                        {"engine_p99_ms", Milliseconds(Percentile(times.engine, 0.99))},
-                                        {"main_thread_cpu_p99_ms", Milliseconds(Percentile(times.mainThread, 0.99))},
-                                        {"overdraw_p50", Rounded(Percentile(times.overdraw, 0.5))},
-                                        {"overdraw_p99", Rounded(Percentile(times.overdraw, 0.99))},
-                                        {"draw_calls_p99", Percentile(times.drawCalls, 0.99)},
-                                        {"worst_ms", Milliseconds(worst)},
-                                        {"worst_main_thread_ms", Milliseconds(Percentile(times.mainThread, 1))},
-                                        {"worst_phase", std::string(times.WorstFramePhase())}});
+    perScreen.emplace_back(
+        screen.name, Json::Object{{"p99_ms", Milliseconds(p99)},
+                                  {"logic_p99_ms", Milliseconds(Percentile(times.logic, 0.99))},
+                                  {"engine_p99_ms", Milliseconds(Percentile(times.engine, 0.99))},
+                                  {"main_thread_cpu_p99_ms", Milliseconds(Percentile(times.mainThread, 0.99))},
+                                  {"renderer_thread_cpu_p99_ms", Milliseconds(Percentile(times.drawingThread, 0.99))},
+                                  {"overdraw_p50", Rounded(Percentile(times.overdraw, 0.5))},
+                                  {"overdraw_p99", Rounded(Percentile(times.overdraw, 0.99))},
+                                  {"draw_calls_p99", Percentile(times.drawCalls, 0.99)},
+                                  {"worst_ms", Milliseconds(worst)},
+                                  {"worst_main_thread_ms", Milliseconds(Percentile(times.mainThread, 1))},
+                                  {"worst_phase", std::string(times.WorstFramePhase())}});
   }
   const Json figures =
       Json::Object{{"sound_open", soundOpen},

@@ -48,8 +48,19 @@ struct OffscreenRenderer::State {
   std::optional<GlObject> framebuffer{std::in_place, glGenFramebuffers, glDeleteFramebuffers};
   GlObject colors{glGenRenderbuffers, glDeleteRenderbuffers};
   GlObject stencil{glGenRenderbuffers, glDeleteRenderbuffers};
+  /// Made and changed on the renderer's thread.
   glm::ivec2 size{0};
-  Renderer renderer{{context, /*framebuffer=*/true, [this] { framebuffer.reset(); }, [this] { MakeFramebuffer(); }}};
+  /// Each picture is complete before the next is begun, as a window's would be once shown.
+  Renderer renderer{{context, /*framebuffer=*/true, [this] { framebuffer.reset(); }, [this] { MakeFramebuffer(); },
+                     [] { glFinish(); }}};
+
+  /// On the caller's thread.
+  void Fit() {
+    const glm::ivec2 wanted(screen::Size());
+    if (wanted != shown) renderer.OnDrawingThread([&] { Resize(wanted); });
+    shown = wanted;
+  }
+  glm::ivec2 shown{0};
 };
 
 OffscreenRenderer::OffscreenRenderer() : state(std::make_unique<State>()) {}
@@ -57,16 +68,16 @@ OffscreenRenderer::OffscreenRenderer() : state(std::make_unique<State>()) {}
 OffscreenRenderer::~OffscreenRenderer() = default;
 
 void OffscreenRenderer::Draw() {
-  if (state->size != glm::ivec2(screen::Size())) state->Resize(screen::Size());
+  state->Fit();
   state->renderer.Draw({{0, 0}, screen::Size()});
-  glFinish();
 }
 
-void OffscreenRenderer::Draw(DrawList& list) {
-  if (state->size != glm::ivec2(screen::Size())) state->Resize(screen::Size());
+void OffscreenRenderer::Draw(const DrawList& list) {
+  state->Fit();
   state->renderer.Draw(list, {{0, 0}, screen::Size()});
-  glFinish();
 }
+
+void OffscreenRenderer::Finish() { state->renderer.Finish(); }
 
 bool OffscreenRenderer::Preloading() const { return state->renderer.Preloading(); }
 
@@ -76,14 +87,18 @@ bool OffscreenRenderer::Showing() const { return state->renderer.Showing(); }
 
 void OffscreenRenderer::SetCounting(bool value) { state->renderer.SetCounting(value); }
 
-const PictureCounts& OffscreenRenderer::LastPicture() const { return state->renderer.LastPicture(); }
+PictureCounts OffscreenRenderer::LastPicture() const { return state->renderer.LastPicture(); }
+
+Renderer::Seconds OffscreenRenderer::LastPictureSeconds() const { return state->renderer.LastPictureSeconds(); }
+
+double OffscreenRenderer::WaitedSeconds() const { return state->renderer.WaitedSeconds(); }
 
 Pixels OffscreenRenderer::Capture() {
-  if (state->size != glm::ivec2(screen::Size())) state->Resize(screen::Size());
+  state->Fit();
   state->renderer.Draw({{0, 0}, screen::Size()}, /*whole=*/true);
-  glFinish();
-  Pixels pixels{state->size.x, state->size.y, std::vector<Color>(state->size.x * state->size.y)};
-  glReadPixels(0, 0, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.colors.data());
+  Pixels pixels{state->shown.x, state->shown.y, std::vector<Color>(std::size_t(state->shown.x * state->shown.y))};
+  state->renderer.OnDrawingThread(
+      [&] { glReadPixels(0, 0, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.colors.data()); });
   FlipRows(pixels);
   return pixels;
 }

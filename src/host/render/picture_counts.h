@@ -10,6 +10,8 @@ namespace host {
 /// What a picture drew: its batches, each a draw call, in the list that it drew them from.
 struct PictureCounts {
   std::vector<Batch> drawn;
+  /// `Pixels` of the list that it was drawn from, counted by the renderer once the picture is complete.
+  double pixels = 0;
 
   /// Pixels that the triangles cover within their clips, each time that one is drawn, masks or not. Counted when
   /// asked, from the list as it was drawn, so that counting costs the picture nothing.

@@ -198,6 +198,7 @@ void WarmUp::Run(std::size_t stage, Target target) {
   }
   const std::scoped_lock lock(mutex);
   built[stage] = std::move(programs);
+  ready = true;
 }
 
 std::optional<WarmUp::Ready> WarmUp::Take() {

@@ -47,11 +47,11 @@ class WarmUp {
     Programs programs;
     std::vector<WayOfDrawing> ways;
   };
-  /// The latest context that has become ready since the last call, if any.
+  /// The latest context that has become ready since the last call, if any. On the thread that draws.
   std::optional<Ready> Take();
-  /// Whether one has been taken, or none ever will be, as the driver could not build them: the renderer's own context
-  /// then builds the code that it needs as it draws.
-  bool Begun() const { return taken > 0 || failed; }
+  /// Whether one is ready or has been taken, or none ever will be, as the driver could not build them: the renderer's
+  /// own context then builds the code that it needs as it draws. On any thread.
+  bool Begun() const { return ready || failed; }
   /// Whether the last one is still to be taken.
   bool Due() const { return taken < stages && !failed; }
 
@@ -63,7 +63,8 @@ class WarmUp {
   std::mutex mutex;
   /// By stage, once it is ready.
   std::vector<std::optional<Programs>> built;
-  std::size_t taken = 0;
+  std::atomic<std::size_t> taken = 0;
+  std::atomic<bool> ready = false;
   std::atomic<bool> stopping = false;
   std::atomic<bool> failed = false;
   std::vector<std::thread> threads;

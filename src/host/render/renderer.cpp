@@ -2,14 +2,26 @@
 
 #include <GLES3/gl3.h>
 
+#include <pthread.h>
+#include <time.h>
+
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <exception>
 #include <glm/common.hpp>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <span>
+#include <thread>
+#include <unordered_map>
 #include <utility>
 
+#include "host/core/log.h"
 #include "host/render/camera.h"
 #include "host/render/cover.h"
 #include "host/render/draw_list.h"
@@ -40,21 +52,42 @@ void SetScissor(const Rect& clip, const Rect& area) {
 
 bool IsPowerOfTwo(float side) { return std::has_single_bit(unsigned(side)); }
 
-/// Beside the area, as a window may be, stays black.
-void Clear(const Rect& area) {
+/// Beside the area, as a window may be, stays black; inside it, the camera's background.
+void Clear(const Rect& area, std::optional<Color> background) {
   glDisable(GL_SCISSOR_TEST);
   glColorMask(true, true, true, true);
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   glEnable(GL_SCISSOR_TEST);
 
-  const Camera* const camera = Camera::Main();
-  if (!camera || camera->Background() == Color{0, 0, 0, 255}) return;
-  const Color color = camera->Background();
+  if (!background || *background == Color{0, 0, 0, 255}) return;
+  const Color color = *background;
   SetScissor(kAllOfClipSpace, area);
   glClearColor(color.r / 255.f, color.g / 255.f, color.b / 255.f, 1);
   glClear(GL_COLOR_BUFFER_BIT);
 }
+
+double ThreadSeconds() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return double(time.tv_sec) + double(time.tv_nsec) / 1e9;
+}
+
+/// All that the renderer's thread needs for one picture, copied from the caller's state, so that the caller may go on
+/// with the next frame.
+struct Picture {
+  Rect area;
+  bool whole = false;
+  std::optional<Color> background;
+  /// Its vertices, indices and batches, of which those from `firstSeen` on are drawn, once what they hide is left out.
+  DrawList list;
+  std::size_t firstSeen = 0;
+  /// The textures that those batches draw, held until the caller makes another picture in this one's place, so that
+  /// neither they nor OpenGL's are let go of while it is on its way.
+  std::unordered_map<const Texture*, TextureStore::Loaded> loaded;
+  std::vector<TextureStore::Upload> uploads;
+  bool counting = false;
+};
 
 }  // namespace
 
@@ -64,6 +97,18 @@ struct Renderer::State {
         warmUp(this->surface.context,
                this->surface.framebuffer ? WarmUp::Target::Framebuffer : WarmUp::Target::Surface) {
     SetUp();
+    GlContext::ReleaseCurrent();
+    thread = std::thread([this] { Run(); });
+  }
+
+  ~State() {
+    {
+      const std::unique_lock lock(mutex);
+      stopping = true;
+    }
+    changed.notify_all();
+    thread.join();
+    surface.context.MakeCurrent();
   }
 
   void SetUp() {
@@ -87,53 +132,223 @@ struct Renderer::State {
     if (surface.entered) surface.entered();
   }
 
-  /// None while its texture is not loaded.
-  std::optional<WayOfDrawing> WayOf(const BatchState& batch) const {
+  /// Of a batch of a picture: none while its texture is not loaded.
+  static std::optional<WayOfDrawing> WayOf(const BatchState& batch, const Picture& picture) {
     const bool masked = batch.maskDepth > 0 || batch.pass == Pass::BeginMask || batch.pass == Pass::EndMask;
     if (!batch.texture) return WayOfDrawing{.pass = batch.pass, .masked = masked};
-    const std::optional<TextureStore::Shape> shape = textures.ShapeOf(*batch.texture);
-    if (!shape) return std::nullopt;
-    return WayOfDrawing{true,       shape->levels, IsPowerOfTwo(shape->size.x), IsPowerOfTwo(shape->size.y),
-                        batch.pass, masked};
+    const auto loaded = picture.loaded.find(batch.texture);
+    if (loaded == picture.loaded.end()) return std::nullopt;
+    const TextureStore::Shape& shape = loaded->second.shape;
+    return WayOfDrawing{true, shape.levels, IsPowerOfTwo(shape.size.x), IsPowerOfTwo(shape.size.y), batch.pass, masked};
   }
 
-  /// Whether the current context has the driver's code for all of them.
-  bool Built(std::span<const Batch> batches) const {
-    return std::ranges::all_of(batches, [&](const Batch& batch) {
-      const std::optional<WayOfDrawing> way = WayOf(batch.state);
-      return batch.indexCount == 0 || !way || built.contains(*way);
+  /// On the caller's thread: what the picture is to draw, into `picture`.
+  void Prepare(const DrawList& list, const Rect& area, bool whole, Picture& picture) {
+    // Until the driver's code for the first pictures is built, a picture shows only the background, as building it
+    // here would hold the frame up for far longer than one lasts; what it would show is preloaded meanwhile.
+    const bool shows = whole || warmUp.Begun();
+    textures.FitLevels(list, area.Size());
+    const std::size_t firstSeen =
+        shows ? FirstUncovered(list, [&](const Texture& texture) { return textures.IsOpaque(texture); })
+              : list.batches.size();
+    const std::span<const Batch> batches(list.batches);
+    textures.Prepare(batches.subspan(firstSeen), batches.first(firstSeen));
+
+    picture.area = area;
+    picture.whole = whole;
+    const Camera* const camera = Camera::Main();
+    picture.background = camera ? std::optional(camera->Background()) : std::nullopt;
+    picture.list.pictureSize = list.pictureSize;
+    picture.list.vertices.assign(list.vertices.begin(), list.vertices.end());
+    picture.list.indices.assign(list.indices.begin(), list.indices.end());
+    picture.list.batches.assign(list.batches.begin(), list.batches.end());
+    picture.firstSeen = firstSeen;
+    picture.loaded.clear();
+    for (const Batch& batch : batches.subspan(firstSeen)) {
+      const Texture* const texture = batch.state.texture;
+      if (!texture || picture.loaded.contains(texture)) continue;
+      if (std::optional<TextureStore::Loaded> loaded = textures.LoadedOf(*texture)) {
+        picture.loaded.emplace(texture, std::move(*loaded));
+      }
+    }
+    picture.uploads = textures.TakeUploads();
+    picture.counting = counting;
+  }
+
+  /// On the renderer's thread. Whether it drew the picture.
+  bool DrawPicture(Picture& picture) {
+    if (std::optional<WarmUp::Ready> ready = warmUp.Take()) TakeOver(*ready);
+    for (TextureStore::Upload& upload : picture.uploads) upload();
+    picture.uploads.clear();
+    textures.DeleteFreed();
+    DrawList& list = picture.list;
+    // The textures are known by their pointers alone: they are held, and what the thread needs of them was taken.
+    LeaveOutHidden(list, picture.firstSeen, [&](const Texture& texture, const Rect& uv, Vec2 uvPerPixel) {
+      const auto loaded = picture.loaded.find(&texture);
+      return loaded != picture.loaded.end() && loaded->second.IsOpaque(uv, uvPerPixel);
     });
+    const std::span<const Batch> shown = std::span<const Batch>(list.batches).subspan(picture.firstSeen);
+    // A picture that needs code that this context lacks, while a context with it is on its way, is not drawn at all:
+    // the last one stays, as building that code here would hold the frame up for many.
+    const bool lacking = std::ranges::any_of(shown, [&](const Batch& batch) {
+      const std::optional<WayOfDrawing> way = WayOf(batch.state, picture);
+      return batch.indexCount > 0 && way && !built.contains(*way);
+    });
+    if (!picture.whole && warmUp.Due() && lacking) return false;
+    Fill(GL_ARRAY_BUFFER, list.vertices);
+    Fill(GL_ELEMENT_ARRAY_BUFFER, list.indices);
+
+    const Rect& area = picture.area;
+    glViewport(int(area.min.x), int(area.min.y), int(area.Size().x), int(area.Size().y));
+    Clear(area, picture.background);
+    drawn.clear();
+    for (const Batch& batch : shown) {
+      // All of it lies under opaque rectangles drawn after it.
+      if (batch.indexCount == 0) continue;
+      if (const auto way = WayOf(batch.state, picture); way && warmUp.Due()) built.insert(*way);
+      if (picture.counting) drawn.push_back(batch);
+      const bool textured = batch.state.texture != nullptr;
+      shaders.try_emplace({batch.state.pass, textured}, batch.state.pass, textured).first->second.Use();
+      if (textured) picture.loaded.at(batch.state.texture).texture->Bind();
+      SetScissor(batch.state.clip, area);
+      SetMasking(batch.state);
+      glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_INT,
+                     BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
+    }
+    if (surface.drawn) surface.drawn();
+    return true;
   }
 
-  void Apply(const BatchState& batch, const Rect& area) {
-    const bool textured = batch.texture != nullptr;
-    shaders.try_emplace({batch.pass, textured}, batch.pass, textured).first->second.Use();
-    if (textured) textures.Bind(*batch.texture);
-    SetScissor(batch.clip, area);
-    SetMasking(batch);
+  /// The renderer's thread: does what is handed to it, in turn.
+  void Run() {
+    // So that a profile tells it apart.
+    pthread_setname_np(pthread_self(), "renderer");
+    Guarded("Drawing", [&] { surface.context.MakeCurrent(); });
+    std::unique_lock lock(mutex);
+    while (true) {
+      changed.wait(lock, [&] { return stopping || !jobs.empty(); });
+      if (jobs.empty()) break;
+      std::function<void()> job = std::move(jobs.front());
+      lock.unlock();
+      try {
+        job();
+      } catch (...) {
+        lock.lock();
+        failure = std::current_exception();
+        lock.unlock();
+      }
+      job = nullptr;
+      lock.lock();
+      jobs.pop_front();
+      changed.notify_all();
+    }
+    lock.unlock();
+    textures.DeleteFreed();
+    GlContext::ReleaseCurrent();
+  }
+
+  /// Waits until what was handed over is done; what the thread threw is thrown here.
+  void Wait() {
+    std::unique_lock lock(mutex);
+    if (!jobs.empty()) {
+      const auto start = std::chrono::steady_clock::now();
+      changed.wait(lock, [&] { return jobs.empty(); });
+      waited += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    // Nothing is on its way, so this is the last picture complete until the caller hands over another.
+    if (fresh) {
+      completeCounts = std::move(lastCounts);
+      complete = last;
+      fresh = false;
+    }
+    if (failure) std::rethrow_exception(std::exchange(failure, nullptr));
+  }
+
+  void Hand(std::function<void()> job) {
+    {
+      const std::scoped_lock lock(mutex);
+      jobs.push_back(std::move(job));
+    }
+    changed.notify_all();
+  }
+
+  void Draw(const DrawList& list, const Rect& area, bool whole) {
+    Picture& picture = pictures[next];
+    next = 1 - next;
+    Prepare(list, area, whole, picture);
+    // The other picture is the one on its way, if any.
+    Wait();
+    Hand([this, &picture] {
+      const auto start = std::chrono::steady_clock::now();
+      const double threadStart = ThreadSeconds();
+      const bool shown = DrawPicture(picture);
+      const Seconds seconds{std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+                            ThreadSeconds() - threadStart};
+      PictureCounts counts;
+      if (shown && picture.counting) {
+        counts.drawn = drawn;
+        counts.pixels = counts.Pixels(picture.list);
+      }
+      const std::scoped_lock lock(mutex);
+      last = seconds;
+      lastCounts = std::move(counts);
+      fresh = true;
+    });
+    if (whole) Wait();
   }
 
   Surface surface;
   DrawList list;
   TextureStore textures;
   WarmUp warmUp;
+  /// The renderer's thread's, as what follows.
   Programs shaders;
   /// The ways of drawing that the current context has the code for, while some are still being built elsewhere.
   std::set<WayOfDrawing> built;
+  /// The batches of the last picture, while counting.
+  std::vector<Batch> drawn;
   std::optional<GlObject> vertexArray;
-  bool counting = false;
-  PictureCounts counts;
   GlObject vertexBuffer{glGenBuffers, glDeleteBuffers};
   GlObject indexBuffer{glGenBuffers, glDeleteBuffers};
+
+  bool counting = false;
+  /// One is made while the other is drawn.
+  std::array<Picture, 2> pictures;
+  std::size_t next = 0;
+
+  mutable std::mutex mutex;
+  std::condition_variable changed;
+  /// The one in front is being done.
+  std::deque<std::function<void()>> jobs;
+  bool stopping = false;
+  std::exception_ptr failure;
+  /// Of the last picture done, and whether the caller has not taken them yet.
+  PictureCounts lastCounts;
+  Seconds last;
+  bool fresh = false;
+  /// Of the last picture complete when the caller last waited.
+  PictureCounts completeCounts;
+  Seconds complete;
+  double waited = 0;
+  std::thread thread;
 };
 
 Renderer::Renderer(Surface surface) : state(std::make_unique<State>(std::move(surface))) {}
 
 Renderer::~Renderer() = default;
 
-bool Renderer::Draw(const Rect& area, bool whole) {
+void Renderer::Draw(const Rect& area, bool whole) {
   state->list.Build(area.Size());
-  return Draw(state->list, area, whole);
+  Draw(state->list, area, whole);
+}
+
+void Renderer::Draw(const DrawList& list, const Rect& area, bool whole) { state->Draw(list, area, whole); }
+
+void Renderer::Finish() { state->Wait(); }
+
+void Renderer::OnDrawingThread(const std::function<void()>& work) {
+  state->Hand([&work] { work(); });
+  state->Wait();
 }
 
 bool Renderer::Preloading() const { return state->textures.Preloading(); }
@@ -144,43 +359,19 @@ bool Renderer::Showing() const { return state->warmUp.Begun(); }
 
 void Renderer::SetCounting(bool value) { state->counting = value; }
 
-const PictureCounts& Renderer::LastPicture() const { return state->counts; }
+PictureCounts Renderer::LastPicture() const {
+  const std::scoped_lock lock(state->mutex);
+  return state->completeCounts;
+}
 
-bool Renderer::Draw(DrawList& list, const Rect& area, bool whole) {
-  state->counts.drawn.clear();
-  if (std::optional<WarmUp::Ready> ready = state->warmUp.Take()) state->TakeOver(*ready);
-  // Until the driver's code for the first pictures is built, a picture shows only the background, as building it here
-  // would hold the frame up for far longer than one lasts; what it would show is preloaded meanwhile.
-  const bool shows = whole || Showing();
-  state->textures.FitLevels(list, area.Size());
-  const TextureStore& textures = state->textures;
-  const std::size_t firstSeen =
-      shows ? FirstUncovered(list, [&](const Texture& texture) { return textures.IsOpaque(texture); })
-            : list.batches.size();
-  const std::span<const Batch> batches(list.batches);
-  state->textures.Prepare(batches.subspan(firstSeen), batches.first(firstSeen));
-  LeaveOutHidden(list, firstSeen, [&](const Texture& texture, const Rect& uv, Vec2 uvPerPixel) {
-    return textures.IsOpaque(texture, uv, uvPerPixel);
-  });
-  const std::span<const Batch> shown = std::span<const Batch>(list.batches).subspan(firstSeen);
-  // A picture that needs code that this context lacks, while a context with it is on its way, is not drawn at all: the
-  // last one stays, as building that code here would hold the frame up for many.
-  if (!whole && state->warmUp.Due() && !state->Built(shown)) return false;
-  Fill(GL_ARRAY_BUFFER, list.vertices);
-  Fill(GL_ELEMENT_ARRAY_BUFFER, list.indices);
+Renderer::Seconds Renderer::LastPictureSeconds() const {
+  const std::scoped_lock lock(state->mutex);
+  return state->complete;
+}
 
-  glViewport(int(area.min.x), int(area.min.y), int(area.Size().x), int(area.Size().y));
-  Clear(area);
-  for (const Batch& batch : shown) {
-    // All of it lies under opaque rectangles drawn after it.
-    if (batch.indexCount == 0) continue;
-    if (const auto way = state->WayOf(batch.state); way && state->warmUp.Due()) state->built.insert(*way);
-    if (state->counting) state->counts.drawn.push_back(batch);
-    state->Apply(batch.state, area);
-    glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
-                   BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
-  }
-  return true;
+double Renderer::WaitedSeconds() const {
+  const std::scoped_lock lock(state->mutex);
+  return state->waited;
 }
 
 }  // namespace host

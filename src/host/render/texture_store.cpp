@@ -132,7 +132,7 @@ std::pair<std::size_t, std::size_t> HeldLevels(const std::vector<Pixels>& levels
   return {held.unused, held.smaller ? levels.size() - held.unused : 1};
 }
 
-/// Makes room in the bound texture for `count` levels from the `first`.
+/// Makes room in the bound texture for `count` levels from the `first`. On the thread that draws, as all that follows.
 void Allocate(const std::vector<Pixels>& levels, std::size_t first = 0, std::size_t count = 0) {
   if (count == 0) count = levels.size() - first;
   const Pixels& largest = levels[first];
@@ -147,13 +147,20 @@ void UploadRows(int level, const Pixels& pixels, int top, int rows) {
                   pixels.colors.data() + std::size_t(top) * std::size_t(pixels.width));
 }
 
-/// Into the bound texture. Gives the size of the picture itself, how many levels it has, and where it is opaque.
-std::tuple<Vec2, int, Opacity> Upload(std::future<TextureStore::Decoding> decoding) {
-  const TextureStore::Decoding decoded = Decoded(decoding).value_or(Nothing());
-  const std::vector<Pixels>& levels = decoded.levels;
-  Allocate(levels);
-  for (int level = 0; const Pixels& pixels : levels) UploadRows(level++, pixels, 0, pixels.height);
-  return {Vec2(levels[0].width, levels[0].height), int(levels.size()), decoded.opacity};
+/// Into `texture`, by an upload added to `uploads`. Gives the size of the picture itself, how many levels it has, and
+/// where it is opaque.
+std::tuple<Vec2, int, std::shared_ptr<const Opacity>> UploadWhole(std::future<TextureStore::Decoding> decoding,
+                                                                  const std::shared_ptr<GlTexture>& texture,
+                                                                  std::vector<TextureStore::Upload>& uploads) {
+  const auto decoded = std::make_shared<TextureStore::Decoding>(Decoded(decoding).value_or(Nothing()));
+  auto opacity = std::make_shared<const Opacity>(std::move(decoded->opacity));
+  uploads.emplace_back([texture, decoded] {
+    texture->Bind();
+    Allocate(decoded->levels);
+    for (int level = 0; const Pixels& pixels : decoded->levels) UploadRows(level++, pixels, 0, pixels.height);
+  });
+  const std::vector<Pixels>& levels = decoded->levels;
+  return {Vec2(levels[0].width, levels[0].height), int(levels.size()), std::move(opacity)};
 }
 
 /// Of a texture that is preloaded while frames go on. One without mipmaps may change between frames, as a sheet of
@@ -170,16 +177,39 @@ bool IsReady(const std::future<TextureStore::Decoding>& decoding) {
 
 }  // namespace
 
+void FreedTextures::Add(unsigned name) {
+  const std::scoped_lock lock(mutex);
+  names.push_back(name);
+}
+
+void FreedTextures::Delete() {
+  std::vector<unsigned> deleted;
+  {
+    const std::scoped_lock lock(mutex);
+    deleted.swap(names);
+  }
+  if (!deleted.empty()) glDeleteTextures(GLsizei(deleted.size()), deleted.data());
+}
+
+void GlTexture::Bind() {
+  if (name == 0) glGenTextures(1, &name);
+  glBindTexture(GL_TEXTURE_2D, name);
+}
+
 bool TextureStore::TakeChangedRows(const Texture& texture, Entry& entry) {
   if (texture.NeedsMipmaps()) return false;
-  const std::optional<Texture::Rows> rows = texture.ReadRowsChangedSince(entry.revision);
-  if (!rows) return false;
-  glBindTexture(GL_TEXTURE_2D, entry.texture.Id());
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows->top, rows->pixels.width, rows->pixels.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                  rows->pixels.colors.data());
+  std::optional<Texture::Rows> read = texture.ReadRowsChangedSince(entry.revision);
+  if (!read) return false;
+  // Read here, as the sheet may change again before the picture is drawn.
+  const auto rows = std::make_shared<const Texture::Rows>(std::move(*read));
+  uploads.emplace_back([texture = entry.texture, rows] {
+    texture->Bind();
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows->top, rows->pixels.width, rows->pixels.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    rows->pixels.colors.data());
+  });
   entry.revision = texture.Revision();
   // What the new rows hide is not worth finding out for a picture that changes.
-  if (!entry.opacity.Whole() || !AllOpaque(rows->pixels)) entry.opacity = {};
+  if (!entry.opacity->Whole() || !AllOpaque(rows->pixels)) entry.opacity = std::make_shared<const Opacity>();
   return true;
 }
 
@@ -232,8 +262,8 @@ std::vector<Ref<const Texture>> TextureStore::Prepare(std::span<const Batch> bat
   std::deque<std::pair<const Texture*, std::future<Decoding>>> decoding;
   const auto uploadOldest = [&] {
     Entry& entry = entries.at(decoding.front().first);
-    glBindTexture(GL_TEXTURE_2D, entry.texture.Id());
-    std::tie(entry.size, entry.levels, entry.opacity) = Upload(std::move(decoding.front().second));
+    std::tie(entry.size, entry.levels, entry.opacity) =
+        UploadWhole(std::move(decoding.front().second), entry.texture, uploads);
     decoding.pop_front();
   };
   for (const Batch& batch : batches) {
@@ -243,15 +273,14 @@ std::vector<Ref<const Texture>> TextureStore::Prepare(std::span<const Batch> bat
       // Shown before its turn came, so it is taken whole in this frame: with all its levels too, as one on its way
       // without the largest was fitted to how its former loading was drawn.
       LoadWhole(*preload);
-      if (!preload->decoding.valid() && preload->levels.empty()) {
+      if (!preload->decoding.valid() && preload->levels->empty()) {
         preload->decoding = StartDecoding(*texture, {});
         preload->decoded = {};
       }
       preload->needed = true;
       continue;
     }
-    const auto added =
-        entries.emplace(texture, Entry{*texture, texture->Revision(), {glGenTextures, glDeleteTextures}});
+    const auto added = entries.emplace(texture, Entry{*texture, texture->Revision(), NewTexture()});
     if (Ref<const Texture> held = added.first->second.source.Lock()) loaded.push_back(std::move(held));
     fits.erase(texture);
     decoding.emplace_back(texture, StartReading(*texture));
@@ -327,11 +356,11 @@ void TextureStore::StartPreloads() {
   std::size_t waiting = 0;
   for (Preload& preload : preloading) {
     if (preload.source->NeedsMipmaps() && preload.decoding.valid() && IsReady(preload.decoding)) Collect(preload);
-    waiting += preload.decoding.valid() ? DecodingBytes(*preload.source) : BytesOf(preload.levels);
+    waiting += preload.decoding.valid() ? DecodingBytes(*preload.source) : BytesOf(*preload.levels);
   }
   for (Preload& preload : preloading) {
     if (running == kPreloadThreads) return;
-    if (!preload.levels.empty()) continue;
+    if (!preload.levels->empty()) continue;
     if (!preload.decoding.valid()) {
       const std::size_t bytes = DecodingBytes(*preload.source);
       // A large one waits for room; a small one hardly counts, and goes ahead.
@@ -348,7 +377,7 @@ void TextureStore::Collect(Preload& preload) {
   std::optional<Decoding> decoded = Decoded(preload.decoding);
   preload.failed = !decoded;
   if (!decoded) decoded = Nothing();
-  preload.levels = std::move(decoded->levels);
+  preload.levels = std::make_shared<Levels>(std::move(decoded->levels));
   preload.opacity = std::move(decoded->opacity);
   preload.decoded = decoded->held;
 }
@@ -359,7 +388,7 @@ void TextureStore::FitToCovered(std::span<const Batch> hidden) {
     const auto steps = texture ? unloadedSteps.find(texture) : unloadedSteps.end();
     if (steps == unloadedSteps.end()) continue;
     const auto preload = FindPreload(texture);
-    const bool begun = preload == preloading.end() || preload->decoding.valid() || !preload->levels.empty();
+    const bool begun = preload == preloading.end() || preload->decoding.valid() || !preload->levels->empty();
     if (begun) continue;
     const int unused = UnusedLevels(steps->second.finest, kAnyLevels);
     Hold(*preload, {std::size_t(unused), NeedsSmallerLevels(steps->second.coarsest, unused)});
@@ -369,7 +398,7 @@ void TextureStore::FitToCovered(std::span<const Batch> hidden) {
 void TextureStore::ContinuePreloads(std::vector<Ref<const Texture>>& loaded) {
   std::size_t budget = kPreloadBytesPerFrame;
   for (auto preload = preloading.begin(); preload != preloading.end() && budget > 0;) {
-    const bool decoded = !preload->levels.empty() || (preload->decoding.valid() && IsReady(preload->decoding));
+    const bool decoded = !preload->levels->empty() || (preload->decoding.valid() && IsReady(preload->decoding));
     if (!decoded || !TakeIn(*preload, budget)) {
       ++preload;
       continue;
@@ -380,44 +409,50 @@ void TextureStore::ContinuePreloads(std::vector<Ref<const Texture>>& loaded) {
 }
 
 bool TextureStore::TakeIn(Preload& preload, std::size_t& budget) {
-  if (preload.levels.empty()) Collect(preload);
+  if (preload.levels->empty()) Collect(preload);
   // Read again to leave out levels or to load it whole, what is loaded of it stays when the file cannot be read any
   // more, and it is not read again for its levels.
   const auto loaded = entries.find(&*preload.source);
   if (preload.failed && loaded != entries.end() && loaded->second.revision == preload.revision) return true;
   // A picture that could not be read has no levels to leave out.
-  preload.held.unused = std::min(preload.held.unused, preload.levels.size() - 1);
-  const auto [first, count] = HeldLevels(preload.levels, preload.held);
+  const std::shared_ptr<const Levels> levels = preload.levels;
+  preload.held.unused = std::min(preload.held.unused, levels->size() - 1);
+  const auto [first, count] = HeldLevels(*levels, preload.held);
   if (!preload.texture) {
     // The driver clears the room that it makes, which costs about as much as filling it, so a large texture waits for
     // a frame in which nothing else has been taken in yet.
     std::size_t bytes = 0;
     for (std::size_t level = first; level < first + count; ++level) {
-      bytes += preload.levels[level].colors.size() * sizeof(Color);
+      bytes += (*levels)[level].colors.size() * sizeof(Color);
     }
     if (bytes > budget && budget < kPreloadBytesPerFrame) return false;
     budget -= std::min(budget, bytes);
-    preload.texture.emplace(glGenTextures, glDeleteTextures);
-    glBindTexture(GL_TEXTURE_2D, preload.texture->Id());
-    Allocate(preload.levels, first, count);
+    preload.texture = NewTexture();
+    uploads.emplace_back([texture = preload.texture, levels, first = first, count = count] {
+      texture->Bind();
+      Allocate(*levels, first, count);
+    });
     preload.level = first;
   }
-  glBindTexture(GL_TEXTURE_2D, preload.texture->Id());
   for (; preload.level < first + count; ++preload.level, preload.row = 0) {
     if (budget == 0) return false;
-    const Pixels& pixels = preload.levels[preload.level];
+    const Pixels& pixels = (*levels)[preload.level];
     const std::size_t rowBytes = std::size_t(pixels.width) * sizeof(Color);
     const std::size_t fit = std::max<std::size_t>(1, budget / rowBytes);
     const int rows = int(std::min(std::size_t(pixels.height - preload.row), fit));
-    UploadRows(int(preload.level - first), pixels, preload.row, rows);
+    uploads.emplace_back(
+        [texture = preload.texture, levels, level = preload.level, first = first, top = preload.row, rows] {
+          texture->Bind();
+          UploadRows(int(level - first), (*levels)[level], top, rows);
+        });
     preload.row += rows;
     budget -= std::min(budget, std::size_t(rows) * rowBytes);
     if (preload.row < pixels.height) return false;
   }
-  const Vec2 size(preload.levels[0].width, preload.levels[0].height);
-  entries.insert_or_assign(&*preload.source,
-                           Entry{*preload.source, preload.revision, std::move(*preload.texture), size,
-                                 int(preload.levels.size()), preload.held, std::move(preload.opacity)});
+  const Vec2 size((*levels)[0].width, (*levels)[0].height);
+  entries.insert_or_assign(
+      &*preload.source, Entry{*preload.source, preload.revision, std::move(preload.texture), size, int(levels->size()),
+                              preload.held, std::make_shared<const Opacity>(std::move(preload.opacity))});
   // How finely it is drawn is measured again from now on, so that one preloaded whole stays whole for a while.
   fits.erase(&*preload.source);
   return true;
@@ -433,18 +468,20 @@ void TextureStore::Hold(Preload& preload, Held held) {
   preload.texture.reset();
   preload.level = 0;
   preload.row = 0;
-  const bool begun = preload.decoding.valid() || !preload.levels.empty();
+  const bool begun = preload.decoding.valid() || !preload.levels->empty();
   if (!begun) return;
   if (held.Within(preload.decoded)) {
-    for (std::size_t level = 0; level < preload.levels.size(); ++level) {
+    // An upload on its way may still read them; then they go with the preload.
+    if (preload.levels.use_count() > 1) return;
+    for (std::size_t level = 0; level < preload.levels->size(); ++level) {
       const bool kept = level == held.unused || (level > held.unused && held.smaller);
-      if (!kept) std::vector<Color>().swap(preload.levels[level].colors);
+      if (!kept) std::vector<Color>().swap((*preload.levels)[level].colors);
     }
     return;
   }
   if (preload.decoding.valid()) abandoned.push_back(std::move(preload.decoding));
   preload.decoding = {};
-  preload.levels.clear();
+  preload.levels = std::make_shared<Levels>();
   preload.failed = false;
 }
 
@@ -526,19 +563,24 @@ std::optional<TextureStore::Shape> TextureStore::ShapeOf(const Texture& texture)
 
 bool TextureStore::IsOpaque(const Texture& texture) const {
   const auto entry = entries.find(&texture);
-  return entry != entries.end() && entry->second.opacity.Whole();
+  return entry != entries.end() && entry->second.opacity->Whole();
 }
 
 bool TextureStore::IsOpaque(const Texture& texture, const Rect& uv, Vec2 uvPerPixel) const {
   const auto entry = entries.find(&texture);
   if (entry == entries.end()) return false;
   const Held& held = entry->second.held;
-  return entry->second.opacity.Covers(uv, uvPerPixel, int(held.unused),
-                                      held.smaller ? entry->second.levels : int(held.unused) + 1);
+  return entry->second.opacity->Covers(uv, uvPerPixel, int(held.unused),
+                                       held.smaller ? entry->second.levels : int(held.unused) + 1);
 }
 
-void TextureStore::Bind(const Texture& texture) const {
-  glBindTexture(GL_TEXTURE_2D, entries.at(&texture).texture.Id());
+std::optional<TextureStore::Loaded> TextureStore::LoadedOf(const Texture& texture) const {
+  const auto found = entries.find(&texture);
+  if (found == entries.end()) return std::nullopt;
+  const Entry& entry = found->second;
+  return Loaded{entry.source.Lock(),    entry.texture,
+                *ShapeOf(texture),      entry.opacity,
+                int(entry.held.unused), entry.held.smaller ? entry.levels : int(entry.held.unused) + 1};
 }
 
 }  // namespace host

@@ -2,8 +2,11 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <future>
 #include <limits>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
@@ -18,6 +21,43 @@
 
 namespace host {
 
+/// The names of textures that nothing holds any more, which the thread that draws gives back to OpenGL.
+class FreedTextures {
+ public:
+  FreedTextures() = default;
+  FreedTextures(const FreedTextures&) = delete;
+  /// Gives back what is left, with a context current.
+  ~FreedTextures() { Delete(); }
+
+  void Add(unsigned name);
+  /// On the thread that draws.
+  void Delete();
+
+ private:
+  std::mutex mutex;
+  std::vector<unsigned> names;
+};
+
+/// A texture of OpenGL's. Its name is made by the first upload into it, on the thread that draws, and given back once
+/// nothing holds it: neither the store nor an upload or a picture on its way.
+class GlTexture {
+ public:
+  explicit GlTexture(std::shared_ptr<FreedTextures> freed) : freed(std::move(freed)) {}
+  GlTexture(const GlTexture&) = delete;
+  ~GlTexture() {
+    if (name != 0) freed->Add(name);
+  }
+
+  /// On the thread that draws.
+  void Bind();
+
+ private:
+  unsigned name = 0;
+  std::shared_ptr<FreedTextures> freed;
+};
+
+/// Decides on the thread that builds pictures what textures are loaded, and records what OpenGL is to be told, which
+/// the thread that draws carries out in that order before it draws the picture (`TakeUploads`).
 class TextureStore {
  public:
   /// Which of a picture's levels are held: all but the `unused` largest, and of those only the largest without
@@ -54,13 +94,33 @@ class TextureStore {
   /// smaller levels left out too. One drawn finer again is loaded whole, and one drawn smaller again is given its
   /// smaller levels on a thread.
   void FitLevels(const DrawList& list, Vec2 pixels);
-  void Bind(const Texture& texture) const;
+  /// What OpenGL is to be told before the next picture, recorded since the last call: on the thread that draws.
+  using Upload = std::function<void()>;
+  std::vector<Upload> TakeUploads() { return std::exchange(uploads, {}); }
+  /// On the thread that draws, with the uploads: gives back the textures that nothing holds.
+  void DeleteFreed() { freed->Delete(); }
   struct Shape {
     Vec2 size;
     bool levels = false;
   };
   /// Of a loaded texture: the size of its picture, and whether it has levels.
   std::optional<Shape> ShapeOf(const Texture& texture) const;
+  /// What a picture on its way needs of a loaded texture, held for it while the store goes on.
+  struct Loaded {
+    Ref<const Texture> source;
+    std::shared_ptr<GlTexture> texture;
+    Shape shape;
+    std::shared_ptr<const Opacity> opacity;
+    int finestLevel = 0;
+    int levels = 1;
+
+    /// As `TextureStore::IsOpaque`.
+    bool IsOpaque(const Rect& uv, Vec2 uvPerPixel) const {
+      return opacity->Covers(uv, uvPerPixel, finestLevel, levels);
+    }
+  };
+  /// Of a loaded texture.
+  std::optional<Loaded> LoadedOf(const Texture& texture) const;
   /// Whether it is loaded, and every one of its pixels is opaque.
   bool IsOpaque(const Texture& texture) const;
   /// Whether it is loaded, and all that drawing the part `uv` of it reads is opaque, where a step of one screen pixel
@@ -82,12 +142,13 @@ class TextureStore {
   struct Entry {
     WeakRef<const Texture> source;
     int revision;
-    GlObject texture;
+    std::shared_ptr<GlTexture> texture;
     /// The size of the picture itself, its levels, and how many of the largest are left out.
     Vec2 size{0};
     int levels = 1;
     Held held;
-    Opacity opacity;
+    /// Shared with the pictures on their way.
+    std::shared_ptr<const Opacity> opacity = std::make_shared<const Opacity>();
   };
 
   /// How finely a loaded texture with mipmaps has been drawn since it was loaded.
@@ -105,8 +166,9 @@ class TextureStore {
     Ref<const Texture> source;
     int revision;
     std::future<Decoding> decoding;
-    Levels levels;
-    std::optional<GlObject> texture;
+    /// Shared with the uploads on their way.
+    std::shared_ptr<Levels> levels = std::make_shared<Levels>();
+    std::shared_ptr<GlTexture> texture;
     std::size_t level = 0;
     int row = 0;
     /// By a batch of this frame.
@@ -120,7 +182,8 @@ class TextureStore {
   };
 
   /// Takes the rows that changed, if the texture can tell them; otherwise it has to be loaded again.
-  static bool TakeChangedRows(const Texture& texture, Entry& entry);
+  bool TakeChangedRows(const Texture& texture, Entry& entry);
+  std::shared_ptr<GlTexture> NewTexture() const { return std::make_shared<GlTexture>(freed); }
   /// Starts decoding the preloads asked for, as far as few threads allow.
   void StartPreloads();
   /// Takes in decoded preloads up to this frame's share of bytes, and adds those completed to `loaded`.
@@ -141,6 +204,9 @@ class TextureStore {
   /// Fits preloads that have not begun to how the covered batches draw them.
   void FitToCovered(std::span<const Batch> hidden);
 
+  /// Declared first, so that it is the last to go.
+  std::shared_ptr<FreedTextures> freed = std::make_shared<FreedTextures>();
+  std::vector<Upload> uploads;
   std::unordered_map<const Texture*, Entry> entries;
   std::deque<Preload> preloading;
   /// Decodings no longer wanted, kept until they end, as letting go of one waits for it.

@@ -96,8 +96,10 @@ struct Window::State {
   explicit State(const std::string& title) : context(GlContext::Display::Desktop, title, screen::Size()) {}
 
   GlContext context;
-  /// Waits for the display's refresh in whichever context draws.
-  Renderer renderer{{context, /*framebuffer=*/false, nullptr, [] { SDL_GL_SetSwapInterval(1); }}};
+  /// Waits for the display's refresh in whichever context draws, and shows each picture drawn, on the renderer's
+  /// thread.
+  Renderer renderer{{context, /*framebuffer=*/false, nullptr, [] { SDL_GL_SetSwapInterval(1); },
+                     [this] { SDL_GL_SwapWindow(context.GetWindow()); }}};
 };
 
 Window::Window(const std::string& title) : state(std::make_unique<State>(title)) {
@@ -107,7 +109,7 @@ Window::Window(const std::string& title) : state(std::make_unique<State>(title))
   }
   FitOnDesktop(state->context.GetWindow());
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  SDL_GL_SetSwapInterval(1);
+  state->renderer.OnDrawingThread([] { SDL_GL_SetSwapInterval(1); });
 }
 
 Window::~Window() = default;
@@ -123,9 +125,8 @@ bool Window::PumpEvents() {
 void Window::Present() {
   SDL_Window* const window = state->context.GetWindow();
   if (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) return;
-  // One that is not drawn leaves the last on show.
-  if (!state->renderer.Draw(screen::FitInside(screen::Size(), SizeOf(window, SDL_GL_GetDrawableSize)))) return;
-  SDL_GL_SwapWindow(window);
+  // Shown on the renderer's thread once drawn; one that is not drawn leaves the last on show.
+  state->renderer.Draw(screen::FitInside(screen::Size(), SizeOf(window, SDL_GL_GetDrawableSize)));
 }
 
 int FramePacer::WaitForFrames() {

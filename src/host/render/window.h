@@ -16,7 +16,8 @@ class Window {
 
   /// Hands the mouse, the keys and typed text to the input. Returns false once the player has closed the window.
   bool PumpEvents();
-  /// Draws the current scene and shows it.
+  /// Hands the current scene to the renderer's thread, which draws and shows it while the next frame runs; returns once
+  /// the picture before it is complete.
   void Present();
 
  private:
