@@ -111,6 +111,7 @@ Routine PIPELINE_LOAD_FIGHT::iPipeline() {
   versus.SetSharedData(tournament).RefreshPlayerL().Show();
   versus.AnimateShowBackground();
   PreloadStage(*tournament);
+  MAudioPlayer::DecodeAhead({CONSTANTS_SOUNDS::LOADFIGHT});
   co_await WaitSeconds(kCloseSeconds);
 
   MAudioPlayer::Play(CONSTANTS_SOUNDS::LOADFIGHT);
