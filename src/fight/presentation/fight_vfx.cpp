@@ -51,6 +51,11 @@ void PFightVFX::RenderPipeline() {
   challengeFailed = banner("ChallengeFailed");
 }
 
+void PFightVFX::ReadEffectsAhead() {
+  MParticle::ReadAhead(
+      {"321", "GoldenPoint", "1stRound", "2ndRound", "3rdRound", "Domination", "TimesUp", "ChallengeFailed"});
+}
+
 PFightVFX& PFightVFX::BindParticlesToCamera(FightCamera& camera) {
   for (const Ref<MParticle>& banner :
        {goldenPoint, startCountdown, roundOne, roundTwo, roundThree, domination, timesUp, challengeFailed}) {
