@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <vector>
 
 #include "support/engine_test.h"
 
@@ -82,9 +83,45 @@ TEST_F(Audio, StreamsMusicAndPlaysASecondLongClipWhole) {
   EXPECT_EQ(Audible(), 0);
 }
 
+// A clip asked to be decoded ahead plays however far its decoding has come: not begun, under way or done.
+TEST_F(Audio, PlaysClipsDecodedAheadBeforeDuringAndAfterTheirDecoding) {
+  OpenDevice("dummy");
+  std::vector<AudioSource*> sources;
+  std::vector<Ref<AudioClip>> clips;
+  for (const char* clip : {"audio/winScreen", "audio/loseScreen", "audio/beltScreen", "audio/countdown",
+                           "audio/roundOne", "audio/menuButton"}) {
+    sources.push_back(&Source(false, clip));
+    clips.push_back(sources.back()->clip);
+  }
+  Mixer::Current().DecodeAhead(clips);
+  sources.front()->Play();
+  sources.back()->Play();
+  EXPECT_EQ(Audible(), 2);
+
+  while (!Mixer::Current().DecodedAhead()) Frames();
+  for (AudioSource* source : sources) source->Play();
+  EXPECT_EQ(Audible(), int(sources.size()));
+
+  // Asked again, and still being decoded as the device closes.
+  Mixer::Current().DecodeAhead(clips);
+  Mixer::Current().DecodeAhead({AudioClip::Load("audio/lvlUp"), AudioClip::Load("audio/fireAbility")});
+}
+
+// One played after a delay is decoded meanwhile.
+TEST_F(Audio, DecodesAClipPlayedLaterAhead) {
+  OpenDevice("dummy");
+  AudioSource& source = Source(false, "audio/winScreen");
+  source.Play(0.3f);
+  EXPECT_FALSE(Mixer::Current().DecodedAhead());
+  Seconds(0.4f);
+  EXPECT_EQ(Audible(), 1);
+}
+
 TEST_F(Audio, WorksSilentlyWithoutADevice) {
   OpenDevice("no such driver");
   AudioSource& music = Source(true);
+  Mixer::Current().DecodeAhead({music.clip});
+  EXPECT_TRUE(Mixer::Current().DecodedAhead());
   music.Play();
   Mixer::Current().SetPaused(true);
   Frames();

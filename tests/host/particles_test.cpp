@@ -4,6 +4,8 @@
 #include "host/render/camera.h"
 #include "host/render/renderer.h"
 #include "support/engine_test.h"
+#include "support/logged_errors.h"
+#include "support/temp_folder.h"
 
 namespace host {
 namespace {
@@ -85,6 +87,39 @@ TEST_F(Particles, MistakesInATemplateAreErrors) {
   for (const char* emitter : {R"({"sped": 1})", R"({"life": 0})", R"({"color": "red"})", R"({"color": []})"}) {
     EXPECT_THROW(Show(emitter), JsonError) << emitter;
   }
+}
+
+// Loaded before their turn, while they are read or after, effects read ahead say what their files said, and each file
+// is read once: a malformed one is an error where it is loaded, as a missing one is.
+TEST_F(Particles, ReadAheadOnesAreReadOnceAndTheirFaultsReportedWhereTheyAreLoaded) {
+  const TempFolder folder;
+  std::vector<std::string> paths;
+  for (int effect = 0; effect < 12; ++effect) {
+    paths.push_back("particles/effect" + std::to_string(effect));
+    folder.Write(paths.back() + ".json", R"({"emitters": {}, "duration": )" + std::to_string(effect + 1) + "}");
+  }
+  folder.Write("particles/broken.json", "{");
+  assets::SetFolder(folder.Path());
+  {
+    const LoggedErrors errors;
+    ParticleEffect::ReadAhead(paths);
+    ParticleEffect::ReadAhead({"particles/broken", "particles/nothing"});
+    EXPECT_THAT(errors.Messages(), testing::IsEmpty());
+  }
+  const std::vector<int> order{11, 0, 5, 1, 2, 3, 4, 6, 7, 8, 9, 10};
+  for (const int effect : order) EXPECT_EQ(ParticleEffect::Load(paths[effect])->duration, float(effect + 1));
+
+  // Kept, though the files are gone.
+  const TempFolder empty;
+  assets::SetFolder(empty.Path());
+  for (const int effect : order)
+    EXPECT_EQ(ParticleEffect::Load(paths[effect])->name, "effect" + std::to_string(effect));
+  assets::SetFolder(folder.Path());
+  const LoggedErrors errors;
+  EXPECT_ANY_THROW(ParticleEffect::Load("particles/broken"));
+  EXPECT_ANY_THROW(ParticleEffect::Load("particles/broken"));
+  EXPECT_EQ(ParticleEffect::Load("particles/nothing"), nullptr);
+  EXPECT_THAT(errors.Messages(), testing::ElementsAre(testing::HasSubstr("particles/nothing.json")));
 }
 
 TEST(BuiltAssets, EveryParticleEffectLoads) {

@@ -9,8 +9,10 @@
 #include "chests/views/key_bar.h"
 #include "customization/customization_scene.h"
 #include "customization/views/gui_player.h"
+#include "domain/constants/constants_sounds.h"
 #include "domain/domain_cache.h"
 #include "domain/player/player.h"
+#include "framework/audio/audio_player.h"
 #include "framework/entities/camera.h"
 #include "framework/entities/mono_behaviour.h"
 #include "framework/view_kit.h"
@@ -38,6 +40,9 @@ void ShowThePagesBeside(bool shown) {
 
 void SMainMenu::Compose() {
   LookAtThePages(true);
+  // What a tap on the menus plays at once: a button's click, an equip, an enchant, a drink.
+  MAudioPlayer::DecodeAhead({CONSTANTS_SOUNDS::MENUCLICK, CONSTANTS_SOUNDS::QUEROTATE, CONSTANTS_SOUNDS::EQUIP,
+                             CONSTANTS_SOUNDS::ENCHANT, CONSTANTS_SOUNDS::DRINKELIXIR});
   const Ref<MCanvas> backgroundRoot = MFactory::NULL_WORLD(root)->SetName("BG");
   background = MFactory::CreateMImage(backgroundRoot, MSpriteCache::Get("Main_BG"), "BG", 0, 0, 3);
 

@@ -5,6 +5,8 @@
 #include "chests/commands/opening_commands.h"
 #include "chests/model/chest_base.h"
 #include "chests/views/chest_view.h"
+#include "domain/constants/constants_sounds.h"
+#include "framework/audio/audio_player.h"
 #include "framework/effects/particle.h"
 #include "framework/widgets/bars/loading_circles.h"
 #include "host/render/screen.h"
@@ -58,6 +60,11 @@ PMSChestReward& PMSChestReward::SetSharedData(const Ref<BaseObject>& sharedData,
 }
 
 void PMSChestReward::RenderPipeline() {
+  // What its taps play as the rewards come out.
+  MAudioPlayer::DecodeAhead(
+      {CONSTANTS_SOUNDS::CHESTSLOTONE, CONSTANTS_SOUNDS::CHESTSLOTLAST, CONSTANTS_SOUNDS::WINDPARTICLE,
+       CONSTANTS_SOUNDS::WATERPARTICLE, CONSTANTS_SOUNDS::EARTHPARTICLE, CONSTANTS_SOUNDS::ABILITYREWARD,
+       CONSTANTS_SOUNDS::SKINREWARD, CONSTANTS_SOUNDS::ELIXIRREWARD, CONSTANTS_SOUNDS::DIAMONDREWARD});
   uiElements = MFactory::NULL_WORLD(root)->AddRaycaster().SetName("uiElements");
   background =
       MFactory::CreateMImage(uiElements, MSpriteCache::Get("Shop_Item_Gray"), "background", 0, 0, BackgroundScale())

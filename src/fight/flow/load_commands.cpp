@@ -12,6 +12,7 @@
 #include "fight/engine/bout/fight_camera.h"
 #include "fight/engine/bout/fight_resolver.h"
 #include "fight/engine/fighter/fighter_controller.h"
+#include "fight/engine/fighter/player_vfx.h"
 #include "fight/flow/boss_comic.h"
 #include "fight/flow/match_reports.h"
 #include "fight/flow/menu_return.h"
@@ -19,6 +20,7 @@
 #include "fight/model/ai.h"
 #include "fight/presentation/challenges/hit_with_popup.h"
 #include "fight/presentation/fight_scene.h"
+#include "fight/presentation/fight_vfx.h"
 #include "fight/presentation/stage/stage_layers.h"
 #include "framework/audio/audio_player.h"
 #include "framework/effects/spine_customization.h"
@@ -111,6 +113,10 @@ Routine PIPELINE_LOAD_FIGHT::iPipeline() {
   versus.SetSharedData(tournament).RefreshPlayerL().Show();
   versus.AnimateShowBackground();
   PreloadStage(*tournament);
+  MAudioPlayer::DecodeAhead({CONSTANTS_SOUNDS::LOADFIGHT});
+  // The fight scene makes its effects as it is prepared, behind this screen.
+  PFightVFX::ReadEffectsAhead();
+  PPlayerVFX::ReadEffectsAhead();
   co_await WaitSeconds(kCloseSeconds);
 
   MAudioPlayer::Play(CONSTANTS_SOUNDS::LOADFIGHT);

@@ -35,6 +35,13 @@ void PFightVFX::RenderPipeline() {
     return particle;
   };
   startCountdown = banner("321");
+  // The sounds that a bout plays at once, on its first hit, block or dash, as the countdown's three.
+  MAudioPlayer::DecodeAhead({CONSTANTS_SOUNDS::THREE, CONSTANTS_SOUNDS::ROUND_ONE, CONSTANTS_SOUNDS::ROUND_TWO,
+                             CONSTANTS_SOUNDS::ROUND_THREE, CONSTANTS_SOUNDS::GOTHITONE, CONSTANTS_SOUNDS::GOTHITTWO,
+                             CONSTANTS_SOUNDS::GOTHITHEAD, CONSTANTS_SOUNDS::GOTHITBODY,
+                             CONSTANTS_SOUNDS::GOTHITSHAKEONE, CONSTANTS_SOUNDS::GOTHITSHAKETWO,
+                             CONSTANTS_SOUNDS::GOTHITBANG, CONSTANTS_SOUNDS::DASHFORWARD,
+                             CONSTANTS_SOUNDS::DASHBACKWARD, CONSTANTS_SOUNDS::PERFECTBLOCK, CONSTANTS_SOUNDS::HALO});
   goldenPoint = banner("GoldenPoint");
   roundOne = banner("1stRound");
   roundTwo = banner("2ndRound");
@@ -42,6 +49,11 @@ void PFightVFX::RenderPipeline() {
   domination = banner("Domination");
   timesUp = banner("TimesUp");
   challengeFailed = banner("ChallengeFailed");
+}
+
+void PFightVFX::ReadEffectsAhead() {
+  MParticle::ReadAhead(
+      {"321", "GoldenPoint", "1stRound", "2ndRound", "3rdRound", "Domination", "TimesUp", "ChallengeFailed"});
 }
 
 PFightVFX& PFightVFX::BindParticlesToCamera(FightCamera& camera) {

@@ -10,6 +10,8 @@ class PFightVFX final : public AMPrefab<PFightVFX> {
  public:
   using AMPrefab::AMPrefab;
 
+  /// Has the files of the banners read ahead.
+  static void ReadEffectsAhead();
   /// Keeps the banners in view.
   PFightVFX& BindParticlesToCamera(FightCamera& camera);
 

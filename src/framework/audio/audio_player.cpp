@@ -1,6 +1,7 @@
 #include "framework/audio/audio_player.h"
 
 #include <map>
+#include <vector>
 
 #include "framework/entities/asset_caches.h"
 #include "framework/entities/camera.h"
@@ -28,6 +29,12 @@ void MAudioPlayer::Stop(const std::string& name) {
   host::AudioSource& source = Load(name);
   source.Stop();
   source.SetEnabled(false);
+}
+
+void MAudioPlayer::DecodeAhead(std::initializer_list<const char*> names) {
+  std::vector<Ref<host::AudioClip>> clips;
+  for (const char* name : names) clips.push_back(MAudioCache::Get(name));
+  host::Mixer::Current().DecodeAhead(clips);
 }
 
 void MAudioPlayer::SetVolume(const std::string& name, float volume) { Load(name).volume = volume; }

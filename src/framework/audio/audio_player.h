@@ -1,6 +1,7 @@
 // Sounds and music by name.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 namespace host {
@@ -15,6 +16,9 @@ class MAudioPlayer {
   static void Play(const std::string& name, float delay, bool loop, float volume);
   static void Stop(const std::string& name);
   static void SetVolume(const std::string& name, float volume);
+  /// Has the sounds decoded on a thread, so that the frame that first plays one does not decode it. For the sounds that
+  /// a screen plays at once, without a delay, called as it is built.
+  static void DecodeAhead(std::initializer_list<const char*> names);
   /// The name's source, made on first use.
   static host::AudioSource& Load(const std::string& name);
 };

@@ -17,6 +17,12 @@ Ref<MParticle> MParticle::Create(const Ref<MEntity>& root, const std::string& pr
   return particle;
 }
 
+void MParticle::ReadAhead(std::initializer_list<const char*> prefabNames) {
+  std::vector<std::string> paths;
+  for (const char* name : prefabNames) paths.push_back(std::string("particles/") + name);
+  host::ParticleEffect::ReadAhead(paths);
+}
+
 MParticle& MParticle::LoadParticle(const std::string& path) {
   if (!isHighPriority) return *this;
   particleObj = host::ParticleEffect::Load("particles/" + path);

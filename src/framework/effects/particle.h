@@ -1,6 +1,7 @@
 // One particle effect under an owner.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 #include "framework/entities/entity.h"
@@ -19,6 +20,8 @@ class MParticle final : public Shared, public IMBoundable {
   /// Loads "particles/" + `prefabName`, which throws when it is missing, and spawns it.
   static Ref<MParticle> Create(const Ref<MEntity>& root, const std::string& prefabName, bool isHighPriority,
                                bool playAtSpawn, float x, float y);
+  /// Has the files of the effects that a scene is to make read on a thread ahead of its building.
+  static void ReadAhead(std::initializer_list<const char*> prefabNames);
   MParticle(Ref<MEntity> mEntity, bool isHighPriority) : mEntity(std::move(mEntity)), isHighPriority(isHighPriority) {}
 
   /// A `Ref` to it tests as false once its spawned copy is destroyed.

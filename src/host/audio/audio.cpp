@@ -4,6 +4,8 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 
 #include "host/assets/assets.h"
@@ -30,7 +32,23 @@ constexpr std::uintmax_t kStreamedFrom = 1 << 20;
 
 bool IsStreamed(int channel) { return channel == kStreamed; }
 
+/// The clip's samples, or none with the reason, which is read on the thread that decoded.
+std::pair<std::shared_ptr<Mix_Chunk>, std::string> Decode(const std::string& file) {
+  std::shared_ptr<Mix_Chunk> samples(Mix_LoadWAV(file.c_str()), Mix_FreeChunk);
+  return {samples, samples ? "" : SDL_GetError()};
+}
+
 }  // namespace
+
+/// A clip's turn on a decoding thread. Whichever thread takes it first decodes it: the thread in its turn, or the first
+/// frame that plays the clip.
+struct AudioClip::Decoding {
+  explicit Decoding(std::string file) : file(std::move(file)) {}
+
+  const std::string file;
+  std::atomic<bool> taken = false;
+  std::promise<std::pair<std::shared_ptr<Mix_Chunk>, std::string>> decoded;
+};
 
 Ref<AudioClip> AudioClip::Load(std::string_view path) {
   const std::optional<std::string> file = assets::Find(std::string(path) + ".wav");
@@ -46,6 +64,7 @@ void AudioSource::Play(float delay) {
   if (!clip || !IsActiveAndEnabled()) return;
   started = true;
   if (delay > 0) {
+    Mixer::Current().DecodeAhead({clip});
     startTime = time::RealNow() + delay;
   } else {
     Mixer::Current().Start(*this);
@@ -68,6 +87,7 @@ void AudioSource::LateUpdate() {
 
 Mixer::~Mixer() {
   if (!hasDevice) return;
+  for (std::future<void>& decoder : decoders) decoder.wait();
   Mix_HaltChannel(kAnyChannel);
   Mix_HaltMusic();
   stream.reset();
@@ -116,14 +136,43 @@ int Mixer::AudibleCount() const {
   }));
 }
 
+void Mixer::DecodeAhead(const std::vector<Ref<AudioClip>>& clips) {
+  if (!hasDevice) return;
+  std::vector<std::shared_ptr<AudioClip::Decoding>> turns;
+  for (const Ref<AudioClip>& clip : clips) {
+    if (!clip || clip->streams || clip->samples || clip->ahead) continue;
+    clip->ahead = std::make_shared<AudioClip::Decoding>(clip->file);
+    turns.push_back(clip->ahead);
+  }
+  if (turns.empty()) return;
+  DecodedAhead();
+  decoders.push_back(std::async(std::launch::async, [turns = std::move(turns)] {
+    for (const std::shared_ptr<AudioClip::Decoding>& turn : turns) {
+      if (!turn->taken.exchange(true)) turn->decoded.set_value(Decode(turn->file));
+    }
+  }));
+}
+
+bool Mixer::DecodedAhead() {
+  std::erase_if(decoders, [](const std::future<void>& decoder) {
+    return decoder.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  });
+  return decoders.empty();
+}
+
 void Mixer::Start(const AudioSource& source) {
   if (!hasDevice || (paused && !source.loop)) return;
 
   AudioClip& clip = *source.clip;
   // Two long clips at once, which the game does not play, are the second one decoded whole.
   if (clip.streams && StartStreaming(source)) return;
-  if (!clip.samples) clip.samples = {Mix_LoadWAV(clip.file.c_str()), Mix_FreeChunk};
-  if (!clip.samples) return LogError("Cannot decode " + clip.file + ": " + SDL_GetError());
+  if (!clip.samples) {
+    const std::shared_ptr<AudioClip::Decoding> ahead = std::exchange(clip.ahead, nullptr);
+    const auto [samples, error] =
+        ahead && ahead->taken.exchange(true) ? ahead->decoded.get_future().get() : Decode(clip.file);
+    clip.samples = samples;
+    if (!samples) return LogError("Cannot decode " + clip.file + ": " + error);
+  }
 
   const int channel = Mix_GroupAvailable(kAnyChannel);
   if (channel < 0) return;

@@ -1,11 +1,13 @@
 // Sound. Without a device everything here works, silently.
 #pragma once
 
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "host/core/one_at_a_time.h"
 #include "host/scene/behaviour.h"
@@ -15,7 +17,8 @@ struct _Mix_Music;
 
 namespace host {
 
-/// A sound file, decoded when it is first heard. A long one, such as music, is decoded bit by bit as it plays instead.
+/// A sound file, decoded when it is first heard unless it was decoded ahead on a thread. A long one, such as music, is
+/// decoded bit by bit as it plays instead.
 class AudioClip final : public Shared {
  public:
   /// From an asset path such as "audio/menuButton"; empty when there is no such asset.
@@ -29,9 +32,13 @@ class AudioClip final : public Shared {
 
   std::string name;
   std::string file;
+  struct Decoding;
+
   /// Whether it is long enough to be streamed, while no other clip is.
   bool streams = false;
   std::shared_ptr<Mix_Chunk> samples;
+  /// Its decoding ahead, until it is first heard.
+  std::shared_ptr<Decoding> ahead;
 };
 
 /// Plays one clip at a time, the same in both ears wherever its node is. Switching it off stops it.
@@ -74,6 +81,13 @@ class Mixer final : public OneAtATime<Mixer> {
   /// How many sounds are being heard.
   int AudibleCount() const;
 
+  /// Decodes the clips that are not yet, in turn on a thread, so that the frame that first plays one does not. One
+  /// played before its turn is decoded then, as it would have been; one played while it is decoded waits for it.
+  /// Nothing is decoded without a device, nor a clip that is streamed.
+  void DecodeAhead(const std::vector<Ref<AudioClip>>& clips);
+  /// Whether every clip asked to be decoded ahead is, or was heard first.
+  bool DecodedAhead();
+
  private:
   friend class AudioSource;
 
@@ -93,6 +107,8 @@ class Mixer final : public OneAtATime<Mixer> {
   std::map<int, Voice> voices;
   /// Open while it is streamed.
   std::shared_ptr<_Mix_Music> stream;
+  /// The threads that decode ahead, each a list of clips, which the device outlives.
+  std::vector<std::future<void>> decoders;
   bool hasDevice = false;
   bool paused = false;
 };

@@ -1,6 +1,10 @@
 #include "host/particles/particle_effect.h"
 
 #include <algorithm>
+#include <atomic>
+#include <future>
+#include <map>
+#include <memory>
 
 #include "host/assets/assets.h"
 #include "host/particles/particle_system.h"
@@ -25,12 +29,74 @@ void Read(ParticleEffect& effect, const Json& definition) {
   }
 }
 
+/// A file's turn on the thread that reads ahead. Whichever thread takes it first reads it.
+struct ReadingAhead {
+  explicit ReadingAhead(std::string file) : file(std::move(file)) {}
+
+  const std::string file;
+  std::atomic<bool> taken = false;
+  std::promise<std::optional<Json>> read;
+};
+
+/// By file, the readings asked for, and what those that were taken say. Main thread only.
+struct ReadAheadFiles {
+  std::map<std::string, std::shared_ptr<ReadingAhead>, std::less<>> waiting;
+  std::map<std::string, Json, std::less<>> read;
+  /// What a thread of the last readings holds is let go of when the next is started or at the end.
+  std::vector<std::future<void>> readers;
+};
+
+ReadAheadFiles& ReadAheadOnes() {
+  static ReadAheadFiles files;
+  return files;
+}
+
+/// What a file read ahead says, kept; none for a file not read ahead. The parsing, not the making of its emitters, is
+/// what takes long, and the emitters' sprites may be loaded only on the main thread.
+const Json* ReadAheadDefinition(const std::string& file) {
+  ReadAheadFiles& ahead = ReadAheadOnes();
+  if (const auto found = ahead.read.find(file); found != ahead.read.end()) return &found->second;
+  const auto waiting = ahead.waiting.find(file);
+  if (waiting == ahead.waiting.end()) return nullptr;
+  const std::shared_ptr<ReadingAhead> reading = std::move(waiting->second);
+  ahead.waiting.erase(waiting);
+  std::optional<Json> definition =
+      reading->taken.exchange(true) ? reading->read.get_future().get() : assets::ReadJson(file);
+  return definition ? &ahead.read.emplace(file, std::move(*definition)).first->second : nullptr;
+}
+
 }  // namespace
 
 Ref<ParticleEffect> ParticleEffect::Load(std::string_view path) {
   const std::string file = std::string(path) + ".json";
+  if (const Json* definition = ReadAheadDefinition(file)) return FromJson(assets::NameOf(file), *definition);
   const std::optional<Json> definition = assets::ReadJson(file);
   return definition ? FromJson(assets::NameOf(file), *definition) : nullptr;
+}
+
+void ParticleEffect::ReadAhead(const std::vector<std::string>& paths) {
+  ReadAheadFiles& ahead = ReadAheadOnes();
+  std::vector<std::shared_ptr<ReadingAhead>> turns;
+  for (const std::string& path : paths) {
+    const std::string file = path + ".json";
+    // A missing one is reported where it is loaded, on the main thread.
+    if (ahead.read.contains(file) || ahead.waiting.contains(file) || !assets::Exists(file)) continue;
+    turns.push_back(ahead.waiting.emplace(file, std::make_shared<ReadingAhead>(file)).first->second);
+  }
+  if (turns.empty()) return;
+  std::erase_if(ahead.readers, [](const std::future<void>& reader) {
+    return reader.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  });
+  ahead.readers.push_back(std::async(std::launch::async, [turns = std::move(turns)] {
+    for (const std::shared_ptr<ReadingAhead>& turn : turns) {
+      if (turn->taken.exchange(true)) continue;
+      try {
+        turn->read.set_value(assets::ReadJson(turn->file));
+      } catch (...) {
+        turn->read.set_exception(std::current_exception());
+      }
+    }
+  }));
 }
 
 Ref<ParticleEffect> ParticleEffect::FromJson(std::string name, const Json& definition) {

@@ -18,6 +18,10 @@ struct ParticleEffect final : Shared {
   /// Reads the asset at a path such as "particles/endScreen/Fireworks". Empty when there is none; throws for a
   /// malformed one.
   static Ref<ParticleEffect> Load(std::string_view path);
+  /// Reads the files of these effects, in turn on a thread, and keeps what they say, so that no `Load` of them reads
+  /// or parses a file: for the effects that a scene makes as it is built, each of them once or more, asked for before
+  /// it is. One loaded before its turn is read then; one loaded while it is read waits for it. Main thread only.
+  static void ReadAhead(const std::vector<std::string>& paths);
   static Ref<ParticleEffect> FromJson(std::string name, const Json& definition);
 
   /// A new inactive node, named after the last part of the path, with a `ParticleSystem` that shows this effect.

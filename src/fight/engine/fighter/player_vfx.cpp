@@ -30,6 +30,11 @@ void PPlayerVFX::RenderPipeline() {
   root->SetName("VFX");
 }
 
+void PPlayerVFX::ReadEffectsAhead() {
+  MParticle::ReadAhead({"Stun", "+1_Point", "+2_Point", "+3_Point", "-1_Point", "Devil", "Perfect_Dodge",
+                        "Fire_Overpower", "Block_Perfect", "Halo_L", "Halo_R", "ForwardControls", "BackwardControls"});
+}
+
 Ref<MParticle> PPlayerVFX::CreateEffect(const std::string& name) const {
   return MParticle::Create(root, name, true, false, 0, 0);
 }

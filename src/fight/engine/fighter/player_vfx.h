@@ -13,6 +13,8 @@ class PPlayerVFX final : public AMPrefab<PPlayerVFX> {
  public:
   using AMPrefab::AMPrefab;
 
+  /// Has the files of the effects that a set is made of read ahead.
+  static void ReadEffectsAhead();
   /// Adds the two hints that answer a tap, which stay in the camera's view. Only the player's set has them.
   PPlayerVFX& BindToCamera(FightCamera& camera);
   /// Enables the hints if the player has the controls switched on.
