@@ -157,6 +157,74 @@ TEST(CoverTest, TrianglesThatLaterOpaqueRectanglesPaintOverAreTakenOut) {
   }
 }
 
+/// A rectangle laid over what is below it, perhaps a dim that is folded into it.
+struct Veil {
+  Rect bounds = kAll;
+  Color color{0, 0, 0, 200};
+  bool textured = false;
+  int maskDepth = 0;
+  Rect clip = kAll;
+};
+
+struct FoldCase {
+  const char* what;
+  std::vector<Veil> veils;
+  /// Of the background's light, and so of each colour below the veils.
+  float light;
+};
+
+TEST(CoverTest, APlainBlackDimOverAllIsFoldedIntoTheColoursBelowItAndLeftOut) {
+  const float dark = 55 / 255.f;
+  const std::vector<FoldCase> cases{
+      {"a black dim", {{}}, dark},
+      {"two, one after the other", {{}, {.color = {0, 0, 0, 128}}}, dark * 127 / 255},
+      {"one over a part of the picture", {{.bounds = {{-1 + 0.6f * kPixel, -1}, {1, 1}}}}, 1},
+      {"one short of the outer pixels' centres by less than half a pixel",
+       {{.bounds = {{-1 + 0.4f * kPixel, -1}, {1, 1}}}},
+       dark},
+      {"a grey one, which adds light of its own", {{.color = {10, 10, 10, 200}}}, 1},
+      {"one with a texture", {{.textured = true}}, 1},
+      {"one under a mask", {{.maskDepth = 1}}, 1},
+      {"one clipped to a part", {{.clip = {{-1, -1}, {1, 0.5f}}}}, 1},
+  };
+  const Ref<Plain> texture = New<Plain>();
+  for (const FoldCase& each : cases) {
+    SCOPED_TRACE(each.what);
+    DrawList list;
+    list.pictureSize = {100, 100};
+    const auto paint = [&](const Texture* with, const Rect& bounds, Color color) {
+      Painter(list, glm::mat4(1), glm::mat4(1), 1).Quad(with, bounds, color);
+    };
+    list.current = {.clip = kAll};
+    paint(&*texture, {{-0.5f, -0.5f}, {0.5f, 0.5f}}, Color{255, 100, 0, 255});
+    paint(nullptr, {{-0.2f, -0.2f}, {0.2f, 0.2f}}, Color{0, 128, 0, 128});
+    const std::size_t below = list.vertices.size();
+    for (const Veil& veil : each.veils) {
+      list.current = {.maskDepth = veil.maskDepth, .clip = veil.clip};
+      paint(veil.textured ? &*texture : nullptr, veil.bounds, veil.color);
+    }
+    list.current = {.clip = kAll};
+    paint(&*texture, {{-0.1f, -0.1f}, {0.1f, 0.1f}}, Color{255, 255, 255, 255});
+    const std::vector<Vertex> before = list.vertices;
+    std::uint32_t indices = 0;
+    for (const Batch& batch : list.batches) indices += batch.indexCount;
+
+    EXPECT_FLOAT_EQ(FoldDims(list, 0), each.light);
+    std::uint32_t left = 0;
+    for (const Batch& batch : list.batches) left += batch.indexCount;
+    EXPECT_EQ(left, each.light == 1 ? indices : indices - 6 * std::uint32_t(each.veils.size()));
+    // Below, each colour is darkened by the light left, rounded, and its alpha kept; above, nothing changes.
+    for (std::size_t vertex = 0; vertex < list.vertices.size(); ++vertex) {
+      const Color was = before[vertex].color, is = list.vertices[vertex].color;
+      const float light = vertex < below ? each.light : 1;
+      for (const auto& [from, to] : {std::pair(was.r, is.r), std::pair(was.g, is.g), std::pair(was.b, is.b)}) {
+        EXPECT_NEAR(to, from * light, 1) << "vertex " << vertex;
+      }
+      EXPECT_EQ(is.a, was.a);
+    }
+  }
+}
+
 TEST(CoverTest, APartOfAPictureHidesOnlyWhereAllThatItsFilteringReadsIsOpaque) {
   // Opaque from texel 16 to 47 on both axes, clear around.
   constexpr int kSide = 64;

@@ -41,7 +41,8 @@ void SetScissor(const Rect& clip, const Rect& area) {
 bool IsPowerOfTwo(float side) { return std::has_single_bit(unsigned(side)); }
 
 /// Beside the area, as a window may be, stays black.
-void Clear(const Rect& area) {
+/// The camera's background, with `light` of its light left where dims were folded into what it lies under.
+void Clear(const Rect& area, float light) {
   glDisable(GL_SCISSOR_TEST);
   glColorMask(true, true, true, true);
   glClearColor(0, 0, 0, 1);
@@ -52,7 +53,7 @@ void Clear(const Rect& area) {
   if (!camera || camera->Background() == Color{0, 0, 0, 255}) return;
   const Color color = camera->Background();
   SetScissor(kAllOfClipSpace, area);
-  glClearColor(color.r / 255.f, color.g / 255.f, color.b / 255.f, 1);
+  glClearColor(color.r / 255.f * light, color.g / 255.f * light, color.b / 255.f * light, 1);
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
@@ -159,6 +160,7 @@ bool Renderer::Draw(DrawList& list, const Rect& area, bool whole) {
             : list.batches.size();
   const std::span<const Batch> batches(list.batches);
   state->textures.Prepare(batches.subspan(firstSeen), batches.first(firstSeen));
+  const float backgroundLight = FoldDims(list, firstSeen);
   LeaveOutHidden(list, firstSeen, [&](const Texture& texture, const Rect& uv, Vec2 uvPerPixel) {
     return textures.IsOpaque(texture, uv, uvPerPixel);
   });
@@ -170,7 +172,7 @@ bool Renderer::Draw(DrawList& list, const Rect& area, bool whole) {
   Fill(GL_ELEMENT_ARRAY_BUFFER, list.indices);
 
   glViewport(int(area.min.x), int(area.min.y), int(area.Size().x), int(area.Size().y));
-  Clear(area);
+  Clear(area, backgroundLight);
   for (const Batch& batch : shown) {
     // All of it lies under opaque rectangles drawn after it.
     if (batch.indexCount == 0) continue;
