@@ -225,6 +225,28 @@ TEST(CoverTest, APlainBlackDimOverAllIsFoldedIntoTheColoursBelowItAndLeftOut) {
   }
 }
 
+TEST(CoverTest, CellsOfOnePictureHideWhatIsBeneathTheEdgesTheyShareThoughPixelCentresLieOnThem) {
+  // Edges at 0.01 and 0.41 in clip space pass through the centres of pixels 50 and 70.
+  const float seam = 0.01f, other = 0.41f;
+  const std::vector<Rect> cells{
+      {{-1, -1}, {seam, other}}, {{seam, -1}, {1, other}}, {{-1, other}, {seam, 1}}, {{seam, other}, {1, 1}}};
+  for (const bool oneBatch : {true, false}) {
+    SCOPED_TRACE(oneBatch);
+    DrawList list;
+    list.pictureSize = {100, 100};
+    list.current = {.clip = kAll};
+    const Ref<Plain> below = New<Plain>(), picture = New<Plain>(), apart = New<Plain>();
+    Painter(list, glm::mat4(1), glm::mat4(1), 1).Quad(&*below, {{-0.5f, -0.5f}, {0.5f, 0.5f}}, Color{});
+    for (std::size_t cell = 0; cell < cells.size(); ++cell) {
+      const Texture* texture = oneBatch || cell % 2 == 0 ? &*picture : &*apart;
+      Painter(list, glm::mat4(1), glm::mat4(1), 1).Quad(texture, cells[cell], Color{});
+    }
+    LeaveOutHidden(list, 0, [&](const Texture& texture, const Rect&, Vec2) { return &texture != &*below; });
+    // Cells of different batches do not know of each other, so what is under their seams is kept.
+    EXPECT_EQ(list.batches.front().indexCount, oneBatch ? 0u : 6u);
+  }
+}
+
 TEST(CoverTest, APartOfAPictureHidesOnlyWhereAllThatItsFilteringReadsIsOpaque) {
   // Opaque from texel 16 to 47 on both axes, clear around.
   constexpr int kSide = 64;

@@ -220,6 +220,36 @@ std::optional<Rect> FacingRectangleOf(const std::array<const Vertex*, 4>& corner
   return RectangleOf({&projected[0], &projected[1], &projected[2], &projected[3]});
 }
 
+/// Adds what opaque rectangles paint, as a picture drawn in cells is: where two share an edge, the pixels whose centres
+/// lie on it are painted by one or the other, so each reaches half a pixel over an edge that another's side spans.
+void AddJoined(std::span<Rect> rectangles, const Rect& clip, Coverage& coverage) {
+  const Vec2 halfPixel = 1.f / Vec2(coverage.Pixels());
+  for (int axis = 0; axis < 2; ++axis) {
+    const int across = 1 - axis;
+    // The lower edges along the axis, in order, so that the rectangle beyond an edge is found at once.
+    std::vector<std::pair<float, std::size_t>> lows;
+    lows.reserve(rectangles.size());
+    for (std::size_t at = 0; at < rectangles.size(); ++at) lows.emplace_back(rectangles[at].min[axis], at);
+    std::ranges::sort(lows);
+    std::vector<float> reach(rectangles.size());
+    for (std::size_t at = 0; at < rectangles.size(); ++at) {
+      const Rect& each = rectangles[at];
+      reach[at] = each.max[axis];
+      const auto beyond = std::ranges::equal_range(lows, each.max[axis], {}, &std::pair<float, std::size_t>::first);
+      for (const auto& [edge, next] : beyond) {
+        const Rect& other = rectangles[next];
+        if (other.min[across] <= each.min[across] && other.max[across] >= each.max[across]) {
+          reach[at] = each.max[axis] + halfPixel[axis];
+          break;
+        }
+      }
+    }
+    for (std::size_t at = 0; at < rectangles.size(); ++at) rectangles[at].max[axis] = reach[at];
+  }
+  // Only the upper sides reach over: the pixels on an edge are the same seen from either side of it.
+  for (const Rect& each : rectangles) coverage.Add(PaintedBy(each, clip, coverage.Pixels()));
+}
+
 /// Only a picture that is larger than this share of the screen is tried for its opaque parts.
 constexpr float kSmallestPartShare = 256;
 
@@ -228,6 +258,7 @@ void AddOpaque(const DrawList& list, const Batch& batch, const OpaquePart& IsOpa
   const BatchState& state = batch.state;
   if (state.pass != Pass::Color || state.maskDepth != 0) return;
   const std::span<const std::uint32_t> indices(list.indices.data() + batch.firstIndex, batch.indexCount);
+  std::vector<Rect> whole;
   for (std::size_t first = 0; first + 6 <= indices.size();) {
     if (indices[first] != indices[first + 3] || indices[first + 2] != indices[first + 4]) {
       first += 3;
@@ -239,7 +270,7 @@ void AddOpaque(const DrawList& list, const Batch& batch, const OpaquePart& IsOpa
     const std::optional<Rect> rectangle = FacingRectangleOf(corners);
     if (!rectangle) continue;
     if (!state.texture) {
-      coverage.Add(PaintedBy(*rectangle, state.clip, coverage.Pixels()));
+      whole.push_back(*rectangle);
       continue;
     }
     const Vec2 step = glm::max(UvPerPixel(*corners[0], *corners[1], *corners[2], coverage.Pixels()),
@@ -255,7 +286,7 @@ void AddOpaque(const DrawList& list, const Batch& batch, const OpaquePart& IsOpa
       return IsOpaque(*state.texture, uv, step);
     };
     if (opaque({Vec2(0), Vec2(1)})) {
-      coverage.Add(PaintedBy(*rectangle, state.clip, coverage.Pixels()));
+      whole.push_back(*rectangle);
       continue;
     }
     // A large picture that is opaque only in part, as a panel with rounded corners or a stage's layer is, still hides
@@ -297,6 +328,7 @@ void AddOpaque(const DrawList& list, const Batch& batch, const OpaquePart& IsOpa
       }
     }
   }
+  AddJoined(whole, state.clip, coverage);
 }
 
 /// Takes out the batch's triangles that the coverage hides, keeping the order of the rest. Gives how many.
