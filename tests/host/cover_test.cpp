@@ -412,6 +412,7 @@ TEST(CoverTest, ALargeBatchIsDrawnOnlyWhereWhatIsPaintedOverItLaterLeavesItSeen)
       {"under an opaque panel in the middle", {{-0.6f, -0.5f}, {0.6f, 0.7f}}, kWholeTexture, 0.72f},
       {"under a panel opaque but for its rim", {{-0.6f, -0.5f}, {0.6f, 0.7f}}, {{0.05f, 0.05f}, {0.95f, 0.95f}}, 0.8f},
       {"under a layer opaque in its lower half", {{-1, -1}, {1, 0.4f}}, {{0, 0}, {1, 0.5f}}, 0.7f},
+      {"under a layer opaque in a band across its middle", {{-1, -1}, {1, 1}}, {{0, 0.3f}, {1, 0.7f}}, 0.7f},
       {"under a panel too small to be worth a cut", {{-0.2f, -0.2f}, {0.2f, 0.2f}}, kWholeTexture, 1},
       {"under a panel clear all over", {{-0.6f, -0.5f}, {0.6f, 0.7f}}, {Vec2(0.5f), Vec2(0.5f)}, 1},
   };

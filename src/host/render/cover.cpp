@@ -232,17 +232,22 @@ void AddJoined(std::span<Rect> rectangles, const Rect& clip, Coverage& coverage)
     for (std::size_t at = 0; at < rectangles.size(); ++at) lows.emplace_back(rectangles[at].min[axis], at);
     std::ranges::sort(lows);
     std::vector<float> reach(rectangles.size());
+    std::vector<std::pair<float, float>> spans;
     for (std::size_t at = 0; at < rectangles.size(); ++at) {
       const Rect& each = rectangles[at];
       reach[at] = each.max[axis];
+      // Those beyond the edge must span it together, as smaller pieces beyond a cell may.
       const auto beyond = std::ranges::equal_range(lows, each.max[axis], {}, &std::pair<float, std::size_t>::first);
-      for (const auto& [edge, next] : beyond) {
-        const Rect& other = rectangles[next];
-        if (other.min[across] <= each.min[across] && other.max[across] >= each.max[across]) {
-          reach[at] = each.max[axis] + halfPixel[axis];
-          break;
-        }
+      spans.clear();
+      for (const auto& [edge, next] : beyond)
+        spans.emplace_back(rectangles[next].min[across], rectangles[next].max[across]);
+      std::ranges::sort(spans);
+      float spanned = each.min[across];
+      for (const auto& [from, to] : spans) {
+        if (from > spanned) break;
+        spanned = std::max(spanned, to);
       }
+      if (!spans.empty() && spanned >= each.max[across]) reach[at] = each.max[axis] + halfPixel[axis];
     }
     for (std::size_t at = 0; at < rectangles.size(); ++at) rectangles[at].max[axis] = reach[at];
   }
@@ -250,8 +255,12 @@ void AddJoined(std::span<Rect> rectangles, const Rect& clip, Coverage& coverage)
   for (const Rect& each : rectangles) coverage.Add(PaintedBy(each, clip, coverage.Pixels()));
 }
 
-/// Only a picture that is larger than this share of the screen is tried for its opaque parts.
-constexpr float kSmallestPartShare = 256;
+/// Only a picture that is larger than this share of the screen is tried for its opaque parts, as the cells of a
+/// stage's layer are.
+constexpr float kSmallestPartShare = 1024;
+/// In pieces of about so many pixels on a side, and no more than so many along a side.
+constexpr float kPieceSide = 32;
+constexpr int kMostPieces = 16;
 
 /// Adds what the batch's opaque rectangles paint.
 void AddOpaque(const DrawList& list, const Batch& batch, const OpaquePart& IsOpaque, Coverage& coverage) {
@@ -293,7 +302,7 @@ void AddOpaque(const DrawList& list, const Batch& batch, const OpaquePart& IsOpa
     // what lies under its opaque parts: some likely ones are tried.
     const Vec2 size = rectangle->Size() * pixels / 2.f;
     if (size.x * size.y * kSmallestPartShare < pixels.x * pixels.y) continue;
-    const auto add = [&](const Rect& part) {
+    const auto placed = [&](const Rect& part) {
       // The corners go lower left, lower right, upper right, upper left on the rectangle, turned as they may be.
       Rect on{Vec2(INFINITY), Vec2(-INFINITY)};
       for (const Vec2 at : {part.min, part.max}) {
@@ -302,29 +311,25 @@ void AddOpaque(const DrawList& list, const Batch& batch, const OpaquePart& IsOpa
                                    glm::mix(place(*corners[3]), place(*corners[2]), at.x), at.y);
         on = {glm::min(on.min, each), glm::max(on.max, each)};
       }
-      coverage.Add(PaintedBy(on, state.clip, coverage.Pixels()));
+      return on;
     };
+    bool panel = false;
     for (const float inset : {1 / 32.f, 1 / 12.f, 1 / 5.f}) {
       if (const Rect inner{Vec2(inset), Vec2(1 - inset)}; opaque(inner)) {
-        add(inner);
+        coverage.Add(PaintedBy(placed(inner), state.clip, coverage.Pixels()));
+        panel = true;
         break;
       }
     }
-    // From each side inwards, the largest strip that is opaque: as a layer of a stage is, below its skyline.
-    for (int axis = 0; axis < 2; ++axis) {
-      for (const bool fromLow : {true, false}) {
-        for (const float share : {0.75f, 0.5f, 0.25f}) {
-          Rect strip{Vec2(0), Vec2(1)};
-          if (fromLow) {
-            strip.max[axis] = share;
-          } else {
-            strip.min[axis] = 1 - share;
-          }
-          if (opaque(strip)) {
-            add(strip);
-            break;
-          }
-        }
+    if (panel) continue;
+    // Otherwise it is tried in pieces, which join where they meet: as a stage's layer is opaque below its skyline, or
+    // in a band across its middle.
+    const glm::ivec2 pieces = glm::clamp(glm::ivec2(glm::ceil(size / kPieceSide)), 1, kMostPieces);
+    if (pieces == glm::ivec2(1)) continue;
+    for (int y = 0; y < pieces.y; ++y) {
+      for (int x = 0; x < pieces.x; ++x) {
+        const Rect part{Vec2(x, y) / Vec2(pieces), Vec2(x + 1, y + 1) / Vec2(pieces)};
+        if (opaque(part)) whole.push_back(placed(part));
       }
     }
   }
