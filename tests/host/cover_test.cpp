@@ -152,7 +152,8 @@ TEST(CoverTest, TrianglesThatLaterOpaqueRectanglesPaintOverAreTakenOut) {
         LeaveOutHidden(list, 0, [&](const Texture& texture, const Rect&, Vec2) { return opaque.contains(&texture); }),
         2 * hidden);
     for (std::size_t layer = 0; layer < each.layers.size(); ++layer) {
-      EXPECT_EQ(list.batches[layer].indexCount, each.drawn[layer] ? 6u : 0u) << "layer " << layer;
+      // One hidden only in part may be drawn in pieces.
+      EXPECT_EQ(list.batches[layer].indexCount > 0, each.drawn[layer]) << "layer " << layer;
     }
   }
 }
@@ -243,7 +244,11 @@ TEST(CoverTest, CellsOfOnePictureHideWhatIsBeneathTheEdgesTheyShareThoughPixelCe
     }
     LeaveOutHidden(list, 0, [&](const Texture& texture, const Rect&, Vec2) { return &texture != &*below; });
     // Cells of different batches do not know of each other, so what is under their seams is kept.
-    EXPECT_EQ(list.batches.front().indexCount, oneBatch ? 0u : 6u);
+    if (oneBatch) {
+      EXPECT_EQ(list.batches.front().indexCount, 0u);
+    } else {
+      EXPECT_GT(list.batches.front().indexCount, 0u);
+    }
   }
 }
 
@@ -439,14 +444,36 @@ TEST(CoverTest, ALargeBatchIsDrawnOnlyWhereWhatIsPaintedOverItLaterLeavesItSeen)
     // not paint its centre.
     const Rect opaqueOnPicture{glm::mix(each.panel.min, each.panel.max, each.opaquePart.min),
                                glm::mix(each.panel.min, each.panel.max, each.opaquePart.max)};
+    // A pixel is drawn by a part where its centre lies in one of the part's rectangles and in its scissor box; the
+    // rectangles of a sheet cut in pieces share their edges, so an edge counts for the piece above or to the right.
+    std::vector<int> times(std::size_t(kPixels.x * kPixels.y));
+    for (std::size_t batch = 0; batch + 1 < list.batches.size(); ++batch) {
+      const Batch& part = list.batches[batch];
+      EXPECT_EQ(part.state.texture, &*sheet);
+      const ScissorBox scissor = ScissorBox::Of(part.state.clip, kPixels);
+      for (std::uint32_t first = part.firstIndex; first + 6 <= part.firstIndex + part.indexCount; first += 6) {
+        Rect rectangle{Vec2(INFINITY), Vec2(-INFINITY)};
+        for (std::uint32_t corner = first; corner < first + 6; ++corner) {
+          const Vec2 at = Vec2(list.vertices[list.indices[corner]].position);
+          rectangle = {glm::min(rectangle.min, at), glm::max(rectangle.max, at)};
+        }
+        const glm::ivec2 low = glm::max(glm::ivec2((rectangle.min + 1.f) / 2.f * kPixels) - 1, glm::ivec2(0));
+        const glm::ivec2 high = glm::min(glm::ivec2((rectangle.max + 1.f) / 2.f * kPixels) + 1, glm::ivec2(kPixels));
+        for (int y = low.y; y < high.y; ++y) {
+          for (int x = low.x; x < high.x; ++x) {
+            const Vec2 centre = (Vec2(x, y) + 0.5f) / kPixels * 2.f - 1.f;
+            if (scissor.Holds({x, y}) && glm::all(glm::greaterThanEqual(centre, rectangle.min)) &&
+                glm::all(glm::lessThan(centre, rectangle.max))) {
+              ++times[std::size_t(y * int(kPixels.x) + x)];
+            }
+          }
+        }
+      }
+    }
     int drawn = 0, wrong = 0;
     for (int y = 0; y < int(kPixels.y); ++y) {
       for (int x = 0; x < int(kPixels.x); ++x) {
-        int parts = 0;
-        for (std::size_t batch = 0; batch + 1 < list.batches.size(); ++batch) {
-          EXPECT_EQ(list.batches[batch].state.texture, &*sheet);
-          parts += ScissorBox::Of(list.batches[batch].state.clip, kPixels).Holds({x, y});
-        }
+        const int parts = times[std::size_t(y * int(kPixels.x) + x)];
         const Vec2 centre = (Vec2(x, y) + 0.5f) / kPixels * 2.f - 1.f;
         const bool hidden = centre.x > opaqueOnPicture.min.x && centre.y > opaqueOnPicture.min.y &&
                             centre.x < opaqueOnPicture.max.x && centre.y < opaqueOnPicture.max.y;

@@ -354,6 +354,100 @@ std::size_t TakeOutHidden(DrawList& list, Batch& batch, Coverage& coverage) {
   return takenOut;
 }
 
+/// A large rectangle that what is painted over it hides only in part, as a stage's far layer is behind the skyline of
+/// a near one, is cut into pieces of about so many pixels on a side, and the hidden pieces are left out: it costs
+/// triangles, not draws. No more than so many pieces along a side.
+constexpr float kSplitSide = 24;
+constexpr int kMostSplits = 24;
+
+/// Whether `a` and `b` are the same but for rounding, as a sum of corners is.
+bool Near(const glm::vec4& a, const glm::vec4& b) {
+  return glm::all(glm::lessThanEqual(glm::abs(a - b), glm::max(glm::abs(a), glm::abs(b)) * 1e-5f + 1e-6f));
+}
+
+/// Cuts each large rectangle of the batch that the coverage hides in part into a grid of pieces and keeps only those
+/// still seen. Only a rectangle of one colour whose places and texture coordinates change evenly across it, as a
+/// parallelogram's do, is cut: its pieces then interpolate what it did, and they share their corners exactly.
+void SplitPartlyHidden(DrawList& list, Batch& batch, Coverage& coverage) {
+  if (batch.state.pass == Pass::BeginMask || batch.state.pass == Pass::EndMask || batch.indexCount < 6) return;
+  const glm::ivec2 pixels = coverage.Pixels();
+  std::vector<std::uint32_t> out;
+  bool split = false;
+  for (std::uint32_t first = 0; first + 3 <= batch.indexCount;) {
+    const std::uint32_t* const at = list.indices.data() + batch.firstIndex + first;
+    const bool quad = first + 6 <= batch.indexCount && at[0] == at[3] && at[2] == at[4];
+    if (!quad) {
+      out.insert(out.end(), at, at + 3);
+      first += 3;
+      continue;
+    }
+    const std::array<std::uint32_t, 4> ids{at[0], at[1], at[2], at[5]};
+    out.insert(out.end(), at, at + 6);
+    first += 6;
+    const std::array<Vertex, 4> c{list.vertices[ids[0]], list.vertices[ids[1]], list.vertices[ids[2]],
+                                  list.vertices[ids[3]]};
+    const std::array<const Vertex*, 4> corners{&c[0], &c[1], &c[2], &c[3]};
+    const std::optional<PixelBox> box = PixelsOf(corners, pixels);
+    if (!box || box->Empty() || !coverage.Touches(*box) || coverage.Covers(*box)) continue;
+    const glm::ivec2 pieces =
+        glm::clamp(glm::ivec2(glm::ceil(Vec2(box->max - box->min + 1) / kSplitSide)), 1, kMostSplits);
+    if (pieces.x * pieces.y < 4) continue;
+    const auto uv4 = [](const Vertex& v) { return glm::vec4(v.uv, 0, 0); };
+    const bool even = std::ranges::all_of(c, [&](const Vertex& v) { return v.color == c[0].color; }) &&
+                      Near(c[0].position + c[2].position, c[1].position + c[3].position) &&
+                      Near(uv4(c[0]) + uv4(c[2]), uv4(c[1]) + uv4(c[3])) && c[0].position.w == c[1].position.w &&
+                      c[0].position.w == c[2].position.w && c[0].position.w == c[3].position.w;
+    if (!even) continue;
+    // The grid's corners, from the first corner along to the second and up to the fourth; its outer ones are the
+    // rectangle's own.
+    const auto corner = [&](int x, int y) {
+      if (x == 0 && y == 0) return c[0];
+      if (x == pieces.x && y == 0) return c[1];
+      if (x == pieces.x && y == pieces.y) return c[2];
+      if (x == 0 && y == pieces.y) return c[3];
+      const float s = float(x) / float(pieces.x), t = float(y) / float(pieces.y);
+      Vertex each = c[0];
+      each.position = c[0].position + (c[1].position - c[0].position) * s + (c[3].position - c[0].position) * t;
+      each.position.w = c[0].position.w;
+      each.uv = c[0].uv + (c[1].uv - c[0].uv) * s + (c[3].uv - c[0].uv) * t;
+      return each;
+    };
+    std::vector<Vertex> grid;
+    for (int y = 0; y <= pieces.y; ++y) {
+      for (int x = 0; x <= pieces.x; ++x) grid.push_back(corner(x, y));
+    }
+    const auto gridAt = [&](int x, int y) { return &grid[std::size_t(y) * (pieces.x + 1) + x]; };
+    std::vector<std::array<int, 2>> seen;
+    for (int y = 0; y < pieces.y; ++y) {
+      for (int x = 0; x < pieces.x; ++x) {
+        const std::array<const Vertex*, 4> piece{gridAt(x, y), gridAt(x + 1, y), gridAt(x + 1, y + 1),
+                                                 gridAt(x, y + 1)};
+        const std::optional<PixelBox> each = PixelsOf(piece, pixels);
+        if (!each || !coverage.Covers(*each)) seen.push_back({x, y});
+      }
+    }
+    if (seen.size() == std::size_t(pieces.x * pieces.y)) continue;
+    out.resize(out.size() - 6);
+    split = true;
+    const auto base = std::uint32_t(list.vertices.size());
+    list.vertices.insert(list.vertices.end(), grid.begin(), grid.end());
+    const auto index = [&](int x, int y) { return base + std::uint32_t(y * (pieces.x + 1) + x); };
+    // As the painter turns a rectangle into two triangles that share its first corner.
+    for (const auto& [x, y] : seen) {
+      out.insert(out.end(), {index(x, y), index(x + 1, y), index(x + 1, y + 1), index(x, y), index(x + 1, y + 1),
+                             index(x, y + 1)});
+    }
+  }
+  if (!split) return;
+  if (out.size() > batch.indexCount) {
+    batch.firstIndex = std::uint32_t(list.indices.size());
+    list.indices.insert(list.indices.end(), out.begin(), out.end());
+  } else {
+    std::ranges::copy(out, list.indices.begin() + batch.firstIndex);
+  }
+  batch.indexCount = std::uint32_t(out.size());
+}
+
 /// A batch is cut only where it is large on the picture, and the cut saves much of it: each part is drawn as a batch of
 /// its own, and every batch costs the driver a setup, whatever it fills.
 constexpr int kSmallestCutShare = 8;
@@ -609,6 +703,7 @@ std::size_t LeaveOutHidden(DrawList& list, std::size_t first, const OpaquePart& 
   std::vector<std::pair<std::size_t, std::vector<PixelBox>>> cuts;
   // From the front back, so that what a batch hides is known before it comes.
   for (std::size_t batch = list.batches.size(); batch-- > first;) {
+    SplitPartlyHidden(list, list.batches[batch], coverage);
     takenOut += TakeOutHidden(list, list.batches[batch], coverage);
     if (std::vector<PixelBox> parts = SeenParts(list, list.batches[batch], coverage); !parts.empty()) {
       cuts.emplace_back(batch, std::move(parts));
