@@ -152,7 +152,102 @@ TEST(CoverTest, TrianglesThatLaterOpaqueRectanglesPaintOverAreTakenOut) {
         LeaveOutHidden(list, 0, [&](const Texture& texture, const Rect&, Vec2) { return opaque.contains(&texture); }),
         2 * hidden);
     for (std::size_t layer = 0; layer < each.layers.size(); ++layer) {
-      EXPECT_EQ(list.batches[layer].indexCount, each.drawn[layer] ? 6u : 0u) << "layer " << layer;
+      // One hidden only in part may be drawn in pieces.
+      EXPECT_EQ(list.batches[layer].indexCount > 0, each.drawn[layer]) << "layer " << layer;
+    }
+  }
+}
+
+/// A rectangle laid over what is below it, perhaps a dim that is folded into it.
+struct Veil {
+  Rect bounds = kAll;
+  Color color{0, 0, 0, 200};
+  bool textured = false;
+  int maskDepth = 0;
+  Rect clip = kAll;
+};
+
+struct FoldCase {
+  const char* what;
+  std::vector<Veil> veils;
+  /// Of the background's light, and so of each colour below the veils.
+  float light;
+};
+
+TEST(CoverTest, APlainBlackDimOverAllIsFoldedIntoTheColoursBelowItAndLeftOut) {
+  const float dark = 55 / 255.f;
+  const std::vector<FoldCase> cases{
+      {"a black dim", {{}}, dark},
+      {"two, one after the other", {{}, {.color = {0, 0, 0, 128}}}, dark * 127 / 255},
+      {"one over a part of the picture", {{.bounds = {{-1 + 0.6f * kPixel, -1}, {1, 1}}}}, 1},
+      {"one short of the outer pixels' centres by less than half a pixel",
+       {{.bounds = {{-1 + 0.4f * kPixel, -1}, {1, 1}}}},
+       dark},
+      {"a grey one, which adds light of its own", {{.color = {10, 10, 10, 200}}}, 1},
+      {"one with a texture", {{.textured = true}}, 1},
+      {"one under a mask", {{.maskDepth = 1}}, 1},
+      {"one clipped to a part", {{.clip = {{-1, -1}, {1, 0.5f}}}}, 1},
+  };
+  const Ref<Plain> texture = New<Plain>();
+  for (const FoldCase& each : cases) {
+    SCOPED_TRACE(each.what);
+    DrawList list;
+    list.pictureSize = {100, 100};
+    const auto paint = [&](const Texture* with, const Rect& bounds, Color color) {
+      Painter(list, glm::mat4(1), glm::mat4(1), 1).Quad(with, bounds, color);
+    };
+    list.current = {.clip = kAll};
+    paint(&*texture, {{-0.5f, -0.5f}, {0.5f, 0.5f}}, Color{255, 100, 0, 255});
+    paint(nullptr, {{-0.2f, -0.2f}, {0.2f, 0.2f}}, Color{0, 128, 0, 128});
+    const std::size_t below = list.vertices.size();
+    for (const Veil& veil : each.veils) {
+      list.current = {.maskDepth = veil.maskDepth, .clip = veil.clip};
+      paint(veil.textured ? &*texture : nullptr, veil.bounds, veil.color);
+    }
+    list.current = {.clip = kAll};
+    paint(&*texture, {{-0.1f, -0.1f}, {0.1f, 0.1f}}, Color{255, 255, 255, 255});
+    const std::vector<Vertex> before = list.vertices;
+    std::uint32_t indices = 0;
+    for (const Batch& batch : list.batches) indices += batch.indexCount;
+
+    EXPECT_FLOAT_EQ(FoldDims(list, 0), each.light);
+    std::uint32_t left = 0;
+    for (const Batch& batch : list.batches) left += batch.indexCount;
+    EXPECT_EQ(left, each.light == 1 ? indices : indices - 6 * std::uint32_t(each.veils.size()));
+    // Below, each colour is darkened by the light left, rounded, and its alpha kept; above, nothing changes.
+    for (std::size_t vertex = 0; vertex < list.vertices.size(); ++vertex) {
+      const Color was = before[vertex].color, is = list.vertices[vertex].color;
+      const float light = vertex < below ? each.light : 1;
+      for (const auto& [from, to] : {std::pair(was.r, is.r), std::pair(was.g, is.g), std::pair(was.b, is.b)}) {
+        EXPECT_NEAR(to, from * light, 1) << "vertex " << vertex;
+      }
+      EXPECT_EQ(is.a, was.a);
+    }
+  }
+}
+
+TEST(CoverTest, CellsOfOnePictureHideWhatIsBeneathTheEdgesTheyShareThoughPixelCentresLieOnThem) {
+  // Edges at 0.01 and 0.41 in clip space pass through the centres of pixels 50 and 70.
+  const float seam = 0.01f, other = 0.41f;
+  const std::vector<Rect> cells{
+      {{-1, -1}, {seam, other}}, {{seam, -1}, {1, other}}, {{-1, other}, {seam, 1}}, {{seam, other}, {1, 1}}};
+  for (const bool oneBatch : {true, false}) {
+    SCOPED_TRACE(oneBatch);
+    DrawList list;
+    list.pictureSize = {100, 100};
+    list.current = {.clip = kAll};
+    const Ref<Plain> below = New<Plain>(), picture = New<Plain>(), apart = New<Plain>();
+    Painter(list, glm::mat4(1), glm::mat4(1), 1).Quad(&*below, {{-0.5f, -0.5f}, {0.5f, 0.5f}}, Color{});
+    for (std::size_t cell = 0; cell < cells.size(); ++cell) {
+      const Texture* texture = oneBatch || cell % 2 == 0 ? &*picture : &*apart;
+      Painter(list, glm::mat4(1), glm::mat4(1), 1).Quad(texture, cells[cell], Color{});
+    }
+    LeaveOutHidden(list, 0, [&](const Texture& texture, const Rect&, Vec2) { return &texture != &*below; });
+    // Cells of different batches do not know of each other, so what is under their seams is kept.
+    if (oneBatch) {
+      EXPECT_EQ(list.batches.front().indexCount, 0u);
+    } else {
+      EXPECT_GT(list.batches.front().indexCount, 0u);
     }
   }
 }
@@ -322,6 +417,7 @@ TEST(CoverTest, ALargeBatchIsDrawnOnlyWhereWhatIsPaintedOverItLaterLeavesItSeen)
       {"under an opaque panel in the middle", {{-0.6f, -0.5f}, {0.6f, 0.7f}}, kWholeTexture, 0.72f},
       {"under a panel opaque but for its rim", {{-0.6f, -0.5f}, {0.6f, 0.7f}}, {{0.05f, 0.05f}, {0.95f, 0.95f}}, 0.8f},
       {"under a layer opaque in its lower half", {{-1, -1}, {1, 0.4f}}, {{0, 0}, {1, 0.5f}}, 0.7f},
+      {"under a layer opaque in a band across its middle", {{-1, -1}, {1, 1}}, {{0, 0.3f}, {1, 0.7f}}, 0.7f},
       {"under a panel too small to be worth a cut", {{-0.2f, -0.2f}, {0.2f, 0.2f}}, kWholeTexture, 1},
       {"under a panel clear all over", {{-0.6f, -0.5f}, {0.6f, 0.7f}}, {Vec2(0.5f), Vec2(0.5f)}, 1},
   };
@@ -348,14 +444,36 @@ TEST(CoverTest, ALargeBatchIsDrawnOnlyWhereWhatIsPaintedOverItLaterLeavesItSeen)
     // not paint its centre.
     const Rect opaqueOnPicture{glm::mix(each.panel.min, each.panel.max, each.opaquePart.min),
                                glm::mix(each.panel.min, each.panel.max, each.opaquePart.max)};
+    // A pixel is drawn by a part where its centre lies in one of the part's rectangles and in its scissor box; the
+    // rectangles of a sheet cut in pieces share their edges, so an edge counts for the piece above or to the right.
+    std::vector<int> times(std::size_t(kPixels.x * kPixels.y));
+    for (std::size_t batch = 0; batch + 1 < list.batches.size(); ++batch) {
+      const Batch& part = list.batches[batch];
+      EXPECT_EQ(part.state.texture, &*sheet);
+      const ScissorBox scissor = ScissorBox::Of(part.state.clip, kPixels);
+      for (std::uint32_t first = part.firstIndex; first + 6 <= part.firstIndex + part.indexCount; first += 6) {
+        Rect rectangle{Vec2(INFINITY), Vec2(-INFINITY)};
+        for (std::uint32_t corner = first; corner < first + 6; ++corner) {
+          const Vec2 at = Vec2(list.vertices[list.indices[corner]].position);
+          rectangle = {glm::min(rectangle.min, at), glm::max(rectangle.max, at)};
+        }
+        const glm::ivec2 low = glm::max(glm::ivec2((rectangle.min + 1.f) / 2.f * kPixels) - 1, glm::ivec2(0));
+        const glm::ivec2 high = glm::min(glm::ivec2((rectangle.max + 1.f) / 2.f * kPixels) + 1, glm::ivec2(kPixels));
+        for (int y = low.y; y < high.y; ++y) {
+          for (int x = low.x; x < high.x; ++x) {
+            const Vec2 centre = (Vec2(x, y) + 0.5f) / kPixels * 2.f - 1.f;
+            if (scissor.Holds({x, y}) && glm::all(glm::greaterThanEqual(centre, rectangle.min)) &&
+                glm::all(glm::lessThan(centre, rectangle.max))) {
+              ++times[std::size_t(y * int(kPixels.x) + x)];
+            }
+          }
+        }
+      }
+    }
     int drawn = 0, wrong = 0;
     for (int y = 0; y < int(kPixels.y); ++y) {
       for (int x = 0; x < int(kPixels.x); ++x) {
-        int parts = 0;
-        for (std::size_t batch = 0; batch + 1 < list.batches.size(); ++batch) {
-          EXPECT_EQ(list.batches[batch].state.texture, &*sheet);
-          parts += ScissorBox::Of(list.batches[batch].state.clip, kPixels).Holds({x, y});
-        }
+        const int parts = times[std::size_t(y * int(kPixels.x) + x)];
         const Vec2 centre = (Vec2(x, y) + 0.5f) / kPixels * 2.f - 1.f;
         const bool hidden = centre.x > opaqueOnPicture.min.x && centre.y > opaqueOnPicture.min.y &&
                             centre.x < opaqueOnPicture.max.x && centre.y < opaqueOnPicture.max.y;

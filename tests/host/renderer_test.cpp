@@ -637,6 +637,51 @@ TEST_F(RendererTest, TintGroupsGreyAndAdditiveLightCombine) {
   EXPECT_THAT(At(), Shows(Color{19, 19, 19}));
 }
 
+TEST_F(RendererTest, ADimOverTheWholePictureIsFoldedIntoWhatItCoversAndShowsAsABlendWould) {
+  // Opaque, translucent, grey, masked and additive pieces over a background of the camera's, each darkened in turn.
+  camera.SetBackground({40, 200, 120, 255});
+  AddBox(canvas, kRed, {300, 300});
+  AddBox(canvas, {0, 0, 200, 128}, {500, 120}).SetPosition({60, 40, 0});
+  Node& grey = AddBox(canvas, {20, 220, 90, 255}, {120, 500});
+  grey.SetPosition({-160, 0, 0});
+  grey.Require<Image>().SetMaterial(Material::Load("materials/grayScale"));
+  Node& masked = AddBox(canvas, kWhite, {100, 100});
+  masked.SetPosition({200, -300, 0});
+  masked.Add<Mask>();
+  AddBox(masked, {250, 250, 0, 255}, {400, 400});
+  Node::Create("glow").Add<Glow>().SetSortingOrder(1);
+  renderer.SetCounting(true);
+  const Pixels bright = renderer.Capture();
+  const auto triangles = [&] {
+    std::uint32_t indices = 0;
+    for (const Batch& batch : renderer.LastPicture().drawn) indices += batch.indexCount;
+    return indices / 3;
+  };
+  const std::uint32_t drawn = triangles();
+
+  for (const std::uint8_t alpha : {200, 77}) {
+    SCOPED_TRACE(int(alpha));
+    Node& dim = AddBox(AddOverlay(2), {0, 0, 0, alpha}, {4000, 4000});
+    const Pixels dimmed = renderer.Capture();
+    ASSERT_EQ(dimmed.colors.size(), bright.colors.size());
+    int far = 0;
+    for (std::size_t at = 0; at < bright.colors.size(); ++at) {
+      const Color was = bright.colors[at], is = dimmed.colors[at];
+      // What blending the dim over the picture would give, rounded as a framebuffer of bytes is.
+      const auto blend = [&](std::uint8_t level) { return std::lround(level * (255 - alpha) / 255.0); };
+      for (const auto& [level, now] : {std::pair(was.r, is.r), std::pair(was.g, is.g), std::pair(was.b, is.b)}) {
+        if (std::abs(blend(level) - now) > 2 && ++far <= 5) {
+          ADD_FAILURE() << "pixel " << at << ": " << int(now) << " where a blend gives " << blend(level);
+        }
+      }
+    }
+    EXPECT_EQ(far, 0);
+    // The dim itself is not drawn at all.
+    EXPECT_EQ(triangles(), drawn);
+    dim.Parent()->SetActive(false);
+  }
+}
+
 TEST_F(RendererTest, TheWorldSortsByOrderThenNearnessAndOverlaysCoverIt) {
   Node& far = AddCanvas(&canvas, 0);
   far.SetPosition({0, 0, 100});

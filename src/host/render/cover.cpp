@@ -29,10 +29,10 @@ bool CanCover(const BatchState& state, const Rect& picture, const std::function<
   return state.pass == Pass::Color && state.maskDepth == 0 && wholeClip && (!state.texture || IsOpaque(*state.texture));
 }
 
-/// The rectangle that four corners in turn make, if they make one, upright and opaque.
-std::optional<Rect> RectangleOf(const std::array<const Vertex*, 4>& corners) {
+/// The rectangle that four corners in turn make, if they make one, upright and opaque unless `anyAlpha`.
+std::optional<Rect> RectangleOf(const std::array<const Vertex*, 4>& corners, bool anyAlpha = false) {
   for (const Vertex* corner : corners) {
-    if (corner->position.w != 1 || corner->color.a != 255) return std::nullopt;
+    if (corner->position.w != 1 || (!anyAlpha && corner->color.a != 255)) return std::nullopt;
   }
   const auto x = [&](int i) { return corners[i]->position.x; };
   const auto y = [&](int i) { return corners[i]->position.y; };
@@ -220,14 +220,54 @@ std::optional<Rect> FacingRectangleOf(const std::array<const Vertex*, 4>& corner
   return RectangleOf({&projected[0], &projected[1], &projected[2], &projected[3]});
 }
 
-/// Only a picture that is larger than this share of the screen is tried for its opaque parts.
-constexpr float kSmallestPartShare = 256;
+/// Adds what opaque rectangles paint, as a picture drawn in cells is: where two share an edge, the pixels whose centres
+/// lie on it are painted by one or the other, so each reaches half a pixel over an edge that another's side spans.
+void AddJoined(std::span<Rect> rectangles, const Rect& clip, Coverage& coverage) {
+  const Vec2 halfPixel = 1.f / Vec2(coverage.Pixels());
+  for (int axis = 0; axis < 2; ++axis) {
+    const int across = 1 - axis;
+    // The lower edges along the axis, in order, so that the rectangle beyond an edge is found at once.
+    std::vector<std::pair<float, std::size_t>> lows;
+    lows.reserve(rectangles.size());
+    for (std::size_t at = 0; at < rectangles.size(); ++at) lows.emplace_back(rectangles[at].min[axis], at);
+    std::ranges::sort(lows);
+    std::vector<float> reach(rectangles.size());
+    std::vector<std::pair<float, float>> spans;
+    for (std::size_t at = 0; at < rectangles.size(); ++at) {
+      const Rect& each = rectangles[at];
+      reach[at] = each.max[axis];
+      // Those beyond the edge must span it together, as smaller pieces beyond a cell may.
+      const auto beyond = std::ranges::equal_range(lows, each.max[axis], {}, &std::pair<float, std::size_t>::first);
+      spans.clear();
+      for (const auto& [edge, next] : beyond)
+        spans.emplace_back(rectangles[next].min[across], rectangles[next].max[across]);
+      std::ranges::sort(spans);
+      float spanned = each.min[across];
+      for (const auto& [from, to] : spans) {
+        if (from > spanned) break;
+        spanned = std::max(spanned, to);
+      }
+      if (!spans.empty() && spanned >= each.max[across]) reach[at] = each.max[axis] + halfPixel[axis];
+    }
+    for (std::size_t at = 0; at < rectangles.size(); ++at) rectangles[at].max[axis] = reach[at];
+  }
+  // Only the upper sides reach over: the pixels on an edge are the same seen from either side of it.
+  for (const Rect& each : rectangles) coverage.Add(PaintedBy(each, clip, coverage.Pixels()));
+}
+
+/// Only a picture that is larger than this share of the screen is tried for its opaque parts, as the cells of a
+/// stage's layer are.
+constexpr float kSmallestPartShare = 1024;
+/// In pieces of about so many pixels on a side, and no more than so many along a side.
+constexpr float kPieceSide = 32;
+constexpr int kMostPieces = 16;
 
 /// Adds what the batch's opaque rectangles paint.
 void AddOpaque(const DrawList& list, const Batch& batch, const OpaquePart& IsOpaque, Coverage& coverage) {
   const BatchState& state = batch.state;
   if (state.pass != Pass::Color || state.maskDepth != 0) return;
   const std::span<const std::uint32_t> indices(list.indices.data() + batch.firstIndex, batch.indexCount);
+  std::vector<Rect> whole;
   for (std::size_t first = 0; first + 6 <= indices.size();) {
     if (indices[first] != indices[first + 3] || indices[first + 2] != indices[first + 4]) {
       first += 3;
@@ -239,7 +279,7 @@ void AddOpaque(const DrawList& list, const Batch& batch, const OpaquePart& IsOpa
     const std::optional<Rect> rectangle = FacingRectangleOf(corners);
     if (!rectangle) continue;
     if (!state.texture) {
-      coverage.Add(PaintedBy(*rectangle, state.clip, coverage.Pixels()));
+      whole.push_back(*rectangle);
       continue;
     }
     const Vec2 step = glm::max(UvPerPixel(*corners[0], *corners[1], *corners[2], coverage.Pixels()),
@@ -255,14 +295,14 @@ void AddOpaque(const DrawList& list, const Batch& batch, const OpaquePart& IsOpa
       return IsOpaque(*state.texture, uv, step);
     };
     if (opaque({Vec2(0), Vec2(1)})) {
-      coverage.Add(PaintedBy(*rectangle, state.clip, coverage.Pixels()));
+      whole.push_back(*rectangle);
       continue;
     }
     // A large picture that is opaque only in part, as a panel with rounded corners or a stage's layer is, still hides
     // what lies under its opaque parts: some likely ones are tried.
     const Vec2 size = rectangle->Size() * pixels / 2.f;
     if (size.x * size.y * kSmallestPartShare < pixels.x * pixels.y) continue;
-    const auto add = [&](const Rect& part) {
+    const auto placed = [&](const Rect& part) {
       // The corners go lower left, lower right, upper right, upper left on the rectangle, turned as they may be.
       Rect on{Vec2(INFINITY), Vec2(-INFINITY)};
       for (const Vec2 at : {part.min, part.max}) {
@@ -271,32 +311,29 @@ void AddOpaque(const DrawList& list, const Batch& batch, const OpaquePart& IsOpa
                                    glm::mix(place(*corners[3]), place(*corners[2]), at.x), at.y);
         on = {glm::min(on.min, each), glm::max(on.max, each)};
       }
-      coverage.Add(PaintedBy(on, state.clip, coverage.Pixels()));
+      return on;
     };
+    bool panel = false;
     for (const float inset : {1 / 32.f, 1 / 12.f, 1 / 5.f}) {
       if (const Rect inner{Vec2(inset), Vec2(1 - inset)}; opaque(inner)) {
-        add(inner);
+        coverage.Add(PaintedBy(placed(inner), state.clip, coverage.Pixels()));
+        panel = true;
         break;
       }
     }
-    // From each side inwards, the largest strip that is opaque: as a layer of a stage is, below its skyline.
-    for (int axis = 0; axis < 2; ++axis) {
-      for (const bool fromLow : {true, false}) {
-        for (const float share : {0.75f, 0.5f, 0.25f}) {
-          Rect strip{Vec2(0), Vec2(1)};
-          if (fromLow) {
-            strip.max[axis] = share;
-          } else {
-            strip.min[axis] = 1 - share;
-          }
-          if (opaque(strip)) {
-            add(strip);
-            break;
-          }
-        }
+    if (panel) continue;
+    // Otherwise it is tried in pieces, which join where they meet: as a stage's layer is opaque below its skyline, or
+    // in a band across its middle.
+    const glm::ivec2 pieces = glm::clamp(glm::ivec2(glm::ceil(size / kPieceSide)), 1, kMostPieces);
+    if (pieces == glm::ivec2(1)) continue;
+    for (int y = 0; y < pieces.y; ++y) {
+      for (int x = 0; x < pieces.x; ++x) {
+        const Rect part{Vec2(x, y) / Vec2(pieces), Vec2(x + 1, y + 1) / Vec2(pieces)};
+        if (opaque(part)) whole.push_back(placed(part));
       }
     }
   }
+  AddJoined(whole, state.clip, coverage);
 }
 
 /// Takes out the batch's triangles that the coverage hides, keeping the order of the rest. Gives how many.
@@ -315,6 +352,100 @@ std::size_t TakeOutHidden(DrawList& list, Batch& batch, Coverage& coverage) {
   const std::size_t takenOut = (batch.indexCount - kept) / 3;
   batch.indexCount = kept;
   return takenOut;
+}
+
+/// A large rectangle that what is painted over it hides only in part, as a stage's far layer is behind the skyline of
+/// a near one, is cut into pieces of about so many pixels on a side, and the hidden pieces are left out: it costs
+/// triangles, not draws. No more than so many pieces along a side.
+constexpr float kSplitSide = 24;
+constexpr int kMostSplits = 24;
+
+/// Whether `a` and `b` are the same but for rounding, as a sum of corners is.
+bool Near(const glm::vec4& a, const glm::vec4& b) {
+  return glm::all(glm::lessThanEqual(glm::abs(a - b), glm::max(glm::abs(a), glm::abs(b)) * 1e-5f + 1e-6f));
+}
+
+/// Cuts each large rectangle of the batch that the coverage hides in part into a grid of pieces and keeps only those
+/// still seen. Only a rectangle of one colour whose places and texture coordinates change evenly across it, as a
+/// parallelogram's do, is cut: its pieces then interpolate what it did, and they share their corners exactly.
+void SplitPartlyHidden(DrawList& list, Batch& batch, Coverage& coverage) {
+  if (batch.state.pass == Pass::BeginMask || batch.state.pass == Pass::EndMask || batch.indexCount < 6) return;
+  const glm::ivec2 pixels = coverage.Pixels();
+  std::vector<std::uint32_t> out;
+  bool split = false;
+  for (std::uint32_t first = 0; first + 3 <= batch.indexCount;) {
+    const std::uint32_t* const at = list.indices.data() + batch.firstIndex + first;
+    const bool quad = first + 6 <= batch.indexCount && at[0] == at[3] && at[2] == at[4];
+    if (!quad) {
+      out.insert(out.end(), at, at + 3);
+      first += 3;
+      continue;
+    }
+    const std::array<std::uint32_t, 4> ids{at[0], at[1], at[2], at[5]};
+    out.insert(out.end(), at, at + 6);
+    first += 6;
+    const std::array<Vertex, 4> c{list.vertices[ids[0]], list.vertices[ids[1]], list.vertices[ids[2]],
+                                  list.vertices[ids[3]]};
+    const std::array<const Vertex*, 4> corners{&c[0], &c[1], &c[2], &c[3]};
+    const std::optional<PixelBox> box = PixelsOf(corners, pixels);
+    if (!box || box->Empty() || !coverage.Touches(*box) || coverage.Covers(*box)) continue;
+    const glm::ivec2 pieces =
+        glm::clamp(glm::ivec2(glm::ceil(Vec2(box->max - box->min + 1) / kSplitSide)), 1, kMostSplits);
+    if (pieces.x * pieces.y < 4) continue;
+    const auto uv4 = [](const Vertex& v) { return glm::vec4(v.uv, 0, 0); };
+    const bool even = std::ranges::all_of(c, [&](const Vertex& v) { return v.color == c[0].color; }) &&
+                      Near(c[0].position + c[2].position, c[1].position + c[3].position) &&
+                      Near(uv4(c[0]) + uv4(c[2]), uv4(c[1]) + uv4(c[3])) && c[0].position.w == c[1].position.w &&
+                      c[0].position.w == c[2].position.w && c[0].position.w == c[3].position.w;
+    if (!even) continue;
+    // The grid's corners, from the first corner along to the second and up to the fourth; its outer ones are the
+    // rectangle's own.
+    const auto corner = [&](int x, int y) {
+      if (x == 0 && y == 0) return c[0];
+      if (x == pieces.x && y == 0) return c[1];
+      if (x == pieces.x && y == pieces.y) return c[2];
+      if (x == 0 && y == pieces.y) return c[3];
+      const float s = float(x) / float(pieces.x), t = float(y) / float(pieces.y);
+      Vertex each = c[0];
+      each.position = c[0].position + (c[1].position - c[0].position) * s + (c[3].position - c[0].position) * t;
+      each.position.w = c[0].position.w;
+      each.uv = c[0].uv + (c[1].uv - c[0].uv) * s + (c[3].uv - c[0].uv) * t;
+      return each;
+    };
+    std::vector<Vertex> grid;
+    for (int y = 0; y <= pieces.y; ++y) {
+      for (int x = 0; x <= pieces.x; ++x) grid.push_back(corner(x, y));
+    }
+    const auto gridAt = [&](int x, int y) { return &grid[std::size_t(y) * (pieces.x + 1) + x]; };
+    std::vector<std::array<int, 2>> seen;
+    for (int y = 0; y < pieces.y; ++y) {
+      for (int x = 0; x < pieces.x; ++x) {
+        const std::array<const Vertex*, 4> piece{gridAt(x, y), gridAt(x + 1, y), gridAt(x + 1, y + 1),
+                                                 gridAt(x, y + 1)};
+        const std::optional<PixelBox> each = PixelsOf(piece, pixels);
+        if (!each || !coverage.Covers(*each)) seen.push_back({x, y});
+      }
+    }
+    if (seen.size() == std::size_t(pieces.x * pieces.y)) continue;
+    out.resize(out.size() - 6);
+    split = true;
+    const auto base = std::uint32_t(list.vertices.size());
+    list.vertices.insert(list.vertices.end(), grid.begin(), grid.end());
+    const auto index = [&](int x, int y) { return base + std::uint32_t(y * (pieces.x + 1) + x); };
+    // As the painter turns a rectangle into two triangles that share its first corner.
+    for (const auto& [x, y] : seen) {
+      out.insert(out.end(), {index(x, y), index(x + 1, y), index(x + 1, y + 1), index(x, y), index(x + 1, y + 1),
+                             index(x, y + 1)});
+    }
+  }
+  if (!split) return;
+  if (out.size() > batch.indexCount) {
+    batch.firstIndex = std::uint32_t(list.indices.size());
+    list.indices.insert(list.indices.end(), out.begin(), out.end());
+  } else {
+    std::ranges::copy(out, list.indices.begin() + batch.firstIndex);
+  }
+  batch.indexCount = std::uint32_t(out.size());
 }
 
 /// A batch is cut only where it is large on the picture, and the cut saves much of it: each part is drawn as a batch of
@@ -464,7 +595,85 @@ Rect ClipOf(const PixelBox& part, glm::ivec2 pixels) {
   return {Vec2(part.min) * 2.f / Vec2(pixels) - 1.f, Vec2(part.max + 1) * 2.f / Vec2(pixels) - 1.f};
 }
 
+/// Where a batch's indices hold a plain black dim over the whole picture: one rectangle of one colour whose rim reaches
+/// the centres of the outermost pixels. Counted from the batch's first index.
+std::optional<std::uint32_t> DimIn(const DrawList& list, const Batch& batch) {
+  const BatchState& state = batch.state;
+  const Vec2 halfPixel = 1.f / glm::max(list.pictureSize, Vec2(1));
+  const Rect centres{kAllOfClipSpace.min + halfPixel, kAllOfClipSpace.max - halfPixel};
+  if (state.texture || state.pass != Pass::Color || state.maskDepth != 0) return std::nullopt;
+  if (!(state.clip.min.x <= centres.min.x && state.clip.min.y <= centres.min.y && state.clip.max.x >= centres.max.x &&
+        state.clip.max.y >= centres.max.y)) {
+    return std::nullopt;
+  }
+  const std::span<const std::uint32_t> indices(list.indices.data() + batch.firstIndex, batch.indexCount);
+  for (std::uint32_t first = 0; first + 6 <= indices.size();) {
+    if (indices[first] != indices[first + 3] || indices[first + 2] != indices[first + 4]) {
+      first += 3;
+      continue;
+    }
+    const std::array<const Vertex*, 4> corners{&list.vertices[indices[first]], &list.vertices[indices[first + 1]],
+                                               &list.vertices[indices[first + 2]], &list.vertices[indices[first + 5]]};
+    const Color color = corners[0]->color;
+    const bool black = color.r == 0 && color.g == 0 && color.b == 0 && color.a > 0;
+    const bool even = std::ranges::all_of(corners, [&](const Vertex* corner) { return corner->color == color; });
+    const std::optional<Rect> rectangle = black && even ? RectangleOf(corners, /*anyAlpha=*/true) : std::nullopt;
+    if (rectangle && rectangle->min.x <= centres.min.x && rectangle->min.y <= centres.min.y &&
+        rectangle->max.x >= centres.max.x && rectangle->max.y >= centres.max.y) {
+      return first;
+    }
+    first += 6;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
+
+float FoldDims(DrawList& list, std::size_t first) {
+  float background = 1;
+  for (std::size_t batch = first; batch < list.batches.size(); ++batch) {
+    Batch& dims = list.batches[batch];
+    while (const std::optional<std::uint32_t> at = DimIn(list, dims)) {
+      // What is drawn before the dim, and what with it or after: the vertices of the one must all come before those of
+      // the other, as a list is painted in order, so that darkening the first darkens nothing drawn later.
+      const std::uint32_t dimAt = dims.firstIndex + *at;
+      std::uint32_t beforeLow = std::numeric_limits<std::uint32_t>::max(), beforeHigh = 0;
+      std::uint32_t afterLow = std::numeric_limits<std::uint32_t>::max();
+      const auto span = [&](std::size_t from, std::size_t to, std::uint32_t& low, std::uint32_t* high) {
+        for (std::size_t index = from; index < to; ++index) {
+          low = std::min(low, list.indices[index]);
+          if (high) *high = std::max(*high, list.indices[index]);
+        }
+      };
+      for (std::size_t each = first; each < batch; ++each) {
+        const Batch& before = list.batches[each];
+        span(before.firstIndex, before.firstIndex + before.indexCount, beforeLow, &beforeHigh);
+      }
+      span(dims.firstIndex, dimAt, beforeLow, &beforeHigh);
+      span(dimAt, dims.firstIndex + dims.indexCount, afterLow, nullptr);
+      for (std::size_t each = batch + 1; each < list.batches.size(); ++each) {
+        const Batch& after = list.batches[each];
+        span(after.firstIndex, after.firstIndex + after.indexCount, afterLow, nullptr);
+      }
+      if (beforeLow <= beforeHigh && beforeHigh >= afterLow) return background;
+
+      // Premultiplied, so the light is darkened and the alpha, which says how much a triangle hides, stays.
+      const int kept = 255 - list.vertices[list.indices[dimAt]].color.a;
+      const auto darken = [&](std::uint8_t& level) { level = std::uint8_t((level * kept + 127) / 255); };
+      for (std::uint32_t vertex = beforeLow; vertex <= beforeHigh && beforeLow <= beforeHigh; ++vertex) {
+        Color& color = list.vertices[vertex].color;
+        darken(color.r);
+        darken(color.g);
+        darken(color.b);
+      }
+      background *= float(kept) / 255;
+      const auto dim = list.indices.begin() + dimAt;
+      std::copy(dim + 6, list.indices.begin() + dims.firstIndex + dims.indexCount, dim);
+      dims.indexCount -= 6;
+    }
+  }
+  return background;
+}
 
 std::size_t FirstUncovered(const DrawList& list, const std::function<bool(const Texture&)>& IsOpaque) {
   // A pixel is drawn where its centre is, so the rectangles must reach the centres of the outermost pixels.
@@ -494,6 +703,7 @@ std::size_t LeaveOutHidden(DrawList& list, std::size_t first, const OpaquePart& 
   std::vector<std::pair<std::size_t, std::vector<PixelBox>>> cuts;
   // From the front back, so that what a batch hides is known before it comes.
   for (std::size_t batch = list.batches.size(); batch-- > first;) {
+    SplitPartlyHidden(list, list.batches[batch], coverage);
     takenOut += TakeOutHidden(list, list.batches[batch], coverage);
     if (std::vector<PixelBox> parts = SeenParts(list, list.batches[batch], coverage); !parts.empty()) {
       cuts.emplace_back(batch, std::move(parts));

@@ -13,6 +13,14 @@ namespace host {
 /// and, when they have a texture, one that `IsOpaque` vouches for.
 std::size_t FirstUncovered(const DrawList& list, const std::function<bool(const Texture&)>& IsOpaque);
 
+/// Folds each plain black dim laid over the whole picture, as a pop-up's backdrop darkens what is behind it, into the
+/// colours of the batches from `first` on that it covers, and takes it out: one pass less over every pixel. Blending
+/// is linear in the colours beneath, so darkening each of them by the dim's share gives what darkening their sum
+/// would, but for rounding. Only a dim that is one upright rectangle of one colour, in no mask and with no texture,
+/// whose vertices no later triangle shares, is folded. Changes the colours of the list's vertices in place, and gives
+/// the share of the background's light left under all that it folded: 1 where it folded nothing.
+float FoldDims(DrawList& list, std::size_t first);
+
 /// Whether all that drawing the part `uv` of a texture reads is opaque, where one step of a screen pixel crosses at
 /// most `uvPerPixel` of it.
 using OpaquePart = std::function<bool(const Texture& texture, const Rect& uv, Vec2 uvPerPixel)>;

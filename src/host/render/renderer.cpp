@@ -52,8 +52,9 @@ void SetScissor(const Rect& clip, const Rect& area) {
 
 bool IsPowerOfTwo(float side) { return std::has_single_bit(unsigned(side)); }
 
-/// Beside the area, as a window may be, stays black; inside it, the camera's background.
-void Clear(const Rect& area, std::optional<Color> background) {
+/// Beside the area, as a window may be, stays black; inside it, the camera's background, with `light` of its light
+/// left where dims were folded into what it lies under.
+void Clear(const Rect& area, std::optional<Color> background, float light) {
   glDisable(GL_SCISSOR_TEST);
   glColorMask(true, true, true, true);
   glClearColor(0, 0, 0, 1);
@@ -63,7 +64,7 @@ void Clear(const Rect& area, std::optional<Color> background) {
   if (!background || *background == Color{0, 0, 0, 255}) return;
   const Color color = *background;
   SetScissor(kAllOfClipSpace, area);
-  glClearColor(color.r / 255.f, color.g / 255.f, color.b / 255.f, 1);
+  glClearColor(color.r / 255.f * light, color.g / 255.f * light, color.b / 255.f * light, 1);
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
@@ -182,6 +183,7 @@ struct Renderer::State {
     picture.uploads.clear();
     textures.DeleteFreed();
     DrawList& list = picture.list;
+    const float backgroundLight = FoldDims(list, picture.firstSeen);
     // The textures are known by their pointers alone: they are held, and what the thread needs of them was taken.
     LeaveOutHidden(list, picture.firstSeen, [&](const Texture& texture, const Rect& uv, Vec2 uvPerPixel) {
       const auto loaded = picture.loaded.find(&texture);
@@ -200,7 +202,7 @@ struct Renderer::State {
 
     const Rect& area = picture.area;
     glViewport(int(area.min.x), int(area.min.y), int(area.Size().x), int(area.Size().y));
-    Clear(area, picture.background);
+    Clear(area, picture.background, backgroundLight);
     drawn.clear();
     for (const Batch& batch : shown) {
       // All of it lies under opaque rectangles drawn after it.
