@@ -5,6 +5,7 @@
 #include "framework/effects/particle.h"
 #include "framework/view_kit.h"
 #include "framework/widgets/buttons/button_icon.h"
+#include "host/render/screen.h"
 #include "progression/model/tournament.h"
 
 namespace {
@@ -12,6 +13,8 @@ namespace {
 /// At this distance from the fight's camera, the screen is as large as a page of the menus.
 constexpr float kDepth = 5420;
 constexpr float kScoreY = 101;
+/// Of the background behind the outcome and the rewards.
+constexpr Vec2 kBackgroundScale{1.08f, 1.06f};
 
 std::string MedalOf(const Tournament& tournament) { return "Medal_" + tournament.getTypeIcon(); }
 
@@ -20,10 +23,16 @@ std::string MedalOf(const Tournament& tournament) { return "Medal_" + tournament
 void APEndScreen::PreloadArt(const Tournament& tournament) {
   // The backgrounds of a bout's end and of a tournament's, the outcomes and the tournament's progress bar; the
   // smaller pictures load quickly enough.
-  for (const std::string& name :
-       {std::string("Win_BG"), std::string("Win_BG_End"), std::string("WinScreen_Win"), std::string("WinScreen_Lose"),
-        MedalOf(tournament), std::string("Bar_Progress_Empty"), std::string("Bar_Progress")}) {
+  for (const std::string& name : {std::string("WinScreen_Win"), std::string("WinScreen_Lose"), MedalOf(tournament),
+                                  std::string("Bar_Progress_Empty"), std::string("Bar_Progress")}) {
     MSpriteCache::GetPreloaded(name);
+  }
+  // The backgrounds, the largest of them, are drawn no larger than at their scale on a page of the menus, so they are
+  // taken at that size and not whole.
+  const float pixelsPerUnit = host::screen::MatchScale(host::screen::kDesignSize, host::screen::Size());
+  for (const char* name : {"Win_BG", "Win_BG_End"}) {
+    const Ref<host::Sprite> sprite = MSpriteCache::Get(name);
+    if (sprite) sprite->Preload(sprite->Size() * kBackgroundScale * pixelsPerUnit);
   }
 }
 
@@ -42,7 +51,7 @@ void APEndScreen::RenderPipeline() {
 
   containerImg = MFactory::NULL_WORLD(root)->OverrideSorting(7).SetName("containerImage");
   wrapper = MFactory::CreateMImage(containerImg, MSpriteCache::Get("Win_BG"), "bgImage", 0, 200, 1);
-  wrapper->SetScale(1.08f, 1.06f);
+  wrapper->SetScale(kBackgroundScale.x, kBackgroundScale.y);
   const Ref<MCanvas> outcomeRoot = MFactory::NULL_WORLD(containerImg)->SetName("outcome");
   outcome = MFactory::CreateMImage(outcomeRoot, MSpriteCache::Get("WinScreen_Lose"), "victory", 0, 541, 1);
   RenderScoreBlock();
