@@ -5,7 +5,6 @@
 #include "framework/effects/particle.h"
 #include "framework/view_kit.h"
 #include "framework/widgets/buttons/button_icon.h"
-#include "host/render/screen.h"
 #include "progression/model/tournament.h"
 
 namespace {
@@ -29,11 +28,7 @@ void APEndScreen::PreloadArt(const Tournament& tournament) {
   }
   // The backgrounds, the largest of them, are drawn no larger than at their scale on a page of the menus, so they are
   // taken at that size and not whole.
-  const float pixelsPerUnit = host::screen::MatchScale(host::screen::kDesignSize, host::screen::Size());
-  for (const char* name : {"Win_BG", "Win_BG_End"}) {
-    const Ref<host::Sprite> sprite = MSpriteCache::Get(name);
-    if (sprite) sprite->Preload(sprite->Size() * kBackgroundScale * pixelsPerUnit);
-  }
+  for (const char* name : {"Win_BG", "Win_BG_End"}) MSpriteCache::GetPreloadedAtMost(name, kBackgroundScale);
 }
 
 APEndScreen& APEndScreen::SetSharedData(const Ref<BaseObject>& sharedData) {
