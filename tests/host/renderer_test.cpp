@@ -537,6 +537,44 @@ TEST_F(RendererTest, APictureReadAheadAtTheSizeItIsDrawnIsReadOnceAndShowsAsTheW
   }
 }
 
+TEST_F(RendererTest, APreloadThatTellsHowLargeItIsDrawnIsTakenAtThatSizeAndWholeOnceDrawnLarger) {
+  constexpr int kSide = Noise::kSide;
+  struct Known final : Texture {
+    Pixels ReadPixels() const override { return (++reads, noise.ReadPixels()); }
+    Vec2 SizeBeforeReading() const override { return Vec2(kSide); }
+    Noise noise;
+    mutable std::atomic<int> reads = 0;
+  };
+  // Every texel to a pixel, then every other one and a little less than every fifth: the whole picture, and without
+  // one and two of its largest levels.
+  for (const float step : {1.f, 2.f, 4.5f}) {
+    SCOPED_TRACE(step);
+    // A pixel is two units.
+    const float drawn = float(kSide) / step;
+    std::vector<Pixels> expected;
+    for (const float reach : {drawn, float(kSide)}) {
+      auto& whole = Node::Create("whole").Add<Sized>(New<Known>(), reach);
+      whole.SetSortingOrder(0);
+      expected.push_back(renderer.Capture());
+      whole.GetNode().Destroy();
+    }
+
+    const auto known = New<Known>();
+    known->Preload(Vec2(drawn));
+    DrawUntilPreloaded();
+    EXPECT_EQ(known->reads, 1);
+    auto& shown = Node::Create("preloaded").Add<Sized>(known, drawn);
+    shown.SetSortingOrder(0);
+    EXPECT_TRUE(renderer.Capture().colors == expected[0].colors);
+    EXPECT_EQ(known->reads, 1);
+    // Drawn larger than it was said to be, it is read again in that very picture, unless it was taken whole.
+    shown.reach = float(kSide);
+    EXPECT_TRUE(renderer.Capture().colors == expected[1].colors);
+    EXPECT_EQ(known->reads, step == 1 ? 1 : 2);
+    shown.GetNode().Destroy();
+  }
+}
+
 TEST_F(RendererTest, APictureCoveredIsReadAtTheSizeItIsDrawnAndGetsItsSmallerLevelsOnceDrawnSmaller) {
   // Noise, which every level shows differently, whose size is known before it is read, as a file's is.
   constexpr int kSide = 200;

@@ -12,6 +12,8 @@ namespace {
 /// At this distance from the fight's camera, the screen is as large as a page of the menus.
 constexpr float kDepth = 5420;
 constexpr float kScoreY = 101;
+/// Of the background behind the outcome and the rewards.
+constexpr Vec2 kBackgroundScale{1.08f, 1.06f};
 
 std::string MedalOf(const Tournament& tournament) { return "Medal_" + tournament.getTypeIcon(); }
 
@@ -20,11 +22,13 @@ std::string MedalOf(const Tournament& tournament) { return "Medal_" + tournament
 void APEndScreen::PreloadArt(const Tournament& tournament) {
   // The backgrounds of a bout's end and of a tournament's, the outcomes and the tournament's progress bar; the
   // smaller pictures load quickly enough.
-  for (const std::string& name :
-       {std::string("Win_BG"), std::string("Win_BG_End"), std::string("WinScreen_Win"), std::string("WinScreen_Lose"),
-        MedalOf(tournament), std::string("Bar_Progress_Empty"), std::string("Bar_Progress")}) {
+  for (const std::string& name : {std::string("WinScreen_Win"), std::string("WinScreen_Lose"), MedalOf(tournament),
+                                  std::string("Bar_Progress_Empty"), std::string("Bar_Progress")}) {
     MSpriteCache::GetPreloaded(name);
   }
+  // The backgrounds, the largest of them, are drawn no larger than at their scale on a page of the menus, so they are
+  // taken at that size and not whole.
+  for (const char* name : {"Win_BG", "Win_BG_End"}) MSpriteCache::GetPreloadedAtMost(name, kBackgroundScale);
 }
 
 APEndScreen& APEndScreen::SetSharedData(const Ref<BaseObject>& sharedData) {
@@ -42,7 +46,7 @@ void APEndScreen::RenderPipeline() {
 
   containerImg = MFactory::NULL_WORLD(root)->OverrideSorting(7).SetName("containerImage");
   wrapper = MFactory::CreateMImage(containerImg, MSpriteCache::Get("Win_BG"), "bgImage", 0, 200, 1);
-  wrapper->SetScale(1.08f, 1.06f);
+  wrapper->SetScale(kBackgroundScale.x, kBackgroundScale.y);
   const Ref<MCanvas> outcomeRoot = MFactory::NULL_WORLD(containerImg)->SetName("outcome");
   outcome = MFactory::CreateMImage(outcomeRoot, MSpriteCache::Get("WinScreen_Lose"), "victory", 0, 541, 1);
   RenderScoreBlock();

@@ -6,6 +6,7 @@
 #include "host/assets/material.h"
 #include "host/assets/sprite.h"
 #include "host/audio/audio.h"
+#include "host/render/screen.h"
 #include "host/skeleton/skeleton_data.h"
 #include "host/text/font.h"
 
@@ -102,6 +103,13 @@ bool MSpriteCache::Exists(const std::string& name) { return host::Sprite::Exists
 Ref<host::Sprite> MSpriteCache::GetPreloaded(const std::string& name, bool queForUnload) {
   Ref<host::Sprite> sprite = Get(name, queForUnload);
   if (sprite) sprite->Preload();
+  return sprite;
+}
+
+Ref<host::Sprite> MSpriteCache::GetPreloadedAtMost(const std::string& name, Vec2 scale) {
+  Ref<host::Sprite> sprite = Get(name);
+  const float pixelsPerUnit = host::screen::MatchScale(host::screen::kDesignSize, host::screen::Size());
+  if (sprite) sprite->Preload(sprite->Size() * scale * pixelsPerUnit);
   return sprite;
 }
 

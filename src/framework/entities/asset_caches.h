@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/entities/font_id.h"
+#include "host/core/math.h"
 #include "host/core/ref.h"
 
 namespace host {
@@ -52,6 +53,9 @@ class MSpriteCache : public MAssetCache<host::Sprite> {
   static void Dispose() { ReleaseNoted(); }
   /// As `Get`, and has the sprite decoded with the next frame, so that its first showing does not stall one.
   static Ref<host::Sprite> GetPreloaded(const std::string& name, bool queForUnload = false);
+  /// As `GetPreloaded`, for a sprite that is drawn no larger than `scale` times its size on a page laid out at the
+  /// design's size: it is decoded at that size on this screen, without the larger levels that it would never show.
+  static Ref<host::Sprite> GetPreloadedAtMost(const std::string& name, Vec2 scale);
 
   static void LoadAtlas(const std::string& name);
   static Ref<host::Sprite> GetFromAtlas(const std::string& name);

@@ -17,7 +17,8 @@ void Request(std::string shelf, bool setAside) {
 
 }  // namespace
 
-void Texture::Preload() const {
+void Texture::Preload(std::optional<Vec2> drawnAtMost) const {
+  preloadedDrawnAtMost = drawnAtMost;
   std::erase_if(preloads, [this](const auto& each) { return !each.Lock() || &*each.Lock() == this; });
   preloads.emplace_back(*this);
 }

@@ -38,8 +38,12 @@ class Texture : public Shared {
   virtual std::span<const Rect> PaintedParts() const { return {&kWholeTexture, 1}; }
 
   /// Has the renderer take the pixels with its next picture, even if they are not in it, so that the pause which a
-  /// large texture causes comes at a moment of the caller's choice.
-  void Preload() const;
+  /// large texture causes comes at a moment of the caller's choice. One that the caller knows to be drawn no larger
+  /// than `drawnAtMost` pixels is taken at that size, without the larger levels that such a picture never reads; drawn
+  /// larger after all, it is loaded again as any picture drawn larger than it is held is.
+  void Preload(std::optional<Vec2> drawnAtMost = std::nullopt) const;
+  /// For the renderer: the size given with the last preload, if it gave one.
+  std::optional<Vec2> PreloadedDrawnAtMost() const { return preloadedDrawnAtMost; }
   /// For the renderer: those asked for since its last call.
   static std::vector<Ref<const Texture>> TakePreloads();
 
@@ -64,6 +68,7 @@ class Texture : public Shared {
 
  private:
   int revision = 0;
+  mutable std::optional<Vec2> preloadedDrawnAtMost;
 };
 
 }  // namespace host

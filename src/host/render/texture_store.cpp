@@ -117,6 +117,21 @@ std::future<TextureStore::Decoding> StartReading(const Texture& texture, Texture
   return std::async(std::launch::async, Decode, &texture, held);
 }
 
+/// The levels that a preload takes: all but those larger than the size that the caller gave, which such a picture never
+/// reads; all when it gave none.
+TextureStore::Held HeldWhenDrawnAtMost(const Texture& texture) {
+  const std::optional<Vec2> drawn = texture.PreloadedDrawnAtMost();
+  const Vec2 size = texture.SizeBeforeReading();
+  if (!drawn || !texture.NeedsMipmaps() || size.x <= 0 || size.y <= 0 || drawn->x <= 0 || drawn->y <= 0) return {};
+  const float step = std::min(size.x / drawn->x, size.y / drawn->y);
+  return {std::size_t(UnusedLevels(step, kAnyLevels)), true};
+}
+
+/// The levels that either holds.
+TextureStore::Held Joined(TextureStore::Held one, TextureStore::Held other) {
+  return {std::min(one.unused, other.unused), one.smaller || other.smaller};
+}
+
 /// What a picture that cannot be read shows: nothing.
 TextureStore::Decoding Nothing() { return {{{1, 1, {Color{0, 0, 0, 0}}}}, {}, {}}; }
 
@@ -234,16 +249,19 @@ std::vector<Ref<const Texture>> TextureStore::Prepare(std::span<const Batch> bat
   std::erase_if(askedAt, [&](const auto& asked) { return pictures - asked.second > kAskedLatelyPictures; });
   for (Ref<const Texture>& texture : Texture::TakePreloads()) {
     askedAt[&*texture] = pictures;
-    // One that lacks its largest levels is preloaded whole, as the next screen may show it larger; so is one that is
-    // on its way without them, though what is loaded now is whole.
+    // One that lacks its largest levels is preloaded whole, as the next screen may show it larger, unless the caller
+    // tells how large it is drawn at most; so is one that is on its way without them, though what is loaded now is
+    // whole.
+    const Held wanted = HeldWhenDrawnAtMost(*texture);
     if (const auto preload = findPreload(&*texture); preload != preloading.end()) {
-      LoadWhole(*preload);
+      if (!wanted.Within(preload->held)) Hold(*preload, Joined(wanted, preload->held));
       continue;
     }
     const auto entry = entries.find(&*texture);
-    if (entry != entries.end() && entry->second.held == Held{}) continue;
+    if (entry != entries.end() && wanted.Within(entry->second.held)) continue;
     const int revision = texture->Revision();
     preloading.push_back({std::move(texture), revision});
+    preloading.back().held = entry != entries.end() ? Joined(wanted, entry->second.held) : wanted;
   }
   // After the preloads, so that those asked for with the request are kept.
   for (const Texture::ShelfRequest& request : Texture::TakeShelfRequests()) {

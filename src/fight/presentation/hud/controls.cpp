@@ -2,6 +2,13 @@
 
 #include "framework/view_kit.h"
 
+namespace {
+
+/// The icons' scale as they pulse and as the stop pops up past its size, with room to spare.
+constexpr float kIconsLargestScale = 0.3f;
+
+}  // namespace
+
 void PControl::RenderPipeline() {
   action = MFactory::CreateMImage(root, nullptr, "action", 0, 0, 0.25f);
   action->EnableAnimations().Animations().AddPreMadeAnimation("fight/controlsScaleLoop");
@@ -41,8 +48,11 @@ PStop& PStop::Hide() {
 }
 
 void PControls::RenderPipeline() {
-  // Large pictures, built behind the versus screen: decoded there, not on the frames where the bout turns to them.
-  for (const char* icon : {"Icon_Move", "Icon_Strike", "Icon_Block", "Icon_Stop"}) MSpriteCache::GetPreloaded(icon);
+  // Large pictures, built behind the versus screen: decoded there, not on the frames where the bout turns to them, at
+  // the size at which they pulse or pop up, a quarter of theirs and a little more.
+  for (const char* icon : {"Icon_Move", "Icon_Strike", "Icon_Block", "Icon_Stop"}) {
+    MSpriteCache::GetPreloadedAtMost(icon, Vec2(kIconsLargestScale));
+  }
   left = New<PControl>(MFactory::NULL_WORLD(root))->Render().ConvertToMove().FlipX().SetPosition(-314, -684);
   left->SetName("back");
   right = New<PControl>(MFactory::NULL_WORLD(root))->Render().ConvertToMove().SetPosition(314, -684).SetName("forward");
