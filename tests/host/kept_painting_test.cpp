@@ -591,8 +591,9 @@ class LastingListTest : public CanvasTest {
           anchored(AddBox(overlay, {90, 90, 0}, {80, 80})),
           viewport(Node::Create("viewport", &overlay)),
           content(Node::Create("content", &viewport)),
-          row(AddBox(content, {40, 80, 120}, {300, 90})),
-          rowAtTheEdge(AddBox(content, {120, 80, 40}, {300, 90})),
+          sheet(Node::Create("sheet", &content)),
+          row(AddBox(sheet, {40, 80, 120}, {300, 90})),
+          rowAtTheEdge(AddBox(sheet, {120, 80, 40}, {300, 90})),
           rowLabel(Node::Create("row label", &row).Add<Label>()) {
       group.SetPosition({-200, 300, 0});
       group.Add<CanvasGroup>().SetAlpha(0.8f);
@@ -619,6 +620,9 @@ class LastingListTest : public CanvasTest {
       viewport.SetPosition({0, -400, 0});
       viewport.Add<RectTransform>().SetSize({400, 400});
       viewport.Add<RectClip>();
+      // Its own clip is as wide as the view's, so that it cuts nothing off until it moves sideways.
+      sheet.Add<RectTransform>().SetSize({400, 1000});
+      sheet.Add<RectClip>();
       rowAtTheEdge.SetPosition({0, 170, 0});
       rowLabel.SetFont(label.GetFont());
       rowLabel.SetFontSize(30);
@@ -646,6 +650,7 @@ class LastingListTest : public CanvasTest {
     /// A list that scrolls: a row wholly in view, one across its edge.
     Node& viewport;
     Node& content;
+    Node& sheet;
     Node& row;
     Node& rowAtTheEdge;
     Label& rowLabel;
@@ -737,6 +742,10 @@ TEST_F(LastingListTest, AfterEachKindOfChangeAKeptListIsOneMadeAfresh) {
        },
        [](ListedTree& tree) {
          tree.content.SetPosition({0, 300, 0});
+       }},
+      {"scrolled sideways under its own clip",
+       [](ListedTree& tree) {
+         tree.content.SetPosition({100.3f, 0, 0});
        }},
       {"a page glided",
        [](ListedTree& tree) {

@@ -173,8 +173,10 @@ struct KeptWalk {
   glm::mat4 layerToClip{1};
   bool layerOverlay = false;
   bool layerOnScreen = false;
-  /// Whether all that it added lies in the clip that reached it and on its layer, with no backdrop: then what a move
-  /// of it in clip space changes of its items is their place alone.
+  /// Whether a clip is narrowed anywhere under it.
+  bool narrows = false;
+  /// Whether it narrows no clip, opens no layer and holds no backdrop: then what a move of it in clip space changes of
+  /// its items is their place alone.
   bool movable = false;
   std::uint32_t firstItem = 0, endItem = 0;
   std::uint32_t firstLayer = 0, endLayer = 0;
@@ -330,6 +332,7 @@ class Collector {
       }
       Note(*inner.node, inner);
     }
+    if (walk.narrows) ++narrowings;
     KeptWalk again = walk;
     again.above = above;
     again.firstWalk = firstWalk;
@@ -362,14 +365,16 @@ class Collector {
     walk.firstItem = std::uint32_t(next.items.size());
     walk.firstLayer = std::uint32_t(next.layers.size());
     walk.firstWalk = std::uint32_t(next.walks.size());
+    const std::uint32_t narrowingsBefore = narrowings;
     Walk(node, above);
     if (!keeps) return;
     walk.endItem = std::uint32_t(next.items.size());
     walk.endLayer = std::uint32_t(next.layers.size());
-    walk.movable = walk.endLayer == walk.firstLayer &&
-                   std::all_of(next.items.begin() + walk.firstItem, next.items.end(), [&](const KeptItem& kept) {
-                     return kept.item.clip == above.clip && !kept.item.backdrop;
-                   });
+    walk.narrows = narrowings != narrowingsBefore;
+    // A clip narrowed under it could cut off more once moved, even one that cut nothing off before.
+    walk.movable = walk.endLayer == walk.firstLayer && !walk.narrows &&
+                   std::none_of(next.items.begin() + walk.firstItem, next.items.end(),
+                                [](const KeptItem& kept) { return kept.item.backdrop; });
     Note(node, walk);
   }
 
@@ -426,9 +431,10 @@ class Collector {
 
   void Reopen(const Layer& layer) { next.layers.push_back(layer); }
 
-  void NarrowClip(const Node& node, Context& context) const {
+  void NarrowClip(const Node& node, Context& context) {
     const auto* const rectangle = node.Get<RectTransform>();
     if (!rectangle || !context.layer) return;
+    ++narrowings;
     const glm::mat4 toClip = next.layers[*context.layer].worldToClip * context.localToWorld;
     context.clip = Intersection(context.clip, ProjectBox(toClip, rectangle->Bounds()));
   }
@@ -513,6 +519,8 @@ class Collector {
   bool keepsWorld = false;
   /// Whether the camera differs at most by where it looks, so that the world's kept walks hold moved.
   bool movesWorld = false;
+  /// How many clips the walk has narrowed so far.
+  std::uint32_t narrowings = 0;
 };
 
 }  // namespace
