@@ -26,9 +26,11 @@ namespace {
 using KeptLettersTest = CanvasTest;
 using KeptPictureTest = CanvasTest;
 
-testing::AssertionResult SameLists(const DrawList& a, const DrawList& b) {
-  const auto sameVertex = [](const Vertex& x, const Vertex& y) {
-    return x.position == y.position && x.uv == y.uv && x.color == y.color;
+/// A piece added moved may lie apart from one painted there by the last bits of its floats: `within` is in clip space.
+testing::AssertionResult SameLists(const DrawList& a, const DrawList& b, float within = 0) {
+  const auto sameVertex = [&](const Vertex& x, const Vertex& y) {
+    const glm::vec4 apart = glm::abs(x.position - y.position);
+    return std::max({apart.x, apart.y, apart.z, apart.w}) <= within && x.uv == y.uv && x.color == y.color;
   };
   const auto sameBatch = [](const Batch& x, const Batch& y) {
     return x.state == y.state && x.firstIndex == y.firstIndex && x.indexCount == y.indexCount;
@@ -82,7 +84,8 @@ void ExpectEachChangeDrawn(Node& canvas, std::span<const Change<Shown>> changes,
     if (each.onShown) each.onShown(fresh);
     DrawList fromFresh;
     fromFresh.Build(each.pixels);
-    EXPECT_TRUE(SameLists(list, fromFresh));
+    // A thousandth of a pixel, for what is added moved.
+    EXPECT_TRUE(SameLists(list, fromFresh, 2e-6f));
     EXPECT_FALSE(SameLists(first, fromFresh));
     holder.Destroy();
     nextFrame();
@@ -127,6 +130,40 @@ TEST_F(KeptLettersTest, EachChangeOfWhatALabelIsPaintedFromIsDrawn) {
          holder.Add<Mask>();
        }},
       {"picture size", nullptr, nullptr, screen::Size() * 3.f},
+      {"moved",
+       [](Label& shown) {
+         shown.GetNode().SetPosition({37.3f, -11.9f, 0});
+       },
+       nullptr},
+      {"moved across a clip's edge",
+       [](Label& shown) {
+         shown.GetNode().SetPosition({61.3f, 20, 0});
+       },
+       nullptr, screen::Size(), nullptr,
+       [](Node& holder) {
+         holder.Add<RectTransform>().SetSize({150, 150});
+         holder.Add<RectClip>();
+       }},
+      {"moved out of a clip",
+       [](Label& shown) {
+         shown.GetNode().SetPosition({0, -411.5f, 0});
+       },
+       nullptr, screen::Size(), nullptr,
+       [](Node& holder) {
+         holder.Add<RectTransform>().SetSize({150, 150});
+         holder.Add<RectClip>();
+       }},
+      {"moved into a clip's view",
+       [](Label& shown) {
+         shown.GetNode().SetPosition({0, 450.5f, 0});
+       },
+       nullptr, screen::Size(), nullptr,
+       [](Node& holder) {
+         auto& rectangle = holder.Add<RectTransform>();
+         rectangle.SetSize({600, 300});
+         rectangle.SetPivot({0.5f, -1});
+         holder.Add<RectClip>();
+       }},
   };
   const Ref<Font> font = Font::Load("fonts/White_New");
   ExpectEachChangeDrawn<Label>(
@@ -247,6 +284,40 @@ TEST_F(KeptPictureTest, EachChangeOfWhatAnImageIsPaintedFromIsDrawn) {
          holder.Add<Image>().GetNode().Require<RectTransform>().SetSize({150, 150});
          holder.Add<Mask>();
        }},
+      {"moved",
+       [](Image& shown) {
+         shown.GetNode().SetPosition({37.3f, -11.9f, 0});
+       },
+       nullptr},
+      {"moved across a clip's edge",
+       [](Image& shown) {
+         shown.GetNode().SetPosition({61.3f, 20, 0});
+       },
+       nullptr, screen::Size(), nullptr,
+       [](Node& holder) {
+         holder.Add<RectTransform>().SetSize({150, 150});
+         holder.Add<RectClip>();
+       }},
+      {"moved out of a clip",
+       [](Image& shown) {
+         shown.GetNode().SetPosition({0, -411.5f, 0});
+       },
+       nullptr, screen::Size(), nullptr,
+       [](Node& holder) {
+         holder.Add<RectTransform>().SetSize({150, 150});
+         holder.Add<RectClip>();
+       }},
+      {"moved into a clip's view",
+       [](Image& shown) {
+         shown.GetNode().SetPosition({0, 450.5f, 0});
+       },
+       nullptr, screen::Size(), nullptr,
+       [](Node& holder) {
+         auto& rectangle = holder.Add<RectTransform>();
+         rectangle.SetSize({600, 300});
+         rectangle.SetPivot({0.5f, -1});
+         holder.Add<RectClip>();
+       }},
       {"clip", nullptr,
        [](Node& holder) {
          // Around the first picture only, so that the second is left out.
@@ -265,6 +336,47 @@ TEST_F(KeptPictureTest, EachChangeOfWhatAnImageIsPaintedFromIsDrawn) {
         return image;
       },
       [&] { Frames(); });
+}
+
+// A piece that the painter left part of out, as it lay beyond the clip, cannot be added moved where that part shows.
+TEST_F(KeptPictureTest, WhatWasLeftOutOfAPictureIsPaintedWhereAMoveShowsIt) {
+  TempFolder folder;
+  constexpr int kSide = 64;
+  Pixels pixels{kSide, kSide};
+  // Only the left half holds colour, which is found as the left three quarters.
+  for (int i = 0; i < kSide * kSide; ++i)
+    pixels.colors.push_back(i % kSide < kSide / 2 ? Color{200, 100, 50} : Color{0, 0, 0, 0});
+  const std::string file = folder.Write("half.png", "");
+  WritePng(pixels, file);
+  const Ref<Sprite> half = New<Sprite>(file, Vec2(kSide));
+  Node& holder = Node::Create("holder", &canvas);
+  auto& rectangle = holder.Add<RectTransform>();
+  rectangle.SetSize({300, 600});
+  rectangle.SetPivot({0, 0.5f});
+  holder.Add<RectClip>();
+  const auto add = [&] {
+    Image& image = Node::Create("image", &holder).Add<Image>();
+    image.SetSprite(half);
+    image.GetNode().Require<RectTransform>().SetSize({200, 200});
+    return &image;
+  };
+  Image* const kept = add();
+  kept->GetNode().SetPosition({-70, 0, 0});
+  DrawList list;
+  list.Build(screen::Size());
+  // Its painted part is known once it has been read.
+  half->ReadPixels();
+  list.Build(screen::Size());
+
+  EXPECT_TRUE(list.indices.empty());
+  kept->GetNode().SetPosition({130.5f, 0, 0});
+  list.Build(screen::Size());
+  kept->GetNode().SetActive(false);
+  add()->GetNode().SetPosition({130.5f, 0, 0});
+  DrawList fromFresh;
+  fromFresh.Build(screen::Size());
+  EXPECT_FALSE(fromFresh.indices.empty());
+  EXPECT_TRUE(SameLists(list, fromFresh, 2e-6f));
 }
 
 // Preloads and the fitting of levels read a picture on threads of their own while lists are made, and each reading
@@ -311,10 +423,10 @@ TEST(KeptPieceTest, APaintingThatFailedIsPaintedAgainNotTakenFromBefore) {
   };
   KeptPiece kept;
   DrawList before = fresh();
-  kept.Add(before, false, [&] { paintBox(before, {255, 0, 0}); });
+  kept.Add(before, {}, false, [&] { paintBox(before, {255, 0, 0}); });
 
   DrawList failed = fresh();
-  EXPECT_THROW(kept.Add(failed, false,
+  EXPECT_THROW(kept.Add(failed, {}, false,
                         [&] {
                           paintBox(failed, {0, 255, 0});
                           throw std::runtime_error("no glyph");
@@ -322,7 +434,7 @@ TEST(KeptPieceTest, APaintingThatFailedIsPaintedAgainNotTakenFromBefore) {
                std::runtime_error);
 
   DrawList next = fresh();
-  kept.Add(next, true, [&] { paintBox(next, {0, 255, 0}); });
+  kept.Add(next, {}, true, [&] { paintBox(next, {0, 255, 0}); });
   DrawList expected = fresh();
   paintBox(expected, {0, 255, 0});
   EXPECT_TRUE(SameLists(next, expected));
@@ -476,7 +588,13 @@ class LastingListTest : public CanvasTest {
           bottom(AddBox(column, {0, 90, 0}, {100, 50})),
           overlay(AddOverlay(1)),
           onOverlay(AddBox(overlay, {0, 0, 90}, {100, 100})),
-          anchored(AddBox(overlay, {90, 90, 0}, {80, 80})) {
+          anchored(AddBox(overlay, {90, 90, 0}, {80, 80})),
+          viewport(Node::Create("viewport", &overlay)),
+          content(Node::Create("content", &viewport)),
+          sheet(Node::Create("sheet", &content)),
+          row(AddBox(sheet, {40, 80, 120}, {300, 90})),
+          rowAtTheEdge(AddBox(sheet, {120, 80, 40}, {300, 90})),
+          rowLabel(Node::Create("row label", &row).Add<Label>()) {
       group.SetPosition({-200, 300, 0});
       group.Add<CanvasGroup>().SetAlpha(0.8f);
       second.SetPosition({70, 0, 0});
@@ -499,6 +617,17 @@ class LastingListTest : public CanvasTest {
       onOverlay.SetPosition({-300, 700, 0});
       anchored.SetPosition({300, 700, 0});
       anchored.Add<EdgeAnchor>().SetEdge({1, 1});
+      viewport.SetPosition({0, -400, 0});
+      viewport.Add<RectTransform>().SetSize({400, 400});
+      viewport.Add<RectClip>();
+      // Its own clip is as wide as the view's, so that it cuts nothing off until it moves sideways.
+      sheet.Add<RectTransform>().SetSize({400, 1000});
+      sheet.Add<RectClip>();
+      rowAtTheEdge.SetPosition({0, 170, 0});
+      rowLabel.SetFont(label.GetFont());
+      rowLabel.SetFontSize(30);
+      rowLabel.SetText("Row 3");
+      rowLabel.GetNode().Require<RectTransform>().SetSize({300, 90});
     }
 
     Node& holder;
@@ -518,6 +647,13 @@ class LastingListTest : public CanvasTest {
     Node& overlay;
     Node& onOverlay;
     Node& anchored;
+    /// A list that scrolls: a row wholly in view, one across its edge.
+    Node& viewport;
+    Node& content;
+    Node& sheet;
+    Node& row;
+    Node& rowAtTheEdge;
+    Label& rowLabel;
   };
 };
 
@@ -587,6 +723,34 @@ TEST_F(LastingListTest, AfterEachKindOfChangeAKeptListIsOneMadeAfresh) {
          camera.GetNode().SetPosition({120, -60, -10});
        }},
       {"the camera zoomed", [this](ListedTree&) { camera.SetOrthographicSize(700); }},
+      // Only a move in clip space: what is kept is added moved.
+      {"the camera glided",
+       [this](ListedTree&) {
+         camera.GetNode().SetPosition({333.3f, 17.1f, -10});
+       }},
+      {"scrolled",
+       [](ListedTree& tree) {
+         tree.content.SetPosition({0, 41.7f, 0});
+       }},
+      {"scrolled beyond the edge",
+       [](ListedTree& tree) {
+         tree.content.SetPosition({0, -130.3f, 0});
+       }},
+      {"scrolled into view",
+       [](ListedTree& tree) {
+         tree.content.SetPosition({0, -130.3f, 0});
+       },
+       [](ListedTree& tree) {
+         tree.content.SetPosition({0, 300, 0});
+       }},
+      {"scrolled sideways under its own clip",
+       [](ListedTree& tree) {
+         tree.content.SetPosition({100.3f, 0, 0});
+       }},
+      {"a page glided",
+       [](ListedTree& tree) {
+         tree.group.SetPosition({-631.9f, 300, 0});
+       }},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.what);
@@ -607,8 +771,9 @@ TEST_F(LastingListTest, AfterEachKindOfChangeAKeptListIsOneMadeAfresh) {
     ForgetKeptLayers();
     DrawList fresh;
     fresh.Build(screen::Size());
-    EXPECT_TRUE(SameLists(kept, fresh));
-    EXPECT_FALSE(SameLists(before, fresh));
+    // A thousandth of a pixel.
+    EXPECT_TRUE(SameLists(kept, fresh, 2e-6f));
+    EXPECT_FALSE(SameLists(before, fresh, 2e-6f));
     EXPECT_EQ(touched, touchedAfresh);
 
     tree.holder.Destroy();

@@ -69,6 +69,34 @@ void DrawList::CopySince(const Mark& mark, ListPiece& piece) const {
 void DrawList::Append(const ListPiece& piece) {
   const auto firstVertex = std::uint32_t(vertices.size());
   vertices.insert(vertices.end(), piece.vertices.begin(), piece.vertices.end());
+  AppendIndices(piece, firstVertex);
+}
+
+bool DrawList::AppendMoved(const ListPiece& piece, const PaintSetting& from, const PaintSetting& to) {
+  if (from.alpha != to.alpha || from.clip != to.clip || from.pass != to.pass) return false;
+  const auto affine = [](const glm::mat4& m) { return m[0][3] == 0 && m[1][3] == 0 && m[2][3] == 0 && m[3][3] == 1; };
+  const glm::mat4& a = from.toClip;
+  const glm::mat4& b = to.toClip;
+  if (!affine(a) || !affine(b) || a[0] != b[0] || a[1] != b[1] || a[2] != b[2]) return false;
+  // Every vertex was made with a w of 1, so the move is the same in clip space and on the screen.
+  const glm::vec4 move(Vec3(b[3] - a[3]), 0);
+  const Rect& clip = to.clip;
+  const auto firstVertex = std::uint32_t(vertices.size());
+  for (const Vertex& vertex : piece.vertices) {
+    Vertex moved = vertex;
+    moved.position += move;
+    const glm::vec4& at = moved.position;
+    if (!(at.x > clip.min.x && at.x < clip.max.x && at.y > clip.min.y && at.y < clip.max.y)) {
+      vertices.resize(firstVertex);
+      return false;
+    }
+    vertices.push_back(moved);
+  }
+  AppendIndices(piece, firstVertex);
+  return true;
+}
+
+void DrawList::AppendIndices(const ListPiece& piece, std::uint32_t firstVertex) {
   auto index = piece.indices.begin();
   for (const ListPiece::Run& run : piece.runs) {
     BatchState state = current;

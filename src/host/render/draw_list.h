@@ -13,6 +13,7 @@ namespace host {
 
 class Painter;
 class Texture;
+struct PaintSetting;
 
 struct Vertex {
   /// In clip space.
@@ -78,6 +79,10 @@ struct DrawList {
   void CopySince(const Mark& mark, ListPiece& piece) const;
   /// Adds a piece in the current state, joining the last batch where that shares its state, as painting it would.
   void Append(const ListPiece& piece);
+  /// The same for a piece painted with `from`, now to be painted with `to`, where the two differ only by a move within
+  /// clip space and all of the moved piece lies inside the clip, so that painting again would leave out no shape of it
+  /// and keep all that it kept. False, adding nothing, where that is not so.
+  bool AppendMoved(const ListPiece& piece, const PaintSetting& from, const PaintSetting& to);
 
   Vec2 pictureSize{0};
   std::vector<Vertex> vertices;
@@ -87,6 +92,11 @@ struct DrawList {
   BatchState current;
   /// What the last one was made from, kept for its memory.
   std::vector<Layer> layers;
+  /// Counts the shapes and drawings that painters left out for lying beyond their clip.
+  std::uint64_t leftOut = 0;
+
+ private:
+  void AppendIndices(const ListPiece& piece, std::uint32_t firstVertex);
 };
 
 /// Where a painter puts shapes, how faded, what cuts them off and in which pass: besides its own inputs, all that a
@@ -103,23 +113,33 @@ struct PaintSetting {
 };
 
 /// What a drawable painted the last time, added again in place of painting while nothing it was painted from has
-/// changed: its owner tells whether anything has.
+/// changed: its owner tells whether anything of its own has, and the piece compares the setting. Where only the place
+/// in clip space differs, as when a page glides or a list scrolls, the piece is added moved while painting again would
+/// leave out nothing of it.
 class KeptPiece {
  public:
   template <class PaintAgain>
-  void Add(DrawList& list, bool unchanged, PaintAgain&& paint) {
-    if (unchanged && kept) return list.Append(piece);
+  void Add(DrawList& list, const PaintSetting& setting, bool unchanged, PaintAgain&& paint) {
+    if (unchanged && kept) {
+      if (setting == painted) return list.Append(piece);
+      if (nothingLeftOut && list.AppendMoved(piece, painted, setting)) return;
+    }
     // A painting that fails part way leaves the piece of the inputs before it, which must not stand for the new ones.
     kept = false;
     const DrawList::Mark before = list.Here();
+    const std::uint64_t leftOutBefore = list.leftOut;
     paint();
     list.CopySince(before, piece);
+    painted = setting;
+    nothingLeftOut = list.leftOut == leftOutBefore;
     kept = true;
   }
 
  private:
   ListPiece piece;
+  PaintSetting painted;
   bool kept = false;
+  bool nothingLeftOut = false;
 };
 
 }  // namespace host

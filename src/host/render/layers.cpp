@@ -147,6 +147,11 @@ struct CameraState {
   bool orthographic = false;
 
   bool operator==(const CameraState&) const = default;
+  /// The same but for where it looks.
+  bool SameButPlace(const CameraState& other) const {
+    return camera == other.camera && worldClip == other.worldClip && depth == other.depth && farClip == other.farClip &&
+           orthographic == other.orthographic;
+  }
 };
 
 /// An item as a subtree added it, with what a picture needs to know of it.
@@ -161,13 +166,22 @@ struct KeptItem {
 /// What the walk of a subtree added, and what it was walked with: while nothing under its node changes and the same
 /// comes to it from above, walking it again would add the same.
 struct KeptWalk {
+  /// Alive while the walk may be added again, as taking a node away changes the one above it.
+  const Node* node = nullptr;
   Context above;
   /// The layer that it adds to, when it has one, as that lays its items out.
   glm::mat4 layerToClip{1};
   bool layerOverlay = false;
   bool layerOnScreen = false;
+  /// Whether a clip is narrowed anywhere under it.
+  bool narrows = false;
+  /// Whether it narrows no clip, opens no layer and holds no backdrop: then what a move of it in clip space changes of
+  /// its items is their place alone.
+  bool movable = false;
   std::uint32_t firstItem = 0, endItem = 0;
   std::uint32_t firstLayer = 0, endLayer = 0;
+  /// The walks of the subtrees under it, which are noted before it.
+  std::uint32_t firstWalk = 0;
 };
 
 /// What a walk of the whole tree added, in the order of the walk, and what each subtree added of it.
@@ -201,9 +215,21 @@ KeptTrees& Kept() {
   return trees;
 }
 
+/// The same but for the place.
+bool SameButPlace(const Context& a, const Context& b) {
+  return a.layer.has_value() == b.layer.has_value() && a.overlay == b.overlay && a.clip == b.clip &&
+         a.alpha == b.alpha && a.touchable == b.touchable;
+}
+
 bool SameContext(const Context& a, const Context& b) {
-  return a.layer.has_value() == b.layer.has_value() && a.overlay == b.overlay && a.localToWorld == b.localToWorld &&
-         a.drawOffset == b.drawOffset && a.clip == b.clip && a.alpha == b.alpha && a.touchable == b.touchable;
+  return SameButPlace(a, b) && a.localToWorld == b.localToWorld && a.drawOffset == b.drawOffset;
+}
+
+bool IsAffine(const glm::mat4& m) { return m[0][3] == 0 && m[1][3] == 0 && m[2][3] == 0 && m[3][3] == 1; }
+
+/// Whether two matrices differ only by where they move the origin.
+bool DifferByAMove(const glm::mat4& a, const glm::mat4& b) {
+  return IsAffine(a) && IsAffine(b) && a[0] == b[0] && a[1] == b[1] && a[2] == b[2];
 }
 
 class Collector {
@@ -229,6 +255,7 @@ class Collector {
     }
     keepsAny = last.stamp != 0 && last.screenSize == next.screenSize;
     keepsWorld = keepsAny && last.camera == next.camera;
+    movesWorld = keepsAny && last.camera.SameButPlace(next.camera);
     for (const Ref<Node>& node : Scene::Current().TopLevel()) Visit(*node, {});
     Lay();
     std::swap(last, next);
@@ -260,15 +287,18 @@ class Collector {
   bool AddKept(const Node& node, const Context& above) {
     const Node::KeptNotes& notes = node.Kept();
     if (notes.stamp != last.stamp || !keepsAny || node.ChangedAt() > last.stamp) return false;
-    if (!above.overlay && !keepsWorld) return false;
+    if (!above.overlay && !movesWorld) return false;
     const KeptWalk& walk = last.walks[notes.index];
-    if (!SameContext(walk.above, above)) return false;
-    if (above.layer) {
-      const Layer& layer = next.layers[*above.layer];
-      if (layer.worldToClip != walk.layerToClip || layer.overlay != walk.layerOverlay ||
-          layer.onScreen != walk.layerOnScreen) {
-        return false;
-      }
+    if (!SameButPlace(walk.above, above)) return false;
+    const Layer* const layer = above.layer ? &next.layers[*above.layer] : nullptr;
+    if (layer && (layer->overlay != walk.layerOverlay || layer->onScreen != walk.layerOnScreen)) return false;
+    const bool same = SameContext(walk.above, above) && (above.overlay || keepsWorld) &&
+                      (!layer || layer->worldToClip == walk.layerToClip);
+    // Moved as a whole within its layer's world, or with its layer, it adds its items moved.
+    const glm::vec4 move = above.localToWorld[3] - walk.above.localToWorld[3];
+    if (!same && !(walk.movable && move.z == 0 && DifferByAMove(walk.above.localToWorld, above.localToWorld) &&
+                   (!layer || DifferByAMove(walk.layerToClip, layer->worldToClip)))) {
+      return false;
     }
     const auto firstLayer = std::uint32_t(next.layers.size());
     const auto firstItem = std::uint32_t(next.items.size());
@@ -278,10 +308,35 @@ class Collector {
       // Its own layers come in the same order; any other is the one that it was given.
       item.layer =
           item.layer >= walk.firstLayer ? item.layer - walk.firstLayer + firstLayer : std::uint32_t(*above.layer);
+      if (!same) {
+        item.item.localToWorld[3] += move;
+        item.outside = item.item.turn == LayerItem::Turn::Draw &&
+                       IsOutside(*layer, *item.item.drawable, item.item.localToWorld, item.item.clip);
+      }
       next.items.push_back(item);
     }
+    // The walks under it are kept too, so that a change under it later walks only what changed.
+    const auto firstWalk = std::uint32_t(next.walks.size());
+    for (std::uint32_t at = walk.firstWalk; at < notes.index; ++at) {
+      KeptWalk inner = last.walks[at];
+      inner.firstItem = inner.firstItem - walk.firstItem + firstItem;
+      inner.endItem = inner.endItem - walk.firstItem + firstItem;
+      inner.firstLayer = inner.firstLayer - walk.firstLayer + firstLayer;
+      inner.endLayer = inner.endLayer - walk.firstLayer + firstLayer;
+      inner.firstWalk = inner.firstWalk - walk.firstWalk + firstWalk;
+      if (!same) {
+        // What reached it moved as its items did; a walk found with it in the last bits of a float adds much the same.
+        inner.above.localToWorld[3] += move;
+        inner.above.drawOffset += above.drawOffset - walk.above.drawOffset;
+        if (layer) inner.layerToClip = layer->worldToClip;
+      }
+      Note(*inner.node, inner);
+    }
+    if (walk.narrows) ++narrowings;
     KeptWalk again = walk;
     again.above = above;
+    again.firstWalk = firstWalk;
+    if (layer) again.layerToClip = layer->worldToClip;
     again.firstItem = firstItem;
     again.endItem = std::uint32_t(next.items.size());
     again.firstLayer = firstLayer;
@@ -300,7 +355,7 @@ class Collector {
     // A node without children is walked as quickly as its walk is kept.
     const bool keeps = node.ChildCount() > 0;
     if (keeps && AddKept(node, above)) return;
-    KeptWalk walk{above};
+    KeptWalk walk{&node, above};
     if (above.layer) {
       const Layer& layer = next.layers[*above.layer];
       walk.layerToClip = layer.worldToClip;
@@ -309,10 +364,17 @@ class Collector {
     }
     walk.firstItem = std::uint32_t(next.items.size());
     walk.firstLayer = std::uint32_t(next.layers.size());
+    walk.firstWalk = std::uint32_t(next.walks.size());
+    const std::uint32_t narrowingsBefore = narrowings;
     Walk(node, above);
     if (!keeps) return;
     walk.endItem = std::uint32_t(next.items.size());
     walk.endLayer = std::uint32_t(next.layers.size());
+    walk.narrows = narrowings != narrowingsBefore;
+    // A clip narrowed under it could cut off more once moved, even one that cut nothing off before.
+    walk.movable = walk.endLayer == walk.firstLayer && !walk.narrows &&
+                   std::none_of(next.items.begin() + walk.firstItem, next.items.end(),
+                                [](const KeptItem& kept) { return kept.item.backdrop; });
     Note(node, walk);
   }
 
@@ -369,9 +431,10 @@ class Collector {
 
   void Reopen(const Layer& layer) { next.layers.push_back(layer); }
 
-  void NarrowClip(const Node& node, Context& context) const {
+  void NarrowClip(const Node& node, Context& context) {
     const auto* const rectangle = node.Get<RectTransform>();
     if (!rectangle || !context.layer) return;
+    ++narrowings;
     const glm::mat4 toClip = next.layers[*context.layer].worldToClip * context.localToWorld;
     context.clip = Intersection(context.clip, ProjectBox(toClip, rectangle->Bounds()));
   }
@@ -404,7 +467,8 @@ class Collector {
                              context.touchable, /*backdrop=*/true}});
       return;
     }
-    const bool outside = turn == LayerItem::Turn::Draw && IsOutside(layer, drawable, context);
+    const bool outside =
+        turn == LayerItem::Turn::Draw && IsOutside(layer, drawable, context.localToWorld, context.clip);
     next.items.push_back(
         {at, outside, {turn, &drawable, context.localToWorld, context.clip, context.alpha, context.touchable}});
   }
@@ -412,12 +476,11 @@ class Collector {
   /// Whether all that a drawable can paint lies beyond one side of its clip, as the painter would find for each of its
   /// shapes, with a little to spare for the painter's own rounding. Only a drawable's own turn is left out: a mask's
   /// shape also counts the masks over what it masks.
-  static bool IsOutside(const Layer& layer, const Drawable& drawable, const Context& context) {
+  static bool IsOutside(const Layer& layer, const Drawable& drawable, const glm::mat4& localToWorld, const Rect& clip) {
     constexpr float kSpare = 1e-3f;
     const std::optional<Rect> bounds = drawable.PaintedBounds();
     if (!bounds) return false;
-    const glm::mat4 toClip = layer.worldToClip * context.localToWorld;
-    const Rect& clip = context.clip;
+    const glm::mat4 toClip = layer.worldToClip * localToWorld;
     bool left = true, right = true, below = true, above = true;
     for (const Vec3 corner : CornersOf(*bounds)) {
       const glm::vec4 at = toClip * glm::vec4(corner, 1);
@@ -454,6 +517,10 @@ class Collector {
   /// Whether the last walk may be added again where nothing changed, and that of the world too.
   bool keepsAny = false;
   bool keepsWorld = false;
+  /// Whether the camera differs at most by where it looks, so that the world's kept walks hold moved.
+  bool movesWorld = false;
+  /// How many clips the walk has narrowed so far.
+  std::uint32_t narrowings = 0;
 };
 
 }  // namespace

@@ -110,12 +110,18 @@ void Painter::Polygon(const Texture* texture, std::span<const Corner> corners, C
   }
   if (AreOutside(std::span(list.vertices).subspan(first), state.clip)) {
     list.vertices.resize(first);
+    ++list.leftOut;
   } else {
     AddFan(list, state, first);
   }
 }
 
-bool Painter::CanSee(const Rect& bounds) const { return Overlap(ProjectBox(toClip, bounds), list.current.clip); }
+bool Painter::CanSee(const Rect& bounds) const {
+  const bool seen = Overlap(ProjectBox(toClip, bounds), list.current.clip);
+  // What is not painted as it cannot be seen here might be seen elsewhere.
+  if (!seen) ++list.leftOut;
+  return seen;
+}
 
 float Painter::PixelsPerUnit() const {
   const auto along = [&](int axis) { return glm::length(Vec2(toClip[axis]) * list.pictureSize / 2.f); };

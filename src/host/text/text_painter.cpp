@@ -70,13 +70,13 @@ void TextPainting::Paint(Painter& painter, const std::shared_ptr<const TextLayou
                          Color color, bool grey) {
   painter.SetGrey(grey);
   DrawList& list = painter.List();
-  const Inputs now{GlyphSizeFor(shown->em * painter.PixelsPerUnit()), color, grey, PaintSetting::Of(painter)};
+  const Inputs now{GlyphSizeFor(shown->em * painter.PixelsPerUnit()), color, grey};
   const bool unchanged = shown == layout && now == inputs;
   if (!unchanged) {
     layout = shown;
     inputs = now;
   }
-  letters.Add(list, unchanged, [&] {
+  letters.Add(list, PaintSetting::Of(painter), unchanged, [&] {
     seen = CanSee(painter, *shown, color);
     if (seen) PaintLetters(painter, *shown, font, now.glyphSize, color);
   });

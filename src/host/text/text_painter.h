@@ -25,12 +25,12 @@ class TextPainting {
              bool grey);
 
  private:
-  /// All that the letters' triangles are made from besides the layout: a change of any of them paints them again.
+  /// All that the letters' triangles are made from besides the layout and the painter's setting: a change of any of
+  /// them paints them again.
   struct Inputs {
     int glyphSize = 0;
     Color color;
     bool grey = false;
-    PaintSetting setting;
 
     bool operator==(const Inputs&) const = default;
   };

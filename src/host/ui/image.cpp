@@ -27,8 +27,7 @@ void Image::Draw(Painter& painter) const {
   if (bounds.Size().x <= 0 || bounds.Size().y <= 0 || (fillMethod != FillMethod::None && fillAmount == 0)) return;
   painter.SetGrey(IsGrey());
   const Texture* const texture = GetTexture();
-  const Inputs now{bounds,     fillMethod,   fillOrigin, fillClockwise,
-                   fillAmount, DrawnColor(), IsGrey(),   PaintSetting::Of(painter)};
+  const Inputs now{bounds, fillMethod, fillOrigin, fillClockwise, fillAmount, DrawnColor(), IsGrey()};
   bool unchanged = now == painted && paintedSprite == sprite;
   if (texture) {
     // Each asks for what a reading on another thread may have found since, which replaces the parts: so they come last.
@@ -44,7 +43,7 @@ void Image::Draw(Painter& painter) const {
     painted = now;
     paintedSprite = sprite;
   }
-  kept.Add(painter.List(), unchanged, [&] { Paint(painter); });
+  kept.Add(painter.List(), PaintSetting::Of(painter), unchanged, [&] { Paint(painter); });
 }
 
 void Image::Paint(Painter& painter) const {

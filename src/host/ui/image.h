@@ -41,7 +41,7 @@ class Image final : public Graphic {
   void Paint(Painter& painter) const;
   void DrawRadialFill(Painter& painter) const;
 
-  /// All that the triangles are made from besides the parts of the picture that hold colour.
+  /// All that the triangles are made from besides the parts of the picture that hold colour and the painter's setting.
   struct Inputs {
     Rect bounds;
     FillMethod fillMethod = FillMethod::None;
@@ -50,7 +50,6 @@ class Image final : public Graphic {
     float fillAmount = 1;
     Color color;
     bool grey = false;
-    PaintSetting setting;
 
     bool operator==(const Inputs&) const = default;
   };
