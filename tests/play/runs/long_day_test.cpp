@@ -74,8 +74,10 @@ class LongDayRun : public TournamentTest {
   void PlayADay(int bouts) {
     PlayUntil(std::min(20, bouts / 2));
     const int morningBouts = played;
+    Settle();
     const Census morning;
     PlayUntil(bouts);
+    Settle();
     const Census evening;
 
     std::printf(
@@ -90,6 +92,14 @@ class LongDayRun : public TournamentTest {
     EXPECT_LE(evening.routines, morning.routines * kAllowedGrowth);
     EXPECT_LE(evening.heapBytes, morning.heapBytes * kAllowedGrowth);
     ExpectInStepWithServer();
+  }
+
+  /// Drawn, pictures are taken in over some frames and drawn on the renderer's thread: a census waits until all that
+  /// is on its way is in, so that it counts what is held rather than what is passing.
+  void Settle() {
+    if (!renderer) return;
+    for (int frame = 0; frame < 600 && renderer->Preloading(); ++frame) game->Frames();
+    renderer->Finish();
   }
 
   void Grant(const std::string& reward, int count) {
