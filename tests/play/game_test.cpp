@@ -46,6 +46,7 @@ void GameTest::UseTransport(const std::string& transport) {
 void GameTest::Launch() {
   if (preferences.Dump() != "{}") dataFolder.Write("preferences.json", preferences.Dump());
   LaunchOptions options{.settings = settings, .dataDir = dataFolder.Path(), .localPort = server.Port()};
+  if (screenSize) options.screenSize = *screenSize;
   if (const char* size = std::getenv("QUILLMAR_SIZE")) options.screenSize = ReadScreenSize(size);
   game.emplace(DriveOptions{.launch = options, .seed = seed, .now = server.Now()});
   // A spent key starts the keys' timer on both sides: the server's must start at the game's time too.

@@ -64,6 +64,8 @@ class GameTest : public testing::Test {
   /// What `Launch` starts the game with: the settings file's content, and the stored preferences.
   Json settings = Json::Object();
   Json preferences = Json::Object();
+  /// The screen's size in pixels, where QUILLMAR_SIZE sets none.
+  std::optional<Vec2> screenSize;
   std::optional<Driver> game;
 
   /// The server's clock stands still, and the game's runs with the frames. Where what grows with time must agree

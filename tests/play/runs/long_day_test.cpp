@@ -237,8 +237,13 @@ TEST_F(LongDayRun, NodesRoutinesAndMemoryDoNotGrow) {
 }
 
 // Drawn as the game draws, each bout also sets aside the menus' pictures and the end screen takes them back: what the
-// renderer holds in the heap must not grow from one bout to the next either.
+// renderer holds in the heap must not grow from one bout to the next either. Filling pixels is most of its time, so it
+// draws a small screen of the usual shape.
 TEST_F(LongDayRun, DrawnPicturesDoNotGrow) {
+  // The sanitizers keep a heap of their own, which the census cannot count: there it would check only what the day
+  // without drawing does.
+  if (mallinfo2().uordblks + mallinfo2().hblkhd == 0) GTEST_SKIP() << "the heap is not counted under the sanitizers";
+  screenSize = Vec2(270, 480);
   Start(/*drawn=*/true);
   PlayADay(RunSize("QUILLMAR_LONG_DAY_DRAWN", 8));
 }
