@@ -537,6 +537,24 @@ TEST_F(RendererTest, APictureReadAheadAtTheSizeItIsDrawnIsReadOnceAndShowsAsTheW
   }
 }
 
+TEST_F(RendererTest, APictureReadAheadSmallerThanItIsDrawnIsReadAgainWhole) {
+  constexpr int kSide = Noise::kSide;
+  // A pixel is two units: every texel to a pixel, read ahead at every other one.
+  auto& whole = Node::Create("whole").Add<Sized>(New<Noise>(), float(kSide));
+  whole.SetSortingOrder(0);
+  const Pixels expected = renderer.Capture();
+  whole.GetNode().Destroy();
+
+  const auto noise = New<Noise>();
+  TextureStore::ReadAhead(noise, Vec2(float(kSide) / 2));
+  Node::Create("larger").Add<Sized>(noise, float(kSide)).SetSortingOrder(0);
+  // The first picture shows what was read ahead; the next finds it lacks the largest level.
+  renderer.Draw();
+  DrawUntilPreloaded();
+  EXPECT_TRUE(renderer.Capture().colors == expected.colors);
+  EXPECT_EQ(noise->reads, 2);
+}
+
 TEST_F(RendererTest, APreloadThatTellsHowLargeItIsDrawnIsTakenAtThatSizeAndWholeOnceDrawnLarger) {
   constexpr int kSide = Noise::kSide;
   struct Known final : Texture {

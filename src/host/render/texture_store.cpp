@@ -48,9 +48,9 @@ bool AllOpaque(const Pixels& pixels) {
 
 /// Lets go of the levels that are not held, so that a decoded preload waiting to be taken in holds no more than it
 /// will.
-TextureStore::Decoding Decode(const Texture* texture, TextureStore::Held held) {
+TextureStore::Decoding Leveled(const Texture* texture, Pixels picture, TextureStore::Held held) {
   TextureStore::Decoding decoding;
-  decoding.levels.push_back(texture->ReadPixels());
+  decoding.levels.push_back(std::move(picture));
   decoding.opacity = Opacity(decoding.levels[0]);
   if (!texture->NeedsMipmaps()) return decoding;
   decoding.levels = MakeMipmaps(std::move(decoding.levels[0]));
@@ -63,19 +63,18 @@ TextureStore::Decoding Decode(const Texture* texture, TextureStore::Held held) {
   return decoding;
 }
 
+TextureStore::Decoding Decode(const Texture* texture, TextureStore::Held held) {
+  return Leveled(texture, texture->ReadPixels(), held);
+}
+
 TextureStore::Decoding DecodeWhole(const Texture* texture) { return Decode(texture, {}); }
 
-/// Without the levels larger than a picture drawn at most `drawn` pixels large reads from: what is left is then the
-/// whole of what the store holds of it.
+/// Without the levels larger than a picture drawn at most `drawn` pixels large reads from. They keep their sizes, so
+/// that its levels are counted from the picture's own largest, as those of any other decoding are.
 TextureStore::Decoding DecodeToFit(const Texture* texture, Vec2 drawn) {
-  TextureStore::Decoding decoding = DecodeWhole(texture);
-  const Pixels& whole = decoding.levels[0];
+  Pixels whole = texture->ReadPixels();
   const float step = std::min(float(whole.width) / drawn.x, float(whole.height) / drawn.y);
-  const int unused = UnusedLevels(step, int(decoding.levels.size()));
-  if (unused == 0) return decoding;
-  decoding.levels.erase(decoding.levels.begin(), decoding.levels.begin() + unused);
-  decoding.opacity = Opacity(decoding.levels[0]);
-  return decoding;
+  return Leveled(texture, std::move(whole), {std::size_t(UnusedLevels(step, kAnyLevels)), true});
 }
 
 /// What decoding a picture whose size is known before it is read takes, all its levels, before it lets go of those that
@@ -432,6 +431,9 @@ bool TextureStore::TakeIn(Preload& preload, std::size_t& budget) {
   // more, and it is not read again for its levels.
   const auto loaded = entries.find(&*preload.source);
   if (preload.failed && loaded != entries.end() && loaded->second.revision == preload.revision) return true;
+  // A reading taken over, started ahead at the size the picture is drawn, may lack levels that were asked for: what it
+  // holds is taken in, and fitting then reads it again if it is drawn larger.
+  if (!preload.held.Within(preload.decoded)) preload.held = preload.decoded;
   // A picture that could not be read has no levels to leave out.
   const std::shared_ptr<const Levels> levels = preload.levels;
   preload.held.unused = std::min(preload.held.unused, levels->size() - 1);

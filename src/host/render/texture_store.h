@@ -133,7 +133,7 @@ class TextureStore {
   /// for what the first pictures show, which come sooner than its reading would end. The store that loads it then
   /// takes that reading over, unless the picture has changed meanwhile.
   /// One that is drawn no larger than `drawnAtMost` pixels is read at that size: its larger levels are left out as it
-  /// is read, and the rest is then the picture that the store holds.
+  /// is read, as fitting it to that size would leave them out.
   static void ReadAhead(const Ref<const Texture>& texture, std::optional<Vec2> drawnAtMost = std::nullopt);
 
  private:
