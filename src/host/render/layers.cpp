@@ -290,7 +290,7 @@ class Collector {
     if (!above.overlay && !movesWorld) return false;
     const KeptWalk& walk = last.walks[notes.index];
     if (!SameButPlace(walk.above, above)) return false;
-    const Layer* const layer = above.layer ? &next.layers[*above.layer] : nullptr;
+    const Layer* layer = above.layer ? &next.layers[*above.layer] : nullptr;
     if (layer && (layer->overlay != walk.layerOverlay || layer->onScreen != walk.layerOnScreen)) return false;
     const bool same = SameContext(walk.above, above) && (above.overlay || keepsWorld) &&
                       (!layer || layer->worldToClip == walk.layerToClip);
@@ -303,6 +303,8 @@ class Collector {
     const auto firstLayer = std::uint32_t(next.layers.size());
     const auto firstItem = std::uint32_t(next.items.size());
     for (std::uint32_t at = walk.firstLayer; at < walk.endLayer; ++at) next.layers.push_back(last.layers[at]);
+    // The layers added may have moved the one above in memory.
+    if (above.layer) layer = &next.layers[*above.layer];
     for (std::uint32_t at = walk.firstItem; at < walk.endItem; ++at) {
       KeptItem item = last.items[at];
       // Its own layers come in the same order; any other is the one that it was given.
