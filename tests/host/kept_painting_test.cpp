@@ -55,6 +55,26 @@ struct Change {
   std::function<void(Node&)> before;
 };
 
+/// Moves of a drawable that leave all else as it was: kept triangles are then added moved, unless a clip cuts them.
+template <class Shown>
+void AddMoves(std::vector<Change<Shown>>& changes) {
+  const auto moveTo = [](Vec3 place) { return [place](Shown& shown) { shown.GetNode().SetPosition(place); }; };
+  const auto clipped = [](Node& holder) {
+    holder.Add<RectTransform>().SetSize({150, 150});
+    holder.Add<RectClip>();
+  };
+  changes.push_back({"moved", moveTo({37.3f, -11.9f, 0}), nullptr});
+  changes.push_back({"moved across a clip's edge", moveTo({61.3f, 20, 0}), nullptr, screen::Size(), nullptr, clipped});
+  changes.push_back({"moved out of a clip", moveTo({0, -411.5f, 0}), nullptr, screen::Size(), nullptr, clipped});
+  changes.push_back(
+      {"moved into a clip's view", moveTo({0, 450.5f, 0}), nullptr, screen::Size(), nullptr, [](Node& holder) {
+         auto& rectangle = holder.Add<RectTransform>();
+         rectangle.SetSize({600, 300});
+         rectangle.SetPivot({0.5f, -1});
+         holder.Add<RectClip>();
+       }});
+}
+
 /// `add` puts a drawable under the node it is given, as each of them starts.
 template <class Shown>
 void ExpectEachChangeDrawn(Node& canvas, std::span<const Change<Shown>> changes, std::function<Shown&(Node&)> add,
@@ -95,7 +115,7 @@ void ExpectEachChangeDrawn(Node& canvas, std::span<const Change<Shown>> changes,
 // A label keeps the triangles of its letters from one list to the next; whatever they were made from, once changed,
 // must show as a label that never painted before shows it.
 TEST_F(KeptLettersTest, EachChangeOfWhatALabelIsPaintedFromIsDrawn) {
-  const Change<Label> changes[] = {
+  std::vector<Change<Label>> changes = {
       {"text", [](Label& label) { label.SetText("Kick 12"); }, nullptr},
       {"font size", [](Label& label) { label.SetFontSize(60); }, nullptr},
       {"bold", [](Label& label) { label.SetFontStyle(FontStyle::Bold); }, nullptr},
@@ -130,41 +150,8 @@ TEST_F(KeptLettersTest, EachChangeOfWhatALabelIsPaintedFromIsDrawn) {
          holder.Add<Mask>();
        }},
       {"picture size", nullptr, nullptr, screen::Size() * 3.f},
-      {"moved",
-       [](Label& shown) {
-         shown.GetNode().SetPosition({37.3f, -11.9f, 0});
-       },
-       nullptr},
-      {"moved across a clip's edge",
-       [](Label& shown) {
-         shown.GetNode().SetPosition({61.3f, 20, 0});
-       },
-       nullptr, screen::Size(), nullptr,
-       [](Node& holder) {
-         holder.Add<RectTransform>().SetSize({150, 150});
-         holder.Add<RectClip>();
-       }},
-      {"moved out of a clip",
-       [](Label& shown) {
-         shown.GetNode().SetPosition({0, -411.5f, 0});
-       },
-       nullptr, screen::Size(), nullptr,
-       [](Node& holder) {
-         holder.Add<RectTransform>().SetSize({150, 150});
-         holder.Add<RectClip>();
-       }},
-      {"moved into a clip's view",
-       [](Label& shown) {
-         shown.GetNode().SetPosition({0, 450.5f, 0});
-       },
-       nullptr, screen::Size(), nullptr,
-       [](Node& holder) {
-         auto& rectangle = holder.Add<RectTransform>();
-         rectangle.SetSize({600, 300});
-         rectangle.SetPivot({0.5f, -1});
-         holder.Add<RectClip>();
-       }},
   };
+  AddMoves(changes);
   const Ref<Font> font = Font::Load("fonts/White_New");
   ExpectEachChangeDrawn<Label>(
       canvas, changes,
@@ -213,7 +200,7 @@ TEST_F(KeptPictureTest, EachChangeOfWhatAnImageIsPaintedFromIsDrawn) {
   const Ref<Sprite> whole = makeSprite("whole", false);
   const Ref<Sprite> other = makeSprite("other", false);
   const Ref<Sprite> quarter = makeSprite("quarter", true);
-  const Change<Image> changes[] = {
+  std::vector<Change<Image>> changes = {
       {"sprite", [&](Image& image) { image.SetSprite(other); }, nullptr},
       // The renderer reads a picture on a thread of its own, and it may be shown before that.
       {"painted parts read", [&](Image& image) { image.SetSprite(quarter); }, nullptr, screen::Size(),
@@ -284,40 +271,6 @@ TEST_F(KeptPictureTest, EachChangeOfWhatAnImageIsPaintedFromIsDrawn) {
          holder.Add<Image>().GetNode().Require<RectTransform>().SetSize({150, 150});
          holder.Add<Mask>();
        }},
-      {"moved",
-       [](Image& shown) {
-         shown.GetNode().SetPosition({37.3f, -11.9f, 0});
-       },
-       nullptr},
-      {"moved across a clip's edge",
-       [](Image& shown) {
-         shown.GetNode().SetPosition({61.3f, 20, 0});
-       },
-       nullptr, screen::Size(), nullptr,
-       [](Node& holder) {
-         holder.Add<RectTransform>().SetSize({150, 150});
-         holder.Add<RectClip>();
-       }},
-      {"moved out of a clip",
-       [](Image& shown) {
-         shown.GetNode().SetPosition({0, -411.5f, 0});
-       },
-       nullptr, screen::Size(), nullptr,
-       [](Node& holder) {
-         holder.Add<RectTransform>().SetSize({150, 150});
-         holder.Add<RectClip>();
-       }},
-      {"moved into a clip's view",
-       [](Image& shown) {
-         shown.GetNode().SetPosition({0, 450.5f, 0});
-       },
-       nullptr, screen::Size(), nullptr,
-       [](Node& holder) {
-         auto& rectangle = holder.Add<RectTransform>();
-         rectangle.SetSize({600, 300});
-         rectangle.SetPivot({0.5f, -1});
-         holder.Add<RectClip>();
-       }},
       {"clip", nullptr,
        [](Node& holder) {
          // Around the first picture only, so that the second is left out.
@@ -327,6 +280,7 @@ TEST_F(KeptPictureTest, EachChangeOfWhatAnImageIsPaintedFromIsDrawn) {
          holder.Add<RectClip>();
        }},
   };
+  AddMoves(changes);
   ExpectEachChangeDrawn<Image>(
       canvas, changes,
       [&](Node& holder) -> Image& {
