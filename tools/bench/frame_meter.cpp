@@ -132,6 +132,11 @@ double FrameMeter::FloorSeconds() const { return Percentile(floors, 0.5); }
 
 double FrameMeter::FloorSpread() const { return *std::ranges::max_element(floors) / *std::ranges::min_element(floors); }
 
+bool FrameMeter::ShowedLastPicture() {
+  Settle();
+  return renderer.Showing() && !renderer.LastPicture().drawn.empty();
+}
+
 FrameTimes FrameMeter::Take() {
   Settle();
   return std::exchange(times, {});

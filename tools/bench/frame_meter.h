@@ -69,6 +69,9 @@ class FrameMeter {
   /// The median of those measures, and the largest over the smallest.
   double FloorSeconds() const;
   double FloorSpread() const;
+  /// Waits for the last frame's picture, and tells whether it showed what it drew: until the renderer's code for it is
+  /// built, a picture shows only the background.
+  bool ShowedLastPicture();
 
  private:
   /// Waits for the last frame's picture, and counts it.

@@ -164,6 +164,10 @@ void Measure(LaunchOptions options) {
   game.runFrame = [&](host::Engine& engine) { meter.RunFrame(engine); };
   game.Frames();
   const double firstFrameSeconds = loadSeconds + launch.Seconds();
+  // The first picture on the screen, what it draws and not the background alone. The frames until then run unpaced
+  // here, but they are also the splash's frames, which its paced time counts.
+  while (!meter.ShowedLastPicture()) game.Frames();
+  const double firstShownSeconds = loadSeconds + launch.Seconds();
   std::vector<Screen> screens;
   // The floor is measured between screens, where the game waits, so that it is spread through the run.
   const auto take = [&](std::string name, bool steady = true) {
@@ -257,12 +261,14 @@ void Measure(LaunchOptions options) {
     if (times.whole.empty()) continue;
     const double p99 = Percentile(times.whole, 0.99);
     const double worst = Percentile(times.whole, 1);
+    // The logic and the frame are judged on the screens where the game runs steadily, as they always were; the
+    // drawing's counts and the main thread's own time on every screen.
     if (screen.steady) {
       logicP99 = std::max(logicP99, Percentile(times.logic, 0.99));
       frameP99 = std::max(frameP99, p99);
-      mainThreadP99 = std::max(mainThreadP99, Percentile(times.mainThread, 0.99));
-      overdrawP99 = std::max(overdrawP99, Percentile(times.overdraw, 0.99));
     }
+    mainThreadP99 = std::max(mainThreadP99, Percentile(times.mainThread, 0.99));
+    overdrawP99 = std::max(overdrawP99, Percentile(times.overdraw, 0.99));
     worstFrame = std::max(worstFrame, worst);
     worstMainThread = std::max(worstMainThread, Percentile(times.mainThread, 1));
     perScreen.emplace_back(
@@ -289,7 +295,7 @@ void Measure(LaunchOptions options) {
                    {"frame_over_floor", Rounded(frameP99 / floorSeconds)},
                    {"worst_frame_ms", Milliseconds(worstFrame)},
                    {"worst_main_thread_ms", Milliseconds(worstMainThread)},
-                   {"first_frame_s", Rounded(firstFrameSeconds)},
+                   {"first_frame_s", Rounded(firstShownSeconds)},
                    {"menu_over_floor", Rounded((firstFrameSeconds + splash.PacedSeconds()) / kStartUpFloorSeconds)},
                    {"headless_speed", Rounded(headlessSpeed)},
                    {"peak_rss_mb", Rounded(peakMegabytes)},
