@@ -66,7 +66,10 @@ std::vector<int> Divide(float from, float to, int cells) {
 }
 
 /// Large pictures are often clear in much of their middle, so they are cut in a grid of cells, and the clear cells left
-/// out. Whole cells share their corners exactly, where pieces trimmed each on their own would meet with seams.
+/// out. Whole cells share their corners exactly, where pieces trimmed each on their own would meet with seams. So a
+/// cell is trimmed only on a side that nothing painted comes within the margin of, from either side of its line: a
+/// neighbour then keeps the same line wherever both might draw the same pixels, and a cell that holds a few petals of
+/// a stage's foreground is drawn no larger than they are.
 std::vector<Rect> FindPaintedParts(const Pixels& pixels, const Rect& bounds) {
   constexpr int kSmallestCell = 64;
   constexpr int kMostCells = 16;
@@ -75,17 +78,24 @@ std::vector<Rect> FindPaintedParts(const Pixels& pixels, const Rect& bounds) {
   const std::vector<int> columns = Divide(bounds.min.x, bounds.max.x, cells.x);
   const std::vector<int> rows = Divide(bounds.min.y, bounds.max.y, cells.y);
 
-  // Whether any painted pixel lies within the margin of a cell, as the smaller mipmaps spread it that far.
-  std::vector<bool> painted(cells.x * cells.y);
+  // The box around the painted pixels within the margin of each cell, as the smaller mipmaps spread them that far;
+  // empty while none is found.
+  std::vector<glm::ivec4> painted(cells.x * cells.y, glm::ivec4(pixels.width, pixels.height, -1, -1));
   for (int cellY = 0; cellY < cells.y; ++cellY) {
     const int top = std::min(rows[cellY + 1] + kMargin, pixels.height);
     for (int y = std::max(rows[cellY] - kMargin, 0); y < top; ++y) {
       const std::span<const Color> row = RowOf(pixels, y);
       for (int cellX = 0; cellX < cells.x; ++cellX) {
-        if (painted[cellY * cells.x + cellX]) continue;
+        glm::ivec4& box = painted[cellY * cells.x + cellX];
         const int left = std::max(columns[cellX] - kMargin, 0);
         const int right = std::min(columns[cellX + 1] + kMargin, pixels.width);
-        painted[cellY * cells.x + cellX] = std::ranges::any_of(row.subspan(left, right - left), &Color::a);
+        const std::span<const Color> window = row.subspan(left, right - left);
+        const auto first = std::ranges::find_if(window, &Color::a);
+        if (first == window.end()) continue;
+        const int firstX = left + int(first - window.begin());
+        const int lastX =
+            right - 1 - int(std::ranges::find_if(window.rbegin(), window.rend(), &Color::a) - window.rbegin());
+        box = {std::min(box.x, firstX), std::min(box.y, y), std::max(box.z, lastX), std::max(box.w, y)};
       }
     }
   }
@@ -93,8 +103,12 @@ std::vector<Rect> FindPaintedParts(const Pixels& pixels, const Rect& bounds) {
   std::vector<Rect> parts;
   for (int cellY = 0; cellY < cells.y; ++cellY) {
     for (int cellX = 0; cellX < cells.x; ++cellX) {
-      if (!painted[cellY * cells.x + cellX]) continue;
-      parts.push_back({Vec2(columns[cellX], rows[cellY]) / size, Vec2(columns[cellX + 1], rows[cellY + 1]) / size});
+      const glm::ivec4& box = painted[cellY * cells.x + cellX];
+      if (box.z < 0) continue;
+      const glm::ivec2 low = glm::max(glm::ivec2(box.x, box.y) - kMargin, glm::ivec2(columns[cellX], rows[cellY]));
+      const glm::ivec2 high =
+          glm::min(glm::ivec2(box.z, box.w) + 1 + kMargin, glm::ivec2(columns[cellX + 1], rows[cellY + 1]));
+      parts.push_back({Vec2(low) / size, Vec2(high) / size});
     }
   }
   return parts;
