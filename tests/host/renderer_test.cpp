@@ -895,6 +895,30 @@ TEST_F(RendererTest, TheCellsOfAFewScatteredDotsAreDrawnTrimmedToThemAndShowAsTh
   }
 }
 
+TEST_F(RendererTest, AFarLayerShowsThroughTheHoleOfANearOneAndWhereverTheNearOneMovesAwayFrom) {
+  // A near layer drawn in cells, opaque but for a clear square in its middle, over a far one of another colour.
+  const auto near =
+      MakeSprite(512, [](int x, int y) { return x >= 224 && x < 288 && y >= 224 && y < 288 ? kClear : kGreen; });
+  AddBox(canvas, kRed, screen::kDesignSize * 2.f);
+  Node& layer = AddBox(canvas, {}, {1000, 1000});
+  layer.Require<Image>().SetSprite(near);
+  renderer.SetCounting(true);
+  for (const float x : {-100.f, 150.f}) {
+    SCOPED_TRACE(x);
+    layer.SetPosition({x, 0, 0});
+    const float at = x / 2;
+    EXPECT_THAT(At(int(at)), Shows(kRed));
+    EXPECT_THAT(At(int(at) + 40), Shows(kGreen));
+    EXPECT_THAT(At(int(at) - 40), Shows(kGreen));
+    EXPECT_THAT(At(int(at), 40), Shows(kGreen));
+    // Beyond its sides, where it was before or is now.
+    EXPECT_THAT(At(int(at) + 260), Shows(kRed));
+    EXPECT_THAT(At(int(at) - 260), Shows(kRed));
+    // The far layer is drawn only about the near one and through its hole: the screen once, and a little more.
+    EXPECT_LT(renderer.LastPicture().pixels, 1.2 * screen::Size().x * screen::Size().y);
+  }
+}
+
 TEST_F(RendererTest, FillsUncoverFromTheirOrigin) {
   struct Case {
     FillMethod method;

@@ -16,18 +16,28 @@
 
 namespace host::cover {
 
-/// The rectangle that four corners in turn make, if they make one, upright and opaque unless `anyAlpha`.
+/// Of clip space, by which the corners of a rectangle may miss each other's lines, as those that a painter interpolates
+/// for the cells of a picture round apart: far less than a pixel.
+inline constexpr float kCornerSlack = 1e-5f;
+
+/// The rectangle that four corners in turn make, if they make one, upright and opaque unless `anyAlpha`: of corners
+/// that miss each other's lines by a little, the one inside all of them.
 inline std::optional<Rect> RectangleOf(const std::array<const Vertex*, 4>& corners, bool anyAlpha = false) {
   for (const Vertex* corner : corners) {
     if (corner->position.w != 1 || (!anyAlpha && corner->color.a != 255)) return std::nullopt;
   }
   const auto x = [&](int i) { return corners[i]->position.x; };
   const auto y = [&](int i) { return corners[i]->position.y; };
-  const bool flat = y(0) == y(1) && x(1) == x(2) && y(2) == y(3) && x(3) == x(0);
-  const bool upright = x(0) == x(1) && y(1) == y(2) && x(2) == x(3) && y(3) == y(0);
+  const auto same = [](float a, float b) { return std::abs(a - b) <= kCornerSlack; };
+  const bool flat = same(y(0), y(1)) && same(x(1), x(2)) && same(y(2), y(3)) && same(x(3), x(0));
+  const bool upright = same(x(0), x(1)) && same(y(1), y(2)) && same(x(2), x(3)) && same(y(3), y(0));
   if (!flat && !upright) return std::nullopt;
-  const Rect rectangle{{std::min(x(0), x(2)), std::min(y(0), y(2))}, {std::max(x(0), x(2)), std::max(y(0), y(2))}};
-  if (rectangle.Size().x <= 0 || rectangle.Size().y <= 0) return std::nullopt;
+  std::array<float, 4> xs{x(0), x(1), x(2), x(3)}, ys{y(0), y(1), y(2), y(3)};
+  std::ranges::sort(xs);
+  std::ranges::sort(ys);
+  const Rect rectangle{{xs[1], ys[1]}, {xs[2], ys[2]}};
+  // Narrower than that, which corners lie on which side is not told.
+  if (rectangle.Size().x <= 2 * kCornerSlack || rectangle.Size().y <= 2 * kCornerSlack) return std::nullopt;
   return rectangle;
 }
 
