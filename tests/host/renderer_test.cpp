@@ -854,17 +854,20 @@ class Untrimmed final : public Texture {
 TEST_F(RendererTest, TheCellsOfAFewScatteredDotsAreDrawnTrimmedToThemAndShowAsTheWholePictureDoes) {
   // Dots in the middle of a cell, across the line between two and on the corner of four, with a faint halo that the
   // smaller levels spread, as the petals over a stage's foreground are. With two in its corners the picture is painted
-  // from end to end, and its cells are 64 texels wide.
+  // from end to end, and its cells are 64 texels wide. Its rows are counted from the top, and a texture's from the
+  // bottom.
   const auto dots = MakeSprite(512, [](int x, int y) {
     const auto near = [&](int cx, int cy, int r) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r; };
     if (near(0, 0, 3) || near(511, 511, 3)) return kRed;
-    if (near(96, 96, 5) || near(256, 300, 6) || near(384, 448, 7)) return Color{250, 200, 40, 255};
-    if (near(96, 96, 8) || near(256, 300, 9) || near(384, 448, 10)) return Color{250, 200, 40, 90};
+    // A stroke that slants across the line between two cells, so that it reaches higher in one than in the other.
+    if (x > 150 && x < 210 && std::abs(y - 60 - (x - 150) / 3) < 2) return kBlack;
+    if (near(96, 96, 5) || near(256, 223, 6) || near(384, 447, 7)) return Color{250, 200, 40, 255};
+    if (near(96, 96, 8) || near(256, 223, 9) || near(384, 447, 10)) return Color{250, 200, 40, 90};
     return kClear;
   });
   auto& picture = Node::Create("picture").Add<SizedPicture>(dots, screen::kDesignSize / 2.f);
   picture.SetSortingOrder(0);
-  for (const float turn : {0.f, 7.f}) {
+  for (const float turn : {0.f, 7.f, 23.f}) {
     SCOPED_TRACE(turn);
     picture.GetNode().SetRotation({0, 0, turn});
     const auto drawn = [&](Ref<const Texture> texture, double& pixels) {
@@ -892,6 +895,20 @@ TEST_F(RendererTest, TheCellsOfAFewScatteredDotsAreDrawnTrimmedToThemAndShowAsTh
     EXPECT_LE(off, 5);
     // Each dot's cells are drawn only about it: a small share of the whole, where whole cells would be a sixth.
     EXPECT_LT(trimmedPixels, wholePixels / 10);
+  }
+  // Cells that share a side meet corner to corner: a side that met a longer one part way along would round apart from
+  // it, turned on the screen, by a pixel here and there.
+  const std::span<const Rect> parts = dots->PaintedParts();
+  for (const Rect& a : parts) {
+    for (const Rect& b : parts) {
+      for (int axis = 0; axis < 2; ++axis) {
+        const int across = 1 - axis;
+        const bool meet = a.max[axis] == b.min[axis] && a.min[across] < b.max[across] && b.min[across] < a.max[across];
+        if (!meet) continue;
+        EXPECT_EQ(a.min[across], b.min[across]);
+        EXPECT_EQ(a.max[across], b.max[across]);
+      }
+    }
   }
 }
 

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <fstream>
 #include <glm/common.hpp>
+#include <limits>
 #include <span>
 
 #include "host/assets/assets.h"
@@ -100,7 +101,9 @@ std::vector<Rect> FindPaintedParts(const Pixels& pixels, const Rect& bounds) {
     }
   }
 
-  std::vector<Rect> parts;
+  // Each painted cell trimmed to what it holds, as the corners of its lower left and upper right.
+  std::vector<glm::ivec4> trimmed(painted.size(), glm::ivec4(0, 0, -1, -1));
+  const auto at = [&](int x, int y) -> glm::ivec4& { return trimmed[std::size_t(y * cells.x + x)]; };
   for (int cellY = 0; cellY < cells.y; ++cellY) {
     for (int cellX = 0; cellX < cells.x; ++cellX) {
       const glm::ivec4& box = painted[cellY * cells.x + cellX];
@@ -108,8 +111,41 @@ std::vector<Rect> FindPaintedParts(const Pixels& pixels, const Rect& bounds) {
       const glm::ivec2 low = glm::max(glm::ivec2(box.x, box.y) - kMargin, glm::ivec2(columns[cellX], rows[cellY]));
       const glm::ivec2 high =
           glm::min(glm::ivec2(box.z, box.w) + 1 + kMargin, glm::ivec2(columns[cellX + 1], rows[cellY + 1]));
-      parts.push_back({Vec2(low) / size, Vec2(high) / size});
+      at(cellX, cellY) = {low, high};
     }
+  }
+  // Two neighbours that both keep the line between them share a side, which must be as long on either, so that they
+  // meet corner to corner: a side that met a longer one part way along would round apart from it where the picture
+  // is turned on the screen, and leave a pixel out. So each run of cells joined along a row takes the rows that any
+  // of them reaches, and each run joined along a column the columns.
+  for (int axis = 0; axis < 2; ++axis) {
+    const int across = 1 - axis;
+    const glm::ivec2 count = axis == 0 ? cells : glm::ivec2(cells.y, cells.x);
+    const auto cell = [&](int along, int line) -> glm::ivec4& { return axis == 0 ? at(along, line) : at(line, along); };
+    for (int line = 0; line < count.y; ++line) {
+      for (int first = 0; first < count.x;) {
+        int last = first;
+        while (last + 1 < count.x && cell(last, line).z >= 0 && cell(last + 1, line).z >= 0 &&
+               cell(last, line)[2 + axis] == cell(last + 1, line)[axis]) {
+          ++last;
+        }
+        int low = std::numeric_limits<int>::max(), high = std::numeric_limits<int>::min();
+        for (int each = first; each <= last; ++each) {
+          low = std::min(low, cell(each, line)[across]);
+          high = std::max(high, cell(each, line)[2 + across]);
+        }
+        for (int each = first; each <= last && last > first; ++each) {
+          cell(each, line)[across] = low;
+          cell(each, line)[2 + across] = high;
+        }
+        first = last + 1;
+      }
+    }
+  }
+
+  std::vector<Rect> parts;
+  for (const glm::ivec4& box : trimmed) {
+    if (box.z >= 0) parts.push_back({Vec2(box.x, box.y) / size, Vec2(box.z, box.w) / size});
   }
   return parts;
 }
