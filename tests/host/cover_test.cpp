@@ -6,6 +6,7 @@
 #include <glm/ext/matrix_transform.hpp>
 #include <numeric>
 #include <set>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -249,6 +250,50 @@ TEST(CoverTest, CellsOfOnePictureHideWhatIsBeneathTheEdgesTheyShareThoughPixelCe
     } else {
       EXPECT_GT(list.batches.front().indexCount, 0u);
     }
+  }
+}
+
+/// A picture known to be painted only in some cells of a grid over it, each opaque, as a stage's layer whose clear
+/// cells a painter leaves out where it is drawn large.
+class Cells final : public Texture {
+ public:
+  Cells(glm::ivec2 grid, const std::set<std::pair<int, int>>& holes) {
+    for (int y = 0; y < grid.y; ++y) {
+      for (int x = 0; x < grid.x; ++x) {
+        if (!holes.contains({x, y})) parts.push_back({Vec2(x, y) / Vec2(grid), Vec2(x + 1, y + 1) / Vec2(grid)});
+      }
+    }
+  }
+  Pixels ReadPixels() const override { return {1, 1, {Color{}}}; }
+  std::span<const Rect> PaintedParts() const override { return parts; }
+
+ private:
+  std::vector<Rect> parts;
+};
+
+TEST(CoverTest, CellsCutFromALayerInPerspectiveHideWhatIsBeneathThemButNotWhatIsSeenThroughAHole) {
+  // Far off, as a stage's near layer is seen, its cells' corners are interpolated and projected, and round apart by
+  // a little: they still hide what lies under them and their shared edges. Through a missing cell, the middle one of
+  // seven by five, what lies under it is seen.
+  const glm::ivec2 grid{7, 5};
+  const Rect layer{{-1.21f, -1.13f}, {1.37f, 1.09f}};
+  for (const bool hole : {false, true}) {
+    SCOPED_TRACE(hole);
+    DrawList list;
+    list.pictureSize = {100, 100};
+    list.current = {.clip = kAll};
+    const Ref<Plain> below = New<Plain>();
+    const Ref<Cells> cells = New<Cells>(grid, hole ? std::set{std::pair(3, 2)} : std::set<std::pair<int, int>>{});
+    Painter(list, glm::mat4(1), glm::mat4(1), 1).Quad(&*below, {{-0.4f, -0.3f}, {0.5f, 0.2f}}, Color{});
+    constexpr float kDepth = 3713.3f;
+    glm::mat4 toClip = glm::scale(glm::mat4(1), Vec3(kDepth, kDepth, 1));
+    toClip[3][3] = kDepth;
+    Painter(list, toClip, glm::mat4(1), 1).Quad(&*cells, layer, Color{});
+    ASSERT_EQ(list.batches.size(), 2u);
+    // In cells, but for those beyond the picture.
+    ASSERT_GT(list.batches.back().indexCount, 6u * 20);
+    LeaveOutHidden(list, 0, [&](const Texture& texture, const Rect&, Vec2) { return &texture == &*cells; });
+    EXPECT_EQ(list.batches.front().indexCount > 0, hole);
   }
 }
 

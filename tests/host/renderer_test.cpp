@@ -13,6 +13,7 @@
 #include "host/render/draw_list.h"
 #include "host/render/mipmaps.h"
 #include "host/render/painter.h"
+#include "host/render/picture_counts.h"
 #include "host/render/texture_store.h"
 #include "host/skeleton/skeleton_drawables.h"
 #include "host/skeleton/skeleton_player.h"
@@ -837,6 +838,101 @@ TEST_F(RendererTest, ALargeSpriteDrawnLargeLeavesOutItsClearCellsAndShowsTheSame
     EXPECT_THAT(at(0, 0), Shows(kBlack));
     list.Build(screen::Size());
     EXPECT_EQ(list.vertices.size(), vertices);
+  }
+}
+
+/// The pixels of a sprite, with nothing known of where they are clear: drawn whole.
+class Untrimmed final : public Texture {
+ public:
+  explicit Untrimmed(Ref<const Sprite> sprite) : sprite(std::move(sprite)) {}
+  Pixels ReadPixels() const override { return sprite->ReadPixels(); }
+
+ private:
+  Ref<const Sprite> sprite;
+};
+
+TEST_F(RendererTest, TheCellsOfAFewScatteredDotsAreDrawnTrimmedToThemAndShowAsTheWholePictureDoes) {
+  // Dots in the middle of a cell, across the line between two and on the corner of four, with a faint halo that the
+  // smaller levels spread, as the petals over a stage's foreground are. With two in its corners the picture is painted
+  // from end to end, and its cells are 64 texels wide. Its rows are counted from the top, and a texture's from the
+  // bottom.
+  const auto dots = MakeSprite(512, [](int x, int y) {
+    const auto near = [&](int cx, int cy, int r) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r; };
+    if (near(0, 0, 3) || near(511, 511, 3)) return kRed;
+    // A stroke that slants across the line between two cells, so that it reaches higher in one than in the other.
+    if (x > 150 && x < 210 && std::abs(y - 60 - (x - 150) / 3) < 2) return kBlack;
+    if (near(96, 96, 5) || near(256, 223, 6) || near(384, 447, 7)) return Color{250, 200, 40, 255};
+    if (near(96, 96, 8) || near(256, 223, 9) || near(384, 447, 10)) return Color{250, 200, 40, 90};
+    return kClear;
+  });
+  auto& picture = Node::Create("picture").Add<SizedPicture>(dots, screen::kDesignSize / 2.f);
+  picture.SetSortingOrder(0);
+  for (const float turn : {0.f, 7.f, 23.f}) {
+    SCOPED_TRACE(turn);
+    picture.GetNode().SetRotation({0, 0, turn});
+    const auto drawn = [&](Ref<const Texture> texture, double& pixels) {
+      picture.texture = std::move(texture);
+      const Pixels shown = renderer.Capture();
+      DrawList list;
+      list.Build(screen::Size());
+      pixels = PictureCounts{list.batches}.Pixels(list);
+      return shown;
+    };
+    double trimmedPixels = 0, wholePixels = 0;
+    const Pixels trimmed = drawn(dots, trimmedPixels);
+    const Pixels whole = drawn(New<Untrimmed>(dots), wholePixels);
+    ASSERT_EQ(trimmed.colors.size(), whole.colors.size());
+    // The pieces' own triangles may round a level apart from the whole one's, at a few pixels, but no more: a seam
+    // between two pieces would show the background, and a pixel that both drew the dot twice over.
+    int far = 0, off = 0;
+    for (std::size_t at = 0; at < whole.colors.size(); ++at) {
+      const Color a = trimmed.colors[at], b = whole.colors[at];
+      const int most = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+      far += most > 1;
+      off += most == 1;
+    }
+    EXPECT_EQ(far, 0);
+    EXPECT_LE(off, 5);
+    // Each dot's cells are drawn only about it: a small share of the whole, where whole cells would be a sixth.
+    EXPECT_LT(trimmedPixels, wholePixels / 10);
+  }
+  // Cells that share a side meet corner to corner: a side that met a longer one part way along would round apart from
+  // it, turned on the screen, by a pixel here and there.
+  const std::span<const Rect> parts = dots->PaintedParts();
+  for (const Rect& a : parts) {
+    for (const Rect& b : parts) {
+      for (int axis = 0; axis < 2; ++axis) {
+        const int across = 1 - axis;
+        const bool meet = a.max[axis] == b.min[axis] && a.min[across] < b.max[across] && b.min[across] < a.max[across];
+        if (!meet) continue;
+        EXPECT_EQ(a.min[across], b.min[across]);
+        EXPECT_EQ(a.max[across], b.max[across]);
+      }
+    }
+  }
+}
+
+TEST_F(RendererTest, AFarLayerShowsThroughTheHoleOfANearOneAndWhereverTheNearOneMovesAwayFrom) {
+  // A near layer drawn in cells, opaque but for a clear square in its middle, over a far one of another colour.
+  const auto near =
+      MakeSprite(512, [](int x, int y) { return x >= 224 && x < 288 && y >= 224 && y < 288 ? kClear : kGreen; });
+  AddBox(canvas, kRed, screen::kDesignSize * 2.f);
+  Node& layer = AddBox(canvas, {}, {1000, 1000});
+  layer.Require<Image>().SetSprite(near);
+  renderer.SetCounting(true);
+  for (const float x : {-100.f, 150.f}) {
+    SCOPED_TRACE(x);
+    layer.SetPosition({x, 0, 0});
+    const float at = x / 2;
+    EXPECT_THAT(At(int(at)), Shows(kRed));
+    EXPECT_THAT(At(int(at) + 40), Shows(kGreen));
+    EXPECT_THAT(At(int(at) - 40), Shows(kGreen));
+    EXPECT_THAT(At(int(at), 40), Shows(kGreen));
+    // Beyond its sides, where it was before or is now.
+    EXPECT_THAT(At(int(at) + 260), Shows(kRed));
+    EXPECT_THAT(At(int(at) - 260), Shows(kRed));
+    // The far layer is drawn only about the near one and through its hole: the screen once, and a little more.
+    EXPECT_LT(renderer.LastPicture().pixels, 1.2 * screen::Size().x * screen::Size().y);
   }
 }
 

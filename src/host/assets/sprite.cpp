@@ -7,6 +7,7 @@
 #include <atomic>
 #include <fstream>
 #include <glm/common.hpp>
+#include <limits>
 #include <span>
 
 #include "host/assets/assets.h"
@@ -66,7 +67,10 @@ std::vector<int> Divide(float from, float to, int cells) {
 }
 
 /// Large pictures are often clear in much of their middle, so they are cut in a grid of cells, and the clear cells left
-/// out. Whole cells share their corners exactly, where pieces trimmed each on their own would meet with seams.
+/// out. Whole cells share their corners exactly, where pieces trimmed each on their own would meet with seams. So a
+/// cell is trimmed only on a side that nothing painted comes within the margin of, from either side of its line: a
+/// neighbour then keeps the same line wherever both might draw the same pixels, and a cell that holds a few petals of
+/// a stage's foreground is drawn no larger than they are.
 std::vector<Rect> FindPaintedParts(const Pixels& pixels, const Rect& bounds) {
   constexpr int kSmallestCell = 64;
   constexpr int kMostCells = 16;
@@ -75,27 +79,73 @@ std::vector<Rect> FindPaintedParts(const Pixels& pixels, const Rect& bounds) {
   const std::vector<int> columns = Divide(bounds.min.x, bounds.max.x, cells.x);
   const std::vector<int> rows = Divide(bounds.min.y, bounds.max.y, cells.y);
 
-  // Whether any painted pixel lies within the margin of a cell, as the smaller mipmaps spread it that far.
-  std::vector<bool> painted(cells.x * cells.y);
+  // The box around the painted pixels within the margin of each cell, as the smaller mipmaps spread them that far;
+  // empty while none is found.
+  std::vector<glm::ivec4> painted(cells.x * cells.y, glm::ivec4(pixels.width, pixels.height, -1, -1));
   for (int cellY = 0; cellY < cells.y; ++cellY) {
     const int top = std::min(rows[cellY + 1] + kMargin, pixels.height);
     for (int y = std::max(rows[cellY] - kMargin, 0); y < top; ++y) {
       const std::span<const Color> row = RowOf(pixels, y);
       for (int cellX = 0; cellX < cells.x; ++cellX) {
-        if (painted[cellY * cells.x + cellX]) continue;
+        glm::ivec4& box = painted[cellY * cells.x + cellX];
         const int left = std::max(columns[cellX] - kMargin, 0);
         const int right = std::min(columns[cellX + 1] + kMargin, pixels.width);
-        painted[cellY * cells.x + cellX] = std::ranges::any_of(row.subspan(left, right - left), &Color::a);
+        const std::span<const Color> window = row.subspan(left, right - left);
+        const auto first = std::ranges::find_if(window, &Color::a);
+        if (first == window.end()) continue;
+        const int firstX = left + int(first - window.begin());
+        const int lastX =
+            right - 1 - int(std::ranges::find_if(window.rbegin(), window.rend(), &Color::a) - window.rbegin());
+        box = {std::min(box.x, firstX), std::min(box.y, y), std::max(box.z, lastX), std::max(box.w, y)};
+      }
+    }
+  }
+
+  // Each painted cell trimmed to what it holds, as the corners of its lower left and upper right.
+  std::vector<glm::ivec4> trimmed(painted.size(), glm::ivec4(0, 0, -1, -1));
+  const auto at = [&](int x, int y) -> glm::ivec4& { return trimmed[std::size_t(y * cells.x + x)]; };
+  for (int cellY = 0; cellY < cells.y; ++cellY) {
+    for (int cellX = 0; cellX < cells.x; ++cellX) {
+      const glm::ivec4& box = painted[cellY * cells.x + cellX];
+      if (box.z < 0) continue;
+      const glm::ivec2 low = glm::max(glm::ivec2(box.x, box.y) - kMargin, glm::ivec2(columns[cellX], rows[cellY]));
+      const glm::ivec2 high =
+          glm::min(glm::ivec2(box.z, box.w) + 1 + kMargin, glm::ivec2(columns[cellX + 1], rows[cellY + 1]));
+      at(cellX, cellY) = {low, high};
+    }
+  }
+  // Two neighbours that both keep the line between them share a side, which must be as long on either, so that they
+  // meet corner to corner: a side that met a longer one part way along would round apart from it where the picture
+  // is turned on the screen, and leave a pixel out. So each run of cells joined along a row takes the rows that any
+  // of them reaches, and each run joined along a column the columns.
+  for (int axis = 0; axis < 2; ++axis) {
+    const int across = 1 - axis;
+    const glm::ivec2 count = axis == 0 ? cells : glm::ivec2(cells.y, cells.x);
+    const auto cell = [&](int along, int line) -> glm::ivec4& { return axis == 0 ? at(along, line) : at(line, along); };
+    for (int line = 0; line < count.y; ++line) {
+      for (int first = 0; first < count.x;) {
+        int last = first;
+        while (last + 1 < count.x && cell(last, line).z >= 0 && cell(last + 1, line).z >= 0 &&
+               cell(last, line)[2 + axis] == cell(last + 1, line)[axis]) {
+          ++last;
+        }
+        int low = std::numeric_limits<int>::max(), high = std::numeric_limits<int>::min();
+        for (int each = first; each <= last; ++each) {
+          low = std::min(low, cell(each, line)[across]);
+          high = std::max(high, cell(each, line)[2 + across]);
+        }
+        for (int each = first; each <= last && last > first; ++each) {
+          cell(each, line)[across] = low;
+          cell(each, line)[2 + across] = high;
+        }
+        first = last + 1;
       }
     }
   }
 
   std::vector<Rect> parts;
-  for (int cellY = 0; cellY < cells.y; ++cellY) {
-    for (int cellX = 0; cellX < cells.x; ++cellX) {
-      if (!painted[cellY * cells.x + cellX]) continue;
-      parts.push_back({Vec2(columns[cellX], rows[cellY]) / size, Vec2(columns[cellX + 1], rows[cellY + 1]) / size});
-    }
+  for (const glm::ivec4& box : trimmed) {
+    if (box.z >= 0) parts.push_back({Vec2(box.x, box.y) / size, Vec2(box.z, box.w) / size});
   }
   return parts;
 }

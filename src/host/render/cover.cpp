@@ -6,16 +6,26 @@
 #include <cstdint>
 #include <glm/common.hpp>
 #include <glm/vector_relational.hpp>
-#include <limits>
 #include <optional>
 #include <span>
-#include <tuple>
 #include <vector>
 
+#include "host/render/cover_boxes.h"
+#include "host/render/cover_pixels.h"
 #include "host/render/projection.h"
 
 namespace host {
 namespace {
+
+using cover::ClipOf;
+using cover::Coverage;
+using cover::kMostParts;
+using cover::kSlack;
+using cover::PixelBox;
+using cover::PixelsOf;
+using cover::RectangleOf;
+using cover::SeenParts;
+using cover::ToPixels;
 
 /// More would make the test of their union slow; a picture that such a number does not fill is simply drawn whole.
 constexpr std::size_t kMostRectangles = 512;
@@ -27,21 +37,6 @@ bool CanCover(const BatchState& state, const Rect& picture, const std::function<
   const bool wholeClip = state.clip.min.x <= picture.min.x && state.clip.min.y <= picture.min.y &&
                          state.clip.max.x >= picture.max.x && state.clip.max.y >= picture.max.y;
   return state.pass == Pass::Color && state.maskDepth == 0 && wholeClip && (!state.texture || IsOpaque(*state.texture));
-}
-
-/// The rectangle that four corners in turn make, if they make one, upright and opaque unless `anyAlpha`.
-std::optional<Rect> RectangleOf(const std::array<const Vertex*, 4>& corners, bool anyAlpha = false) {
-  for (const Vertex* corner : corners) {
-    if (corner->position.w != 1 || (!anyAlpha && corner->color.a != 255)) return std::nullopt;
-  }
-  const auto x = [&](int i) { return corners[i]->position.x; };
-  const auto y = [&](int i) { return corners[i]->position.y; };
-  const bool flat = y(0) == y(1) && x(1) == x(2) && y(2) == y(3) && x(3) == x(0);
-  const bool upright = x(0) == x(1) && y(1) == y(2) && x(2) == x(3) && y(3) == y(0);
-  if (!flat && !upright) return std::nullopt;
-  const Rect rectangle{{std::min(x(0), x(2)), std::min(y(0), y(2))}, {std::max(x(0), x(2)), std::max(y(0), y(2))}};
-  if (rectangle.Size().x <= 0 || rectangle.Size().y <= 0) return std::nullopt;
-  return rectangle;
 }
 
 /// Adds the batch's rectangles, as a painter makes them: two triangles that share their first corner. Gives false when
@@ -94,95 +89,6 @@ bool Fill(std::span<const Rect> rectangles, const Rect& whole) {
 float AreaOf(const Rect& rectangle, const Rect& within) {
   const Rect part = Intersection(rectangle, within);
   return std::max(part.Size().x, 0.f) * std::max(part.Size().y, 0.f);
-}
-
-/// Of a pixel, by which a corner is taken to be nearer or further than it is, as the renderer computes its place in
-/// its own way.
-constexpr float kSlack = 1 / 64.f;
-
-/// Pixels as the renderer rounds them: by their lower left corners, as far as the picture reaches. Empty when
-/// `min` is beyond `max`.
-struct PixelBox {
-  glm::ivec2 min;
-  glm::ivec2 max;
-
-  bool Empty() const { return min.x > max.x || min.y > max.y; }
-};
-
-/// Which pixels of a picture are painted over, in tiles of eight by eight: a bit to each pixel, row by row.
-class Coverage {
- public:
-  explicit Coverage(glm::ivec2 pixels)
-      : pixels(pixels), columns((pixels.x + 7) / 8), tiles(columns * ((pixels.y + 7) / 8)) {}
-
-  glm::ivec2 Pixels() const { return pixels; }
-  /// Whether anything painted over lies in the box.
-  bool Touches(const PixelBox& box) const {
-    return !reach.Empty() && !box.Empty() && glm::all(glm::lessThanEqual(box.min, reach.max)) &&
-           glm::all(glm::greaterThanEqual(box.max, reach.min));
-  }
-
-  void Add(const PixelBox& box) {
-    if (box.Empty()) return;
-    reach = reach.Empty() ? box : PixelBox{glm::min(reach.min, box.min), glm::max(reach.max, box.max)};
-    ForTiles(box, [&](std::uint64_t& tile, std::uint64_t bits) {
-      tile |= bits;
-      return true;
-    });
-  }
-  bool Covers(const PixelBox& box) {
-    // Most of what is tested lies beyond all that is painted over, which tells at once.
-    const PixelBox seen{glm::max(box.min, glm::ivec2(0)), glm::min(box.max, pixels - 1)};
-    if (seen.Empty()) return true;
-    if (glm::any(glm::lessThan(seen.min, reach.min)) || glm::any(glm::greaterThan(seen.max, reach.max))) return false;
-    return ForTiles(box, [](std::uint64_t& tile, std::uint64_t bits) { return (tile & bits) == bits; });
-  }
-
- private:
-  /// Gives false as soon as `each` does, for a tile and the bits of the box in it.
-  template <class Each>
-  bool ForTiles(PixelBox box, Each each) {
-    box.min = glm::max(box.min, glm::ivec2(0));
-    box.max = glm::min(box.max, pixels - 1);
-    if (box.Empty()) return true;
-    constexpr std::uint64_t kEveryRow = 0x0101'0101'0101'0101;
-    for (int tileY = box.min.y / 8; tileY <= box.max.y / 8; ++tileY) {
-      const int bottom = std::max(box.min.y - tileY * 8, 0), top = std::min(box.max.y - tileY * 8, 7);
-      const std::uint64_t rows = (~std::uint64_t(0) >> (8 * (7 - top))) & (~std::uint64_t(0) << (8 * bottom));
-      for (int tileX = box.min.x / 8; tileX <= box.max.x / 8; ++tileX) {
-        const int left = std::max(box.min.x - tileX * 8, 0), right = std::min(box.max.x - tileX * 8, 7);
-        const std::uint64_t row = ((std::uint64_t(1) << (right - left + 1)) - 1) << left;
-        if (!each(tiles[std::size_t(tileY) * columns + tileX], row * kEveryRow & rows)) return false;
-      }
-    }
-    return true;
-  }
-
-  glm::ivec2 pixels;
-  int columns;
-  std::vector<std::uint64_t> tiles;
-  /// The box around all that is painted over.
-  PixelBox reach{glm::ivec2(0), glm::ivec2(-1)};
-};
-
-/// Kept a little beyond the picture, so that a point far outside it still makes a whole number.
-Vec2 ToPixels(Vec2 clip, glm::ivec2 pixels) {
-  return glm::clamp((clip + 1.f) / 2.f * Vec2(pixels), Vec2(-2), Vec2(pixels + 2));
-}
-
-/// The pixels whose centres a triangle may reach: those in the box around its corners. None when a corner is behind
-/// the eye, where that box says nothing.
-std::optional<PixelBox> PixelsOf(std::span<const Vertex* const> corners, glm::ivec2 pixels) {
-  Vec2 low(INFINITY), high(-INFINITY);
-  for (const Vertex* corner : corners) {
-    if (!(corner->position.w > 0)) return std::nullopt;
-    const Vec2 at = ToPixels(Vec2(corner->position) / corner->position.w, pixels);
-    low = glm::min(low, at);
-    high = glm::max(high, at);
-  }
-  // A centre at i + 0.5 lies in the box from i = ceil(low - 0.5) to floor(high - 0.5); the renderer's own division
-  // may put a corner a little elsewhere.
-  return PixelBox{glm::ivec2(glm::ceil(low - 0.5f - kSlack)), glm::ivec2(glm::floor(high - 0.5f + kSlack))};
 }
 
 /// The pixels that an opaque rectangle surely paints: those whose centres lie inside it, not on its edges, where the
@@ -448,232 +354,7 @@ void SplitPartlyHidden(DrawList& list, Batch& batch, Coverage& coverage) {
   batch.indexCount = std::uint32_t(out.size());
 }
 
-/// A batch is cut only where it is large on the picture, and the cut saves much of it: each part is drawn as a batch of
-/// its own, and every batch costs the driver a setup, whatever it fills.
-constexpr int kSmallestCutShare = 8;
-constexpr int kMostParts = 12;
-/// Squares of so many pixels are the grain of a cut, so that a ragged edge makes few parts.
-constexpr int kCutBlock = 16;
-
-/// A band of rows of squares, and the runs of squares in it that are seen, from left to right, apart from each other.
-struct Band {
-  int bottom;
-  int top;
-  std::vector<std::pair<int, int>> runs;
-};
-
-int AreaOf(const Band& band) {
-  int columns = 0;
-  for (const auto& [left, right] : band.runs) columns += right - left + 1;
-  return columns * (band.top - band.bottom + 1);
-}
-
-/// The runs of either, joined where they overlap or touch.
-std::vector<std::pair<int, int>> Joined(std::vector<std::pair<int, int>> runs) {
-  std::ranges::sort(runs);
-  std::vector<std::pair<int, int>> joined;
-  for (const auto& run : runs) {
-    if (!joined.empty() && run.first <= joined.back().second + 1) {
-      joined.back().second = std::max(joined.back().second, run.second);
-    } else {
-      joined.push_back(run);
-    }
-  }
-  return joined;
-}
-
-/// Fewer parts, each step taking the join that adds the least to what is drawn: of two bands next to each other, which
-/// then span the rows between them, or of two runs next to each other in a band.
-void JoinUntilFew(std::vector<Band>& bands) {
-  const auto count = [&] {
-    std::size_t parts = 0;
-    for (const Band& band : bands) parts += band.runs.size();
-    return parts;
-  };
-  while (count() > kMostParts) {
-    int leastAdded = std::numeric_limits<int>::max();
-    std::optional<Band> best;
-    std::size_t replaced = 0, replacedCount = 0;
-    for (std::size_t at = 0; at + 1 < bands.size(); ++at) {
-      std::vector<std::pair<int, int>> runs = bands[at].runs;
-      runs.insert(runs.end(), bands[at + 1].runs.begin(), bands[at + 1].runs.end());
-      Band joined{bands[at].bottom, bands[at + 1].top, Joined(std::move(runs))};
-      const int added = AreaOf(joined) - AreaOf(bands[at]) - AreaOf(bands[at + 1]);
-      if (added < leastAdded) std::tie(leastAdded, best, replaced, replacedCount) = std::tuple(added, joined, at, 2);
-    }
-    for (std::size_t at = 0; at < bands.size(); ++at) {
-      const Band& band = bands[at];
-      for (std::size_t run = 0; run + 1 < band.runs.size(); ++run) {
-        const int added = (band.runs[run + 1].first - band.runs[run].second - 1) * (band.top - band.bottom + 1);
-        if (added >= leastAdded) continue;
-        Band joined = band;
-        joined.runs[run].second = joined.runs[run + 1].second;
-        joined.runs.erase(joined.runs.begin() + std::ptrdiff_t(run) + 1);
-        std::tie(leastAdded, best, replaced, replacedCount) = std::tuple(added, std::move(joined), at, 1);
-      }
-    }
-    bands.erase(bands.begin() + std::ptrdiff_t(replaced), bands.begin() + std::ptrdiff_t(replaced + replacedCount));
-    bands.insert(bands.begin() + std::ptrdiff_t(replaced), std::move(*best));
-  }
-}
-
-/// The pixels that a batch may touch: those of its triangles, within its scissor box. None when a corner is behind the
-/// eye.
-std::optional<PixelBox> ReachOf(const DrawList& list, const Batch& batch, glm::ivec2 pixels) {
-  PixelBox box{glm::ivec2(std::numeric_limits<int>::max()), glm::ivec2(std::numeric_limits<int>::min())};
-  const std::uint32_t* const indices = list.indices.data() + batch.firstIndex;
-  for (std::uint32_t first = 0; first + 3 <= batch.indexCount; first += 3) {
-    const std::array<const Vertex*, 3> corners{&list.vertices[indices[first]], &list.vertices[indices[first + 1]],
-                                               &list.vertices[indices[first + 2]]};
-    const std::optional<PixelBox> each = PixelsOf(corners, pixels);
-    if (!each) return std::nullopt;
-    box = {glm::min(box.min, each->min), glm::max(box.max, each->max)};
-  }
-  const Rect& clip = batch.state.clip;
-  const glm::ivec2 scissorLow(glm::round(ToPixels(clip.min, pixels))),
-      scissorHigh(glm::round(ToPixels(clip.max, pixels)));
-  return PixelBox{glm::max(box.min, glm::max(scissorLow, glm::ivec2(0))),
-                  glm::min(box.max, glm::min(scissorHigh, pixels) - 1)};
-}
-
-/// Of a batch that is large on the picture, the parts that what is painted over it later leaves to be seen: boxes of
-/// pixels apart from each other, outside which all that it would paint is painted over. Empty when it is to be drawn
-/// whole, as a cut would save little.
-std::vector<PixelBox> SeenParts(const DrawList& list, const Batch& batch, Coverage& coverage) {
-  const glm::ivec2 pixels = coverage.Pixels();
-  if (batch.indexCount == 0 || batch.state.pass == Pass::BeginMask || batch.state.pass == Pass::EndMask) return {};
-  const std::optional<PixelBox> reach = ReachOf(list, batch, pixels);
-  if (!reach || reach->Empty() || !coverage.Touches(*reach)) return {};
-  const glm::ivec2 size = reach->max - reach->min + 1;
-  const long area = long(size.x) * size.y;
-  if (area * kSmallestCutShare < long(pixels.x) * pixels.y) return {};
-
-  // Rows of squares, each with the runs of squares that are not wholly painted over; equal rows next to each other
-  // make one band.
-  const glm::ivec2 low = reach->min / kCutBlock, high = reach->max / kCutBlock;
-  std::vector<Band> bands;
-  for (int row = low.y; row <= high.y; ++row) {
-    std::vector<std::pair<int, int>> runs;
-    for (int column = low.x; column <= high.x; ++column) {
-      const PixelBox square{glm::max(glm::ivec2(column, row) * kCutBlock, reach->min),
-                            glm::min(glm::ivec2(column + 1, row + 1) * kCutBlock - 1, reach->max)};
-      if (coverage.Covers(square)) continue;
-      if (!runs.empty() && runs.back().second == column - 1) {
-        runs.back().second = column;
-      } else {
-        runs.emplace_back(column, column);
-      }
-    }
-    if (runs.empty()) continue;
-    if (!bands.empty() && bands.back().top == row - 1 && bands.back().runs == runs) {
-      bands.back().top = row;
-    } else {
-      bands.push_back({row, row, std::move(runs)});
-    }
-  }
-  JoinUntilFew(bands);
-
-  std::vector<PixelBox> parts;
-  long seen = 0;
-  for (const Band& band : bands) {
-    for (const auto& [left, right] : band.runs) {
-      const PixelBox part{glm::max(glm::ivec2(left, band.bottom) * kCutBlock, reach->min),
-                          glm::min(glm::ivec2(right + 1, band.top + 1) * kCutBlock - 1, reach->max)};
-      seen += long(part.max.x - part.min.x + 1) * (part.max.y - part.min.y + 1);
-      parts.push_back(part);
-    }
-  }
-  // What a part more costs the driver is worth it only where the cut saves an eighth at least.
-  if (seen * 8 > area * 7) return {};
-  // All of it is painted over, which the taking out of triangles has not seen, as their boxes overlap what is seen.
-  if (parts.empty()) parts.push_back({glm::ivec2(0), glm::ivec2(-1)});
-  return parts;
-}
-
-/// The clip of a batch drawn in only a part of the picture, which the renderer's scissor box rounds back to that part.
-Rect ClipOf(const PixelBox& part, glm::ivec2 pixels) {
-  return {Vec2(part.min) * 2.f / Vec2(pixels) - 1.f, Vec2(part.max + 1) * 2.f / Vec2(pixels) - 1.f};
-}
-
-/// Where a batch's indices hold a plain black dim over the whole picture: one rectangle of one colour whose rim reaches
-/// the centres of the outermost pixels. Counted from the batch's first index.
-std::optional<std::uint32_t> DimIn(const DrawList& list, const Batch& batch) {
-  const BatchState& state = batch.state;
-  const Vec2 halfPixel = 1.f / glm::max(list.pictureSize, Vec2(1));
-  const Rect centres{kAllOfClipSpace.min + halfPixel, kAllOfClipSpace.max - halfPixel};
-  if (state.texture || state.pass != Pass::Color || state.maskDepth != 0) return std::nullopt;
-  if (!(state.clip.min.x <= centres.min.x && state.clip.min.y <= centres.min.y && state.clip.max.x >= centres.max.x &&
-        state.clip.max.y >= centres.max.y)) {
-    return std::nullopt;
-  }
-  const std::span<const std::uint32_t> indices(list.indices.data() + batch.firstIndex, batch.indexCount);
-  for (std::uint32_t first = 0; first + 6 <= indices.size();) {
-    if (indices[first] != indices[first + 3] || indices[first + 2] != indices[first + 4]) {
-      first += 3;
-      continue;
-    }
-    const std::array<const Vertex*, 4> corners{&list.vertices[indices[first]], &list.vertices[indices[first + 1]],
-                                               &list.vertices[indices[first + 2]], &list.vertices[indices[first + 5]]};
-    const Color color = corners[0]->color;
-    const bool black = color.r == 0 && color.g == 0 && color.b == 0 && color.a > 0;
-    const bool even = std::ranges::all_of(corners, [&](const Vertex* corner) { return corner->color == color; });
-    const std::optional<Rect> rectangle = black && even ? RectangleOf(corners, /*anyAlpha=*/true) : std::nullopt;
-    if (rectangle && rectangle->min.x <= centres.min.x && rectangle->min.y <= centres.min.y &&
-        rectangle->max.x >= centres.max.x && rectangle->max.y >= centres.max.y) {
-      return first;
-    }
-    first += 6;
-  }
-  return std::nullopt;
-}
-
 }  // namespace
-
-float FoldDims(DrawList& list, std::size_t first) {
-  float background = 1;
-  for (std::size_t batch = first; batch < list.batches.size(); ++batch) {
-    Batch& dims = list.batches[batch];
-    while (const std::optional<std::uint32_t> at = DimIn(list, dims)) {
-      // What is drawn before the dim, and what with it or after: the vertices of the one must all come before those of
-      // the other, as a list is painted in order, so that darkening the first darkens nothing drawn later.
-      const std::uint32_t dimAt = dims.firstIndex + *at;
-      std::uint32_t beforeLow = std::numeric_limits<std::uint32_t>::max(), beforeHigh = 0;
-      std::uint32_t afterLow = std::numeric_limits<std::uint32_t>::max();
-      const auto span = [&](std::size_t from, std::size_t to, std::uint32_t& low, std::uint32_t* high) {
-        for (std::size_t index = from; index < to; ++index) {
-          low = std::min(low, list.indices[index]);
-          if (high) *high = std::max(*high, list.indices[index]);
-        }
-      };
-      for (std::size_t each = first; each < batch; ++each) {
-        const Batch& before = list.batches[each];
-        span(before.firstIndex, before.firstIndex + before.indexCount, beforeLow, &beforeHigh);
-      }
-      span(dims.firstIndex, dimAt, beforeLow, &beforeHigh);
-      span(dimAt, dims.firstIndex + dims.indexCount, afterLow, nullptr);
-      for (std::size_t each = batch + 1; each < list.batches.size(); ++each) {
-        const Batch& after = list.batches[each];
-        span(after.firstIndex, after.firstIndex + after.indexCount, afterLow, nullptr);
-      }
-      if (beforeLow <= beforeHigh && beforeHigh >= afterLow) return background;
-
-      // Premultiplied, so the light is darkened and the alpha, which says how much a triangle hides, stays.
-      const int kept = 255 - list.vertices[list.indices[dimAt]].color.a;
-      const auto darken = [&](std::uint8_t& level) { level = std::uint8_t((level * kept + 127) / 255); };
-      for (std::uint32_t vertex = beforeLow; vertex <= beforeHigh && beforeLow <= beforeHigh; ++vertex) {
-        Color& color = list.vertices[vertex].color;
-        darken(color.r);
-        darken(color.g);
-        darken(color.b);
-      }
-      background *= float(kept) / 255;
-      const auto dim = list.indices.begin() + dimAt;
-      std::copy(dim + 6, list.indices.begin() + dims.firstIndex + dims.indexCount, dim);
-      dims.indexCount -= 6;
-    }
-  }
-  return background;
-}
 
 std::size_t FirstUncovered(const DrawList& list, const std::function<bool(const Texture&)>& IsOpaque) {
   // A pixel is drawn where its centre is, so the rectangles must reach the centres of the outermost pixels.
