@@ -333,6 +333,60 @@ TEST_F(KeptPictureTest, WhatWasLeftOutOfAPictureIsPaintedWhereAMoveShowsIt) {
   EXPECT_TRUE(SameLists(list, fromFresh, 2e-6f));
 }
 
+// A large picture is painted in cells, and keeps those that lie beyond the clip too, so that a move that brings them
+// into view adds them, and leaves out those that it takes beyond, as painting it there afresh does.
+TEST_F(KeptPictureTest, APictureInCellsMovedShowsTheCellsThatTheMoveBringsIntoView) {
+  TempFolder folder;
+  constexpr int kSide = 128;
+  Pixels pixels{kSide, kSide};
+  // Colour in a band at either side, and clear between them.
+  for (int i = 0; i < kSide * kSide; ++i) {
+    const int x = i % kSide;
+    pixels.colors.push_back(x < kSide / 4 || x >= kSide * 3 / 4 ? Color{200, 100, 50} : Color{0, 0, 0, 0});
+  }
+  const std::string file = folder.Write("bands.png", "");
+  WritePng(pixels, file);
+  const Ref<Sprite> bands = New<Sprite>(file, Vec2(kSide));
+  bands->ReadPixels();
+  ASSERT_GT(bands->PaintedParts().size(), 1u);
+  Node& holder = Node::Create("holder", &canvas);
+  auto& rectangle = holder.Add<RectTransform>();
+  rectangle.SetSize({300, 800});
+  rectangle.SetPivot({0, 0.5f});
+  holder.Add<RectClip>();
+  const auto add = [&](float x) {
+    Image& image = Node::Create("image", &holder).Add<Image>();
+    image.SetSprite(bands);
+    image.GetNode().Require<RectTransform>().SetSize({600, 600});
+    image.GetNode().SetPosition({x, 0, 0});
+    return &image;
+  };
+  // Its left band lies beyond the clip, its right one inside.
+  Image* const kept = add(0);
+  DrawList list;
+  list.Build(screen::Size());
+  const DrawList before = list;
+  list.Build(screen::Size());
+  EXPECT_TRUE(SameLists(list, before));
+  ASSERT_FALSE(list.indices.empty());
+
+  // Now the left band shows and the right one lies beyond.
+  for (const float x : {330.5f, 170.25f, -20.75f}) {
+    SCOPED_TRACE(x);
+    kept->GetNode().SetActive(true);
+    kept->GetNode().SetPosition({x, 0, 0});
+    list.Build(screen::Size());
+    kept->GetNode().SetActive(false);
+    Image* const fresh = add(x);
+    DrawList fromFresh;
+    fromFresh.Build(screen::Size());
+    EXPECT_TRUE(SameLists(list, fromFresh, 2e-6f));
+    EXPECT_FALSE(SameLists(before, fromFresh, 2e-6f));
+    fresh->GetNode().Destroy();
+    Frames();
+  }
+}
+
 // Preloads and the fitting of levels read a picture on threads of their own while lists are made, and each reading
 // tells its painted parts anew. Only the sanitizers tell when a list reads parts that a reading has since replaced.
 TEST_F(KeptPictureTest, APictureReadOnAnotherThreadWhileItIsListedIsListedAsItIs) {
@@ -490,6 +544,7 @@ TEST_F(UnseenTest, WhatIsLeftOutForBeingUnseenWouldHavePaintedNothing) {
     for (const Ref<Node>& child : std::vector(canvas.Children().begin(), canvas.Children().end())) child->Destroy();
     camera.SetStripWidth(0);
     camera.SetOrthographic(true);
+    camera.SetFarClip(1000);
     Frames();
   }
 }
@@ -705,6 +760,25 @@ TEST_F(LastingListTest, AfterEachKindOfChangeAKeptListIsOneMadeAfresh) {
        [](ListedTree& tree) {
          tree.group.SetPosition({-631.9f, 300, 0});
        }},
+      // Under a perspective a glide of the camera moves all that lies at one depth alike.
+      {"the camera glided in a perspective",
+       [this](ListedTree&) {
+         camera.GetNode().SetPosition({40.3f, 17.1f, -5000});
+       },
+       [this](ListedTree&) {
+         camera.SetOrthographic(false);
+         camera.SetFarClip(10000);
+         camera.GetNode().SetPosition({0, 0, -5000});
+       }},
+      {"the camera came nearer in a perspective",
+       [this](ListedTree&) {
+         camera.GetNode().SetPosition({0, 0, -4000});
+       },
+       [this](ListedTree&) {
+         camera.SetOrthographic(false);
+         camera.SetFarClip(10000);
+         camera.GetNode().SetPosition({0, 0, -5000});
+       }},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.what);
@@ -734,6 +808,8 @@ TEST_F(LastingListTest, AfterEachKindOfChangeAKeptListIsOneMadeAfresh) {
     tree.overlay.Destroy();
     camera.GetNode().SetPosition({0, 0, -10});
     camera.SetOrthographicSize(screen::kDesignSize.y / 2);
+    camera.SetOrthographic(true);
+    camera.SetFarClip(1000);
     Frames();
   }
 }

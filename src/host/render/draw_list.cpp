@@ -11,6 +11,50 @@
 namespace host {
 namespace {
 
+enum class Seen { Inside, Outside, Unsure };
+
+/// Whether a shape moved from where it was painted still shows inside the clip or lies beyond one of its sides, with
+/// a little to spare for the rounding of the move; unsure where it is too near to tell, or behind the eye.
+Seen SeenIn(std::span<const Vertex> shape, const Rect& clip) {
+  constexpr float kSpare = 1e-5f;
+  bool allLeft = true, allRight = true, allBelow = true, allAbove = true;
+  bool someRight = false, someLeft = false, someAbove = false, someBelow = false;
+  for (const Vertex& vertex : shape) {
+    const glm::vec4& at = vertex.position;
+    if (!(at.w > 0)) return Seen::Unsure;
+    allLeft &= at.x < (clip.min.x - kSpare) * at.w;
+    allRight &= at.x > (clip.max.x + kSpare) * at.w;
+    allBelow &= at.y < (clip.min.y - kSpare) * at.w;
+    allAbove &= at.y > (clip.max.y + kSpare) * at.w;
+    someRight |= at.x > (clip.min.x + kSpare) * at.w;
+    someLeft |= at.x < (clip.max.x - kSpare) * at.w;
+    someAbove |= at.y > (clip.min.y + kSpare) * at.w;
+    someBelow |= at.y < (clip.max.y - kSpare) * at.w;
+  }
+  if (allLeft || allRight || allBelow || allAbove) return Seen::Outside;
+  return someRight && someLeft && someAbove && someBelow ? Seen::Inside : Seen::Unsure;
+}
+
+/// The vertex counts of the shapes that indices make, where each shape is a fan around its first vertex that follows
+/// the last shape's, and every vertex is in one.
+bool FindShapes(const std::vector<std::uint32_t>& indices, std::size_t vertexCount,
+                std::vector<std::uint32_t>& shapes) {
+  std::uint32_t next = 0;
+  for (std::size_t at = 0; at < indices.size();) {
+    const std::uint32_t first = indices[at];
+    if (first != next) return false;
+    std::uint32_t last = first + 1;
+    while (at + 2 < indices.size() && indices[at] == first && indices[at + 1] == last && indices[at + 2] == last + 1) {
+      ++last;
+      at += 3;
+    }
+    if (last == first + 1) return false;
+    shapes.push_back(last - first + 1);
+    next = last + 1;
+  }
+  return next == vertexCount;
+}
+
 void Paint(DrawList& list, const Layer& layer, const LayerItem& item, Pass pass) {
   const bool fadedOut = pass == Pass::Color && item.alpha == 0;
   if (fadedOut || !Overlap(item.clip, kAllOfClipSpace)) return;
@@ -21,6 +65,18 @@ void Paint(DrawList& list, const Layer& layer, const LayerItem& item, Pass pass)
 }
 
 }  // namespace
+
+bool AreOutside(std::span<const Vertex> vertices, const Rect& clip) {
+  bool left = true, right = true, below = true, above = true;
+  for (const Vertex& vertex : vertices) {
+    const glm::vec4& at = vertex.position;
+    left &= !(at.x > clip.min.x * at.w);
+    right &= !(at.x < clip.max.x * at.w);
+    below &= !(at.y > clip.min.y * at.w);
+    above &= !(at.y < clip.max.y * at.w);
+  }
+  return left || right || below || above;
+}
 
 void DrawList::Build(Vec2 pixels) {
   pictureSize = pixels;
@@ -64,6 +120,16 @@ void DrawList::CopySince(const Mark& mark, ListPiece& piece) const {
     const std::size_t end = each.firstIndex + each.indexCount;
     if (end > first) piece.runs.push_back({each.state.texture, each.state.pass, std::uint32_t(end - first)});
   }
+  piece.whole = false;
+  piece.shapes.clear();
+  if (!FindShapes(piece.indices, piece.vertices.size(), piece.shapes)) piece.shapes.clear();
+}
+
+void DrawList::TakeBack(const Mark& mark) {
+  vertices.resize(mark.vertices);
+  indices.resize(mark.indices);
+  batches.resize(mark.batches);
+  if (!batches.empty()) batches.back().indexCount = std::uint32_t(mark.indices - batches.back().firstIndex);
 }
 
 void DrawList::Append(const ListPiece& piece) {
@@ -74,25 +140,71 @@ void DrawList::Append(const ListPiece& piece) {
 
 bool DrawList::AppendMoved(const ListPiece& piece, const PaintSetting& from, const PaintSetting& to) {
   if (from.alpha != to.alpha || from.clip != to.clip || from.pass != to.pass) return false;
-  const auto affine = [](const glm::mat4& m) { return m[0][3] == 0 && m[1][3] == 0 && m[2][3] == 0 && m[3][3] == 1; };
   const glm::mat4& a = from.toClip;
   const glm::mat4& b = to.toClip;
-  if (!affine(a) || !affine(b) || a[0] != b[0] || a[1] != b[1] || a[2] != b[2]) return false;
-  // Every vertex was made with a w of 1, so the move is the same in clip space and on the screen.
-  const glm::vec4 move(Vec3(b[3] - a[3]), 0);
-  const Rect& clip = to.clip;
+  if (a[0] != b[0] || a[1] != b[1] || a[2] != b[2]) return false;
+  // Every vertex was made from a point with a w of 1, so a change of the last column alone adds the same to each.
+  return AppendShapes(piece, b[3] - a[3], to.clip);
+}
+
+bool DrawList::AppendShapes(const ListPiece& piece, const glm::vec4& move, const Rect& clip) {
   const auto firstVertex = std::uint32_t(vertices.size());
-  for (const Vertex& vertex : piece.vertices) {
-    Vertex moved = vertex;
-    moved.position += move;
-    const glm::vec4& at = moved.position;
-    if (!(at.x > clip.min.x && at.x < clip.max.x && at.y > clip.min.y && at.y < clip.max.y)) {
-      vertices.resize(firstVertex);
+  const bool unmoved = move == glm::vec4(0);
+  if (piece.shapes.empty()) {
+    if (piece.whole) return piece.vertices.empty();
+    // Shapes that are not known apart are added where all of them lie inside the clip.
+    for (const Vertex& vertex : piece.vertices) {
+      vertices.push_back(vertex);
+      vertices.back().position += move;
+      if (SeenIn({&vertices.back(), 1}, clip) != Seen::Inside) {
+        vertices.resize(firstVertex);
+        return false;
+      }
+    }
+    AppendIndices(piece, firstVertex);
+    return true;
+  }
+  // Each shape's triangles lie in one run, so the runs are taken up shape by shape; a batch is begun only for a shape
+  // that is added, as a painter begins one.
+  const Mark mark = Here();
+  std::uint64_t shapesLeftOut = 0;
+  auto run = piece.runs.begin();
+  std::uint32_t runLeft = run == piece.runs.end() ? 0 : run->indexCount;
+  std::uint32_t first = 0;
+  for (const std::uint32_t count : piece.shapes) {
+    while (runLeft == 0 && run != piece.runs.end() && ++run != piece.runs.end()) runLeft = run->indexCount;
+    const std::uint32_t triangles = count - 2;
+    if (run == piece.runs.end() || runLeft < 3 * triangles) {
+      TakeBack(mark);
       return false;
     }
-    vertices.push_back(moved);
+    runLeft -= 3 * triangles;
+    const auto at = std::uint32_t(vertices.size());
+    for (std::uint32_t corner = 0; corner < count; ++corner) {
+      vertices.push_back(piece.vertices[first + corner]);
+      vertices.back().position += move;
+    }
+    first += count;
+    const std::span<const Vertex> shape(vertices.begin() + at, count);
+    // Unmoved, it is where painting it again puts it, and the painter's own test tells the same.
+    const Seen seen = unmoved ? (AreOutside(shape, clip) ? Seen::Outside : Seen::Inside) : SeenIn(shape, clip);
+    if (seen == Seen::Unsure || (seen == Seen::Outside && !piece.whole)) {
+      TakeBack(mark);
+      return false;
+    }
+    if (seen == Seen::Outside) {
+      vertices.resize(at);
+      ++shapesLeftOut;
+      continue;
+    }
+    BatchState state = current;
+    state.texture = run->texture;
+    state.pass = run->pass;
+    if (batches.empty() || batches.back().state != state) batches.push_back({state, std::uint32_t(indices.size())});
+    for (std::uint32_t last = at + 2; last < at + count; ++last) indices.insert(indices.end(), {at, last - 1, last});
+    batches.back().indexCount += 3 * triangles;
   }
-  AppendIndices(piece, firstVertex);
+  leftOut += shapesLeftOut;
   return true;
 }
 

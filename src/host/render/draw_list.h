@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <glm/mat4x4.hpp>
 #include <glm/vec4.hpp>
+#include <span>
 #include <vector>
 
 #include "host/core/math.h"
@@ -60,7 +61,16 @@ struct ListPiece {
   /// Counted from the piece's first vertex.
   std::vector<std::uint32_t> indices;
   std::vector<Run> runs;
+  /// How many vertices each shape has, in order, where each is a fan of triangles around its first vertex, as a
+  /// painter makes them; empty where they are not all so.
+  std::vector<std::uint32_t> shapes;
+  /// Whether it also holds the shapes that lay beyond the clip, which adding it leaves out as painting would.
+  bool whole = false;
 };
+
+/// Whether all the vertices lie beyond the same side of a rectangle of clip space, which is when a painter leaves a
+/// shape out.
+bool AreOutside(std::span<const Vertex> vertices, const Rect& clip);
 
 /// It is good until the scene changes. Keep one from frame to frame, and it keeps its memory.
 struct DrawList {
@@ -80,9 +90,12 @@ struct DrawList {
   /// Adds a piece in the current state, joining the last batch where that shares its state, as painting it would.
   void Append(const ListPiece& piece);
   /// The same for a piece painted with `from`, now to be painted with `to`, where the two differ only by a move within
-  /// clip space and all of the moved piece lies inside the clip, so that painting again would leave out no shape of it
-  /// and keep all that it kept. False, adding nothing, where that is not so.
+  /// clip space (the same matrix but for where it moves the origin, which moves every point by the same, under a
+  /// perspective too), leaving out the shapes that the move takes beyond the clip, as painting again would. False,
+  /// adding nothing, where a shape lies so near an edge of the clip that the move's rounding could decide otherwise.
   bool AppendMoved(const ListPiece& piece, const PaintSetting& from, const PaintSetting& to);
+  /// Takes out what was added since the mark.
+  void TakeBack(const Mark& mark);
 
   Vec2 pictureSize{0};
   std::vector<Vertex> vertices;
@@ -94,9 +107,12 @@ struct DrawList {
   std::vector<Layer> layers;
   /// Counts the shapes and drawings that painters left out for lying beyond their clip.
   std::uint64_t leftOut = 0;
+  /// While set, painters leave out nothing for lying beyond the clip.
+  bool keepsAll = false;
 
  private:
   void AppendIndices(const ListPiece& piece, std::uint32_t firstVertex);
+  bool AppendShapes(const ListPiece& piece, const glm::vec4& move, const Rect& clip);
 };
 
 /// Where a painter puts shapes, how faded, what cuts them off and in which pass: besides its own inputs, all that a
@@ -118,15 +134,22 @@ struct PaintSetting {
 /// leave out nothing of it.
 class KeptPiece {
  public:
+  /// With `whole`, a drawable that a move painted again, as it had left out shapes beyond the clip, paints all of them
+  /// for the piece, so that the next move that brings them in can still add them: for drawables that leave out
+  /// nothing as a whole for lying beyond the clip.
   template <class PaintAgain>
-  void Add(DrawList& list, const PaintSetting& setting, bool unchanged, PaintAgain&& paint) {
+  void Add(DrawList& list, const PaintSetting& setting, bool unchanged, PaintAgain&& paint, bool whole = false) {
     if (unchanged && kept) {
-      if (setting == painted) return list.Append(piece);
-      if (nothingLeftOut && list.AppendMoved(piece, painted, setting)) return;
+      if (setting == painted) return list.Append(piece.whole ? shown : piece);
+      if ((piece.whole || nothingLeftOut) && list.AppendMoved(piece, painted, setting)) return;
     }
+    // Painted whole only where that was moved with its inputs unchanged and had left something out, as painting whole
+    // costs more and a drawable that changes each frame would pay it each time.
+    const bool paintsWhole = whole && unchanged && kept && (piece.whole || !nothingLeftOut);
     // A painting that fails part way leaves the piece of the inputs before it, which must not stand for the new ones.
     kept = false;
     const DrawList::Mark before = list.Here();
+    if (paintsWhole && PaintWhole(list, setting, before, paint)) return;
     const std::uint64_t leftOutBefore = list.leftOut;
     paint();
     list.CopySince(before, piece);
@@ -136,7 +159,35 @@ class KeptPiece {
   }
 
  private:
+  template <class PaintAgain>
+  bool PaintWhole(DrawList& list, const PaintSetting& setting, const DrawList::Mark& before, PaintAgain& paint) {
+    struct KeepingAll {
+      explicit KeepingAll(DrawList& list) : list(list) { list.keepsAll = true; }
+      ~KeepingAll() { list.keepsAll = false; }
+      DrawList& list;
+    };
+    {
+      const KeepingAll keeping(list);
+      paint();
+    }
+    list.CopySince(before, piece);
+    list.TakeBack(before);
+    // Its shapes, left where they are, are left out beyond the clip as painting them would.
+    piece.whole = !piece.shapes.empty() || piece.vertices.empty();
+    if (piece.whole && list.AppendMoved(piece, setting, setting)) {
+      // What it added where it was, to be added again as it is while that stays so.
+      list.CopySince(before, shown);
+      painted = setting;
+      kept = true;
+      return true;
+    }
+    piece.whole = false;
+    return false;
+  }
+
   ListPiece piece;
+  /// For a whole piece, the part of it that shows with the setting it was painted with.
+  ListPiece shown;
   PaintSetting painted;
   bool kept = false;
   bool nothingLeftOut = false;

@@ -227,10 +227,8 @@ bool SameContext(const Context& a, const Context& b) {
 
 bool IsAffine(const glm::mat4& m) { return m[0][3] == 0 && m[1][3] == 0 && m[2][3] == 0 && m[3][3] == 1; }
 
-/// Whether two matrices differ only by where they move the origin.
-bool DifferByAMove(const glm::mat4& a, const glm::mat4& b) {
-  return IsAffine(a) && IsAffine(b) && a[0] == b[0] && a[1] == b[1] && a[2] == b[2];
-}
+/// Whether two matrices differ only by where they take the origin, which moves every point alike, in a perspective too.
+bool DifferByAMove(const glm::mat4& a, const glm::mat4& b) { return a[0] == b[0] && a[1] == b[1] && a[2] == b[2]; }
 
 class Collector {
  public:
@@ -296,7 +294,9 @@ class Collector {
                       (!layer || layer->worldToClip == walk.layerToClip);
     // Moved as a whole within its layer's world, or with its layer, it adds its items moved.
     const glm::vec4 move = above.localToWorld[3] - walk.above.localToWorld[3];
-    if (!same && !(walk.movable && move.z == 0 && DifferByAMove(walk.above.localToWorld, above.localToWorld) &&
+    // A node's own matrix is affine, so that a move of it moves what it holds alike whatever its layer's projection.
+    if (!same && !(walk.movable && move.z == 0 && IsAffine(walk.above.localToWorld) && IsAffine(above.localToWorld) &&
+                   DifferByAMove(walk.above.localToWorld, above.localToWorld) &&
                    (!layer || DifferByAMove(walk.layerToClip, layer->worldToClip)))) {
       return false;
     }

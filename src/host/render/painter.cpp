@@ -14,19 +14,6 @@ namespace {
 /// Whole-screen touch catchers often have alpha 1, which no eye can see and a software renderer is slow to draw.
 constexpr int kFaintestAlpha = 2;
 
-/// Whether all the vertices lie beyond the same side of a rectangle of clip space.
-bool AreOutside(std::span<const Vertex> vertices, const Rect& clip) {
-  bool left = true, right = true, below = true, above = true;
-  for (const Vertex& vertex : vertices) {
-    const glm::vec4& at = vertex.position;
-    left &= !(at.x > clip.min.x * at.w);
-    right &= !(at.x < clip.max.x * at.w);
-    below &= !(at.y > clip.min.y * at.w);
-    above &= !(at.y < clip.max.y * at.w);
-  }
-  return left || right || below || above;
-}
-
 /// A quad's corners pulled in to a part of its texture, as clear pixels take as long to draw as any. None when
 /// nothing of the part is in the quad.
 std::optional<std::array<Corner, 4>> Trimmed(const std::array<Corner, 4>& whole, const Rect& part) {
@@ -108,7 +95,7 @@ void Painter::Polygon(const Texture* texture, std::span<const Corner> corners, C
   for (const Corner& corner : corners) {
     list.vertices.push_back({toClip * glm::vec4(corner.position, 1), {corner.uv.x, 1 - corner.uv.y}, color});
   }
-  if (AreOutside(std::span(list.vertices).subspan(first), state.clip)) {
+  if (!list.keepsAll && AreOutside(std::span(list.vertices).subspan(first), state.clip)) {
     list.vertices.resize(first);
     ++list.leftOut;
   } else {
@@ -117,7 +104,7 @@ void Painter::Polygon(const Texture* texture, std::span<const Corner> corners, C
 }
 
 bool Painter::CanSee(const Rect& bounds) const {
-  const bool seen = Overlap(ProjectBox(toClip, bounds), list.current.clip);
+  const bool seen = list.keepsAll || Overlap(ProjectBox(toClip, bounds), list.current.clip);
   // What is not painted as it cannot be seen here might be seen elsewhere.
   if (!seen) ++list.leftOut;
   return seen;

@@ -43,7 +43,8 @@ void Image::Draw(Painter& painter) const {
     painted = now;
     paintedSprite = sprite;
   }
-  kept.Add(painter.List(), PaintSetting::Of(painter), unchanged, [&] { Paint(painter); });
+  kept.Add(
+      painter.List(), PaintSetting::Of(painter), unchanged, [&] { Paint(painter); }, /*whole=*/true);
 }
 
 void Image::Paint(Painter& painter) const {
