@@ -1,5 +1,7 @@
 #include "host/scene/component.h"
 
+#include <utility>
+
 #include "host/core/log.h"
 #include "host/scene/node.h"
 #include "host/scene/scene.h"
@@ -7,8 +9,7 @@
 namespace host {
 
 void Component::SetEnabled(bool value) {
-  enabled = value;
-  Changed();
+  if (std::exchange(enabled, value) != value) Changed();
   RefreshRunning();
 }
 

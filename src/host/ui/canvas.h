@@ -37,9 +37,10 @@ class Canvas final : public Component {
     if (std::exchange(sortingOrder, value) != value) Changed();
   }
   void OverrideSorting(int order) {
+    const bool same = overridesSorting && sortingOrder == order;
     overridesSorting = true;
     sortingOrder = order;
-    Changed();
+    if (!same) Changed();
   }
 
   /// An overlay is scaled so that the screen holds about this many of its units: all of them on a screen of its shape.
@@ -79,8 +80,8 @@ class CanvasGroup final : public Component {
  public:
   float Alpha() const { return alpha; }
   void SetAlpha(float value) {
-    alpha = Clamp01(value);
-    Changed();
+    const float clamped = Clamp01(value);
+    if (std::exchange(alpha, clamped) != clamped) Changed();
   }
 
  private:
