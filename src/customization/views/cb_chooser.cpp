@@ -41,7 +41,7 @@ void PCBChooser::RenderPipeline() {
   pcbSkin = MakeBox<Skin>("ContentBoxSkin", 270);
   pcbElixir = MakeBox<Elixir>("ContentBoxElixir", 240);
   pcbCharacter = MakeBox<Character>("ContentBoxCharacter", 240);
-  FillCatalogues();
+  if (!fillCataloguesLater) FillCatalogues();
   pcbAbility->Hide().SetHighlighBtn(abilityCB);
   pcbSkin->Hide().SetHighlighBtn(equipmentCB);
   pcbElixir->Hide().SetHighlighBtn(elixirCB);
@@ -88,10 +88,30 @@ Ref<PCBNotification> PCBChooser::Badge(const Ref<MButton>& tab, const Ref<IMStac
 }
 
 void PCBChooser::FillCatalogues() {
-  pcbAbility->AddSections(MDomainCache::allAbilities, true, true, true, false).AddDummySectionFix();
-  pcbCharacter->AddSectionsCustom(MDomainCache::allCharacters, true, true, true, false).AddDummySectionFix();
-  pcbSkin->AddSections(MDomainCache::allSkins, true, true, true, false).AddDummySectionFix();
-  pcbElixir->AddSectionsCustom(MDomainCache::allElixirs, false, false, false, false).AddDummySectionFix();
+  cataloguesFilled = 0;
+  while (FillNextCatalogue()) {
+  }
+}
+
+bool PCBChooser::FillNextCatalogue() {
+  // Counted first, so that one whose filling fails is not tried again.
+  switch (cataloguesFilled++) {
+    case 0:
+      pcbAbility->AddSections(MDomainCache::allAbilities, true, true, true, false).AddDummySectionFix();
+      break;
+    case 1:
+      pcbCharacter->AddSectionsCustom(MDomainCache::allCharacters, true, true, true, false).AddDummySectionFix();
+      break;
+    case 2:
+      pcbSkin->AddSections(MDomainCache::allSkins, true, true, true, false).AddDummySectionFix();
+      break;
+    case 3:
+      pcbElixir->AddSectionsCustom(MDomainCache::allElixirs, false, false, false, false).AddDummySectionFix();
+      break;
+    default:
+      return false;
+  }
+  return cataloguesFilled < kCatalogues;
 }
 
 void PCBChooser::FillSwapableCharacters() {

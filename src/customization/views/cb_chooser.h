@@ -35,6 +35,14 @@ class PCBChooser final : public AMPrefab<PCBChooser>, public IMUpdatable {
   /// Builds the contents of all five boxes again from the cache.
   void FullUpdateCB();
 
+  /// While it is set, a chooser is rendered with its four catalogues empty, for `FillNextCatalogue` to fill: the menu
+  /// builder fills them a frame apart behind the splash, as each takes about as long as the rest of the dojo.
+  static inline bool fillCataloguesLater = false;
+  /// Moves, characters, equipment and elixirs.
+  static constexpr int kCatalogues = 4;
+  /// Fills the next of the catalogues that were left empty, and gives whether one is still empty.
+  bool FillNextCatalogue();
+
   PCBChooser& UpdateEnchantableAbilities() { return *this; }
   PCBChooser& OpenEnchantableAbilities(int /*type*/) { return *this; }
   PCBChooser& FocusCharacterCB() { return *this; }
@@ -60,6 +68,8 @@ class PCBChooser final : public AMPrefab<PCBChooser>, public IMUpdatable {
                              const char* domain);
   void FillCatalogues();
   void FillSwapableCharacters();
+
+  int cataloguesFilled = 0;
 
   Ref<MButton> abilityCB;
   Ref<MButton> equipmentCB;
