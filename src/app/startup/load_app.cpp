@@ -21,6 +21,7 @@
 #include "host/core/scope_exit.h"
 #include "host/scene/node.h"
 #include "host/ui/image.h"
+#include "items/views/ability_card.h"
 #include "shop/shop_scene.h"
 #include "social/notices/load_notices.h"
 #include "tutorial/guide/sequence.h"
@@ -80,9 +81,14 @@ Routine EVENT_LOAD_APP::iLoadAppLoadingScreen() {
   MCamera::Main()->InitSwipe().DisableSwipe(/*toZero=*/true);
   SplashCounter counter(kStartPercent);
   SkeletonReadAhead fighter(kFighterSkeleton);
+  // What the first opening of a move's screen reads, which would otherwise be most of that tap's frame.
+  std::vector<SkeletonReadAhead> gems;
+  for (std::string& gem : PGemNew::Skeletons()) gems.emplace_back(std::move(gem));
+  PAbilityCard::ReadEffectsAhead();
 
   co_await counter.iCountTo(kMainPagePercent);
   fighter.Keep();
+  for (SkeletonReadAhead& gem : gems) gem.Keep();
   bool built = MenuBuild::Try("Main Menu", MenuBuild::Compose<SMainMenu>);
   // The watcher of the back key is born switched on, but its question could not be answered yet.
   if (SMainMenu::Instance().Exit) SMainMenu::Instance().Exit->Disable();
