@@ -110,8 +110,8 @@ TEST_F(Startup, BuildsTheMenusWithinTheSplashsOwnWaits) {
   EXPECT_TRUE(MButton::EventsEnabled());
 }
 
-// The dojo's catalogues are filled a frame apart behind the splash: by the time the menus show, each box holds what
-// filling them all at once gives.
+// The dojo's catalogues are filled over several frames behind the splash: by the time the menus show, each box holds
+// what filling them all at once gives.
 TEST_F(Startup, HasTheDojosCataloguesWholeOnceTheMenusShow) {
   StartAtMainMenu("green");
   const auto tree = [](const host::Node& node, std::vector<std::string>& names, const auto& self) -> void {
@@ -120,7 +120,9 @@ TEST_F(Startup, HasTheDojosCataloguesWholeOnceTheMenusShow) {
   };
   std::vector<std::string> built;
   tree(game->Get("ContentBoxes"), built, tree);
-  EXPECT_EQ(std::ranges::count(built, "dummySection"), PCBChooser::kCatalogues);
+  // Each of the four catalogues ends in its spacer.
+  EXPECT_EQ(std::ranges::count(built, "dummySection"), 4);
+  EXPECT_EQ(SCustomization::Instance().PCBChooser->SectionsLeft(), 0);
 
   SCustomization::Instance().PCBChooser->FullUpdateCB();
   game->Frames();

@@ -97,7 +97,8 @@ Routine EVENT_LOAD_APP::iLoadAppLoadingScreen() {
 
   co_await counter.iCountTo(kOtherScenesPercent);
   // The three are built in one step, in this order, but the dojo without its catalogues, which take longer than the
-  // rest of the three together: they are filled by the counts that follow, one a frame, as their boxes are closed.
+  // rest of the three together: half of them are filled in the same frame, which is the splash's longest anyway,
+  // and the counts that follow fill the rest, a share a frame, as their boxes are closed.
   const bool customized = MenuBuild::Try("Customization", [] {
     PCBChooser::fillCataloguesLater = true;
     const ScopeExit filledAtOnce([] { PCBChooser::fillCataloguesLater = false; });
@@ -107,12 +108,17 @@ Routine EVENT_LOAD_APP::iLoadAppLoadingScreen() {
   built &= MenuBuild::Try("Shop", MenuBuild::Compose<SShop>);
   built &= MenuBuild::Try("fight loading screen", SLoadingScreen::BuildHidden);
 
-  // Walking the new scenes for their pictures comes first, as they are then decoded on threads while frames go on.
-  std::vector<std::function<void()>> rest{PreloadTheNewScenes};
   const Ref<PCBChooser> chooser = customized ? SCustomization::Instance().PCBChooser : nullptr;
-  for (int catalogue = 0; chooser && catalogue < PCBChooser::kCatalogues; ++catalogue) {
-    rest.emplace_back(
-        [chooser, &built] { built &= MenuBuild::Try("Customization", [&] { chooser->FillNextCatalogue(); }); });
+  const auto fill = [chooser, &built](int share) {
+    built &= MenuBuild::Try("Customization", [&] { chooser->FillSections(share); });
+  };
+  // The scenes' pictures are walked for first, as they are then decoded on threads while frames go on.
+  std::vector<std::function<void()>> rest{[chooser, fill] {
+    PreloadTheNewScenes();
+    if (chooser) fill((chooser->SectionsLeft() + 1) / 2);
+  }};
+  for (int turns = 100 - kOtherScenesPercent - 1; chooser && turns > 0; --turns) {
+    rest.emplace_back([chooser, fill, turns] { fill((chooser->SectionsLeft() + turns - 1) / turns); });
   }
   const Routine counting = counter.iCountTo(100, std::move(rest));
   co_await counting;

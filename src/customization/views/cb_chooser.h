@@ -35,13 +35,14 @@ class PCBChooser final : public AMPrefab<PCBChooser>, public IMUpdatable {
   /// Builds the contents of all five boxes again from the cache.
   void FullUpdateCB();
 
-  /// While it is set, a chooser is rendered with its four catalogues empty, for `FillNextCatalogue` to fill: the menu
-  /// builder fills them a frame apart behind the splash, as each takes about as long as the rest of the dojo.
+  /// While it is set, a chooser is rendered with its four catalogues empty, for `FillSections` to fill: the menu
+  /// builder fills them over several frames behind the splash, as together they take longer than the rest of the dojo.
   static inline bool fillCataloguesLater = false;
-  /// Moves, characters, equipment and elixirs.
-  static constexpr int kCatalogues = 4;
-  /// Fills the next of the catalogues that were left empty, and gives whether one is still empty.
-  bool FillNextCatalogue();
+  /// How many sections of the catalogues that were left empty are still to be added.
+  int SectionsLeft() const;
+  /// Adds the next `count` of them, in the order in which they are added at once, each catalogue's spacer after its
+  /// last.
+  void FillSections(int count);
 
   PCBChooser& UpdateEnchantableAbilities() { return *this; }
   PCBChooser& OpenEnchantableAbilities(int /*type*/) { return *this; }
@@ -69,7 +70,9 @@ class PCBChooser final : public AMPrefab<PCBChooser>, public IMUpdatable {
   void FillCatalogues();
   void FillSwapableCharacters();
 
-  int cataloguesFilled = 0;
+  /// The catalogue that `FillSections` adds to next, and its next section.
+  int nextCatalogue = 0;
+  int nextSection = 0;
 
   Ref<MButton> abilityCB;
   Ref<MButton> equipmentCB;
