@@ -1,9 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "app/startup/init.h"
 #include "app/startup/load_app.h"
+#include "customization/customization_scene.h"
+#include "customization/views/cb_chooser.h"
 #include "domain/config.h"
 #include "domain/constants/constants.h"
 #include "domain/domain_cache.h"
@@ -81,6 +87,48 @@ TEST_F(Startup, AsksTheServerInOrderAndCountsToAHundred) {
               ElementsAre(HasSubstr("server/ping"), HasSubstr("server/list"), HasSubstr("server/alllist"),
                           HasSubstr("debug/needsupdate/ReleaseRest-2.1"), HasSubstr("playerexists/" + account.id),
                           HasSubstr("player/getmy/"), HasSubstr("init/")));
+}
+
+// The splash's waits are the start-up's own: a second once it shows, then, from the frame after the one that has the
+// player's state in the cache, 95 counts and the wait after the main menu, a frame each at 60 a second, and the
+// second of its fading. Building the menus behind it may take none of them longer.
+TEST_F(Startup, BuildsTheMenusWithinTheSplashsOwnWaits) {
+  SignUp();
+  Launch();
+  int frames = 0;
+  const auto until = [&](const std::function<bool()>& holds) {
+    for (frames = 1; frames < 1000; ++frames) {
+      game->Frames();
+      if (holds()) return;
+    }
+  };
+  until([&] { return !game->Network().Urls().empty(); });
+  EXPECT_EQ(frames, 61);
+  until([&] { return MInit::Instance().ServerLoaded; });
+  until([&] { return !game->Find("SplashScreen"); });
+  EXPECT_EQ(frames, 1 + 95 + 1 + 60);
+  EXPECT_TRUE(MButton::EventsEnabled());
+}
+
+// The dojo's catalogues are filled over several frames behind the splash: by the time the menus show, each box holds
+// what filling them all at once gives.
+TEST_F(Startup, HasTheDojosCataloguesWholeOnceTheMenusShow) {
+  StartAtMainMenu("green");
+  const auto tree = [](const host::Node& node, std::vector<std::string>& names, const auto& self) -> void {
+    names.push_back(node.Name() + (node.IsActive() ? "" : " (off)"));
+    for (const Ref<host::Node>& child : node.Children()) self(*child, names, self);
+  };
+  std::vector<std::string> built;
+  tree(game->Get("ContentBoxes"), built, tree);
+  // Each of the four catalogues ends in its spacer.
+  EXPECT_EQ(std::ranges::count(built, "dummySection"), 4);
+  EXPECT_EQ(SCustomization::Instance().PCBChooser->SectionsLeft(), 0);
+
+  SCustomization::Instance().PCBChooser->FullUpdateCB();
+  game->Frames();
+  std::vector<std::string> refilled;
+  tree(game->Get("ContentBoxes"), refilled, tree);
+  EXPECT_EQ(built, refilled);
 }
 
 TEST_F(Startup, HasThePicturesOfThePopUpsThatTheMenusBuildSwitchedOffDecodedBehindTheSplash) {

@@ -10,6 +10,7 @@
 #include "chests/commands/opening_commands.h"
 #include "chests/model/my_chests.h"
 #include "customization/customization_scene.h"
+#include "customization/views/cb_chooser.h"
 #include "domain/domain_cache.h"
 #include "domain/player/player.h"
 #include "domain/player_prefs.h"
@@ -17,8 +18,10 @@
 #include "fight/flow/versus_screen.h"
 #include "framework/entities/asset_caches.h"
 #include "framework/entities/camera.h"
+#include "host/core/scope_exit.h"
 #include "host/scene/node.h"
 #include "host/ui/image.h"
+#include "items/views/ability_card.h"
 #include "shop/shop_scene.h"
 #include "social/notices/load_notices.h"
 #include "tutorial/guide/sequence.h"
@@ -45,6 +48,18 @@ void PreloadPictures(const host::Node& node) {
 constexpr std::array kPopUpPictures{"Customization_Popup", "Customization_Popup_Tile", "Ability_Card",
                                     "Popup_Stone_Small_1", "Popup_Stone_Small_2",      "Rankings_BG"};
 
+/// Has the pictures of the scenes that are built at 95 % decoded ahead. They would otherwise all be taken in with the
+/// first frame that shows them: the pages beside the main one as the camera glides there, the versus screen as it
+/// opens.
+void PreloadTheNewScenes() {
+  for (const AMSceneBase* scene :
+       {static_cast<AMSceneBase*>(&SCustomization::Instance()), static_cast<AMSceneBase*>(&SShop::Instance()),
+        static_cast<AMSceneBase*>(&SLoadingScreen::Instance())}) {
+    if (scene->Root()) PreloadPictures(scene->Root()->GetNode());
+  }
+  for (const char* picture : kPopUpPictures) MSpriteCache::GetPreloaded(picture);
+}
+
 /// The fighters' skeleton, which the main page's fighter preview shows.
 constexpr const char* kFighterSkeleton = "character/newHeavy";
 
@@ -66,9 +81,14 @@ Routine EVENT_LOAD_APP::iLoadAppLoadingScreen() {
   MCamera::Main()->InitSwipe().DisableSwipe(/*toZero=*/true);
   SplashCounter counter(kStartPercent);
   SkeletonReadAhead fighter(kFighterSkeleton);
+  // What the first opening of a move's screen reads, which would otherwise be most of that tap's frame.
+  std::vector<SkeletonReadAhead> gems;
+  for (std::string& gem : PGemNew::Skeletons()) gems.emplace_back(std::move(gem));
+  PAbilityCard::ReadEffectsAhead();
 
   co_await counter.iCountTo(kMainPagePercent);
   fighter.Keep();
+  for (SkeletonReadAhead& gem : gems) gem.Keep();
   bool built = MenuBuild::Try("Main Menu", MenuBuild::Compose<SMainMenu>);
   // The watcher of the back key is born switched on, but its question could not be answered yet.
   if (SMainMenu::Instance().Exit) SMainMenu::Instance().Exit->Disable();
@@ -76,25 +96,32 @@ Routine EVENT_LOAD_APP::iLoadAppLoadingScreen() {
   built &= MenuBuild::Try("Main Overlay", MenuBuild::Compose<SMainOverlay>);
 
   co_await counter.iCountTo(kOtherScenesPercent);
-  // The three are built at the same percentage and in this order, but a frame apart, as together they take longer
-  // than a frame lasts.
-  built &= MenuBuild::Try("Customization", MenuBuild::Compose<SCustomization>);
-  co_await NextFrame();
+  // The three are built in one step, in this order, but the dojo without its catalogues, which take longer than the
+  // rest of the three together: half of them are filled in the same frame, which is the splash's longest anyway,
+  // and the counts that follow fill the rest, a share a frame, as their boxes are closed.
+  const bool customized = MenuBuild::Try("Customization", [] {
+    PCBChooser::fillCataloguesLater = true;
+    const ScopeExit filledAtOnce([] { PCBChooser::fillCataloguesLater = false; });
+    MenuBuild::Compose<SCustomization>();
+  });
+  built &= customized;
   built &= MenuBuild::Try("Shop", MenuBuild::Compose<SShop>);
-  co_await NextFrame();
   built &= MenuBuild::Try("fight loading screen", SLoadingScreen::BuildHidden);
-  // Walking the new scenes for their pictures is a frame's work of its own.
-  co_await NextFrame();
-  // Their pictures would otherwise all be taken in with the first frame that shows them: the pages beside the main one
-  // as the camera glides there, the versus screen as it opens.
-  for (const AMSceneBase* scene :
-       {static_cast<AMSceneBase*>(&SCustomization::Instance()), static_cast<AMSceneBase*>(&SShop::Instance()),
-        static_cast<AMSceneBase*>(&SLoadingScreen::Instance())}) {
-    if (scene->Root()) PreloadPictures(scene->Root()->GetNode());
-  }
-  for (const char* picture : kPopUpPictures) MSpriteCache::GetPreloaded(picture);
 
-  co_await counter.iCountTo(100);
+  const Ref<PCBChooser> chooser = customized ? SCustomization::Instance().PCBChooser : nullptr;
+  const auto fill = [chooser, &built](int share) {
+    built &= MenuBuild::Try("Customization", [&] { chooser->FillSections(share); });
+  };
+  // The scenes' pictures are walked for first, as they are then decoded on threads while frames go on.
+  std::vector<std::function<void()>> rest{[chooser, fill] {
+    PreloadTheNewScenes();
+    if (chooser) fill((chooser->SectionsLeft() + 1) / 2);
+  }};
+  for (int turns = 100 - kOtherScenesPercent - 1; chooser && turns > 0; --turns) {
+    rest.emplace_back([chooser, fill, turns] { fill((chooser->SectionsLeft() + turns - 1) / turns); });
+  }
+  const Routine counting = counter.iCountTo(100, std::move(rest));
+  co_await counting;
   if (!built) {
     Splash().SetSupportTip();
     co_return;

@@ -21,6 +21,16 @@ Routine SplashCounter::iCountTo(int percent) {
   }
 }
 
+Routine SplashCounter::iCountTo(int percent, std::vector<std::function<void()>> steps) {
+  auto step = steps.begin();
+  while (shown < percent) {
+    Splash().SetLoadingText(++shown);
+    if (step != steps.end()) (*step++)();
+    co_await WaitSeconds(kStepSeconds);
+  }
+  for (; step != steps.end(); ++step) (*step)();
+}
+
 SkeletonReadAhead::SkeletonReadAhead(std::string name) : name(std::move(name)) {
   const std::string path = "spine/" + this->name;
   // A missing one is reported by the cache, on this thread.

@@ -5,6 +5,7 @@
 #include <future>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "host/core/ref.h"
 
@@ -18,6 +19,8 @@ class SplashCounter {
   explicit SplashCounter(int start) : shown(start) {}
 
   Routine iCountTo(int percent);
+  /// Runs one of the steps with each count, in turn, and those that are left over once it has counted to `percent`.
+  Routine iCountTo(int percent, std::vector<std::function<void()>> steps);
 
  private:
   int shown;

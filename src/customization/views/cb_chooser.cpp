@@ -1,5 +1,7 @@
 #include "customization/views/cb_chooser.h"
 
+#include <algorithm>
+
 #include "app/scenes/main_overlay.h"
 #include "customization/commands/content_box_commands.h"
 #include "customization/model/set_sections.h"
@@ -41,7 +43,7 @@ void PCBChooser::RenderPipeline() {
   pcbSkin = MakeBox<Skin>("ContentBoxSkin", 270);
   pcbElixir = MakeBox<Elixir>("ContentBoxElixir", 240);
   pcbCharacter = MakeBox<Character>("ContentBoxCharacter", 240);
-  FillCatalogues();
+  if (!fillCataloguesLater) FillCatalogues();
   pcbAbility->Hide().SetHighlighBtn(abilityCB);
   pcbSkin->Hide().SetHighlighBtn(equipmentCB);
   pcbElixir->Hide().SetHighlighBtn(elixirCB);
@@ -88,10 +90,72 @@ Ref<PCBNotification> PCBChooser::Badge(const Ref<MButton>& tab, const Ref<IMStac
 }
 
 void PCBChooser::FillCatalogues() {
-  pcbAbility->AddSections(MDomainCache::allAbilities, true, true, true, false).AddDummySectionFix();
-  pcbCharacter->AddSectionsCustom(MDomainCache::allCharacters, true, true, true, false).AddDummySectionFix();
-  pcbSkin->AddSections(MDomainCache::allSkins, true, true, true, false).AddDummySectionFix();
-  pcbElixir->AddSectionsCustom(MDomainCache::allElixirs, false, false, false, false).AddDummySectionFix();
+  nextCatalogue = nextSection = 0;
+  FillSections(SectionsLeft());
+}
+
+namespace {
+
+/// Moves, characters, equipment and elixirs, in the order in which they are filled.
+constexpr int kCatalogues = 4;
+
+int SectionsOf(int catalogue) {
+  const auto size = [](const auto& sections) { return sections ? sections->size() : 0; };
+  switch (catalogue) {
+    case 0:
+      return size(MDomainCache::allAbilities);
+    case 1:
+      return size(MDomainCache::allCharacters);
+    case 2:
+      return size(MDomainCache::allSkins);
+    case 3:
+      return size(MDomainCache::allElixirs);
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
+int PCBChooser::SectionsLeft() const {
+  int left = -nextSection;
+  // A catalogue without sections still takes a step, which adds its spacer.
+  for (int catalogue = nextCatalogue; catalogue < kCatalogues; ++catalogue) left += std::max(SectionsOf(catalogue), 1);
+  return left;
+}
+
+void PCBChooser::FillSections(int count) {
+  while (count > 0 && nextCatalogue < kCatalogues) {
+    const int catalogue = nextCatalogue;
+    const int section = nextSection;
+    const bool last = section + 1 >= SectionsOf(catalogue);
+    // Moved on first, so that a section whose adding fails is not tried again.
+    if (last) {
+      ++nextCatalogue;
+      nextSection = 0;
+    } else {
+      ++nextSection;
+    }
+    --count;
+    switch (catalogue) {
+      case 0:
+        pcbAbility->AddSections(MDomainCache::allAbilities, true, true, true, false, section, 1);
+        if (last) pcbAbility->AddDummySectionFix();
+        break;
+      case 1:
+        pcbCharacter->AddSectionsCustom(MDomainCache::allCharacters, true, true, true, false, section, 1);
+        if (last) pcbCharacter->AddDummySectionFix();
+        break;
+      case 2:
+        pcbSkin->AddSections(MDomainCache::allSkins, true, true, true, false, section, 1);
+        if (last) pcbSkin->AddDummySectionFix();
+        break;
+      default:
+        pcbElixir->AddSectionsCustom(MDomainCache::allElixirs, false, false, false, false, section, 1);
+        if (last) pcbElixir->AddDummySectionFix();
+        break;
+    }
+  }
 }
 
 void PCBChooser::FillSwapableCharacters() {

@@ -35,6 +35,15 @@ class PCBChooser final : public AMPrefab<PCBChooser>, public IMUpdatable {
   /// Builds the contents of all five boxes again from the cache.
   void FullUpdateCB();
 
+  /// While it is set, a chooser is rendered with its four catalogues empty, for `FillSections` to fill: the menu
+  /// builder fills them over several frames behind the splash, as together they take longer than the rest of the dojo.
+  static inline bool fillCataloguesLater = false;
+  /// How many sections of the catalogues that were left empty are still to be added.
+  int SectionsLeft() const;
+  /// Adds the next `count` of them, in the order in which they are added at once, each catalogue's spacer after its
+  /// last.
+  void FillSections(int count);
+
   PCBChooser& UpdateEnchantableAbilities() { return *this; }
   PCBChooser& OpenEnchantableAbilities(int /*type*/) { return *this; }
   PCBChooser& FocusCharacterCB() { return *this; }
@@ -60,6 +69,10 @@ class PCBChooser final : public AMPrefab<PCBChooser>, public IMUpdatable {
                              const char* domain);
   void FillCatalogues();
   void FillSwapableCharacters();
+
+  /// The catalogue that `FillSections` adds to next, and its next section.
+  int nextCatalogue = 0;
+  int nextSection = 0;
 
   Ref<MButton> abilityCB;
   Ref<MButton> equipmentCB;

@@ -11,9 +11,17 @@
 
 namespace {
 
+constexpr const char* kEffectsFolder = "abilitycard/";
+
 Ref<host::Sprite> BadgeOf(int points) { return MSpriteCache::Get("Ability_Card_" + std::to_string(points)); }
 
 }  // namespace
+
+void PAbilityCard::ReadEffectsAhead() {
+  PGemNew::ReadEffectsAhead();
+  PAbilityEnchParticles::ReadEffectsAhead();
+  UpgradeGlow::ReadAhead(kEffectsFolder);
+}
 
 PAbilityCard& PAbilityCard::SetSharedData(Ref<Ability> value) { return After(ability = std::move(value)); }
 
@@ -30,7 +38,7 @@ void PAbilityCard::RenderPipeline() {
   gem = New<PGemNew>(MFactory::NULL_WORLD(card)->AddRaycaster())->SetSharedData(ability).Render().SetName("Gem");
   enchParticles = New<PAbilityEnchParticles>(MFactory::NULL_WORLD(card))->SetSharedData(ability).Render();
   enchParticles->SetName("EnchParticles").SetPosition(-4.8f, -211);
-  glow.Render(icon, "abilitycard/");
+  glow.Render(icon, kEffectsFolder);
   cardsBar = New<PCardsBarNew>(MFactory::NULL_WORLD(card))->SetSharedData(ability).Render().LoadBlinkAnimation();
   cardsBar->SetPosition(-3.6f, -390).SetScale(0.46f).SetName("CardsBar");
   cards = MFactory::CreateMText(card, "cards", "cards", -4, -431, 30)->SetColor(103, 113, 141, 255);

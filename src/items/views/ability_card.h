@@ -17,6 +17,11 @@ class PAbilityCard final : public AMPrefab<PAbilityCard> {
  public:
   using AMPrefab::AMPrefab;
 
+  /// Has the files of the effects of a card, its gem's and glow's among them, read on a thread: they are most of what
+  /// building the first one takes, on the first tap that opens a move's screen. The gems' skeletons are
+  /// `PGemNew::Skeletons`.
+  static void ReadEffectsAhead();
+
   PAbilityCard& SetSharedData(Ref<Ability> value);
   /// Leaves the gem's element and level to `UpdateGem`.
   PAbilityCard& Update();

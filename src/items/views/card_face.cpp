@@ -8,6 +8,8 @@
 namespace {
 
 constexpr float kCardSize = 512;
+constexpr const char* kCommonGlow = "Card_Common_Glow";
+constexpr const char* kEpicGlow = "Card_Epic_Glow";
 
 }  // namespace
 
@@ -38,8 +40,14 @@ Ref<PCardsBarNew> CreateCardsBarUnder(const Ref<MEntity>& icon, const Ref<Item>&
 }
 
 void UpgradeGlow::Render(const Ref<MEntity>& card, const std::string& folder) {
-  upgradeParticleCommon = MParticle::Create(card, folder + "Card_Common_Glow", true, false, 0, 0);
-  upgradeParticleEpic = MParticle::Create(card, folder + "Card_Epic_Glow", true, false, 0, 0);
+  upgradeParticleCommon = MParticle::Create(card, folder + kCommonGlow, true, false, 0, 0);
+  upgradeParticleEpic = MParticle::Create(card, folder + kEpicGlow, true, false, 0, 0);
+}
+
+void UpgradeGlow::ReadAhead(const std::string& folder) {
+  const std::string common = folder + kCommonGlow;
+  const std::string epic = folder + kEpicGlow;
+  MParticle::ReadAhead({common.c_str(), epic.c_str()});
 }
 
 MParticle& UpgradeGlow::For(const Item& item) const {

@@ -31,6 +31,8 @@ class UpgradeGlow {
  public:
   /// The folder is one under "particles/", with its slash, or empty.
   void Render(const Ref<MEntity>& card, const std::string& folder);
+  /// Has the files of the glows in that folder read on a thread, ahead of the first rendering.
+  static void ReadAhead(const std::string& folder);
   MParticle& For(const Item& item) const;
 
  private:

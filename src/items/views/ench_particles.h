@@ -12,6 +12,9 @@ class PAbilityEnchParticles final : public AMPrefab<PAbilityEnchParticles> {
  public:
   using AMPrefab::AMPrefab;
 
+  /// Has the files of its three effects read on a thread, ahead of the first rendering.
+  static void ReadEffectsAhead();
+
   PAbilityEnchParticles& SetSharedData(Ref<Ability> value);
   PAbilityEnchParticles& DecideParticle();
   PAbilityEnchParticles& Update() { return DecideParticle(); }

@@ -15,14 +15,33 @@ constexpr float kTimeScale = 2;
 constexpr int kInFrontOfCard = 5;
 constexpr int kBehindCard = -1;
 constexpr const char* kHighlightClip = "abGemBeginEnchant";
+constexpr const char* kGlowPrefix = "abilityCard/Gem_Particle_";
+
+std::string SkeletonOf(std::string_view element) { return "enchant/" + std::string(element) + "Gem"; }
 
 std::string AnimationOf(int level) { return "lvl_" + std::to_string(std::max(level, 1)); }
 
 Ref<MParticle> CreateGlow(const Ref<MEntity>& root, const std::string& element) {
-  return MParticle::Create(root, "abilityCard/Gem_Particle_" + element, true, false, -4, -208);
+  return MParticle::Create(root, kGlowPrefix + element, true, false, -4, -208);
 }
 
 }  // namespace
+
+std::vector<std::string> PGemNew::Skeletons() {
+  std::vector<std::string> skeletons;
+  for (const char* element : {CONSTANTS_ABILITY::TYPE_EARTH, CONSTANTS_ABILITY::TYPE_FIRE, CONSTANTS_ABILITY::TYPE_WIND,
+                              CONSTANTS_ABILITY::TYPE_WATER}) {
+    skeletons.push_back(SkeletonOf(element));
+  }
+  return skeletons;
+}
+
+void PGemNew::ReadEffectsAhead() {
+  const std::string fire = kGlowPrefix + std::string(CONSTANTS_ABILITY::TYPE_FIRE);
+  const std::string wind = kGlowPrefix + std::string(CONSTANTS_ABILITY::TYPE_WIND);
+  const std::string water = kGlowPrefix + std::string(CONSTANTS_ABILITY::TYPE_WATER);
+  MParticle::ReadAhead({fire.c_str(), wind.c_str(), water.c_str()});
+}
 
 PGemNew& PGemNew::SetSharedData(Ref<Ability> value) { return After(ability = std::move(value)); }
 
@@ -42,7 +61,7 @@ void PGemNew::RenderPipeline() {
 
 std::string PGemNew::SkeletonPath() const {
   const bool hasOwnGem = ability->enchantedFire() || ability->enchantedWind() || ability->enchantedWater();
-  return "enchant/" + (hasOwnGem ? ability->getEnchantment() : CONSTANTS_ABILITY::TYPE_EARTH) + "Gem";
+  return SkeletonOf(hasOwnGem ? ability->getEnchantment() : CONSTANTS_ABILITY::TYPE_EARTH);
 }
 
 void PGemNew::PlaceGem() {

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/views/prefab.h"
 
@@ -15,6 +16,11 @@ class PBlocker;
 class PGemNew final : public AMPrefab<PGemNew> {
  public:
   using AMPrefab::AMPrefab;
+
+  /// The skeletons of the gems of every element, which a card reads as it is built.
+  static std::vector<std::string> Skeletons();
+  /// Has the files of its glows read on a thread, ahead of the first card.
+  static void ReadEffectsAhead();
 
   PGemNew& SetSharedData(Ref<Ability> value);
   /// Grows to the ability's level, or to the one given, in the ability's element. A level below 1 counts as 1.

@@ -1,5 +1,6 @@
 #include "customization/views/content_box/content_box.h"
 
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -217,9 +218,11 @@ template <class T>
 template <class Holder, class Catalogue>
 PContentBox<T>& PContentBox<T>::AddAll(const Ref<Catalogue>& catalogue, std::vector<Ref<Holder>>& list,
                                        bool renderAdditionalData, bool renderLocked, bool renderNew,
-                                       bool renderBackground) {
+                                       bool renderBackground, int first, int count) {
   if (!HasSets(catalogue)) return *this;
-  for (const auto& section : *catalogue) {
+  const int end = first + std::min(count, catalogue->size() - first);
+  for (int index = std::max(first, 0); index < end; ++index) {
+    const auto section = catalogue->get(index);
     if constexpr (std::is_same_v<Holder, PCBSection<T>>) host::Log(section->getId());
     if (!HasSets(section)) continue;
     list.push_back(Build<Holder>(section, renderAdditionalData, renderLocked, renderNew, renderBackground,
@@ -250,6 +253,29 @@ template <class T>
 PContentBox<T>& PContentBox<T>::AddSectionsCustom(const Ref<SetSections<T>>& catalogue, bool renderAdditionalData,
                                                   bool renderLocked, bool renderNew, bool renderBackground) {
   return AddAll(catalogue, setSectionsCustom, renderAdditionalData, renderLocked, renderNew, renderBackground);
+}
+
+template <class T>
+PContentBox<T>& PContentBox<T>::AddSections(const Ref<SetSectionsBar<T>>& catalogue, bool renderAdditionalData,
+                                            bool renderLocked, bool renderNew, bool renderBackground, int first,
+                                            int count) {
+  return AddAll(catalogue, setSectionsBar, renderAdditionalData, renderLocked, renderNew, renderBackground, first,
+                count);
+}
+
+template <class T>
+PContentBox<T>& PContentBox<T>::AddSections(const Ref<SetSections<T>>& catalogue, bool renderAdditionalData,
+                                            bool renderLocked, bool renderNew, bool renderBackground, int first,
+                                            int count) {
+  return AddAll(catalogue, setSections, renderAdditionalData, renderLocked, renderNew, renderBackground, first, count);
+}
+
+template <class T>
+PContentBox<T>& PContentBox<T>::AddSectionsCustom(const Ref<SetSections<T>>& catalogue, bool renderAdditionalData,
+                                                  bool renderLocked, bool renderNew, bool renderBackground, int first,
+                                                  int count) {
+  return AddAll(catalogue, setSectionsCustom, renderAdditionalData, renderLocked, renderNew, renderBackground, first,
+                count);
 }
 
 template <class T>

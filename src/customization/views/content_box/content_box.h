@@ -1,6 +1,8 @@
 // The popup list of the dojo that shows a catalogue, or the cards that may replace an equipped one.
 #pragma once
 
+#include <limits>
+
 #include <string_view>
 #include <vector>
 
@@ -88,6 +90,14 @@ class PContentBox final : public AMPrefab<PContentBox<T>>, public IMScrollable, 
                                  bool renderNew, bool renderBackground);
   PContentBox& AddSectionsSwap(const Ref<SetSections<T>>& catalogue, bool renderAdditionalData, bool renderLocked,
                                bool renderNew, bool renderBackground);
+  /// As the three above, but only `count` of the catalogue's sections, from its `first` on, so that a catalogue can be
+  /// added a few sections a frame.
+  PContentBox& AddSections(const Ref<SetSectionsBar<T>>& catalogue, bool renderAdditionalData, bool renderLocked,
+                           bool renderNew, bool renderBackground, int first, int count);
+  PContentBox& AddSections(const Ref<SetSections<T>>& catalogue, bool renderAdditionalData, bool renderLocked,
+                           bool renderNew, bool renderBackground, int first, int count);
+  PContentBox& AddSectionsCustom(const Ref<SetSections<T>>& catalogue, bool renderAdditionalData, bool renderLocked,
+                                 bool renderNew, bool renderBackground, int first, int count);
   /// A card at the end of a plain section.
   PContentBox& AddElement(int sectionRow, const Ref<T>& item, const Ref<AMScriptableEvent>& scriptableEvent);
 
@@ -155,7 +165,8 @@ class PContentBox final : public AMPrefab<PContentBox<T>>, public IMScrollable, 
   void RenderPipeline() override;
   template <class Holder, class Catalogue>
   PContentBox& AddAll(const Ref<Catalogue>& catalogue, std::vector<Ref<Holder>>& list, bool renderAdditionalData,
-                      bool renderLocked, bool renderNew, bool renderBackground);
+                      bool renderLocked, bool renderNew, bool renderBackground, int first = 0,
+                      int count = std::numeric_limits<int>::max());
   /// Kind by kind: plain, set, bar, custom, swap.
   void ForEachHolder(const auto& action);
   template <class Holder, class Model>
