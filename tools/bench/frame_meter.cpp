@@ -27,9 +27,11 @@ std::string_view FrameTimes::WorstFramePhase() const {
   return drawing.at(worst) > phases.at(worst)[longest] ? "draw" : host::Name(longest);
 }
 
-double FrameTimes::PacedSeconds() const {
+double FrameTimes::PacedSeconds(std::size_t first) const {
   double seconds = 0;
-  for (const double frame : whole) seconds += std::max(frame, 1.0 / host::time::kFramesPerSecond);
+  for (std::size_t frame = first; frame < whole.size(); ++frame) {
+    seconds += std::max(whole[frame], 1.0 / host::time::kFramesPerSecond);
+  }
   return seconds;
 }
 

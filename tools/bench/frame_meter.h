@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -48,8 +49,8 @@ struct FrameTimes {
   /// When each frame began, in seconds of the monotonic clock, so that a profile of the run can be cut to one frame.
   std::vector<double> began;
 
-  /// How long they take when none may be shorter than a sixtieth of a second.
-  double PacedSeconds() const;
+  /// How long they take from the `first` on, when none may be shorter than a sixtieth of a second.
+  double PacedSeconds(std::size_t first = 0) const;
   /// Where the longest frame spent most of its time: one of the engine's phases, or "draw".
   std::string_view WorstFramePhase() const;
 };

@@ -163,6 +163,7 @@ void Measure(LaunchOptions options) {
   FrameMeter meter(game.Network());
   game.runFrame = [&](host::Engine& engine) { meter.RunFrame(engine); };
   game.Frames();
+  // Up to the end of the first frame, which the splash's paced time therefore leaves out.
   const double firstFrameSeconds = loadSeconds + launch.Seconds();
   // The first picture on the screen, what it draws and not the background alone. The frames until then run unpaced
   // here, but they are also the splash's frames, which its paced time counts.
@@ -296,7 +297,7 @@ void Measure(LaunchOptions options) {
                    {"worst_frame_ms", Milliseconds(worstFrame)},
                    {"worst_main_thread_ms", Milliseconds(worstMainThread)},
                    {"first_frame_s", Rounded(firstShownSeconds)},
-                   {"menu_over_floor", Rounded((firstFrameSeconds + splash.PacedSeconds()) / kStartUpFloorSeconds)},
+                   {"menu_over_floor", Rounded((firstFrameSeconds + splash.PacedSeconds(1)) / kStartUpFloorSeconds)},
                    {"headless_speed", Rounded(headlessSpeed)},
                    {"peak_rss_mb", Rounded(peakMegabytes)},
                    {"screens", perScreen}};
