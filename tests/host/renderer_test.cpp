@@ -166,8 +166,10 @@ TEST_F(RendererTest, ALargePreloadTakenInOverFramesShowsWholeWheneverItComesInto
     WritePng(pixels, file);
     return New<Sprite>(file, Vec2(kSide));
   };
+  // Its room is made elsewhere, and then each level is let go of once it is taken in: shown while the room is being
+  // made, between bands of its largest level, in its smaller levels, and once it is all in.
   constexpr int kAllIn = -1;
-  for (const int picturesBefore : {0, 1, kAllIn}) {
+  for (const int picturesBefore : {0, 1, 2, 3, 5, kAllIn}) {
     SCOPED_TRACE(picturesBefore);
     const Ref<Sprite> sprite = banded(picturesBefore);
     sprite->Preload();
@@ -181,6 +183,44 @@ TEST_F(RendererTest, ALargePreloadTakenInOverFramesShowsWholeWheneverItComesInto
     for (const int row : {600, 800, 1100, 1300, 1450}) EXPECT_THAT(At(0, kSide / 2 - row), Shows(bandOf(row))) << row;
     box.SetActive(false);
   }
+}
+
+TEST_F(RendererTest, ALargePreloadAskedForWholeOrLetGoOfWhileItIsTakenInShowsAsItShould) {
+  constexpr int kSide = 2000;
+  const auto halves = [&](int name) {
+    Pixels pixels{kSide, kSide};
+    for (int i = 0; i < kSide * kSide; ++i) pixels.colors.push_back(i / kSide < kSide / 2 ? kRed : kGreen);
+    const std::string file = folder.Write(fmt::format("halves{}.png", name), "");
+    WritePng(pixels, file);
+    return New<Sprite>(file, Vec2(kSide));
+  };
+  // Taken in at half its size and asked for whole halfway through: the levels already taken in were let go of, so it
+  // is read again rather than filled from what is gone.
+  const Ref<Sprite> widened = halves(0);
+  widened->Preload(Vec2(kSide / 2));
+  for (int picture = 0; picture < 3; ++picture) renderer.Draw();
+  widened->Preload();
+  DrawUntilPreloaded();
+  Node& box = AddBox(canvas, {}, Vec2(2 * kSide));
+  box.Require<Image>().SetSprite(widened);
+  EXPECT_THAT(At(0, 100), Shows(kRed));
+  EXPECT_THAT(At(0, -100), Shows(kGreen));
+  box.SetActive(false);
+
+  // Let go of by its owner halfway: it is taken in and then given back, and the next is unharmed.
+  {
+    const Ref<Sprite> dropped = halves(1);
+    dropped->Preload();
+    for (int picture = 0; picture < 2; ++picture) renderer.Draw();
+  }
+  DrawUntilPreloaded();
+  const Ref<Sprite> next = halves(2);
+  next->Preload();
+  renderer.Draw();
+  box.SetActive(true);
+  box.Require<Image>().SetSprite(next);
+  EXPECT_THAT(At(0, 100), Shows(kRed));
+  EXPECT_THAT(At(0, -100), Shows(kGreen));
 }
 
 TEST_F(RendererTest, APictureReadAheadIsReadOnceAndShownWholeWhenAskedForBeforeItsReadingEnds) {
