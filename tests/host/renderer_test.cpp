@@ -167,8 +167,10 @@ TEST_F(RendererTest, ALargePreloadTakenInOverFramesShowsWholeWheneverItComesInto
     WritePng(pixels, file);
     return New<Sprite>(file, Vec2(kSide));
   };
+  // Its room is made elsewhere, and then each level is let go of once it is taken in: shown while the room is being
+  // made, between bands of its largest level, in its smaller levels, and once it is all in.
   constexpr int kAllIn = -1;
-  for (const int picturesBefore : {0, 1, kAllIn}) {
+  for (const int picturesBefore : {0, 1, 2, 3, 5, kAllIn}) {
     SCOPED_TRACE(picturesBefore);
     const Ref<Sprite> sprite = banded(picturesBefore);
     sprite->Preload();
@@ -349,6 +351,66 @@ struct SizedPicture final : Drawable {
   Ref<const Texture> texture;
   Vec2 reach;
 };
+
+TEST_F(RendererTest, ALargePreloadAskedForWholeOrLetGoOfWhileItIsTakenInShowsAsItShould) {
+  // Taken in at half its size and asked for whole once part of that is in, as far as a busy machine lets the frames
+  // get so far: what was in has been let go of, so it is read again whole rather than filled from what is gone.
+  constexpr int kLarge = 4000;
+  struct Halves final : Texture {
+    Pixels ReadPixels() const override {
+      Pixels pixels{kLarge, kLarge, std::vector<Color>(std::size_t(kLarge) * kLarge, kGreen)};
+      std::fill_n(pixels.colors.begin(), pixels.colors.size() / 2, kRed);
+      ++reads;
+      return pixels;
+    }
+    Vec2 SizeBeforeReading() const override { return Vec2(kLarge); }
+    mutable std::atomic<int> reads = 0;
+  };
+  const auto widened = New<Halves>();
+  widened->Preload(Vec2(kLarge / 2));
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (widened->reads == 0 && std::chrono::steady_clock::now() < end) renderer.Draw();
+  // Its levels, its room, and then a frame's share of its rows.
+  for (int picture = 0; picture < 3; ++picture) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    renderer.Draw();
+  }
+  ASSERT_TRUE(renderer.Preloading());
+  widened->Preload();
+  DrawUntilPreloaded();
+  EXPECT_EQ(widened->reads, 2);
+  // A texel to a pixel, the upper half red.
+  auto& shown = Node::Create("widened").Add<SizedPicture>(widened, Vec2(kLarge));
+  shown.SetSortingOrder(0);
+  for (const int x : {-100, 100}) {
+    EXPECT_THAT(At(x, 100), Shows(kRed)) << x;
+    EXPECT_THAT(At(x, -100), Shows(kGreen)) << x;
+  }
+  shown.GetNode().Destroy();
+
+  // Let go of by its owner halfway: it is taken in and then given back, and the next is unharmed.
+  constexpr int kSide = 2000;
+  const auto halves = [&](int name) {
+    Pixels pixels{kSide, kSide};
+    for (int i = 0; i < kSide * kSide; ++i) pixels.colors.push_back(i / kSide < kSide / 2 ? kRed : kGreen);
+    const std::string file = folder.Write(fmt::format("halves{}.png", name), "");
+    WritePng(pixels, file);
+    return New<Sprite>(file, Vec2(kSide));
+  };
+  {
+    const Ref<Sprite> dropped = halves(0);
+    dropped->Preload();
+    for (int picture = 0; picture < 2; ++picture) renderer.Draw();
+  }
+  DrawUntilPreloaded();
+  const Ref<Sprite> next = halves(1);
+  next->Preload();
+  renderer.Draw();
+  Node& box = AddBox(canvas, {}, Vec2(2 * kSide));
+  box.Require<Image>().SetSprite(next);
+  EXPECT_THAT(At(0, 100), Shows(kRed));
+  EXPECT_THAT(At(0, -100), Shows(kGreen));
+}
 
 /// Stripes two texels wide, which the next level shows one texel wide. Its second reading, which leaves out its largest
 /// level when it is drawn small, may be held back.

@@ -112,12 +112,17 @@ Routine PIPELINE_LOAD_FIGHT::iPipeline() {
   SLoadingScreen& versus = SLoadingScreen::Instance();
   versus.SetSharedData(tournament).RefreshPlayerL().Show();
   versus.AnimateShowBackground();
+  SetUnseenMenusAside();
   PreloadStage(*tournament);
   MAudioPlayer::DecodeAhead({CONSTANTS_SOUNDS::LOADFIGHT});
   // The fight scene makes its effects as it is prepared, behind this screen.
   PFightVFX::ReadEffectsAhead();
   PPlayerVFX::ReadEffectsAhead();
   co_await WaitSeconds(kCloseSeconds);
+  // Closed, the screen hides the menus, so their pictures are let go of before most of the stage is taken in rather
+  // than after, and the two are not held at once.
+  HideMenus();
+  SetMenusAside();
 
   MAudioPlayer::Play(CONSTANTS_SOUNDS::LOADFIGHT);
   if (!co_await opponent->Finished()) co_return AbortFight(nullptr);
@@ -127,9 +132,7 @@ Routine PIPELINE_LOAD_FIGHT::iPipeline() {
   co_await WaitSeconds(0.5f);
 
   MAudioPlayer::Play(CONSTANTS_SOUNDS::DASHFORWARD2, /*delay=*/0.4f, /*loop=*/false, 1);
-  HideMenus();
   PrepareFightScene();
-  SetMenusAside();
   co_await WaitSeconds(0.1f);
   co_await iIntroduceFighters();
   co_await iComicBeforeBoss();

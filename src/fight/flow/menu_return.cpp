@@ -51,6 +51,8 @@ void HideMenus() {
   SStaticObjects::Instance().HideInfoBoxes();
 }
 
+void SetUnseenMenusAside() { host::Texture::SetAside(kMenuPictures); }
+
 void SetMenusAside() {
   host::Texture::SetAside(kMenuPictures);
   host::Texture::TakeBack(kBoutPictures);

@@ -17,9 +17,12 @@ void LeaveStage(const Ref<APEndScreen>& endScreen);
 void ShowMenus();
 /// Both of the above. It also rewinds the shop, runs that set of `MUIUpdater` and releases the fight's assets.
 void ReturnToMenus(const Ref<APEndScreen>& endScreen, void (*refreshSet)());
+/// Has the renderer let go of the menus' pictures that it does not show now, as those of the pages beside the one
+/// left: as a fight begins to load, before the stage is taken in.
+void SetUnseenMenusAside();
 /// Has the renderer let go of the pictures that the bout does not show, as those of the menus, the dojo, the shop and
-/// the chests, and take back those of the bout before that its end screen let go of: once the fight scene is prepared
-/// behind the versus screen.
+/// the chests, and take back those of the bout before that its end screen let go of: once the versus screen hides the
+/// menus.
 void SetMenusAside();
 /// Has the renderer let go of the bout's pictures that the end screen does not show, and take back those of the menus,
 /// so that they are in again when the player leaves it: as it opens.

@@ -98,6 +98,7 @@ struct Renderer::State {
         warmUp(this->surface.context,
                this->surface.framebuffer ? WarmUp::Target::Framebuffer : WarmUp::Target::Surface) {
     SetUp();
+    MakeRoomElsewhere();
     GlContext::ReleaseCurrent();
     thread = std::thread([this] { Run(); });
   }
@@ -110,6 +111,14 @@ struct Renderer::State {
     changed.notify_all();
     thread.join();
     surface.context.MakeCurrent();
+  }
+
+  /// Large textures' room is made on a thread of the store's; where the system gives no other context, here.
+  void MakeRoomElsewhere() {
+    try {
+      textures.MakeRoomWith(surface.context.Share());
+    } catch (const std::exception&) {
+    }
   }
 
   void SetUp() {

@@ -3,9 +3,11 @@
 #include <GLES3/gl3.h>
 
 #include <malloc.h>
+#include <pthread.h>
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
 #include <optional>
 #include <thread>
@@ -13,6 +15,7 @@
 #include <unordered_set>
 
 #include "host/core/log.h"
+#include "host/render/gl_context.h"
 #include "host/render/mipmaps.h"
 
 namespace host {
@@ -25,6 +28,9 @@ constexpr int kOwnMappingFrom = 256 * 1024;
 constexpr std::size_t kPreloadThreads = 4;
 /// Of preloaded pixels, so many bytes are taken in a frame, so that a large picture's copy is spread over several.
 constexpr std::size_t kPreloadBytesPerFrame = 4 << 20;
+/// A preloaded texture of so many bytes or more has its room made elsewhere, where there is a thread for it: the
+/// driver clears it, and the first touch of so much fresh memory costs far more than copying into it.
+constexpr std::size_t kRoomElsewhereFrom = 2 << 20;
 /// A texture is drawn in so many frames before its levels are fitted, so that a picture that grows into its place, as
 /// a pop-up does, is fitted to where it stays.
 constexpr int kFramesBeforeFitting = 60;
@@ -146,11 +152,10 @@ std::pair<std::size_t, std::size_t> HeldLevels(const std::vector<Pixels>& levels
   return {held.unused, held.smaller ? levels.size() - held.unused : 1};
 }
 
-/// Makes room in the bound texture for `count` levels from the `first`. On the thread that draws, as all that follows.
-void Allocate(const std::vector<Pixels>& levels, std::size_t first = 0, std::size_t count = 0) {
-  if (count == 0) count = levels.size() - first;
-  const Pixels& largest = levels[first];
-  glTexStorage2D(GL_TEXTURE_2D, int(count), GL_RGBA8, largest.width, largest.height);
+/// Makes room in the bound texture for `count` levels, the largest `width` by `height`. On the thread that draws, as
+/// all that follows, or on the one that makes room.
+void Allocate(int width, int height, std::size_t count) {
+  glTexStorage2D(GL_TEXTURE_2D, int(count), GL_RGBA8, width, height);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, count > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -170,7 +175,7 @@ std::tuple<Vec2, int, std::shared_ptr<const Opacity>> UploadWhole(std::future<Te
   auto opacity = std::make_shared<const Opacity>(std::move(decoded->opacity));
   uploads.emplace_back([texture, decoded] {
     texture->Bind();
-    Allocate(decoded->levels);
+    Allocate(decoded->levels[0].width, decoded->levels[0].height, decoded->levels.size());
     for (int level = 0; const Pixels& pixels : decoded->levels) UploadRows(level++, pixels, 0, pixels.height);
   });
   const std::vector<Pixels>& levels = decoded->levels;
@@ -185,11 +190,88 @@ std::future<TextureStore::Decoding> StartDecoding(const Texture& texture, Textur
 }
 
 /// Also when it is only read once it is taken in.
-bool IsReady(const std::future<TextureStore::Decoding>& decoding) {
-  return decoding.wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
+template <typename T>
+bool IsReady(const std::future<T>& future) {
+  return future.wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
 }
 
 }  // namespace
+
+/// A thread with a context of its own current, which makes the room for textures in turn.
+class RoomMaker {
+ public:
+  /// Throws when the context cannot be made current there.
+  explicit RoomMaker(std::unique_ptr<GlContext> made) : context(std::move(made)) {
+    std::promise<void> current;
+    std::future<void> ready = current.get_future();
+    thread = std::thread([this, &current] {
+      pthread_setname_np(pthread_self(), "texture room");
+      try {
+        context->MakeCurrent();
+      } catch (...) {
+        current.set_exception(std::current_exception());
+        return;
+      }
+      current.set_value();
+      Run();
+    });
+    try {
+      ready.get();
+    } catch (...) {
+      thread.join();
+      throw;
+    }
+  }
+  RoomMaker(const RoomMaker&) = delete;
+  /// What is left to make is not made.
+  ~RoomMaker() {
+    {
+      const std::scoped_lock lock(mutex);
+      stopping = true;
+    }
+    changed.notify_all();
+    thread.join();
+  }
+
+  /// Ready once `make` has run there and OpenGL has carried it out, so that another context may use what it made.
+  std::future<void> Make(std::function<void()> make) {
+    std::packaged_task<void()> task([make = std::move(make)] {
+      make();
+      glFinish();
+    });
+    std::future<void> made = task.get_future();
+    {
+      const std::scoped_lock lock(mutex);
+      jobs.push_back(std::move(task));
+    }
+    changed.notify_all();
+    return made;
+  }
+
+ private:
+  void Run() {
+    std::unique_lock lock(mutex);
+    while (true) {
+      changed.wait(lock, [&] { return stopping || !jobs.empty(); });
+      if (stopping) break;
+      std::packaged_task<void()> job = std::move(jobs.front());
+      jobs.pop_front();
+      lock.unlock();
+      job();
+      job = {};
+      lock.lock();
+    }
+    lock.unlock();
+    GlContext::ReleaseCurrent();
+  }
+
+  std::unique_ptr<GlContext> context;
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::deque<std::packaged_task<void()>> jobs;
+  bool stopping = false;
+  std::thread thread;
+};
 
 void FreedTextures::Add(unsigned name) {
   const std::scoped_lock lock(mutex);
@@ -231,6 +313,12 @@ TextureStore::TextureStore() {
   // Pictures are large and live from one screen to the next. Left to itself the allocator soon keeps such blocks
   // among its own once they are freed, where they stay, partly reused, long after the pictures are gone.
   mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
+}
+
+TextureStore::~TextureStore() = default;
+
+void TextureStore::MakeRoomWith(std::unique_ptr<GlContext> context) {
+  roomMaker = std::make_unique<RoomMaker>(std::move(context));
 }
 
 std::vector<Ref<const Texture>> TextureStore::Prepare(std::span<const Batch> batches, std::span<const Batch> hidden,
@@ -310,7 +398,7 @@ std::vector<Ref<const Texture>> TextureStore::Prepare(std::span<const Batch> bat
       continue;
     }
     std::size_t unlimited = SIZE_MAX;
-    TakeIn(*preload, unlimited);
+    TakeIn(*preload, unlimited, /*now=*/true);
     loaded.push_back(std::move(preload->source));
     preload = preloading.erase(preload);
   }
@@ -373,6 +461,8 @@ void TextureStore::StartPreloads() {
   std::size_t waiting = 0;
   for (Preload& preload : preloading) {
     if (preload.source->NeedsMipmaps() && preload.decoding.valid() && IsReady(preload.decoding)) Collect(preload);
+    // What is being taken in goes level by level, so the next large one may be decoded meanwhile.
+    if (preload.texture) continue;
     waiting += preload.decoding.valid() ? DecodingBytes(*preload.source) : BytesOf(*preload.levels);
   }
   for (Preload& preload : preloading) {
@@ -425,7 +515,7 @@ void TextureStore::ContinuePreloads(std::vector<Ref<const Texture>>& loaded) {
   }
 }
 
-bool TextureStore::TakeIn(Preload& preload, std::size_t& budget) {
+bool TextureStore::TakeIn(Preload& preload, std::size_t& budget, bool now) {
   if (preload.levels->empty()) Collect(preload);
   // Read again to leave out levels or to load it whole, what is loaded of it stays when the file cannot be read any
   // more, and it is not read again for its levels.
@@ -435,43 +525,63 @@ bool TextureStore::TakeIn(Preload& preload, std::size_t& budget) {
   // holds is taken in, and fitting then reads it again if it is drawn larger.
   if (!preload.held.Within(preload.decoded)) preload.held = preload.decoded;
   // A picture that could not be read has no levels to leave out.
-  const std::shared_ptr<const Levels> levels = preload.levels;
-  preload.held.unused = std::min(preload.held.unused, levels->size() - 1);
-  const auto [first, count] = HeldLevels(*levels, preload.held);
+  Levels& levels = *preload.levels;
+  preload.held.unused = std::min(preload.held.unused, levels.size() - 1);
+  const auto [first, count] = HeldLevels(levels, preload.held);
   if (!preload.texture) {
-    // The driver clears the room that it makes, which costs about as much as filling it, so a large texture waits for
-    // a frame in which nothing else has been taken in yet.
+    // The driver clears the room that it makes, which costs about as much as filling it, so a large texture made here
+    // waits for a frame in which nothing else has been taken in yet.
     std::size_t bytes = 0;
     for (std::size_t level = first; level < first + count; ++level) {
-      bytes += (*levels)[level].colors.size() * sizeof(Color);
+      bytes += levels[level].colors.size() * sizeof(Color);
     }
-    if (bytes > budget && budget < kPreloadBytesPerFrame) return false;
-    budget -= std::min(budget, bytes);
+    const bool elsewhere = roomMaker && !now && bytes >= kRoomElsewhereFrom;
+    if (!elsewhere) {
+      if (bytes > budget && budget < kPreloadBytesPerFrame) return false;
+      budget -= std::min(budget, bytes);
+    }
     preload.texture = NewTexture();
-    uploads.emplace_back([texture = preload.texture, levels, first = first, count = count] {
+    auto allocate = [texture = preload.texture, width = levels[first].width, height = levels[first].height,
+                     count = count] {
       texture->Bind();
-      Allocate(*levels, first, count);
-    });
+      Allocate(width, height, count);
+    };
+    if (elsewhere) {
+      preload.room = roomMaker->Make(std::move(allocate));
+    } else {
+      uploads.emplace_back(std::move(allocate));
+    }
     preload.level = first;
+  }
+  if (preload.room.valid()) {
+    if (!now && !IsReady(preload.room)) return false;
+    preload.room.get();
   }
   for (; preload.level < first + count; ++preload.level, preload.row = 0) {
     if (budget == 0) return false;
-    const Pixels& pixels = (*levels)[preload.level];
+    if (!preload.taking) {
+      Pixels& level = levels[preload.level];
+      preload.taking = std::make_shared<const Pixels>(Pixels{level.width, level.height, std::move(level.colors)});
+      level.colors = {};
+      preload.consumed = true;
+    }
+    const Pixels& pixels = *preload.taking;
     const std::size_t rowBytes = std::size_t(pixels.width) * sizeof(Color);
     const std::size_t fit = std::max<std::size_t>(1, budget / rowBytes);
     const int rows = int(std::min(std::size_t(pixels.height - preload.row), fit));
-    uploads.emplace_back(
-        [texture = preload.texture, levels, level = preload.level, first = first, top = preload.row, rows] {
-          texture->Bind();
-          UploadRows(int(level - first), (*levels)[level], top, rows);
-        });
+    uploads.emplace_back([texture = preload.texture, pixels = preload.taking, level = int(preload.level - first),
+                          top = preload.row, rows] {
+      texture->Bind();
+      UploadRows(level, *pixels, top, rows);
+    });
     preload.row += rows;
     budget -= std::min(budget, std::size_t(rows) * rowBytes);
     if (preload.row < pixels.height) return false;
+    preload.taking.reset();
   }
-  const Vec2 size((*levels)[0].width, (*levels)[0].height);
+  const Vec2 size(levels[0].width, levels[0].height);
   entries.insert_or_assign(
-      &*preload.source, Entry{*preload.source, preload.revision, std::move(preload.texture), size, int(levels->size()),
+      &*preload.source, Entry{*preload.source, preload.revision, std::move(preload.texture), size, int(levels.size()),
                               preload.held, std::make_shared<const Opacity>(std::move(preload.opacity))});
   // How finely it is drawn is measured again from now on, so that one preloaded whole stays whole for a while.
   fits.erase(&*preload.source);
@@ -486,13 +596,14 @@ void TextureStore::Hold(Preload& preload, Held held) {
   if (preload.held == held) return;
   preload.held = held;
   preload.texture.reset();
+  preload.room = {};
+  preload.taking.reset();
   preload.level = 0;
   preload.row = 0;
   const bool begun = preload.decoding.valid() || !preload.levels->empty();
   if (!begun) return;
-  if (held.Within(preload.decoded)) {
-    // An upload on its way may still read them; then they go with the preload.
-    if (preload.levels.use_count() > 1) return;
+  // Levels already taken in have been let go of, so it is decoded again.
+  if (held.Within(preload.decoded) && !preload.consumed) {
     for (std::size_t level = 0; level < preload.levels->size(); ++level) {
       const bool kept = level == held.unused || (level > held.unused && held.smaller);
       if (!kept) std::vector<Color>().swap((*preload.levels)[level].colors);
@@ -502,6 +613,7 @@ void TextureStore::Hold(Preload& preload, Held held) {
   if (preload.decoding.valid()) abandoned.push_back(std::move(preload.decoding));
   preload.decoding = {};
   preload.levels = std::make_shared<Levels>();
+  preload.consumed = false;
   preload.failed = false;
 }
 

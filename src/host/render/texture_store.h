@@ -21,6 +21,9 @@
 
 namespace host {
 
+class GlContext;
+class RoomMaker;
+
 /// The names of textures that nothing holds any more, which the thread that draws gives back to OpenGL.
 class FreedTextures {
  public:
@@ -79,6 +82,12 @@ class TextureStore {
   };
 
   TextureStore();
+  ~TextureStore();
+
+  /// Has the room for large preloaded textures made on a thread of its own, current in `context`, which shares the
+  /// objects of the context that draws: making it costs the driver tens of milliseconds, which a picture would
+  /// otherwise wait for. Without, the thread that draws makes it.
+  void MakeRoomWith(std::unique_ptr<GlContext> context);
 
   /// Frees what belongs to textures that are gone, released or changed beyond a few rows, and loads those that the
   /// batches lack. A picture that cannot be read is logged once, and is invisible. Preloaded textures are decoded on
@@ -166,11 +175,17 @@ class TextureStore {
     Ref<const Texture> source;
     int revision;
     std::future<Decoding> decoding;
-    /// Shared with the uploads on their way.
+    /// Those that are not yet being taken in; the others keep only their sizes.
     std::shared_ptr<Levels> levels = std::make_shared<Levels>();
     std::shared_ptr<GlTexture> texture;
+    /// The room for it being made elsewhere, until it is made.
+    std::future<void> room;
     std::size_t level = 0;
     int row = 0;
+    /// The pixels of the level being taken in, moved out of `levels` and shared with its uploads, so that each level
+    /// is let go of once it is in; and whether any level has been moved out.
+    std::shared_ptr<const Pixels> taking;
+    bool consumed = false;
     /// By a batch of this frame.
     bool needed = false;
     /// What is taken in, and what the decoding on its way or done holds.
@@ -189,9 +204,10 @@ class TextureStore {
   /// Takes in decoded preloads up to this frame's share of bytes, and adds those completed to `loaded`.
   void ContinuePreloads(std::vector<Ref<const Texture>>& loaded);
   /// Takes in its next rows, waiting for its decoding, which has begun, if need be, for at most `budget` bytes less one
-  /// row, which it lessens by what it took; making room for the texture counts as much as filling it. Once the last row
-  /// is in, the texture is among the entries, and it returns true.
-  bool TakeIn(Preload& preload, std::size_t& budget);
+  /// row, which it lessens by what it took; making room for the texture here counts as much as filling it, and a large
+  /// one's room is made elsewhere while frames go on, unless it is needed `now`. Once the last row is in, the texture
+  /// is among the entries, and it returns true.
+  bool TakeIn(Preload& preload, std::size_t& budget, bool now = false);
   std::deque<Preload>::iterator FindPreload(const Texture* texture);
   /// Has a texture that is drawn otherwise than its levels allow decoded again on a thread with `held`.
   void Refit(const Texture* texture, Fit& fit, Held held);
@@ -206,6 +222,7 @@ class TextureStore {
 
   /// Declared first, so that it is the last to go.
   std::shared_ptr<FreedTextures> freed = std::make_shared<FreedTextures>();
+  std::unique_ptr<RoomMaker> roomMaker;
   std::vector<Upload> uploads;
   std::unordered_map<const Texture*, Entry> entries;
   std::deque<Preload> preloading;
