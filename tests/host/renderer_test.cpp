@@ -5,6 +5,8 @@
 #include <atomic>
 #include <chrono>
 #include <future>
+#include <mutex>
+#include <set>
 #include <thread>
 #include <tuple>
 
@@ -410,6 +412,59 @@ TEST_F(RendererTest, ALargePreloadAskedForWholeOrLetGoOfWhileItIsTakenInShowsAsI
   box.Require<Image>().SetSprite(next);
   EXPECT_THAT(At(0, 100), Shows(kRed));
   EXPECT_THAT(At(0, -100), Shows(kGreen));
+}
+
+TEST_F(RendererTest, APictureLetGoOfWhileAReadingOfItNoLongerWantedGoesOnStaysUntilThatReadingEnds) {
+  // Its first reading, at a quarter of its size, waits at a gate that outlives it; the picture is then asked for whole,
+  // read again at once, taken in and let go of by its owner while the first reading still waits.
+  static std::promise<void> release;
+  static const std::shared_future<void> gate = release.get_future().share();
+  static std::mutex mutex;
+  static std::set<const void*> alive;
+  static bool readAfterItWent = false;
+  constexpr int kSide = 512;
+  struct Gated final : Texture {
+    Gated() {
+      const std::scoped_lock lock(mutex);
+      alive.insert(this);
+    }
+    ~Gated() override {
+      const std::scoped_lock lock(mutex);
+      alive.erase(this);
+    }
+    Pixels ReadPixels() const override {
+      if (reads++ == 0) {
+        gate.wait_for(std::chrono::seconds(20));
+        const std::scoped_lock lock(mutex);
+        if (!alive.contains(this)) {
+          readAfterItWent = true;
+          return {};
+        }
+      }
+      return {kSide, kSide, std::vector<Color>(std::size_t(kSide) * kSide, kRed)};
+    }
+    Vec2 SizeBeforeReading() const override { return Vec2(kSide); }
+    mutable std::atomic<int> reads = 0;
+  };
+  WeakRef<Gated> weak;
+  {
+    const auto picture = New<Gated>();
+    weak = picture;
+    picture->Preload(Vec2(kSide / 4));
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (picture->reads == 0 && std::chrono::steady_clock::now() < end) renderer.Draw();
+    picture->Preload();
+    DrawUntilPreloaded();
+    EXPECT_EQ(picture->reads, 2);
+  }
+  for (int picture = 0; picture < 3; ++picture) renderer.Draw();
+  renderer.Finish();
+  EXPECT_TRUE(bool(weak)) << "held while its first reading goes on";
+  release.set_value();
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (weak && std::chrono::steady_clock::now() < end) renderer.Draw();
+  EXPECT_FALSE(bool(weak)) << "let go of once it ended";
+  EXPECT_FALSE(readAfterItWent);
 }
 
 /// Stripes two texels wide, which the next level shows one texel wide. Its second reading, which leaves out its largest

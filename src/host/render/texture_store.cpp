@@ -324,7 +324,7 @@ void TextureStore::MakeRoomWith(std::unique_ptr<GlContext> context) {
 std::vector<Ref<const Texture>> TextureStore::Prepare(std::span<const Batch> batches, std::span<const Batch> hidden,
                                                       bool takePreloads) {
   std::vector<Ref<const Texture>> loaded;
-  std::erase_if(abandoned, [](const std::future<Decoding>& decoding) { return IsReady(decoding); });
+  std::erase_if(abandoned, [](const Abandoned& each) { return IsReady(each.decoding); });
   for (auto entry = entries.begin(); entry != entries.end();) {
     const Ref<const Texture> source = entry->second.source.Lock();
     const bool current =
@@ -610,7 +610,7 @@ void TextureStore::Hold(Preload& preload, Held held) {
     }
     return;
   }
-  if (preload.decoding.valid()) abandoned.push_back(std::move(preload.decoding));
+  if (preload.decoding.valid()) abandoned.push_back({preload.source, std::move(preload.decoding)});
   preload.decoding = {};
   preload.levels = std::make_shared<Levels>();
   preload.consumed = false;

@@ -226,8 +226,13 @@ class TextureStore {
   std::vector<Upload> uploads;
   std::unordered_map<const Texture*, Entry> entries;
   std::deque<Preload> preloading;
-  /// Decodings no longer wanted, kept until they end, as letting go of one waits for it.
-  std::vector<std::future<Decoding>> abandoned;
+  /// A decoding no longer wanted, kept until it ends, as letting go of one waits for it; with the picture it reads,
+  /// which its preload may no longer hold. The picture is declared first, so that it goes after the decoding ends.
+  struct Abandoned {
+    Ref<const Texture> source;
+    std::future<Decoding> decoding;
+  };
+  std::vector<Abandoned> abandoned;
   /// Lets go of what `batches` and `hidden` lack and no preload asked for lately, and notes it on the shelf.
   void SetAside(const std::string& shelf, std::span<const Batch> batches, std::span<const Batch> hidden);
   /// Preloads what the shelf holds, as it was held.
