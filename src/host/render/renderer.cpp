@@ -29,6 +29,7 @@
 #include "host/render/gl_object.h"
 #include "host/render/priming.h"
 #include "host/render/projection.h"
+#include "host/render/scissors.h"
 #include "host/render/shaders.h"
 #include "host/render/texture_store.h"
 
@@ -189,6 +190,7 @@ struct Renderer::State {
       const auto loaded = picture.loaded.find(&texture);
       return loaded != picture.loaded.end() && loaded->second.IsOpaque(uv, uvPerPixel);
     });
+    LeaveOutBeyondClips(list, picture.firstSeen);
     const std::span<const Batch> shown = std::span<const Batch>(list.batches).subspan(picture.firstSeen);
     // A picture that needs code that this context lacks, while a context with it is on its way, is not drawn at all:
     // the last one stays, as building that code here would hold the frame up for many.
