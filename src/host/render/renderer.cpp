@@ -205,6 +205,7 @@ struct Renderer::State {
       return loaded != picture.loaded.end() && loaded->second.IsOpaque(uv, uvPerPixel);
     });
     LeaveOutBeyondClips(list, picture.firstSeen);
+    JoinBatches(list, picture.firstSeen);
   }
 
   /// On the renderer's thread. Whether it drew the picture.

@@ -1,4 +1,5 @@
-// What a batch's scissor box keeps it from painting, left out before the driver is handed it.
+// What a batch's scissor box keeps it from painting, left out before the driver is handed it, and batches joined where
+// their boxes allow, as every change of texture or box between draws costs the driver much.
 #pragma once
 
 #include <cstddef>
@@ -13,5 +14,12 @@ namespace host {
 /// What a batch keeps is added at the end of the indices, as other batches may share its own. A triangle with a corner
 /// behind the eye is kept, unless the clip holds nothing. Gives how many triangles it left out.
 std::size_t LeaveOutBeyondClips(DrawList& list, std::size_t first);
+
+/// Joins each batch from `first` on to an earlier one with its texture, pass and masks where that paints the same
+/// pixels the same: where the batches between them paint none of its pixels, and the two share a clip or one of them
+/// lies so far inside its own that the other's cuts nothing off it either. Their triangles stay in their order, and a
+/// batch that paints the shape of a mask is neither joined nor passed. Leaves out batches that draw nothing, and gives
+/// how many it joined to others.
+std::size_t JoinBatches(DrawList& list, std::size_t first);
 
 }  // namespace host
