@@ -27,8 +27,8 @@ class PrimingTest : public ColdDriver, public CanvasTest {
     return New<Sprite>(file, Vec2(width, height));
   }
 
-  /// The processor time of a picture, on the main thread and on the renderer's, where the driver builds its code; the
-  /// machine's other work does not count.
+  /// The processor time of a picture, on the main thread, the cover thread and the renderer's, where the driver builds
+  /// its code; the machine's other work does not count.
   double DrawSeconds() {
     const auto now = [] {
       timespec time{};
@@ -39,7 +39,8 @@ class PrimingTest : public ColdDriver, public CanvasTest {
     renderer.Draw();
     const double main = now() - start;
     renderer.Finish();
-    return main + renderer.LastPictureSeconds().thread;
+    const Renderer::Seconds picture = renderer.LastPictureSeconds();
+    return main + picture.coverThread + picture.thread;
   }
 
   TempFolder folder;

@@ -102,6 +102,26 @@ TEST_F(RendererThreadTest, APictureOnItsWayShowsASheetOfLettersAsItWasThoughTheF
   });
 }
 
+TEST_F(RendererThreadTest, WhatAPictureDrewIsToldOfTheOneBeforeThatHandedOverUntilTheRendererIsWaitedFor) {
+  if (renderer.Priming()) GTEST_SKIP() << "The driver's code is still being built";
+  renderer.SetCounting(true);
+  // The k-th picture draws k translucent pieces, each of a texture of its own and so a batch of its own.
+  constexpr int kPictures = 8;
+  for (int picture = 1; picture <= kPictures; ++picture) {
+    Color color = Frame(picture);
+    color.a = 128;
+    Node::Create("piece").Add<Piece>(New<Plain>(color), kWholeTexture).SetSortingOrder(picture);
+    Frames();
+    Draw();
+    EXPECT_EQ(renderer.LastPicture().drawn.size(), std::size_t(picture - 1))
+        << "After handing over picture " << picture;
+  }
+  renderer.Finish();
+  EXPECT_EQ(renderer.LastPicture().drawn.size(), std::size_t(kPictures));
+  EXPECT_GT(renderer.LastPictureSeconds().wall, 0);
+  EXPECT_GT(renderer.LastPictureSeconds().cover, 0);
+}
+
 class RendererLifeTest : public CanvasTest {};
 
 TEST_F(RendererLifeTest, ACaptureAfterFramesShowsTheSceneAsItIsThen) {

@@ -66,9 +66,10 @@ void FrameMeter::RunFrame(host::Engine& engine) {
 void FrameMeter::Complete() {
   const host::Renderer::Seconds picture = renderer.LastPictureSeconds();
   const host::PictureCounts counts = renderer.LastPicture();
-  times.whole.push_back(std::max(pendingMain, picture.wall));
-  times.drawing.push_back(pendingDrawing + picture.wall);
+  times.whole.push_back(std::max({pendingMain, picture.cover, picture.wall}));
+  times.drawing.push_back(pendingDrawing + picture.cover + picture.wall);
   times.drawingThread.push_back(picture.thread);
+  times.coverThread.push_back(picture.coverThread);
   const Vec2 screen = host::screen::Size();
   times.overdraw.push_back(counts.pixels / double(screen.x * screen.y));
   times.drawCalls.push_back(double(counts.drawn.size()));

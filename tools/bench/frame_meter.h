@@ -30,19 +30,20 @@ struct FrameTimes {
   std::vector<double> logic;
   /// The engine's phases alone, by the same clock: the logic without the draw list's build.
   std::vector<double> engine;
-  /// The frame's time, as the later of the two threads that make it: the main thread's, by the wall clock but for its
-  /// waits for the renderer's thread, and the renderer's thread's for its picture, which it draws while the main thread
-  /// runs the next frame. So frames come one such time apart.
+  /// The frame's time, as the latest of the three threads that make it: the main thread's, by the wall clock but for
+  /// its waits for the others, the cover thread's for readying that frame's picture, and the renderer's thread's for
+  /// drawing it, which they do while the main thread runs the next frame. So frames come one such time apart.
   std::vector<double> whole;
   /// The main thread's processor time in the whole frame, but for what the driver spent on the server's answers: its
   /// making of the picture and handing it over included, the drawing of it on the renderer's thread not.
   std::vector<double> mainThread;
-  /// The engine's phases, and the drawing: the list's build and handing it over on the main thread, and the
-  /// renderer's thread's time for the picture.
+  /// The engine's phases, and the drawing: the list's build and handing it over on the main thread, and the cover
+  /// thread's and the renderer's thread's time for the picture.
   std::vector<host::PhaseSeconds> phases;
   std::vector<double> drawing;
-  /// The renderer's thread's processor time for each picture.
+  /// The renderer's thread's and the cover thread's processor time for each picture.
   std::vector<double> drawingThread;
+  std::vector<double> coverThread;
   /// Pixels drawn, in screenfuls, and the draw calls that drew them: counts that hold on any machine.
   std::vector<double> overdraw;
   std::vector<double> drawCalls;

@@ -126,8 +126,9 @@ struct Screen {
 };
 
 /// One line a frame: the screen, the frame's index in it, when it began on the monotonic clock, its whole time, its
-/// main thread's time and its drawing, its longest phase of the engine with that phase's time, and its logic (updates,
-/// layout and the draw list), and the same without the draw list, in milliseconds.
+/// main thread's time and its drawing, its longest phase of the engine with that phase's time, its logic (updates,
+/// layout and the draw list), and the same without the draw list, and the renderer's thread's own time for its picture
+/// and the cover thread's, in milliseconds; then the picture's draw calls and the pixels it drew, in screenfuls.
 /// `perf record -k CLOCK_MONOTONIC` stamps samples on that clock, so `perf report --time` can be cut to a frame.
 void WriteFrames(const std::string& path, const std::vector<Screen>& screens) {
   std::string lines;
@@ -136,10 +137,12 @@ void WriteFrames(const std::string& path, const std::vector<Screen>& screens) {
     for (std::size_t frame = 0; frame < times.whole.size(); ++frame) {
       const host::PhaseSeconds& phases = times.phases[frame];
       const host::FramePhase longest = phases.Longest();
-      lines += fmt::format("{} {} {:.6f} {:.2f} {:.2f} {:.2f} {} {:.2f} {:.2f} {:.2f}\n", screen.name, frame,
-                           times.began[frame], times.whole[frame] * 1000, times.mainThread[frame] * 1000,
-                           times.drawing[frame] * 1000, host::Name(longest), phases[longest] * 1000,
-                           times.logic[frame] * 1000, times.engine[frame] * 1000);
+      lines +=
+          fmt::format("{} {} {:.6f} {:.2f} {:.2f} {:.2f} {} {:.2f} {:.2f} {:.2f} {:.2f} {:.2f} {} {:.2f}\n",
+                      screen.name, frame, times.began[frame], times.whole[frame] * 1000, times.mainThread[frame] * 1000,
+                      times.drawing[frame] * 1000, host::Name(longest), phases[longest] * 1000,
+                      times.logic[frame] * 1000, times.engine[frame] * 1000, times.drawingThread[frame] * 1000,
+                      times.coverThread[frame] * 1000, times.drawCalls[frame], times.overdraw[frame]);
     }
   }
   host::files::Replace(path, lines);
@@ -278,6 +281,7 @@ void Measure(LaunchOptions options) {
                                   {"engine_p99_ms", Milliseconds(Percentile(times.engine, 0.99))},
                                   {"main_thread_cpu_p99_ms", Milliseconds(Percentile(times.mainThread, 0.99))},
                                   {"renderer_thread_cpu_p99_ms", Milliseconds(Percentile(times.drawingThread, 0.99))},
+                                  {"cover_thread_cpu_p99_ms", Milliseconds(Percentile(times.coverThread, 0.99))},
                                   {"overdraw_p50", Rounded(Percentile(times.overdraw, 0.5))},
                                   {"overdraw_p99", Rounded(Percentile(times.overdraw, 0.99))},
                                   {"draw_calls_p99", Percentile(times.drawCalls, 0.99)},

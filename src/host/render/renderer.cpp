@@ -29,6 +29,7 @@
 #include "host/render/gl_object.h"
 #include "host/render/priming.h"
 #include "host/render/projection.h"
+#include "host/render/scissors.h"
 #include "host/render/shaders.h"
 #include "host/render/texture_store.h"
 
@@ -88,6 +89,21 @@ struct Picture {
   std::unordered_map<const Texture*, TextureStore::Loaded> loaded;
   std::vector<TextureStore::Upload> uploads;
   bool counting = false;
+  /// Set on the cover thread: the share of the background's light left where dims were folded into what it lies under.
+  float backgroundLight = 1;
+
+  /// Of the picture once complete, and its place among those handed over.
+  std::uint64_t number = 0;
+  Renderer::Seconds seconds;
+  PictureCounts counts;
+};
+
+/// Work handed to the threads: first on the cover thread, which needs no OpenGL, then on the renderer's.
+struct Job {
+  std::function<void()> cover;
+  std::function<void()> draw;
+  /// Of a picture, for the count of those complete.
+  bool picture = false;
 };
 
 }  // namespace
@@ -101,6 +117,7 @@ struct Renderer::State {
     MakeRoomElsewhere();
     GlContext::ReleaseCurrent();
     thread = std::thread([this] { Run(); });
+    coverThread = std::thread([this] { RunCover(); });
   }
 
   ~State() {
@@ -109,6 +126,7 @@ struct Renderer::State {
       stopping = true;
     }
     changed.notify_all();
+    coverThread.join();
     thread.join();
     surface.context.MakeCurrent();
   }
@@ -185,6 +203,20 @@ struct Renderer::State {
     picture.counting = counting;
   }
 
+  /// On the cover thread: leaves out what is painted over or beyond its clip, while the renderer's thread draws the
+  /// picture before.
+  static void Cover(Picture& picture) {
+    DrawList& list = picture.list;
+    picture.backgroundLight = FoldDims(list, picture.firstSeen);
+    // The textures are known by their pointers alone: they are held, and what the thread needs of them was taken.
+    LeaveOutHidden(list, picture.firstSeen, [&](const Texture& texture, const Rect& uv, Vec2 uvPerPixel) {
+      const auto loaded = picture.loaded.find(&texture);
+      return loaded != picture.loaded.end() && loaded->second.IsOpaque(uv, uvPerPixel);
+    });
+    LeaveOutBeyondClips(list, picture.firstSeen);
+    JoinBatches(list, picture.firstSeen);
+  }
+
   /// On the renderer's thread. Whether it drew the picture.
   bool DrawPicture(Picture& picture) {
     if (std::optional<WarmUp::Ready> ready = warmUp.Take()) TakeOver(*ready);
@@ -192,12 +224,6 @@ struct Renderer::State {
     picture.uploads.clear();
     textures.DeleteFreed();
     DrawList& list = picture.list;
-    const float backgroundLight = FoldDims(list, picture.firstSeen);
-    // The textures are known by their pointers alone: they are held, and what the thread needs of them was taken.
-    LeaveOutHidden(list, picture.firstSeen, [&](const Texture& texture, const Rect& uv, Vec2 uvPerPixel) {
-      const auto loaded = picture.loaded.find(&texture);
-      return loaded != picture.loaded.end() && loaded->second.IsOpaque(uv, uvPerPixel);
-    });
     const std::span<const Batch> shown = std::span<const Batch>(list.batches).subspan(picture.firstSeen);
     // A picture that needs code that this context lacks, while a context with it is on its way, is not drawn at all:
     // the last one stays, as building that code here would hold the frame up for many.
@@ -211,7 +237,7 @@ struct Renderer::State {
 
     const Rect& area = picture.area;
     glViewport(int(area.min.x), int(area.min.y), int(area.Size().x), int(area.Size().y));
-    Clear(area, picture.background, backgroundLight);
+    Clear(area, picture.background, picture.backgroundLight);
     drawn.clear();
     for (const Batch& batch : shown) {
       // All of it lies under opaque rectangles drawn after it.
@@ -230,27 +256,56 @@ struct Renderer::State {
     return true;
   }
 
-  /// The renderer's thread: does what is handed to it, in turn.
+  /// Does `work`, keeping what it throws for the caller. Whether it did all of it.
+  bool Guard(const std::function<void()>& work) {
+    try {
+      work();
+      return true;
+    } catch (...) {
+      const std::scoped_lock lock(mutex);
+      failure = std::current_exception();
+      return false;
+    }
+  }
+
+  /// The cover thread: does the first part of what is handed over, in turn, and hands the rest to the renderer's.
+  void RunCover() {
+    pthread_setname_np(pthread_self(), "cover");
+    std::unique_lock lock(mutex);
+    while (true) {
+      changed.wait(lock, [&] { return stopping || !covering.empty(); });
+      if (covering.empty()) break;
+      Job job = std::move(covering.front());
+      lock.unlock();
+      // What could not be readied is not drawn.
+      if (job.cover && !Guard(job.cover)) job.draw = [] {};
+      job.cover = nullptr;
+      lock.lock();
+      covering.pop_front();
+      jobs.push_back(std::move(job));
+      changed.notify_all();
+    }
+    coverStopped = true;
+    changed.notify_all();
+  }
+
+  /// The renderer's thread: does what the cover thread hands it, in turn.
   void Run() {
     // So that a profile tells it apart.
     pthread_setname_np(pthread_self(), "renderer");
     Guarded("Drawing", [&] { surface.context.MakeCurrent(); });
     std::unique_lock lock(mutex);
     while (true) {
-      changed.wait(lock, [&] { return stopping || !jobs.empty(); });
+      changed.wait(lock, [&] { return (stopping && coverStopped) || !jobs.empty(); });
       if (jobs.empty()) break;
-      std::function<void()> job = std::move(jobs.front());
-      lock.unlock();
-      try {
-        job();
-      } catch (...) {
-        lock.lock();
-        failure = std::current_exception();
-        lock.unlock();
-      }
-      job = nullptr;
-      lock.lock();
+      Job job = std::move(jobs.front());
       jobs.pop_front();
+      lock.unlock();
+      Guard(job.draw);
+      job.draw = nullptr;
+      lock.lock();
+      ++done;
+      if (job.picture) ++picturesDone;
       changed.notify_all();
     }
     lock.unlock();
@@ -258,54 +313,68 @@ struct Renderer::State {
     GlContext::ReleaseCurrent();
   }
 
-  /// Waits until what was handed over is done; what the thread threw is thrown here.
-  void Wait() {
+  /// Waits until what was handed over is done, but for so many of the last pictures; what the threads threw is thrown
+  /// here.
+  void Wait(std::uint64_t butPictures = 0) {
     std::unique_lock lock(mutex);
-    if (!jobs.empty()) {
+    const auto finished = [&] {
+      return butPictures == 0 ? done == handed : picturesDone + butPictures >= picturesHanded;
+    };
+    if (!finished()) {
       const auto start = std::chrono::steady_clock::now();
-      changed.wait(lock, [&] { return jobs.empty(); });
+      changed.wait(lock, finished);
       waited += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
-    // Nothing is on its way, so this is the last picture complete until the caller hands over another.
-    if (fresh) {
-      completeCounts = std::move(lastCounts);
-      complete = last;
-      fresh = false;
+    // The last picture that is surely complete, which is the last one complete until the caller hands over another.
+    const std::uint64_t last = picturesHanded - std::min(butPictures, picturesHanded);
+    for (Picture& picture : pictures) {
+      if (picture.number == 0 || picture.number != last || last <= taken) continue;
+      completeCounts = std::move(picture.counts);
+      complete = picture.seconds;
+      taken = last;
     }
     if (failure) std::rethrow_exception(std::exchange(failure, nullptr));
   }
 
-  void Hand(std::function<void()> job) {
+  void Hand(Job job) {
     {
       const std::scoped_lock lock(mutex);
-      jobs.push_back(std::move(job));
+      ++handed;
+      if (job.picture) ++picturesHanded;
+      covering.push_back(std::move(job));
     }
     changed.notify_all();
   }
 
   void Draw(const DrawList& list, const Rect& area, bool whole) {
+    // The other picture is the one on its way, if any: this one was complete when the last call returned.
     Picture& picture = pictures[next];
     next = 1 - next;
     Prepare(list, area, whole, picture);
-    // The other picture is the one on its way, if any.
-    Wait();
-    Hand([this, &picture] {
-      const auto start = std::chrono::steady_clock::now();
-      const double threadStart = ThreadSeconds();
-      const bool shown = DrawPicture(picture);
-      const Seconds seconds{std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
-                            ThreadSeconds() - threadStart};
-      PictureCounts counts;
-      if (shown && picture.counting) {
-        counts.drawn = drawn;
-        counts.pixels = counts.Pixels(picture.list);
-      }
-      const std::scoped_lock lock(mutex);
-      last = seconds;
-      lastCounts = std::move(counts);
-      fresh = true;
-    });
-    if (whole) Wait();
+    picture.number = picturesHanded + 1;
+    picture.seconds = {};
+    picture.counts = {};
+    Hand({[&picture] {
+            const auto start = std::chrono::steady_clock::now();
+            const double threadStart = ThreadSeconds();
+            Cover(picture);
+            picture.seconds.cover = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            picture.seconds.coverThread = ThreadSeconds() - threadStart;
+          },
+          [this, &picture] {
+            const auto start = std::chrono::steady_clock::now();
+            const double threadStart = ThreadSeconds();
+            const bool shown = DrawPicture(picture);
+            picture.seconds.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            picture.seconds.thread = ThreadSeconds() - threadStart;
+            if (shown && picture.counting) {
+              picture.counts.drawn = drawn;
+              picture.counts.pixels = picture.counts.Pixels(picture.list);
+            }
+          },
+          /*picture=*/true});
+    // So the cover thread readies this one while the one before is drawn.
+    Wait(whole ? 0 : 1);
   }
 
   Surface surface;
@@ -329,19 +398,24 @@ struct Renderer::State {
 
   mutable std::mutex mutex;
   std::condition_variable changed;
-  /// The one in front is being done.
-  std::deque<std::function<void()>> jobs;
+  /// For the cover thread, the one in front being done, and for the renderer's.
+  std::deque<Job> covering;
+  std::deque<Job> jobs;
+  /// What was handed over and what is done, in all and of pictures.
+  std::uint64_t handed = 0;
+  std::uint64_t done = 0;
+  std::uint64_t picturesHanded = 0;
+  std::uint64_t picturesDone = 0;
   bool stopping = false;
+  bool coverStopped = false;
   std::exception_ptr failure;
-  /// Of the last picture done, and whether the caller has not taken them yet.
-  PictureCounts lastCounts;
-  Seconds last;
-  bool fresh = false;
-  /// Of the last picture complete when the caller last waited.
+  /// Of the last picture complete when the caller last waited, and its number.
   PictureCounts completeCounts;
   Seconds complete;
+  std::uint64_t taken = 0;
   double waited = 0;
   std::thread thread;
+  std::thread coverThread;
 };
 
 Renderer::Renderer(Surface surface) : state(std::make_unique<State>(std::move(surface))) {}
@@ -358,7 +432,7 @@ void Renderer::Draw(const DrawList& list, const Rect& area, bool whole) { state-
 void Renderer::Finish() { state->Wait(); }
 
 void Renderer::OnDrawingThread(const std::function<void()>& work) {
-  state->Hand([&work] { work(); });
+  state->Hand({nullptr, [&work] { work(); }});
   state->Wait();
 }
 

@@ -60,10 +60,13 @@ class Renderer {
   /// What the last picture drew, while counting, as it stood when the caller last waited for the renderer's thread: in
   /// `Draw`, the picture before the one handed over, and after `Finish`, that one. Nothing if it was not drawn.
   PictureCounts LastPicture() const;
-  /// The time that the renderer's thread took for that picture, by the wall clock and by its own.
+  /// The time that the renderer's thread took for that picture, by the wall clock and by its own, and the same of the
+  /// cover thread, which leaves out what the picture would paint in vain while the one before is drawn.
   struct Seconds {
     double wall = 0;
     double thread = 0;
+    double cover = 0;
+    double coverThread = 0;
   };
   Seconds LastPictureSeconds() const;
   /// How long the callers have waited for the renderer's thread, by the wall clock, in all.
