@@ -3,23 +3,23 @@
 #include <GLES3/gl3.h>
 
 #include <malloc.h>
-#include <pthread.h>
 
 #include <algorithm>
 #include <cmath>
-#include <condition_variable>
 #include <cstdint>
 #include <optional>
 #include <thread>
 #include <tuple>
 #include <unordered_set>
 
-#include "host/core/log.h"
 #include "host/render/gl_context.h"
 #include "host/render/mipmaps.h"
+#include "host/render/texture_reading.h"
 
 namespace host {
 namespace {
+
+using namespace texture_reading;
 
 /// Blocks of this many bytes and more are mapped on their own, and given back when freed.
 constexpr int kOwnMappingFrom = 256 * 1024;
@@ -45,252 +45,12 @@ constexpr float kMostMagnified = 1.4f;
 constexpr std::size_t kSmallDecoding = 2 << 20;
 /// A texture that a preload asked for in so many pictures is not set aside, as a screen that is coming asked for it.
 constexpr int kAskedLatelyPictures = 600;
-/// Without their sizes known, a picture's levels are counted as so many at most.
-constexpr int kAnyLevels = 32;
 
 bool AllOpaque(const Pixels& pixels) {
   return std::ranges::all_of(pixels.colors, [](Color color) { return color.a == 255; });
 }
 
-/// Lets go of the levels that are not held, so that a decoded preload waiting to be taken in holds no more than it
-/// will.
-TextureStore::Decoding Leveled(const Texture* texture, Pixels picture, TextureStore::Held held) {
-  TextureStore::Decoding decoding;
-  decoding.levels.push_back(std::move(picture));
-  decoding.opacity = Opacity(decoding.levels[0]);
-  if (!texture->NeedsMipmaps()) return decoding;
-  decoding.levels = MakeMipmaps(std::move(decoding.levels[0]));
-  held.unused = std::min(held.unused, decoding.levels.size() - 1);
-  decoding.held = held;
-  for (std::size_t level = 0; level < decoding.levels.size(); ++level) {
-    const bool kept = level == held.unused || (level > held.unused && held.smaller);
-    if (!kept) std::vector<Color>().swap(decoding.levels[level].colors);
-  }
-  return decoding;
-}
-
-TextureStore::Decoding Decode(const Texture* texture, TextureStore::Held held) {
-  return Leveled(texture, texture->ReadPixels(), held);
-}
-
-TextureStore::Decoding DecodeWhole(const Texture* texture) { return Decode(texture, {}); }
-
-/// Without the levels larger than a picture drawn at most `drawn` pixels large reads from. They keep their sizes, so
-/// that its levels are counted from the picture's own largest, as those of any other decoding are.
-TextureStore::Decoding DecodeToFit(const Texture* texture, Vec2 drawn) {
-  Pixels whole = texture->ReadPixels();
-  const float step = std::min(float(whole.width) / drawn.x, float(whole.height) / drawn.y);
-  return Leveled(texture, std::move(whole), {std::size_t(UnusedLevels(step, kAnyLevels)), true});
-}
-
-/// What decoding a picture whose size is known before it is read takes, all its levels, before it lets go of those that
-/// are not held; nothing for one read only when it is taken in, or whose size is not known.
-std::size_t DecodingBytes(const Texture& texture) {
-  if (!texture.NeedsMipmaps()) return 0;
-  const Vec2 size = texture.SizeBeforeReading();
-  return std::size_t(size.x) * std::size_t(size.y) * sizeof(Color) / 3 * 4;
-}
-
-std::size_t BytesOf(const std::vector<Pixels>& levels) {
-  std::size_t bytes = 0;
-  for (const Pixels& level : levels) bytes += level.colors.size() * sizeof(Color);
-  return bytes;
-}
-
-/// Readings started ahead, which the first store that loads their texture takes over. Main thread only.
-struct ReadingAhead {
-  /// Held, as it is being read.
-  Ref<const Texture> source;
-  int revision = 0;
-  std::future<TextureStore::Decoding> decoding;
-};
-
-std::unordered_map<const Texture*, ReadingAhead>& ReadingsAhead() {
-  static std::unordered_map<const Texture*, ReadingAhead> readings;
-  return readings;
-}
-
-/// The reading of a picture on a thread: the one started ahead, when it is of the texture as it is now, which holds
-/// every level.
-std::future<TextureStore::Decoding> StartReading(const Texture& texture, TextureStore::Held held = {}) {
-  std::unordered_map<const Texture*, ReadingAhead>& readings = ReadingsAhead();
-  if (const auto found = readings.find(&texture); found != readings.end()) {
-    ReadingAhead ahead = std::move(found->second);
-    readings.erase(found);
-    if (ahead.revision == texture.Revision()) return std::move(ahead.decoding);
-  }
-  return std::async(std::launch::async, Decode, &texture, held);
-}
-
-/// The levels that a preload takes: all but those larger than the size that the caller gave, which such a picture never
-/// reads; all when it gave none.
-TextureStore::Held HeldWhenDrawnAtMost(const Texture& texture) {
-  const std::optional<Vec2> drawn = texture.PreloadedDrawnAtMost();
-  const Vec2 size = texture.SizeBeforeReading();
-  if (!drawn || !texture.NeedsMipmaps() || size.x <= 0 || size.y <= 0 || drawn->x <= 0 || drawn->y <= 0) return {};
-  const float step = std::min(size.x / drawn->x, size.y / drawn->y);
-  return {std::size_t(UnusedLevels(step, kAnyLevels)), true};
-}
-
-/// The levels that either holds.
-TextureStore::Held Joined(TextureStore::Held one, TextureStore::Held other) {
-  return {std::min(one.unused, other.unused), one.smaller || other.smaller};
-}
-
-/// What a picture that cannot be read shows: nothing.
-TextureStore::Decoding Nothing() { return {{{1, 1, {Color{0, 0, 0, 0}}}}, {}, {}}; }
-
-/// None when the picture cannot be read, which is logged.
-std::optional<TextureStore::Decoding> Decoded(std::future<TextureStore::Decoding>& decoding) {
-  std::optional<TextureStore::Decoding> decoded;
-  Guarded("Loading a picture", [&] { decoded = decoding.get(); });
-  return decoded;
-}
-
-/// The levels that are held: from the largest, so many.
-std::pair<std::size_t, std::size_t> HeldLevels(const std::vector<Pixels>& levels, TextureStore::Held held) {
-  return {held.unused, held.smaller ? levels.size() - held.unused : 1};
-}
-
-/// Makes room in the bound texture for `count` levels, the largest `width` by `height`. On the thread that draws, as
-/// all that follows, or on the one that makes room.
-void Allocate(int width, int height, std::size_t count) {
-  glTexStorage2D(GL_TEXTURE_2D, int(count), GL_RGBA8, width, height);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, count > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-}
-
-void UploadRows(int level, const Pixels& pixels, int top, int rows) {
-  glTexSubImage2D(GL_TEXTURE_2D, level, 0, top, pixels.width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
-                  pixels.colors.data() + std::size_t(top) * std::size_t(pixels.width));
-}
-
-/// Into `texture`, by an upload added to `uploads`. Gives the size of the picture itself, how many levels it has, and
-/// where it is opaque.
-std::tuple<Vec2, int, std::shared_ptr<const Opacity>> UploadWhole(std::future<TextureStore::Decoding> decoding,
-                                                                  const std::shared_ptr<GlTexture>& texture,
-                                                                  std::vector<TextureStore::Upload>& uploads) {
-  const auto decoded = std::make_shared<TextureStore::Decoding>(Decoded(decoding).value_or(Nothing()));
-  auto opacity = std::make_shared<const Opacity>(std::move(decoded->opacity));
-  uploads.emplace_back([texture, decoded] {
-    texture->Bind();
-    Allocate(decoded->levels[0].width, decoded->levels[0].height, decoded->levels.size());
-    for (int level = 0; const Pixels& pixels : decoded->levels) UploadRows(level++, pixels, 0, pixels.height);
-  });
-  const std::vector<Pixels>& levels = decoded->levels;
-  return {Vec2(levels[0].width, levels[0].height), int(levels.size()), std::move(opacity)};
-}
-
-/// Of a texture that is preloaded while frames go on. One without mipmaps may change between frames, as a sheet of
-/// letters does, so it is read only when it is taken in, while the frame waits; a picture is read on a thread.
-std::future<TextureStore::Decoding> StartDecoding(const Texture& texture, TextureStore::Held held) {
-  return texture.NeedsMipmaps() ? StartReading(texture, held)
-                                : std::async(std::launch::deferred, DecodeWhole, &texture);
-}
-
-/// Also when it is only read once it is taken in.
-template <typename T>
-bool IsReady(const std::future<T>& future) {
-  return future.wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
-}
-
 }  // namespace
-
-/// A thread with a context of its own current, which makes the room for textures in turn.
-class RoomMaker {
- public:
-  /// Throws when the context cannot be made current there.
-  explicit RoomMaker(std::unique_ptr<GlContext> made) : context(std::move(made)) {
-    std::promise<void> current;
-    std::future<void> ready = current.get_future();
-    thread = std::thread([this, &current] {
-      pthread_setname_np(pthread_self(), "texture room");
-      try {
-        context->MakeCurrent();
-      } catch (...) {
-        current.set_exception(std::current_exception());
-        return;
-      }
-      current.set_value();
-      Run();
-    });
-    try {
-      ready.get();
-    } catch (...) {
-      thread.join();
-      throw;
-    }
-  }
-  RoomMaker(const RoomMaker&) = delete;
-  /// What is left to make is not made.
-  ~RoomMaker() {
-    {
-      const std::scoped_lock lock(mutex);
-      stopping = true;
-    }
-    changed.notify_all();
-    thread.join();
-  }
-
-  /// Ready once `make` has run there and OpenGL has carried it out, so that another context may use what it made.
-  std::future<void> Make(std::function<void()> make) {
-    std::packaged_task<void()> task([make = std::move(make)] {
-      make();
-      glFinish();
-    });
-    std::future<void> made = task.get_future();
-    {
-      const std::scoped_lock lock(mutex);
-      jobs.push_back(std::move(task));
-    }
-    changed.notify_all();
-    return made;
-  }
-
- private:
-  void Run() {
-    std::unique_lock lock(mutex);
-    while (true) {
-      changed.wait(lock, [&] { return stopping || !jobs.empty(); });
-      if (stopping) break;
-      std::packaged_task<void()> job = std::move(jobs.front());
-      jobs.pop_front();
-      lock.unlock();
-      job();
-      job = {};
-      lock.lock();
-    }
-    lock.unlock();
-    GlContext::ReleaseCurrent();
-  }
-
-  std::unique_ptr<GlContext> context;
-  std::mutex mutex;
-  std::condition_variable changed;
-  std::deque<std::packaged_task<void()>> jobs;
-  bool stopping = false;
-  std::thread thread;
-};
-
-void FreedTextures::Add(unsigned name) {
-  const std::scoped_lock lock(mutex);
-  names.push_back(name);
-}
-
-void FreedTextures::Delete() {
-  std::vector<unsigned> deleted;
-  {
-    const std::scoped_lock lock(mutex);
-    deleted.swap(names);
-  }
-  if (!deleted.empty()) glDeleteTextures(GLsizei(deleted.size()), deleted.data());
-}
-
-void GlTexture::Bind() {
-  if (name == 0) glGenTextures(1, &name);
-  glBindTexture(GL_TEXTURE_2D, name);
-}
 
 bool TextureStore::TakeChangedRows(const Texture& texture, Entry& entry) {
   if (texture.NeedsMipmaps()) return false;
