@@ -109,17 +109,21 @@ TEST_F(Particles, ReadAheadOnesAreReadOnceAndTheirFaultsReportedWhereTheyAreLoad
   const std::vector<int> order{11, 0, 5, 1, 2, 3, 4, 6, 7, 8, 9, 10};
   for (const int effect : order) EXPECT_EQ(ParticleEffect::Load(paths[effect])->duration, float(effect + 1));
 
-  // Kept, though the files are gone.
+  {
+    const LoggedErrors errors;
+    EXPECT_ANY_THROW(ParticleEffect::Load("particles/broken"));
+    EXPECT_ANY_THROW(ParticleEffect::Load("particles/broken"));
+    EXPECT_EQ(ParticleEffect::Load("particles/nothing"), nullptr);
+    EXPECT_THAT(errors.Messages(), testing::ElementsAre(testing::HasSubstr("particles/nothing.json")));
+  }
+
+  // Kept, though the files are gone. (Switched only once every reading has been taken: a reader still at the broken
+  // file would look for it in the empty folder.)
   const TempFolder empty;
   assets::SetFolder(empty.Path());
   for (const int effect : order)
     EXPECT_EQ(ParticleEffect::Load(paths[effect])->name, "effect" + std::to_string(effect));
   assets::SetFolder(folder.Path());
-  const LoggedErrors errors;
-  EXPECT_ANY_THROW(ParticleEffect::Load("particles/broken"));
-  EXPECT_ANY_THROW(ParticleEffect::Load("particles/broken"));
-  EXPECT_EQ(ParticleEffect::Load("particles/nothing"), nullptr);
-  EXPECT_THAT(errors.Messages(), testing::ElementsAre(testing::HasSubstr("particles/nothing.json")));
 }
 
 TEST(BuiltAssets, EveryParticleEffectLoads) {
