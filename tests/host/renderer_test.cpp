@@ -1014,16 +1014,26 @@ TEST_F(RendererTest, TheCellsOfAFewScatteredDotsAreDrawnTrimmedToThemAndShowAsTh
     EXPECT_LT(trimmedPixels, wholePixels / 10);
   }
   // Cells that share a side meet corner to corner: a side that met a longer one part way along would round apart from
-  // it, turned on the screen, by a pixel here and there.
-  const std::span<const Rect> parts = dots->PaintedParts();
-  for (const Rect& a : parts) {
-    for (const Rect& b : parts) {
-      for (int axis = 0; axis < 2; ++axis) {
-        const int across = 1 - axis;
-        const bool meet = a.max[axis] == b.min[axis] && a.min[across] < b.max[across] && b.min[across] < a.max[across];
-        if (!meet) continue;
-        EXPECT_EQ(a.min[across], b.min[across]);
-        EXPECT_EQ(a.max[across], b.max[across]);
+  // it, turned on the screen, by a pixel here and there. Besides the dots, a few lone pixels (two in the corners, so
+  // that the cells are 64 texels wide) where a cell that evening its column widens to a line comes to meet its
+  // neighbour along the row only then, beside a pixel that lies just the margin away from that line.
+  const auto lone = MakeSprite(256, [](int x, int y) {
+    const bool corner = (x == 0 && y == 0) || (x == 255 && y == 255);
+    return corner || (x == 144 && y == 155) || (x == 80 && y == 128) || (x == 127 && y == 95) ? kWhite : kClear;
+  });
+  lone->ReadPixels();
+  for (const Ref<Sprite>& picture : {dots, lone}) {
+    const std::span<const Rect> parts = picture->PaintedParts();
+    for (const Rect& a : parts) {
+      for (const Rect& b : parts) {
+        for (int axis = 0; axis < 2; ++axis) {
+          const int across = 1 - axis;
+          const bool meet =
+              a.max[axis] == b.min[axis] && a.min[across] < b.max[across] && b.min[across] < a.max[across];
+          if (!meet) continue;
+          EXPECT_EQ(a.min[across], b.min[across]);
+          EXPECT_EQ(a.max[across], b.max[across]);
+        }
       }
     }
   }

@@ -80,16 +80,18 @@ std::vector<Rect> FindPaintedParts(const Pixels& pixels, const Rect& bounds) {
   const std::vector<int> rows = Divide(bounds.min.y, bounds.max.y, cells.y);
 
   // The box around the painted pixels within the margin of each cell, as the smaller mipmaps spread them that far;
-  // empty while none is found.
+  // empty while none is found. A pixel's spread runs from kMargin before it to kMargin after its far edge, and the
+  // trim below keeps a line for a pixel whose spread reaches the line, so the search takes in every such pixel on
+  // either side: both cells beside a line see what keeps it.
   std::vector<glm::ivec4> painted(cells.x * cells.y, glm::ivec4(pixels.width, pixels.height, -1, -1));
   for (int cellY = 0; cellY < cells.y; ++cellY) {
-    const int top = std::min(rows[cellY + 1] + kMargin, pixels.height);
-    for (int y = std::max(rows[cellY] - kMargin, 0); y < top; ++y) {
+    const int top = std::min(rows[cellY + 1] + kMargin + 1, pixels.height);
+    for (int y = std::max(rows[cellY] - kMargin - 1, 0); y < top; ++y) {
       const std::span<const Color> row = RowOf(pixels, y);
       for (int cellX = 0; cellX < cells.x; ++cellX) {
         glm::ivec4& box = painted[cellY * cells.x + cellX];
-        const int left = std::max(columns[cellX] - kMargin, 0);
-        const int right = std::min(columns[cellX + 1] + kMargin, pixels.width);
+        const int left = std::max(columns[cellX] - kMargin - 1, 0);
+        const int right = std::min(columns[cellX + 1] + kMargin + 1, pixels.width);
         const std::span<const Color> window = row.subspan(left, right - left);
         const auto first = std::ranges::find_if(window, &Color::a);
         if (first == window.end()) continue;
@@ -118,27 +120,37 @@ std::vector<Rect> FindPaintedParts(const Pixels& pixels, const Rect& bounds) {
   // meet corner to corner: a side that met a longer one part way along would round apart from it where the picture
   // is turned on the screen, and leave a pixel out. So each run of cells joined along a row takes the rows that any
   // of them reaches, and each run joined along a column the columns.
-  for (int axis = 0; axis < 2; ++axis) {
-    const int across = 1 - axis;
-    const glm::ivec2 count = axis == 0 ? cells : glm::ivec2(cells.y, cells.x);
-    const auto cell = [&](int along, int line) -> glm::ivec4& { return axis == 0 ? at(along, line) : at(line, along); };
-    for (int line = 0; line < count.y; ++line) {
-      for (int first = 0; first < count.x;) {
-        int last = first;
-        while (last + 1 < count.x && cell(last, line).z >= 0 && cell(last + 1, line).z >= 0 &&
-               cell(last, line)[2 + axis] == cell(last + 1, line)[axis]) {
-          ++last;
+  // A cell that the columns widen may come to meet a neighbour along its row, and one that the rows lengthen a
+  // neighbour along its column, so both are done again until neither changes a cell. Cells only grow, within their
+  // own lines, so that ends.
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (int axis = 0; axis < 2; ++axis) {
+      const int across = 1 - axis;
+      const glm::ivec2 count = axis == 0 ? cells : glm::ivec2(cells.y, cells.x);
+      const auto cell = [&](int along, int line) -> glm::ivec4& {
+        return axis == 0 ? at(along, line) : at(line, along);
+      };
+      for (int line = 0; line < count.y; ++line) {
+        for (int first = 0; first < count.x;) {
+          int last = first;
+          while (last + 1 < count.x && cell(last, line).z >= 0 && cell(last + 1, line).z >= 0 &&
+                 cell(last, line)[2 + axis] == cell(last + 1, line)[axis]) {
+            ++last;
+          }
+          int low = std::numeric_limits<int>::max(), high = std::numeric_limits<int>::min();
+          for (int each = first; each <= last; ++each) {
+            low = std::min(low, cell(each, line)[across]);
+            high = std::max(high, cell(each, line)[2 + across]);
+          }
+          for (int each = first; each <= last && last > first; ++each) {
+            glm::ivec4& box = cell(each, line);
+            changed = changed || box[across] != low || box[2 + across] != high;
+            box[across] = low;
+            box[2 + across] = high;
+          }
+          first = last + 1;
         }
-        int low = std::numeric_limits<int>::max(), high = std::numeric_limits<int>::min();
-        for (int each = first; each <= last; ++each) {
-          low = std::min(low, cell(each, line)[across]);
-          high = std::max(high, cell(each, line)[2 + across]);
-        }
-        for (int each = first; each <= last && last > first; ++each) {
-          cell(each, line)[across] = low;
-          cell(each, line)[2 + across] = high;
-        }
-        first = last + 1;
       }
     }
   }
