@@ -1,5 +1,6 @@
 #include "host/render/scissors.h"
 
+#include <algorithm>
 #include <glm/common.hpp>
 #include <tuple>
 #include <vector>
@@ -143,9 +144,12 @@ std::size_t JoinBatches(DrawList& list, std::size_t first) {
       joins += group.batches.size() - 1;
       each.firstIndex = std::uint32_t(list.indices.size());
       for (const std::size_t member : group.batches) {
+        // Copied by place, as a vector may not be given a range of its own to insert.
         const Batch& part = list.batches[member];
-        const auto from = list.indices.begin() + part.firstIndex;
-        list.indices.insert(list.indices.end(), from, from + part.indexCount);
+        const std::size_t end = list.indices.size();
+        list.indices.resize(end + part.indexCount);
+        std::copy_n(list.indices.begin() + part.firstIndex, part.indexCount,
+                    list.indices.begin() + std::ptrdiff_t(end));
       }
       each.indexCount = std::uint32_t(list.indices.size()) - each.firstIndex;
     }
