@@ -1,22 +1,12 @@
 #include "drive/lockstep_transport.h"
 
 #include <chrono>
-#include <ctime>
 
+#include "host/core/clock.h"
 #include "host/core/log.h"
 
-namespace {
-
-double ThreadSeconds() {
-  timespec time{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-  return double(time.tv_sec) + double(time.tv_nsec) / 1e9;
-}
-
-}  // namespace
-
 void LockstepTransport::Begin(Ref<host::HttpTransfer> transfer) {
-  const double threadStart = ThreadSeconds();
+  const double threadStart = host::clock::ThreadSeconds();
   urls.push_back(transfer->request.url);
   if (auto answer = intercept ? intercept(transfer->request) : std::nullopt) {
     transfer->response = std::move(*answer);
@@ -33,7 +23,7 @@ void LockstepTransport::Begin(Ref<host::HttpTransfer> transfer) {
     host::Guarded("Reading an answer", [&] { transfer->request.onArrival(transfer->response); });
     waitedSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   }
-  waitedThreadSeconds += ThreadSeconds() - threadStart;
+  waitedThreadSeconds += host::clock::ThreadSeconds() - threadStart;
   held.push_back({std::move(transfer), latency});
 }
 

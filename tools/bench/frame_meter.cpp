@@ -5,15 +5,12 @@
 #include <utility>
 
 #include "host/assets/texture.h"
+#include "host/core/clock.h"
 #include "host/render/projection.h"
 #include "host/render/screen.h"
 #include "host/scene/frame_time.h"
 
-double ThreadSeconds() {
-  timespec time{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-  return double(time.tv_sec) + double(time.tv_nsec) / 1e9;
-}
+using host::clock::ThreadSeconds;
 
 double MonotonicSeconds() {
   timespec time{};

@@ -19,8 +19,6 @@ class Stopwatch {
   std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
 };
 
-/// The processor time of the calling thread, which the machine's other work hardly changes.
-double ThreadSeconds();
 /// The monotonic clock, which a profiler can be told to stamp its samples with.
 double MonotonicSeconds();
 

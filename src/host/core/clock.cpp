@@ -18,4 +18,10 @@ int SecondsUntil(std::int64_t moment) { return TruncateToInt(double(moment) - do
 
 void SetSource(std::function<std::int64_t()> source) { currentSource = std::move(source); }
 
+double ThreadSeconds() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return double(time.tv_sec) + double(time.tv_nsec) / 1e9;
+}
+
 }  // namespace host::clock

@@ -1,4 +1,4 @@
-// The calendar clock.
+// The calendar clock, and the processor clock of a thread.
 #pragma once
 
 #include <cstdint>
@@ -14,5 +14,9 @@ int SecondsUntil(std::int64_t moment);
 
 /// Replaces the system's clock.
 void SetSource(std::function<std::int64_t()> source);
+
+/// The processor time of the calling thread, in seconds, which its being preempted and the machine's other work hardly
+/// change. No source replaces it.
+double ThreadSeconds();
 
 }  // namespace host::clock

@@ -3,7 +3,6 @@
 #include <GLES3/gl3.h>
 
 #include <pthread.h>
-#include <time.h>
 
 #include <algorithm>
 #include <array>
@@ -21,6 +20,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "host/core/clock.h"
 #include "host/core/log.h"
 #include "host/render/camera.h"
 #include "host/render/cover.h"
@@ -69,11 +69,7 @@ void Clear(const Rect& area, std::optional<Color> background, float light) {
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
-double ThreadSeconds() {
-  timespec time{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-  return double(time.tv_sec) + double(time.tv_nsec) / 1e9;
-}
+using clock::ThreadSeconds;
 
 /// All that the renderer's thread needs for one picture, copied from the caller's state, so that the caller may go on
 /// with the next frame.
