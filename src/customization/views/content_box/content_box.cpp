@@ -238,24 +238,6 @@ PContentBox<T>& PContentBox<T>::AddSections(const Ref<SimpleSections<T>>& catalo
 }
 
 template <class T>
-PContentBox<T>& PContentBox<T>::AddSections(const Ref<SetSections<T>>& catalogue, bool renderAdditionalData,
-                                            bool renderLocked, bool renderNew, bool renderBackground) {
-  return AddAll(catalogue, setSections, renderAdditionalData, renderLocked, renderNew, renderBackground);
-}
-
-template <class T>
-PContentBox<T>& PContentBox<T>::AddSections(const Ref<SetSectionsBar<T>>& catalogue, bool renderAdditionalData,
-                                            bool renderLocked, bool renderNew, bool renderBackground) {
-  return AddAll(catalogue, setSectionsBar, renderAdditionalData, renderLocked, renderNew, renderBackground);
-}
-
-template <class T>
-PContentBox<T>& PContentBox<T>::AddSectionsCustom(const Ref<SetSections<T>>& catalogue, bool renderAdditionalData,
-                                                  bool renderLocked, bool renderNew, bool renderBackground) {
-  return AddAll(catalogue, setSectionsCustom, renderAdditionalData, renderLocked, renderNew, renderBackground);
-}
-
-template <class T>
 PContentBox<T>& PContentBox<T>::AddSections(const Ref<SetSectionsBar<T>>& catalogue, bool renderAdditionalData,
                                             bool renderLocked, bool renderNew, bool renderBackground, int first,
                                             int count) {

@@ -82,22 +82,19 @@ class PContentBox final : public AMPrefab<PContentBox<T>>, public IMScrollable, 
                               bool renderLocked, bool renderNew, bool renderBackground);
   PContentBox& AddSections(const Ref<SimpleSections<T>>& catalogue, bool renderAdditionalData, bool renderLocked,
                            bool renderNew, bool renderBackground);
-  PContentBox& AddSections(const Ref<SetSections<T>>& catalogue, bool renderAdditionalData, bool renderLocked,
-                           bool renderNew, bool renderBackground);
-  PContentBox& AddSections(const Ref<SetSectionsBar<T>>& catalogue, bool renderAdditionalData, bool renderLocked,
-                           bool renderNew, bool renderBackground);
-  PContentBox& AddSectionsCustom(const Ref<SetSections<T>>& catalogue, bool renderAdditionalData, bool renderLocked,
-                                 bool renderNew, bool renderBackground);
   PContentBox& AddSectionsSwap(const Ref<SetSections<T>>& catalogue, bool renderAdditionalData, bool renderLocked,
                                bool renderNew, bool renderBackground);
-  /// As the three above, but only `count` of the catalogue's sections, from its `first` on, so that a catalogue can be
-  /// added a few sections a frame.
+  /// Only `count` of the catalogue's sections, from its `first` on, if told, so that a catalogue can be added a few
+  /// sections a frame.
   PContentBox& AddSections(const Ref<SetSectionsBar<T>>& catalogue, bool renderAdditionalData, bool renderLocked,
-                           bool renderNew, bool renderBackground, int first, int count);
+                           bool renderNew, bool renderBackground, int first = 0,
+                           int count = std::numeric_limits<int>::max());
   PContentBox& AddSections(const Ref<SetSections<T>>& catalogue, bool renderAdditionalData, bool renderLocked,
-                           bool renderNew, bool renderBackground, int first, int count);
+                           bool renderNew, bool renderBackground, int first = 0,
+                           int count = std::numeric_limits<int>::max());
   PContentBox& AddSectionsCustom(const Ref<SetSections<T>>& catalogue, bool renderAdditionalData, bool renderLocked,
-                                 bool renderNew, bool renderBackground, int first, int count);
+                                 bool renderNew, bool renderBackground, int first = 0,
+                                 int count = std::numeric_limits<int>::max());
   /// A card at the end of a plain section.
   PContentBox& AddElement(int sectionRow, const Ref<T>& item, const Ref<AMScriptableEvent>& scriptableEvent);
 
