@@ -199,6 +199,8 @@ struct JoinCase {
     int texture;
     int clip = 0;
     Pass pass = Pass::Color;
+    /// Its triangles all left out, as what is painted over is.
+    bool empty = false;
   };
   std::vector<Piece> pieces;
   /// The batches drawn, each by the pieces in it.
@@ -221,6 +223,9 @@ TEST(ScissorsTest, ABatchJoinsAnEarlierOneOfItsKindWhereNothingBetweenPaintsItsP
       {"across the shape of a mask apart from both",
        {{left, 0}, {middle, -1, 0, Pass::BeginMask}, {right, 0}},
        {{0}, {1}, {2}}},
+      {"past one that draws nothing, which is left out",
+       {{left, 0}, {middle, 1, 0, Pass::Color, true}, {right, 0}},
+       {{0, 2}}},
   };
   const std::array<Ref<Plain>, 3> textures{New<Plain>(), New<Plain>(), New<Plain>()};
   const std::array<Rect, 3> clips{kAllOfClipSpace, Rect{{0.3f, -0.5f}, {1, 0.5f}}, Rect{{-1, -0.5f}, {0.3f, 0.5f}}};
@@ -233,6 +238,7 @@ TEST(ScissorsTest, ABatchJoinsAnEarlierOneOfItsKindWhereNothingBetweenPaintsItsP
                    {.texture = piece.texture < 0 ? nullptr : &*textures[std::size_t(piece.texture)],
                     .pass = piece.pass,
                     .clip = clips[std::size_t(piece.clip)]});
+      if (piece.empty) list.batches.back().indexCount = 0;
     }
     JoinBatches(list, 0);
     std::vector<std::vector<int>> drawn;

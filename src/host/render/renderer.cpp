@@ -236,8 +236,6 @@ struct Renderer::State {
     Clear(area, picture.background, picture.backgroundLight);
     drawn.clear();
     for (const Batch& batch : shown) {
-      // All of it lies under opaque rectangles drawn after it.
-      if (batch.indexCount == 0) continue;
       if (const auto way = WayOf(batch.state, picture); way && warmUp.Due()) built.insert(*way);
       if (picture.counting) drawn.push_back(batch);
       const bool textured = batch.state.texture != nullptr;
