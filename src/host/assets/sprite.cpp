@@ -80,18 +80,19 @@ std::vector<Rect> FindPaintedParts(const Pixels& pixels, const Rect& bounds) {
   const std::vector<int> rows = Divide(bounds.min.y, bounds.max.y, cells.y);
 
   // The box around the painted pixels within the margin of each cell, as the smaller mipmaps spread them that far;
-  // empty while none is found. A pixel's spread runs from kMargin before it to kMargin after its far edge, and the
-  // trim below keeps a line for a pixel whose spread reaches the line, so the search takes in every such pixel on
-  // either side: both cells beside a line see what keeps it.
+  // empty while none is found. These are the pixels of which kMargin pixels on either side reach one of the cell's
+  // own: a pixel just beyond it spreads into the cell, and the trim below keeps the cell to the line there. A pixel
+  // kMargin inside a line spreads up to the line and no further, so the cell's trimmed side may come to lie on the
+  // line while its neighbour, which nothing reaches, stops short of it: the two do not meet, and nothing lies between.
   std::vector<glm::ivec4> painted(cells.x * cells.y, glm::ivec4(pixels.width, pixels.height, -1, -1));
   for (int cellY = 0; cellY < cells.y; ++cellY) {
-    const int top = std::min(rows[cellY + 1] + kMargin + 1, pixels.height);
-    for (int y = std::max(rows[cellY] - kMargin - 1, 0); y < top; ++y) {
+    const int top = std::min(rows[cellY + 1] + kMargin, pixels.height);
+    for (int y = std::max(rows[cellY] - kMargin, 0); y < top; ++y) {
       const std::span<const Color> row = RowOf(pixels, y);
       for (int cellX = 0; cellX < cells.x; ++cellX) {
         glm::ivec4& box = painted[cellY * cells.x + cellX];
-        const int left = std::max(columns[cellX] - kMargin - 1, 0);
-        const int right = std::min(columns[cellX + 1] + kMargin + 1, pixels.width);
+        const int left = std::max(columns[cellX] - kMargin, 0);
+        const int right = std::min(columns[cellX + 1] + kMargin, pixels.width);
         const std::span<const Color> window = row.subspan(left, right - left);
         const auto first = std::ranges::find_if(window, &Color::a);
         if (first == window.end()) continue;
