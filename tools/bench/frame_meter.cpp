@@ -1,13 +1,18 @@
 #include "frame_meter.h"
 
+#include <GLES3/gl3.h>
+
 #include <algorithm>
 #include <ctime>
+#include <optional>
 #include <utility>
 
-#include "host/assets/texture.h"
+#include "host/assets/pixels.h"
 #include "host/core/clock.h"
-#include "host/render/projection.h"
+#include "host/render/gl_object.h"
 #include "host/render/screen.h"
+#include "host/render/shaders.h"
+#include "host/render/texture_reading.h"
 #include "host/scene/frame_time.h"
 
 using host::clock::ThreadSeconds;
@@ -82,20 +87,92 @@ void FrameMeter::Settle() {
 namespace {
 
 /// A picture of the screen's size, half clear, as a stage's layers are.
-class LayerTexture final : public host::Texture {
- public:
-  host::Pixels ReadPixels() const override {
-    const Vec2 size = host::screen::Size();
-    host::Pixels pixels{int(size.x), int(size.y), {}};
-    pixels.colors.reserve(std::size_t(pixels.width) * std::size_t(pixels.height));
-    for (int y = 0; y < pixels.height; ++y) {
-      for (int x = 0; x < pixels.width; ++x) {
-        pixels.colors.push_back(host::Premultiplied({std::uint8_t(x), std::uint8_t(y), 160, 128}));
-      }
+host::Pixels LayerPixels(glm::ivec2 size) {
+  host::Pixels pixels{size.x, size.y, {}};
+  pixels.colors.reserve(std::size_t(pixels.width) * std::size_t(pixels.height));
+  for (int y = 0; y < pixels.height; ++y) {
+    for (int x = 0; x < pixels.width; ++x) {
+      pixels.colors.push_back(host::Premultiplied({std::uint8_t(x), std::uint8_t(y), 160, 128}));
     }
-    return pixels;
   }
-  bool NeedsMipmaps() const override { return false; }
+  return pixels;
+}
+
+/// Layers of that picture over the whole screen, drawn in one draw with the renderer's program and blending, as the
+/// renderer joins such batches. They have objects of their own in the renderer's context, made and let go of on its
+/// thread, and go nowhere near its texture store: pictures drawn through the renderer would count among the store's
+/// and take in the game's preloads, and so change what the frames measured after them hold.
+class FloorLayers {
+ public:
+  FloorLayers(int layers, glm::ivec2 size) : size(size) {
+    const Bindings renderers;
+    glBindVertexArray(vertexArray.Id());
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.Id());
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer.Id());
+    std::vector<host::Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+    for (int layer = 0; layer < layers; ++layer) {
+      const auto first = std::uint32_t(vertices.size());
+      for (const Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
+        vertices.push_back({.position = {corner, 0, 1}, .uv = {(corner.x + 1) / 2, (1 - corner.y) / 2}});
+      }
+      for (const std::uint32_t corner : {0, 1, 2, 0, 2, 3}) indices.push_back(first + corner);
+    }
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(host::Vertex)), vertices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(std::uint32_t)), indices.data(),
+                 GL_STATIC_DRAW);
+    indexCount = GLsizei(indices.size());
+    host::SetUpDrawing();
+    glBindTexture(GL_TEXTURE_2D, texture.Id());
+    const host::Pixels pixels = LayerPixels(size);
+    host::texture_reading::Allocate(pixels.width, pixels.height, 1);
+    host::texture_reading::UploadRows(0, pixels, 0, pixels.height);
+  }
+
+  /// A picture of them, complete when this returns, as the renderer's are.
+  void Draw() const {
+    const Bindings renderers;
+    glBindVertexArray(vertexArray.Id());
+    glViewport(0, 0, size.x, size.y);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(true, true, true, true);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, size.x, size.y);
+    host::SetMasking({});
+    shader.Use();
+    glBindTexture(GL_TEXTURE_2D, texture.Id());
+    glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr);
+    glFinish();
+  }
+
+ private:
+  /// What the renderer keeps bound from one picture to the next, bound again when they are done with.
+  class Bindings {
+   public:
+    Bindings() {
+      glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &vertexArray);
+      glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &vertexBuffer);
+    }
+    Bindings(const Bindings&) = delete;
+    ~Bindings() {
+      glBindVertexArray(GLuint(vertexArray));
+      glBindBuffer(GL_ARRAY_BUFFER, GLuint(vertexBuffer));
+    }
+
+   private:
+    GLint vertexArray = 0;
+    GLint vertexBuffer = 0;
+  };
+
+  glm::ivec2 size;
+  host::GlObject vertexArray{glGenVertexArrays, glDeleteVertexArrays};
+  host::GlObject vertexBuffer{glGenBuffers, glDeleteBuffers};
+  host::GlObject indexBuffer{glGenBuffers, glDeleteBuffers};
+  host::GlObject texture{glGenTextures, glDeleteTextures};
+  host::Shader shader{host::Pass::Color, /*textured=*/true};
+  GLsizei indexCount = 0;
 };
 
 }  // namespace
@@ -104,27 +181,16 @@ void FrameMeter::MeasureFloor() {
   constexpr int kLayers = 6;
   constexpr int kWarmUp = 10;
   constexpr int kPictures = 60;
-  const Ref<LayerTexture> texture = New<LayerTexture>();
-  host::DrawList layers;
-  layers.pictureSize = host::screen::Size();
-  for (int layer = 0; layer < kLayers; ++layer) {
-    const auto first = std::uint32_t(layers.vertices.size());
-    for (const Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
-      layers.vertices.push_back({.position = {corner, 0, 1}, .uv = {(corner.x + 1) / 2, (1 - corner.y) / 2}});
-    }
-    const auto firstIndex = std::uint32_t(layers.indices.size());
-    for (const std::uint32_t corner : {0, 1, 2, 0, 2, 3}) layers.indices.push_back(first + corner);
-    layers.batches.push_back(
-        {.state = {.texture = &*texture, .clip = host::kAllOfClipSpace}, .firstIndex = firstIndex, .indexCount = 6});
-  }
   Settle();
+  std::optional<FloorLayers> layers;
+  renderer.OnDrawingThread([&] { layers.emplace(kLayers, glm::ivec2(host::screen::Size())); });
   std::vector<double> pictures;
   for (int picture = 0; picture < kWarmUp + kPictures; ++picture) {
     const Stopwatch watch;
-    renderer.Draw(layers);
-    renderer.Finish();
+    renderer.OnDrawingThread([&] { layers->Draw(); });
     if (picture >= kWarmUp) pictures.push_back(watch.Seconds());
   }
+  renderer.OnDrawingThread([&] { layers.reset(); });
   floors.push_back(Percentile(pictures, 0.5));
 }
 

@@ -62,9 +62,10 @@ class FrameMeter {
   void RunFrame(host::Engine& engine);
   /// The frames since the last call, each picture complete.
   FrameTimes Take();
-  /// Measures the median time of a picture of six full-screen, half-clear textured layers, drawn by the same renderer:
-  /// what this machine's drawing costs, so that frame times can be compared from one machine to the next. Measured
-  /// several times through a run, as the machine's other work comes and goes.
+  /// Measures the median time of a picture of six full-screen, half-clear textured layers in one draw, on the
+  /// renderer's thread with its program: what this machine's drawing costs, so that frame times can be compared from
+  /// one machine to the next. Measured several times through a run, as the machine's other work comes and goes, and
+  /// apart from the renderer's texture store, so that the frames after it find all there as they left it.
   void MeasureFloor();
   /// The median of those measures, and the largest over the smallest.
   double FloorSeconds() const;

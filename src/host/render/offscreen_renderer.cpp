@@ -79,6 +79,8 @@ void OffscreenRenderer::Draw(const DrawList& list) {
 
 void OffscreenRenderer::Finish() { state->renderer.Finish(); }
 
+void OffscreenRenderer::OnDrawingThread(const std::function<void()>& work) { state->renderer.OnDrawingThread(work); }
+
 bool OffscreenRenderer::Preloading() const { return state->renderer.Preloading(); }
 
 bool OffscreenRenderer::Priming() const { return state->renderer.Priming(); }

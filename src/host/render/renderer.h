@@ -94,6 +94,8 @@ class OffscreenRenderer {
   void Finish();
   /// Draws the whole picture, and reads it back. `WritePng` saves it.
   Pixels Capture();
+  /// As `Renderer::OnDrawingThread`, with the framebuffer bound.
+  void OnDrawingThread(const std::function<void()>& work);
   bool Preloading() const;
   bool Priming() const;
   bool Showing() const;
