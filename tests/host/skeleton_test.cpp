@@ -79,6 +79,8 @@ TEST_F(Skeletons, FollowersTrackThePoseAndAnInterruptedBoxGoesAtOnce) {
   EXPECT_NEAR(fist.Position().y, 14, 0.001);
   EXPECT_NEAR(fist.Rotation().z, 90, 0.001);
   EXPECT_TRUE(fist.Require<PolygonCollider>().IsEnabled());
+  EXPECT_EQ(box.AttachmentName(), "fist");
+  EXPECT_THAT(fist.Require<PolygonCollider>().points, testing::ElementsAre(Vec2(0, 0), Vec2(1, 0), Vec2(1, 1)));
   EXPECT_THAT(player.GetSkeleton().DrawOrder(), testing::ElementsAre(1, 0));
 
   player.Set("idle", true);
@@ -86,18 +88,28 @@ TEST_F(Skeletons, FollowersTrackThePoseAndAnInterruptedBoxGoesAtOnce) {
   EXPECT_EQ(box.AttachmentName(), "");
   EXPECT_FALSE(fist.Require<PolygonCollider>().IsEnabled());
   EXPECT_THAT(player.GetSkeleton().DrawOrder(), testing::ElementsAre(0, 1));
+
+  // The same box again.
+  player.Set("punch", false);
+  Seconds(0.6f);
+  EXPECT_EQ(box.AttachmentName(), "fist");
+  EXPECT_TRUE(fist.Require<PolygonCollider>().IsEnabled());
 }
 
 TEST_F(Skeletons, AComposedSkinReplacesTheWornOneButNotTheDefault) {
   CustomSkin& custom = node.Add<CustomSkin>();
   custom.source = player.setup.data;
   custom.pairs = {{"red/glove/glove", "glove", "glove"}, {"blue/glove/mitten", "glove", "glove"}, {}};
+  // Looked up under the first skin, by the same name as under the second.
+  EXPECT_EQ(player.GetSkeleton().AttachmentOf(0)->image, "red");
   player.GetSkeleton().SetSkin(custom.Compose("mixed"));
   player.Set("punch", false);
   player.Seek(0.5f);
 
   EXPECT_EQ(player.GetSkeleton().AttachmentOf(0)->image, "blue");
   EXPECT_TRUE(player.GetSkeleton().AttachmentOf(1)->IsBox());
+  player.Seek(0.8f);
+  EXPECT_FALSE(player.GetSkeleton().AttachmentOf(1));
 
   custom.pairs = {{"blue/glove/glove", "glove", "glove"}};
   EXPECT_THROW(custom.Compose("broken"), std::invalid_argument);

@@ -28,6 +28,7 @@
 #include "play/bout_player.h"
 #include "play/dojo_tour.h"
 #include "progression/model/belt_tournaments.h"
+#include "shop/elixirs/elixir_offer.h"
 #include "support/standin_server.h"
 
 namespace {
@@ -39,6 +40,8 @@ constexpr float kMenuSeconds = 5;
 constexpr float kDojoPace = 0.2f;
 /// Long enough for the win screen's whole reveal, and for its offer to run out.
 constexpr float kEndScreenSeconds = 15;
+/// Bouts that are not drawn, for the game's speed without drawing: an odd count, so that its median is one of them.
+constexpr int kHeadlessBouts = 5;
 
 /// Since the process was made, so loading the program counts too.
 double ProcessAgeSeconds() {
@@ -80,14 +83,50 @@ void PassVersusScreen(Driver& game) {
 
 BoutPlayer PlayerOf(Driver& game) { return {game, SFight::Instance().playerL, SFight::Instance().playerR}; }
 
-/// Game seconds to a second, in a bout that is not drawn.
-double HeadlessSpeed(Driver& game) {
+/// The seconds that the calling thread has stood ready to run while the machine's other work held the processors, as
+/// the scheduler counts them.
+double ProcessorWaitSeconds() {
+  const std::string counts = host::files::Read("/proc/thread-self/schedstat");
+  return strings::ToDouble(strings::Piece(counts, ' ', 1)).value_or(0) / 1e9;
+}
+
+/// Game seconds to a second, in a bout that is not drawn: by the wall clock, but for the time that the main thread
+/// waited for a processor. Such a bout lasts a few milliseconds, so one preemption by another program could halve it.
+double HeadlessSpeed(Driver& game, BoutPlayer::Aim aim) {
   BoutPlayer player = PlayerOf(game);
   player.UntilBoutBegins();
   const double gameStart = host::time::RealNow();
+  const double waitedBefore = ProcessorWaitSeconds();
   const Stopwatch watch;
-  player.Play(BoutPlayer::Aim::Win);
-  return (host::time::RealNow() - gameStart) / watch.Seconds();
+  player.Play(aim);
+  const double seconds = watch.Seconds() - (ProcessorWaitSeconds() - waitedBefore);
+  return (host::time::RealNow() - gameStart) / seconds;
+}
+
+/// Until the end screen's buttons are in, and any offer over them has run out.
+void UntilEndButtons(Driver& game) {
+  game.UntilTrue("the end screen's buttons", [&] {
+    const host::Node* const button = game.Find("EndScreen/FightAgain");
+    return button && button->Scale().x > 0;
+  });
+  game.Seconds(1);
+  game.UntilTrue("the offer to be over",
+                 [] { return !PElixirOffer::Exists() || !PElixirOffer::Instance().IsTimerRunning(); });
+  game.Seconds(0.5f);
+}
+
+/// The median of several bouts that are not drawn, so that a moment of the machine's other work in one of them does
+/// not decide it: lost ones, as the level offers another after each, and then a won one.
+double HeadlessSpeed(Driver& game) {
+  std::vector<double> speeds;
+  for (int bout = 0; bout < kHeadlessBouts; ++bout) {
+    if (bout > 0) UntilEndButtons(game);
+    game.Tap("EndScreen/FightAgain");
+    game.UntilGone("EndScreen");
+    const bool last = bout + 1 == kHeadlessBouts;
+    speeds.push_back(HeadlessSpeed(game, last ? BoutPlayer::Aim::Win : BoutPlayer::Aim::Lose));
+  }
+  return Percentile(speeds, 0.5);
 }
 
 /// Drags the list under `at` by `step` pixels at a time until `tracked`, a node of the list, stops moving, and then
@@ -249,8 +288,6 @@ void Measure(LaunchOptions options) {
   const double peakMegabytes = PeakMegabytes();
 
   game.runFrame = nullptr;
-  game.Tap("EndScreen/FightAgain");
-  game.UntilGone("EndScreen");
   const double headlessSpeed = HeadlessSpeed(game);
 
   double logicP99 = 0;

@@ -12,10 +12,10 @@ void RigidBody::OnCreate() {
 
 void Collider::OnCreate() { Physics::Current().Add(*this); }
 
-std::vector<Vec2> BoxCollider::Outline() const {
+void BoxCollider::Outline(std::vector<Vec2>& corners) const {
   const Vec2 low = offset - size / 2.f;
   const Vec2 high = offset + size / 2.f;
-  return {low, {high.x, low.y}, high, {low.x, high.y}};
+  corners.assign({low, {high.x, low.y}, high, {low.x, high.y}});
 }
 
 }  // namespace host

@@ -21,8 +21,9 @@ class RigidBody final : public Component {
 /// A convex shape that follows its node's transform, mirrored by a negative scale.
 class Collider : public Component {
  public:
-  /// The corners in the node's space.
-  virtual std::vector<Vec2> Outline() const = 0;
+  /// Puts the corners in the node's space into `corners`, in place of what it held, so that one vector serves step
+  /// after step.
+  virtual void Outline(std::vector<Vec2>& corners) const = 0;
 
   /// Grows each time it is switched on, so that a collider that comes back begins its contacts anew.
   int Appearances() const { return appearances; }
@@ -39,7 +40,7 @@ class Collider : public Component {
 
 class BoxCollider final : public Collider {
  public:
-  std::vector<Vec2> Outline() const override;
+  void Outline(std::vector<Vec2>& corners) const override;
 
   Vec2 offset{0};
   Vec2 size{1};
@@ -47,7 +48,7 @@ class BoxCollider final : public Collider {
 
 class PolygonCollider final : public Collider {
  public:
-  std::vector<Vec2> Outline() const override { return points; }
+  void Outline(std::vector<Vec2>& corners) const override { corners.assign(points.begin(), points.end()); }
 
   std::vector<Vec2> points;
 };

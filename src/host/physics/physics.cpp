@@ -12,14 +12,7 @@
 namespace host {
 namespace {
 
-/// A collider as it stands in the world.
-struct Shape {
-  Collider* collider;
-  /// Null for a collider that no body carries, which nothing can push.
-  RigidBody* body;
-  std::vector<Vec2> corners;
-  Rect bounds;
-};
+using Shape = ColliderShape;
 
 /// The nearest body on the node or above it, looked for in every step for every collider: the class is final, so its
 /// identity tells it apart much faster than a cast.
@@ -32,29 +25,32 @@ RigidBody* BodyAbove(const Node& node) {
   return nullptr;
 }
 
-Shape ShapeOf(Collider& collider) {
+/// Makes `shape` that of the collider, reusing its corners' memory.
+void ShapeOf(Collider& collider, Shape& shape) {
   const Node& node = collider.GetNode();
   RigidBody* body = BodyAbove(node);
-  Shape shape{
-      &collider, body && body->IsEnabled() ? body : nullptr, collider.Outline(), {Vec2(INFINITY), Vec2(-INFINITY)}};
+  shape.collider = &collider;
+  shape.body = body && body->IsEnabled() ? body : nullptr;
+  collider.Outline(shape.corners);
+  shape.bounds = {Vec2(INFINITY), Vec2(-INFINITY)};
   for (Vec2& corner : shape.corners) {
     corner = node.WorldMatrix() * glm::vec4(corner, 0, 1);
     shape.bounds = {glm::min(shape.bounds.min, corner), glm::max(shape.bounds.max, corner)};
   }
-  return shape;
 }
 
-std::vector<Shape> ActiveShapes(HandleList<Collider>& colliders, bool withTriggers) {
-  std::vector<Shape> shapes;
+void ActiveShapes(HandleList<Collider>& colliders, bool withTriggers, ColliderShapes& shapes) {
+  shapes.count = 0;
   colliders.ForEach([&](Collider& collider) {
-    if (collider.IsActiveAndEnabled() && (withTriggers || !collider.isTrigger)) shapes.push_back(ShapeOf(collider));
+    if (!collider.IsActiveAndEnabled() || (!withTriggers && collider.isTrigger)) return;
+    if (shapes.count == shapes.kept.size()) shapes.kept.emplace_back();
+    ShapeOf(collider, shapes.kept[shapes.count++]);
   });
-  return shapes;
 }
 
 /// Visits the pairs that can meet: not two colliders of one body, nor two that have none.
 template <class Visitor>
-void ForEachPair(const std::vector<Shape>& shapes, Visitor&& visit) {
+void ForEachPair(std::span<const Shape> shapes, Visitor&& visit) {
   for (auto first = shapes.begin(); first != shapes.end(); ++first) {
     for (auto second = first + 1; second != shapes.end(); ++second) {
       if (first->body != second->body) visit(*first, *second);
@@ -93,13 +89,14 @@ void Move(RigidBody& body, Vec2 distance) {
   if (distance != Vec2(0)) body.GetNode().SetWorldPosition(body.GetNode().WorldPosition() + Vec3(distance, 0));
 }
 
-/// Parts two solids on the sides they had before the step, so that no speed takes one through the other.
-void KeepApart(const Shape& firstBefore, const Shape& secondBefore) {
+/// Parts two solids on the sides they had before the step, so that no speed takes one through the other. `low` and
+/// `high` are room for their shapes now.
+void KeepApart(const Shape& firstBefore, const Shape& secondBefore, Shape& low, Shape& high) {
   const Vec2 gapBefore = Gap(firstBefore.bounds, secondBefore.bounds);
   const int axis = gapBefore.x >= gapBefore.y ? 0 : 1;
   const bool inOrder = firstBefore.bounds.Center()[axis] <= secondBefore.bounds.Center()[axis];
-  const Shape low = ShapeOf(*(inOrder ? firstBefore : secondBefore).collider);
-  const Shape high = ShapeOf(*(inOrder ? secondBefore : firstBefore).collider);
+  ShapeOf(*(inOrder ? firstBefore : secondBefore).collider, low);
+  ShapeOf(*(inOrder ? secondBefore : firstBefore).collider, high);
 
   const float depth = low.bounds.max[axis] - high.bounds.min[axis];
   if (depth <= 0 || Gap(low.bounds, high.bounds)[1 - axis] >= 0) return;
@@ -121,23 +118,26 @@ void KeepApart(const Shape& firstBefore, const Shape& secondBefore) {
 }  // namespace
 
 void Physics::Step(float seconds) {
-  const std::vector<Shape> solidsBefore = ActiveShapes(colliders, false);
+  ActiveShapes(colliders, false, solidsBefore);
   bodies.ForEach([&](RigidBody& body) {
     if (body.IsActiveAndEnabled()) Move(body, body.velocity * seconds);
   });
-  ForEachPair(solidsBefore, KeepApart);
+  ForEachPair(solidsBefore.Used(),
+              [&](const Shape& first, const Shape& second) { KeepApart(first, second, low, high); });
   ReportNewContacts();
 }
 
 void Physics::ReportNewContacts() {
-  const std::vector<Contact> former = std::exchange(contacts, {});
-  ForEachPair(ActiveShapes(colliders, true), [&](const Shape& a, const Shape& b) {
+  std::swap(contacts, formerContacts);
+  contacts.clear();
+  ActiveShapes(colliders, true, shapes);
+  ForEachPair(shapes.Used(), [&](const Shape& a, const Shape& b) {
     if ((a.collider->isTrigger || b.collider->isTrigger) && Overlap(a, b)) {
       contacts.push_back({a.collider, b.collider, a.collider->Appearances() + b.collider->Appearances()});
     }
   });
   for (const Contact& contact : contacts) {
-    if (std::ranges::find(former, contact) != former.end()) continue;
+    if (std::ranges::find(formerContacts, contact) != formerContacts.end()) continue;
     Notify(contact.first, contact.second);
     Notify(contact.second, contact.first);
   }

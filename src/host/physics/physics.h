@@ -1,12 +1,30 @@
 // The physics step.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "host/core/one_at_a_time.h"
 #include "host/physics/body.h"
 
 namespace host {
+
+/// A collider as it stands in the world, within a step.
+struct ColliderShape {
+  Collider* collider = nullptr;
+  /// Null for a collider that no body carries, which nothing can push.
+  RigidBody* body = nullptr;
+  std::vector<Vec2> corners;
+  Rect bounds;
+};
+
+/// The shapes of a step's colliders. They are kept from step to step, so that their corners need no new memory.
+struct ColliderShapes {
+  std::vector<ColliderShape> kept;
+  std::size_t count = 0;
+
+  std::span<const ColliderShape> Used() const { return {kept.data(), count}; }
+};
 
 class Physics final : public OneAtATime<Physics> {
  public:
@@ -32,6 +50,12 @@ class Physics final : public OneAtATime<Physics> {
   HandleList<RigidBody> bodies;
   HandleList<Collider> colliders;
   std::vector<Contact> contacts;
+  std::vector<Contact> formerContacts;
+  /// The solids before the bodies move, every collider after, and the two of a pair being parted.
+  ColliderShapes solidsBefore;
+  ColliderShapes shapes;
+  ColliderShape low;
+  ColliderShape high;
 };
 
 }  // namespace host

@@ -37,13 +37,23 @@ void BoxFollower::LateUpdate() {
     shown = skeleton.AttachmentOf(IndexOf(slot, skeleton.Data(), slotName, &SkeletonData::SlotIndex));
   }
   const bool showsBox = shown && shown->IsBox();
-  attachmentName = showsBox ? shown->name : "";
 
   // One collider serves all the slot's boxes, so that going from one to the next begins no new contact.
-  if (!collider || &collider->GetNode() != &GetNode()) collider = &GetNode().GetOrAdd<PolygonCollider>();
+  if (!collider || &collider->GetNode() != &GetNode()) {
+    collider = &GetNode().GetOrAdd<PolygonCollider>();
+    copied = nullptr;
+  }
   collider->isTrigger = isTrigger;
   collider->SetEnabled(showsBox);
-  if (showsBox) collider->points = shown->points;
+  // A box stays in most frames, and is copied only when another comes.
+  if (!showsBox) {
+    attachmentName.clear();
+    copied = nullptr;
+  } else if (copied.IsEmpty() || &*copied != shown) {
+    copied = Ref<const Attachment>(*shown);
+    attachmentName = shown->name;
+    collider->points = shown->points;
+  }
 }
 
 }  // namespace host

@@ -7,6 +7,7 @@
 
 namespace host {
 
+struct Attachment;
 class PolygonCollider;
 class SkeletonData;
 class SkeletonPlayer;
@@ -48,6 +49,8 @@ class BoxFollower final : public Behaviour {
   IndexByName slot;
   /// Found once rather than in every frame; a copy of the node comes with a collider of its own.
   Handle<PolygonCollider> collider;
+  /// The box whose name and points were copied last, held so that no other can come at its address.
+  Ref<const Attachment> copied;
 };
 
 }  // namespace host

@@ -55,7 +55,8 @@ Skeleton::Skeleton(Ref<const SkeletonData> skeletonData)
     : data(std::move(skeletonData)),
       bones(data->Bones().size()),
       boneMatrices(bones.size()),
-      slots(data->Slots().size()) {
+      slots(data->Slots().size()),
+      found(slots.size()) {
   Pose(nullptr, 0);
 }
 
@@ -65,10 +66,19 @@ void Skeleton::Pose(const SkeletonAnimation* animation, float time) {
   PlaceBones();
 }
 
+void Skeleton::SetSkin(Ref<const SkeletonSkin> value) {
+  skin = std::move(value);
+  std::ranges::fill(found, Found{});
+}
+
 const Attachment* Skeleton::AttachmentOf(int slot) const {
   const std::string_view name = slots.at(slot).attachment;
+  // Names are the data's own, so one at the same place is the same name.
+  Found& known = found[slot];
+  if (known.looked && known.name.data() == name.data() && known.name.size() == name.size()) return known.attachment;
   const Attachment* worn = skin ? skin->Find(slot, name) : nullptr;
-  return worn ? worn : data->DefaultSkin().Find(slot, name);
+  known = {true, name, worn ? worn : data->DefaultSkin().Find(slot, name)};
+  return known.attachment;
 }
 
 void Skeleton::ToSetupPose() {

@@ -17,7 +17,7 @@ class Skeleton {
 
   /// Empty while only the default skin is worn.
   const Ref<const SkeletonSkin>& GetSkin() const { return skin; }
-  void SetSkin(Ref<const SkeletonSkin> value) { skin = std::move(value); }
+  void SetSkin(Ref<const SkeletonSkin> value);
 
   /// The set-up pose with the animation, if any, laid over it. Nothing is left of the pose before.
   void Pose(const SkeletonAnimation* animation, float time);
@@ -46,6 +46,13 @@ class Skeleton {
   std::vector<glm::mat3x2> boneMatrices;
   std::vector<SlotPose> slots;
   std::vector<int> drawOrder;
+  /// For each slot, the attachment last looked up, and the name that it was looked up by.
+  struct Found {
+    bool looked = false;
+    std::string_view name;
+    const Attachment* attachment = nullptr;
+  };
+  mutable std::vector<Found> found;
 };
 
 }  // namespace host
