@@ -23,10 +23,11 @@ class Texture : public Shared {
   virtual bool NeedsMipmaps() const { return true; }
   /// The size of the picture in pixels, where it is known without reading it; otherwise nothing.
   virtual Vec2 SizeBeforeReading() const { return Vec2(0); }
-  /// Whole rows of the picture, from row `top` down.
+  /// A band of rows of the picture, from row `top` down and column `left` on.
   struct Rows {
     int top = 0;
     Pixels pixels;
+    int left = 0;
   };
   /// The rows that changed after a revision, when the texture keeps track of them and its size stayed the same.
   /// Without mipmaps the renderer then takes only those; with none it reads all the pixels again.
