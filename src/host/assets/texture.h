@@ -1,6 +1,7 @@
 // What triangles are painted with.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -64,8 +65,13 @@ class Texture : public Shared {
 
   int Revision() const { return revision; }
 
+  /// How many times the painted parts of some picture have been found, which a reading on any thread may do: what was
+  /// painted from the parts before may then no longer be what they paint.
+  static std::uint64_t PaintedPartsFound();
+
  protected:
   void PixelsChanged() { ++revision; }
+  static void NotePaintedPartsFound();
 
  private:
   int revision = 0;
