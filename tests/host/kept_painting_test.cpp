@@ -7,6 +7,8 @@
 #include <span>
 #include <thread>
 
+#include "host/assets/material.h"
+#include "host/assets/sprite.h"
 #include "host/canvas_test.h"
 #include "host/render/camera.h"
 #include "host/render/draw_list.h"
@@ -15,6 +17,7 @@
 #include "host/render/projection.h"
 #include "host/text/font.h"
 #include "host/ui/hit_test.h"
+#include "host/ui/image.h"
 #include "host/ui/label.h"
 #include "host/ui/layout.h"
 #include "host/ui/mask.h"
@@ -691,6 +694,38 @@ TEST_F(LastingListTest, AfterEachKindOfChangeAKeptListIsOneMadeAfresh) {
       {"coloured",
        [](ListedTree& tree) {
          tree.first.Require<Image>().SetColor({10, 20, 30});
+       }},
+      // What a list adds again unpainted, each told by its setter.
+      {"dimmed", [](ListedTree& tree) { tree.first.Require<Image>().SetDimmed(true); }},
+      {"greyed",
+       [](ListedTree& tree) { tree.second.Require<Image>().SetMaterial(Material::Load("materials/grayScale")); }},
+      {"given a picture",
+       [](ListedTree& tree) {
+         // Never read, as a list needs no pixels.
+         tree.first.Require<Image>().SetSprite(New<Sprite>("unread.png", Vec2(64)));
+       }},
+      {"filled in part",
+       [](ListedTree& tree) {
+         auto& image = tree.clipped.Require<Image>();
+         image.SetFillMethod(FillMethod::Horizontal);
+         image.SetFillAmount(0.4f);
+       }},
+      {"filled from the other side",
+       [](ListedTree& tree) { tree.clipped.Require<Image>().SetFillOrigin(FillOrigin::Right); },
+       [](ListedTree& tree) {
+         auto& image = tree.clipped.Require<Image>();
+         image.SetFillMethod(FillMethod::Horizontal);
+         image.SetFillAmount(0.4f);
+       }},
+      {"filled round the other way", [](ListedTree& tree) { tree.clipped.Require<Image>().SetFillClockwise(false); },
+       [](ListedTree& tree) {
+         auto& image = tree.clipped.Require<Image>();
+         image.SetFillMethod(FillMethod::Radial);
+         image.SetFillAmount(0.6f);
+       }},
+      {"a text coloured",
+       [](ListedTree& tree) {
+         tree.rowLabel.SetColor({200, 10, 10});
        }},
       {"a text", [](ListedTree& tree) { tree.label.SetText("Punch 12"); }},
       {"a font size", [](ListedTree& tree) { tree.label.SetFontSize(60); }},

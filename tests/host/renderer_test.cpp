@@ -287,13 +287,18 @@ TEST_F(RendererTest, LettersAddedToAShownSheetAppearWhereTheyWerePut) {
   add(4, kRed);
   EXPECT_THAT(At(-30), Shows(kRed));
 
-  // The second goes beside the first, the third fills a row of its own.
+  // The second goes beside the first, and only its columns are read again; the third fills a row of its own.
   add(4, kGreen);
+  const std::optional<Texture::Rows> beside = shown.sheet->ReadRowsChangedSince(1);
+  ASSERT_TRUE(beside);
+  EXPECT_EQ(std::tuple(beside->left, beside->top, beside->pixels.width, beside->pixels.height), std::tuple(4, 0, 4, 4));
+  EXPECT_EQ(beside->pixels.colors, std::vector(16, kGreen));
   add(1024, kWhite);
   EXPECT_THAT(At(-30), Shows(kRed));
   EXPECT_THAT(At(0), Shows(kGreen));
   EXPECT_THAT(At(30), Shows(kWhite));
   EXPECT_EQ(shown.sheet->ReadRowsChangedSince(1)->top, 0);
+  EXPECT_EQ(shown.sheet->ReadRowsChangedSince(1)->pixels.width, 1024);
   EXPECT_EQ(shown.sheet->ReadRowsChangedSince(2)->top, 4);
   EXPECT_EQ(shown.sheet->ReadRowsChangedSince(2)->pixels.height, 4);
   EXPECT_FALSE(shown.sheet->ReadRowsChangedSince(3));

@@ -205,6 +205,7 @@ Pixels Sprite::ReadPixels() const {
     found = std::move(now);
     hasFound = true;
   }
+  NotePaintedPartsFound();
   GiveBackFreeHeap();
   return pixels;
 }

@@ -1,5 +1,6 @@
 #include "host/assets/texture.h"
 
+#include <atomic>
 #include <utility>
 
 namespace host {
@@ -15,7 +16,13 @@ void Request(std::string shelf, bool setAside) {
   shelfRequests.push_back({std::move(shelf), setAside});
 }
 
+std::atomic<std::uint64_t> partsFound = 0;
+
 }  // namespace
+
+std::uint64_t Texture::PaintedPartsFound() { return partsFound.load(std::memory_order_acquire); }
+
+void Texture::NotePaintedPartsFound() { partsFound.fetch_add(1, std::memory_order_release); }
 
 void Texture::Preload(std::optional<Vec2> drawnAtMost) const {
   preloadedDrawnAtMost = drawnAtMost;

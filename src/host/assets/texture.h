@@ -1,6 +1,7 @@
 // What triangles are painted with.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -23,10 +24,11 @@ class Texture : public Shared {
   virtual bool NeedsMipmaps() const { return true; }
   /// The size of the picture in pixels, where it is known without reading it; otherwise nothing.
   virtual Vec2 SizeBeforeReading() const { return Vec2(0); }
-  /// Whole rows of the picture, from row `top` down.
+  /// A band of rows of the picture, from row `top` down and column `left` on.
   struct Rows {
     int top = 0;
     Pixels pixels;
+    int left = 0;
   };
   /// The rows that changed after a revision, when the texture keeps track of them and its size stayed the same.
   /// Without mipmaps the renderer then takes only those; with none it reads all the pixels again.
@@ -63,8 +65,13 @@ class Texture : public Shared {
 
   int Revision() const { return revision; }
 
+  /// How many times the painted parts of some picture have been found, which a reading on any thread may do: what was
+  /// painted from the parts before may then no longer be what they paint.
+  static std::uint64_t PaintedPartsFound();
+
  protected:
   void PixelsChanged() { ++revision; }
+  static void NotePaintedPartsFound();
 
  private:
   int revision = 0;

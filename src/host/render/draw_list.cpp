@@ -7,6 +7,7 @@
 #include "host/render/layers.h"
 #include "host/render/painter.h"
 #include "host/render/projection.h"
+#include "host/scene/node.h"
 
 namespace host {
 namespace {
@@ -55,13 +56,26 @@ bool FindShapes(const std::vector<std::uint32_t>& indices, std::size_t vertexCou
   return next == vertexCount;
 }
 
-void Paint(DrawList& list, const Layer& layer, const LayerItem& item, Pass pass) {
+Pass PassOf(LayerItem::Turn turn) {
+  switch (turn) {
+    case LayerItem::Turn::Draw:
+      return Pass::Color;
+    case LayerItem::Turn::BeginMask:
+      return Pass::BeginMask;
+    case LayerItem::Turn::EndMask:
+      return Pass::EndMask;
+  }
+  return Pass::Color;
+}
+
+/// Whether it painted all it was asked to.
+bool Paint(DrawList& list, const LayerItem& item, const glm::mat4& worldToClip, Pass pass) {
   const bool fadedOut = pass == Pass::Color && item.alpha == 0;
-  if (fadedOut || !Overlap(item.clip, kAllOfClipSpace)) return;
+  if (fadedOut || !Overlap(item.clip, kAllOfClipSpace)) return true;
   list.current.pass = pass;
   list.current.clip = item.clip;
-  Painter painter(list, WorldToClipOf(layer, item), item.localToWorld, item.alpha);
-  Guarded("Drawing", [&] { item.drawable->Draw(painter); });
+  Painter painter(list, worldToClip, item.localToWorld, item.alpha);
+  return Guarded("Drawing", [&] { item.drawable->Draw(painter); });
 }
 
 }  // namespace
@@ -79,28 +93,118 @@ bool AreOutside(std::span<const Vertex> vertices, const Rect& clip) {
 }
 
 void DrawList::Build(Vec2 pixels) {
-  pictureSize = pixels;
+  // The list before is kept whole, to add from, and this one takes the memory of the one before it.
+  std::swap(vertices, verticesBefore);
+  std::swap(indices, indicesBefore);
+  std::swap(batches, batchesBefore);
+  std::swap(turns, turnsBefore);
   vertices.clear();
   indices.clear();
   batches.clear();
-  CollectLayers(layers, /*forPicture=*/true);
+  turns.clear();
+  // Read before any painting, which takes what was found up to here: what is found later shows in the next list.
+  const std::uint64_t partsFound = Texture::PaintedPartsFound();
+  keepsBefore = complete && pixels == sizeBefore && partsFound == partsFoundBefore;
+  // Until this one is complete, as a list left part way would be no list to add from.
+  complete = false;
+  turnAfter = 0;
+  turnsIndexed = false;
+  again = {};
+  pictureSize = pixels;
+  const std::uint64_t walk = CollectLayers(layers, /*forPicture=*/true);
   for (const Layer& layer : layers) {
-    for (const LayerItem& item : layer.items) {
-      switch (item.turn) {
-        case LayerItem::Turn::Draw:
-          Paint(*this, layer, item, Pass::Color);
-          break;
-        case LayerItem::Turn::BeginMask:
-          Paint(*this, layer, item, Pass::BeginMask);
-          ++current.maskDepth;
-          break;
-        case LayerItem::Turn::EndMask:
-          Paint(*this, layer, item, Pass::EndMask);
-          --current.maskDepth;
-          break;
-      }
+    for (const LayerItem& item : layer.items) PaintTurn(layer, item);
+  }
+  AddAgain();
+  complete = true;
+  walkBefore = walk;
+  partsFoundBefore = partsFound;
+  sizeBefore = pixels;
+}
+
+void DrawList::PaintTurn(const Layer& layer, const LayerItem& item) {
+  const glm::mat4 worldToClip = WorldToClipOf(layer, item);
+  const glm::mat4 toClip = worldToClip * item.localToWorld;
+  const int depth = current.maskDepth;
+  if (const Turn* before = SameTurnBefore(item, toClip)) {
+    // Follows on from the stretch to be added again, or begins another.
+    const bool begun = again.endVertex != again.firstVertex || again.endIndex != again.firstIndex;
+    if (!begun || again.endVertex != before->firstVertex || again.endIndex != before->firstIndex) {
+      AddAgain();
+      again = {before->firstVertex, before->firstVertex, before->firstIndex, before->firstIndex,
+               std::uint32_t(vertices.size())};
+    }
+    Turn now = *before;
+    now.firstVertex = before->firstVertex - again.firstVertex + again.toVertex;
+    now.endVertex = before->endVertex - again.firstVertex + again.toVertex;
+    const std::uint32_t toIndex = std::uint32_t(indices.size()) + (again.endIndex - again.firstIndex);
+    now.firstIndex = toIndex;
+    now.endIndex = toIndex + (before->endIndex - before->firstIndex);
+    again.endVertex = before->endVertex;
+    again.endIndex = before->endIndex;
+    leftOut += before->leftOut;
+    turns.push_back(now);
+  } else {
+    AddAgain();
+    const auto firstVertex = std::uint32_t(vertices.size());
+    const auto firstIndex = std::uint32_t(indices.size());
+    const std::uint64_t leftOutBefore = leftOut;
+    // One that failed is painted again the next time, as it may not fail then.
+    if (Paint(*this, item, worldToClip, PassOf(item.turn)) && item.drawable->PaintsAlikeWhileUnchanged()) {
+      turns.push_back({item.drawable, item.turn, item.backdrop, depth, item.alpha, item.clip, toClip, firstVertex,
+                       std::uint32_t(vertices.size()), firstIndex, std::uint32_t(indices.size()),
+                       leftOut - leftOutBefore});
     }
   }
+  if (item.turn == LayerItem::Turn::BeginMask) ++current.maskDepth;
+  if (item.turn == LayerItem::Turn::EndMask) --current.maskDepth;
+}
+
+const DrawList::Turn* DrawList::SameTurnBefore(const LayerItem& item, const glm::mat4& toClip) {
+  if (!keepsBefore || !item.drawable->PaintsAlikeWhileUnchanged()) return nullptr;
+  const auto keyOf = [](const Drawable* drawable, LayerItem::Turn turn) {
+    return std::uintptr_t(drawable) * 4 + std::uintptr_t(turn);
+  };
+  const std::uintptr_t key = keyOf(item.drawable, item.turn);
+  if (turnAfter >= turnsBefore.size() || keyOf(turnsBefore[turnAfter].drawable, turnsBefore[turnAfter].turn) != key) {
+    // Out of turn, as where something was added or taken away before it: found by its drawable.
+    if (!turnsIndexed) {
+      turnIndex.clear();
+      for (std::size_t at = 0; at < turnsBefore.size(); ++at) {
+        turnIndex.emplace(keyOf(turnsBefore[at].drawable, turnsBefore[at].turn), at);
+      }
+      turnsIndexed = true;
+    }
+    const auto found = turnIndex.find(key);
+    if (found == turnIndex.end()) return nullptr;
+    turnAfter = found->second;
+  }
+  const Turn& before = turnsBefore[turnAfter++];
+  // Its node and all that it paints from tell of their changes, and what reaches it from above is compared.
+  const bool same = item.drawable->GetNode().ChangedAt() <= walkBefore && before.maskDepth == current.maskDepth &&
+                    before.backdrop == item.backdrop && before.alpha == item.alpha && before.clip == item.clip &&
+                    before.toClip == toClip;
+  return same ? &before : nullptr;
+}
+
+void DrawList::AddAgain() {
+  if (again.endIndex == again.firstIndex && again.endVertex == again.firstVertex) return;
+  vertices.insert(vertices.end(), verticesBefore.begin() + again.firstVertex, verticesBefore.begin() + again.endVertex);
+  const std::uint32_t move = again.toVertex - again.firstVertex;
+  // Batches are joined as painting joins them: a stretch that shares the last one's state goes on in it.
+  auto batch = std::ranges::upper_bound(batchesBefore, again.firstIndex, {}, &Batch::firstIndex);
+  if (batch != batchesBefore.begin()) --batch;
+  for (; batch != batchesBefore.end() && batch->firstIndex < again.endIndex; ++batch) {
+    const std::uint32_t first = std::max(batch->firstIndex, again.firstIndex);
+    const std::uint32_t end = std::min(batch->firstIndex + batch->indexCount, again.endIndex);
+    if (end <= first) continue;
+    if (batches.empty() || batches.back().state != batch->state) {
+      batches.push_back({batch->state, std::uint32_t(indices.size())});
+    }
+    for (std::uint32_t at = first; at < end; ++at) indices.push_back(indicesBefore[at] + move);
+    batches.back().indexCount += end - first;
+  }
+  again = {};
 }
 
 PaintSetting PaintSetting::Of(const Painter& painter) {

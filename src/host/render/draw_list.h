@@ -5,6 +5,7 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec4.hpp>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "host/core/math.h"
@@ -81,8 +82,12 @@ struct DrawList {
     std::size_t batches;
   };
 
-  /// Lists the current scene for a picture of so many pixels.
+  /// Lists the current scene for a picture of so many pixels. What a turn of a drawable that paints alike while
+  /// unchanged (`Drawable::PaintsAlikeWhileUnchanged`) added to the last list is added again without painting, where
+  /// nothing of its node has changed since and it is painted just as it was.
   void Build(Vec2 pixels);
+  /// Forgets the last list, so that the next paints every turn.
+  void ForgetBefore() { complete = false; }
 
   Mark Here() const { return {vertices.size(), indices.size(), batches.size()}; }
   /// What has been added since the mark, in place of what the piece held.
@@ -111,8 +116,54 @@ struct DrawList {
   bool keepsAll = false;
 
  private:
+  /// What one turn of a drawable added to the list, and all that it was painted with.
+  struct Turn {
+    const Drawable* drawable;
+    LayerItem::Turn turn;
+    bool backdrop;
+    int maskDepth;
+    float alpha;
+    Rect clip;
+    glm::mat4 toClip;
+    std::uint32_t firstVertex, endVertex;
+    std::uint32_t firstIndex, endIndex;
+    std::uint64_t leftOut;
+  };
+  /// A stretch of the last list that is to be added again as it was.
+  struct Again {
+    std::uint32_t firstVertex = 0, endVertex = 0;
+    std::uint32_t firstIndex = 0, endIndex = 0;
+    /// Where it goes in this one.
+    std::uint32_t toVertex = 0;
+  };
+
+  void PaintTurn(const Layer& layer, const LayerItem& item);
+  /// The turn of the last list that painting this one again would add, if it is known to be the same.
+  const Turn* SameTurnBefore(const LayerItem& item, const glm::mat4& toClip);
+  void AddAgain();
   void AppendIndices(const ListPiece& piece, std::uint32_t firstVertex);
   bool AppendShapes(const ListPiece& piece, const glm::vec4& move, const Rect& clip);
+
+  /// The last list, and what each turn added to it, from which the turns that would paint the same are added again:
+  /// good while it was made for a picture of the same size from a walk of the tree that is `walkBefore`, and no
+  /// picture's painted parts have been found since.
+  std::vector<Vertex> verticesBefore;
+  std::vector<std::uint32_t> indicesBefore;
+  std::vector<Batch> batchesBefore;
+  std::vector<Turn> turnsBefore;
+  std::vector<Turn> turns;
+  std::uint64_t walkBefore = 0;
+  std::uint64_t partsFoundBefore = 0;
+  Vec2 sizeBefore{-1};
+  bool keepsBefore = false;
+  /// Whether the last list was made whole.
+  bool complete = false;
+  /// The next of `turnsBefore` to look at, as turns mostly come in the same order, and where each is, for when one
+  /// comes out of turn.
+  std::size_t turnAfter = 0;
+  std::unordered_map<std::uintptr_t, std::size_t> turnIndex;
+  bool turnsIndexed = false;
+  Again again;
 };
 
 /// Where a painter puts shapes, how faded, what cuts them off and in which pass: besides its own inputs, all that a

@@ -27,6 +27,10 @@ class Drawable : public Component {
   /// where none of that can be seen, as most of what lies on the pages beside the camera's is. A list keeps it while
   /// nothing of the node changes, so tell it (`Changed`) when it changes otherwise.
   virtual std::optional<Rect> PaintedBounds() const { return std::nullopt; }
+  /// Whether it paints the same triangles with the same setting while nothing of its node changes (`Node::ChangedAt`)
+  /// and no picture's painted parts have been found since (`Texture::PaintedPartsFound`): a list then adds again what
+  /// it painted the last time, without asking it. So one that says so tells of each change of what it paints from.
+  virtual bool PaintsAlikeWhileUnchanged() const { return false; }
 
  private:
   std::optional<int> sortingOrder;

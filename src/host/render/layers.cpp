@@ -235,7 +235,7 @@ class Collector {
   Collector(std::vector<Layer>& layers, bool forPicture)
       : layers(layers), forPicture(forPicture), last(Kept().last), next(Kept().next) {}
 
-  void Collect() {
+  std::uint64_t Collect() {
     if (camera) cameraToClip = camera->WorldToClip(TotalDrawOffset(camera->GetNode()));
     Scene::Current().MarkSmoothMoves();
     next.Clear();
@@ -257,6 +257,7 @@ class Collector {
     for (const Ref<Node>& node : Scene::Current().TopLevel()) Visit(*node, {});
     Lay();
     std::swap(last, next);
+    return last.stamp;
   }
 
  private:
@@ -533,7 +534,9 @@ std::vector<Layer> CollectLayers() {
   return layers;
 }
 
-void CollectLayers(std::vector<Layer>& layers, bool forPicture) { Collector(layers, forPicture).Collect(); }
+std::uint64_t CollectLayers(std::vector<Layer>& layers, bool forPicture) {
+  return Collector(layers, forPicture).Collect();
+}
 
 void ForgetKeptLayers() {
   Kept().last.Clear();

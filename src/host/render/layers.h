@@ -1,6 +1,7 @@
 // The one order in which things are drawn, and in whose reverse they are touched.
 #pragma once
 
+#include <cstdint>
 #include <glm/mat4x4.hpp>
 #include <vector>
 
@@ -44,8 +45,9 @@ struct Layer {
 /// All that the current scene shows, back to front. It is good until the scene changes.
 std::vector<Layer> CollectLayers();
 /// The same in place of what the list held, whose memory it keeps. For a picture it may leave out drawables that
-/// surely paint nothing that shows, which must still be there to be touched.
-void CollectLayers(std::vector<Layer>& layers, bool forPicture = false);
+/// surely paint nothing that shows, which must still be there to be touched. It returns the stamp of the walk
+/// (`Node::NewStamp`): what changes after it is marked later.
+std::uint64_t CollectLayers(std::vector<Layer>& layers, bool forPicture = false);
 
 /// Collecting keeps what it found of each subtree, and finds it again while nothing under the subtree has changed
 /// (`Node::ChangedAt`) and the same reaches it from above. This forgets it all, so that the next collects all afresh.

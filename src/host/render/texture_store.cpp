@@ -60,8 +60,8 @@ bool TextureStore::TakeChangedRows(const Texture& texture, Entry& entry) {
   const auto rows = std::make_shared<const Texture::Rows>(std::move(*read));
   uploads.emplace_back([texture = entry.texture, rows] {
     texture->Bind();
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows->top, rows->pixels.width, rows->pixels.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                    rows->pixels.colors.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, rows->left, rows->top, rows->pixels.width, rows->pixels.height, GL_RGBA,
+                    GL_UNSIGNED_BYTE, rows->pixels.colors.data());
   });
   entry.revision = texture.Revision();
   // What the new rows hide is not worth finding out for a picture that changes.
@@ -379,7 +379,12 @@ void TextureStore::Hold(Preload& preload, Held held) {
 
 void TextureStore::FitLevels(const DrawList& list, Vec2 pixels) {
   constexpr float kInfinite = std::numeric_limits<float>::infinity();
-  std::erase_if(fits, [](const auto& fit) { return !fit.second.source.Lock(); });
+  // Only to free the memory of those gone: a texture that takes the address of one gone finds no fit of that one, as
+  // making its entry drops it. So it waits for many pictures, as asking each whether it is alive reads memory all over.
+  if (++picturesSinceFitsSwept >= kPicturesBetweenSweeps) {
+    picturesSinceFitsSwept = 0;
+    std::erase_if(fits, [](const auto& fit) { return !fit.second.source.Lock(); });
+  }
   unloadedSteps.clear();
   std::vector<const Texture*> shown;
   for (const Batch& batch : list.batches) {

@@ -250,6 +250,9 @@ class TextureStore {
   /// How the last list fitted draws each texture with mipmaps that is not loaded.
   std::unordered_map<const Texture*, Steps> unloadedSteps;
   std::unordered_map<const Texture*, Fit> fits;
+  /// Those of textures gone are swept out only after so many pictures.
+  static constexpr int kPicturesBetweenSweeps = 256;
+  int picturesSinceFitsSwept = 0;
 };
 
 }  // namespace host

@@ -17,6 +17,10 @@ void Component::Changed() const {
   if (node) node->ComponentsChanged();
 }
 
+void Component::LooksChanged() const {
+  if (node) node->MarkChanged();
+}
+
 void Component::ChangedBelow() const {
   Changed();
   if (node) node->MarkSubtreeChanged();

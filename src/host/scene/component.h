@@ -38,6 +38,8 @@ class Component : public SceneObject {
   void Changed() const;
   /// The same, for a change that reaches all under its node as well.
   void ChangedBelow() const;
+  /// Tells its node that something that it paints from has changed, which lists keep while nothing under a node does.
+  void LooksChanged() const;
 
   /// When it has been put on its node, active or not.
   virtual void OnCreate() {}

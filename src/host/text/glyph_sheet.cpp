@@ -20,7 +20,7 @@ std::optional<Rect> GlyphSheet::Add(const Pixels& picture) {
                 pixels.colors.begin() + (next.y + row) * kSide + next.x);
   }
   PixelsChanged();
-  topOfChange.push_back(next.y);
+  changedAt.push_back(next);
 
   const Vec2 lowerLeft(next.x, kSide - next.y - picture.height);
   next.x += picture.width;
@@ -30,10 +30,19 @@ std::optional<Rect> GlyphSheet::Add(const Pixels& picture) {
 
 std::optional<Texture::Rows> GlyphSheet::ReadRowsChangedSince(int revision) const {
   if (revision < 0 || revision >= Revision()) return std::nullopt;
-  const int top = topOfChange[revision + 1];
+  const glm::ivec2 first = changedAt[revision + 1];
   const int bottom = next.y + rowHeight;
-  const auto first = pixels.colors.begin() + top * kSide;
-  return Rows{top, {kSide, bottom - top, {first, first + (bottom - top) * kSide}}};
+  // Most often only letters put in the last row since: then only the columns that they took are read, as a whole
+  // width of rows is many times as much to copy and upload for a letter or two.
+  const int left = first.y == next.y ? first.x : 0;
+  const int right = first.y == next.y ? next.x : kSide;
+  Rows rows{first.y, {right - left, bottom - first.y, {}}, left};
+  rows.pixels.colors.reserve(std::size_t(rows.pixels.width) * std::size_t(rows.pixels.height));
+  for (int row = first.y; row < bottom; ++row) {
+    const auto from = pixels.colors.begin() + row * kSide;
+    rows.pixels.colors.insert(rows.pixels.colors.end(), from + left, from + right);
+  }
+  return rows;
 }
 
 }  // namespace host

@@ -26,8 +26,9 @@ class GlyphSheet final : public Texture {
   Pixels pixels;
   glm::ivec2 next{0};
   int rowHeight = 0;
-  /// For each revision, the top of the picture that made it. Rows fill downwards, so it never decreases.
-  std::vector<int> topOfChange{0};
+  /// For each revision, the upper left corner of the picture that made it. Rows fill downwards and each from the left,
+  /// so neither its row nor, within a row, its column ever decreases.
+  std::vector<glm::ivec2> changedAt{{0, 0}};
 };
 
 }  // namespace host

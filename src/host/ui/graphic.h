@@ -15,14 +15,21 @@ class RectTransform;
 class Graphic : public Drawable {
  public:
   Color GetColor() const { return color; }
-  void SetColor(Color value) { color = value; }
+  void SetColor(Color value) {
+    if (std::exchange(color, value) != value) LooksChanged();
+  }
   /// Draws it darker, as a pressed button is, without changing its colour.
-  void SetDimmed(bool value) { dimmed = value; }
+  void SetDimmed(bool value) {
+    if (std::exchange(dimmed, value) != value) LooksChanged();
+  }
   Color DrawnColor() const;
 
   /// Empty for the normal look.
   const Ref<Material>& GetMaterial() const { return material; }
-  void SetMaterial(Ref<Material> value) { material = std::move(value); }
+  void SetMaterial(Ref<Material> value) {
+    if (value != material) LooksChanged();
+    material = std::move(value);
+  }
 
   /// Whether it catches touches, however transparent it is.
   bool IsRaycastTarget() const { return raycastTarget; }

@@ -21,16 +21,29 @@ class Image final : public Graphic {
  public:
   const Ref<Sprite>& GetSprite() const { return sprite; }
   /// Leaves the rectangle's size as it is.
-  void SetSprite(Ref<Sprite> value) { sprite = std::move(value); }
+  void SetSprite(Ref<Sprite> value) {
+    if (value != sprite) LooksChanged();
+    sprite = std::move(value);
+  }
 
   FillMethod GetFillMethod() const { return fillMethod; }
-  void SetFillMethod(FillMethod value) { fillMethod = value; }
-  void SetFillOrigin(FillOrigin value) { fillOrigin = value; }
-  void SetFillClockwise(bool value) { fillClockwise = value; }
+  void SetFillMethod(FillMethod value) {
+    if (std::exchange(fillMethod, value) != value) LooksChanged();
+  }
+  void SetFillOrigin(FillOrigin value) {
+    if (std::exchange(fillOrigin, value) != value) LooksChanged();
+  }
+  void SetFillClockwise(bool value) {
+    if (std::exchange(fillClockwise, value) != value) LooksChanged();
+  }
   float FillAmount() const { return fillAmount; }
-  void SetFillAmount(float value) { fillAmount = Clamp01(value); }
+  void SetFillAmount(float value) {
+    if (std::exchange(fillAmount, Clamp01(value)) != Clamp01(value)) LooksChanged();
+  }
 
   void Draw(Painter& painter) const override;
+  /// Its setters and its rectangle tell of every change.
+  bool PaintsAlikeWhileUnchanged() const override { return true; }
   /// A fill shows a part of the rectangle, and a sprite is stretched over it.
   std::optional<Rect> PaintedBounds() const override { return Bounds(); }
 

@@ -54,6 +54,8 @@ class Label final : public Graphic {
   Rect Caret(int index) const;
 
   void Draw(Painter& painter) const override;
+  /// Its setters and its rectangle tell of every change.
+  bool PaintsAlikeWhileUnchanged() const override { return true; }
   std::optional<Rect> PaintedBounds() const override;
 
  private:
