@@ -377,11 +377,10 @@ TEST_F(RendererTest, ALargePreloadAskedForWholeOrLetGoOfWhileItIsTakenInShowsAsI
   widened->Preload(Vec2(kLarge / 2));
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   while (widened->reads == 0 && std::chrono::steady_clock::now() < end) renderer.Draw();
-  // Its levels, its room, and then a frame's share of its rows.
-  for (int picture = 0; picture < 3; ++picture) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    renderer.Draw();
-  }
+  // Its levels, and its rows handed to the thread that made its room, which fills them while this frame ends: it is
+  // among the preloads until the next frame finds them in.
+  std::this_thread::sleep_for(std::chrono::milliseconds(600));
+  renderer.Draw();
   ASSERT_TRUE(renderer.Preloading());
   widened->Preload();
   DrawUntilPreloaded();
@@ -417,6 +416,62 @@ TEST_F(RendererTest, ALargePreloadAskedForWholeOrLetGoOfWhileItIsTakenInShowsAsI
   box.Require<Image>().SetSprite(next);
   EXPECT_THAT(At(0, 100), Shows(kRed));
   EXPECT_THAT(At(0, -100), Shows(kGreen));
+}
+
+TEST_F(RendererTest, ALargePreloadWhoseRoomIsMadeWhileItIsReadShowsWholeHoweverLargeItTurnsOutAndWhenever) {
+  // Upper half red, lower half green, read only once the gate opens; large enough for its room to be made elsewhere,
+  // from the size it tells before it is read, which may be wrong.
+  struct Halves final : Texture {
+    Halves(glm::ivec2 size, Vec2 told) : size(size), told(told) {}
+    Pixels ReadPixels() const override {
+      gate.wait_for(std::chrono::seconds(20));
+      Pixels pixels{size.x, size.y, std::vector<Color>(std::size_t(size.x) * std::size_t(size.y), kGreen)};
+      std::fill_n(pixels.colors.begin(), pixels.colors.size() / 2, kRed);
+      return pixels;
+    }
+    Vec2 SizeBeforeReading() const override { return told; }
+    glm::ivec2 size;
+    Vec2 told;
+    std::promise<void> release;
+    std::shared_future<void> gate = release.get_future().share();
+  };
+  struct Case {
+    const char* what;
+    glm::ivec2 size;
+    Vec2 told;
+    /// Shown once it is all in, or as soon as it is read, while its rows are still to be filled.
+    bool allIn;
+  };
+  for (const auto& [what, size, told, allIn] : {
+           Case{"as told, all in", {800, 600}, {800, 600}, true},
+           Case{"as told, shown as it is read", {800, 600}, {800, 600}, false},
+           Case{"smaller than told", {800, 600}, {1000, 1000}, true},
+           Case{"larger than told", {800, 600}, {700, 700}, true},
+           Case{"smaller than told, shown as it is read", {800, 600}, {1000, 1000}, false},
+       }) {
+    SCOPED_TRACE(what);
+    const auto halves = New<Halves>(size, told);
+    halves->Preload();
+    // Its room is asked for as its reading begins.
+    for (int picture = 0; picture < 2; ++picture) renderer.Draw();
+    auto& shown = Node::Create("halves").Add<SizedPicture>(halves, Vec2(size));
+    shown.SetSortingOrder(0);
+    shown.GetNode().SetActive(!allIn);
+    halves->release.set_value();
+    if (allIn) {
+      DrawUntilPreloaded();
+      shown.GetNode().SetActive(true);
+    }
+    // Within the screen, a texel to a pixel.
+    for (const int x : {-200, 0, 200}) {
+      EXPECT_THAT(At(x, size.y / 2 - 4), Shows(kRed)) << x;
+      EXPECT_THAT(At(x, 100), Shows(kRed)) << x;
+      EXPECT_THAT(At(x, -100), Shows(kGreen)) << x;
+      EXPECT_THAT(At(x, -size.y / 2 + 4), Shows(kGreen)) << x;
+    }
+    shown.GetNode().Destroy();
+    DrawUntilPreloaded();
+  }
 }
 
 TEST_F(RendererTest, APictureLetGoOfWhileAReadingOfItNoLongerWantedGoesOnStaysUntilThatReadingEnds) {

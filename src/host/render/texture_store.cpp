@@ -36,8 +36,10 @@ constexpr std::size_t kRoomElsewhereFrom = 2 << 20;
 constexpr int kFramesBeforeFitting = 60;
 /// Preloads that are being decoded, with all their levels, or that wait to be taken in may hold so many bytes before no
 /// more are decoded, though one always may be: a new screen asks for more than a few frames take in, and its pictures
-/// would otherwise all be in memory twice.
-constexpr std::size_t kMostWaitingBytes = 16 << 20;
+/// would otherwise all be in memory twice. Enough for a stage's four layers to be decoded side by side, as each takes
+/// a tenth of a second and the first picture that shows them comes half a second after they are asked for; each is let
+/// go of once the thread that made its room has filled it.
+constexpr std::size_t kMostWaitingBytes = 96 << 20;
 /// A texture whose largest level held is drawn larger than this, in pixels to a texel, is loaded whole in that very
 /// picture; drawn less large than that, it is shown so for the few frames that reading it again takes.
 constexpr float kMostMagnified = 1.4f;
@@ -48,6 +50,31 @@ constexpr int kAskedLatelyPictures = 600;
 
 bool AllOpaque(const Pixels& pixels) {
   return std::ranges::all_of(pixels.colors, [](Color color) { return color.a == 255; });
+}
+
+/// The sizes of a picture's levels, without their pixels, as its mipmaps halve it.
+std::vector<Pixels> LevelSizes(Vec2 size) {
+  std::vector<Pixels> levels{{int(size.x), int(size.y), {}}};
+  while (levels.back().width > 1 || levels.back().height > 1) {
+    levels.push_back({std::max(levels.back().width / 2, 1), std::max(levels.back().height / 2, 1), {}});
+  }
+  return levels;
+}
+
+std::size_t BytesOfLevels(const std::vector<Pixels>& levels, std::size_t first, std::size_t count) {
+  std::size_t bytes = 0;
+  for (std::size_t level = first; level < first + count; ++level) {
+    bytes += std::size_t(levels[level].width) * std::size_t(levels[level].height) * sizeof(Color);
+  }
+  return bytes;
+}
+
+/// What makes the room in the texture for `count` levels, the largest `size` large.
+TextureStore::Upload RoomFor(std::shared_ptr<GlTexture> texture, glm::ivec2 size, std::size_t count) {
+  return [texture = std::move(texture), size, count] {
+    texture->Bind();
+    Allocate(size.x, size.y, count);
+  };
 }
 
 }  // namespace
@@ -221,8 +248,9 @@ void TextureStore::StartPreloads() {
   std::size_t waiting = 0;
   for (Preload& preload : preloading) {
     if (preload.source->NeedsMipmaps() && preload.decoding.valid() && IsReady(preload.decoding)) Collect(preload);
-    // What is being taken in goes level by level, so the next large one may be decoded meanwhile.
-    if (preload.texture) continue;
+    // What is being taken in goes level by level, so the next large one may be decoded meanwhile; one whose room is
+    // made while it is decoded counts until it is decoded.
+    if (preload.texture && !preload.decoding.valid()) continue;
     waiting += preload.decoding.valid() ? DecodingBytes(*preload.source) : BytesOf(*preload.levels);
   }
   for (Preload& preload : preloading) {
@@ -235,9 +263,26 @@ void TextureStore::StartPreloads() {
       waiting += bytes;
       preload.decoding = StartDecoding(*preload.source, preload.held);
       preload.decoded = preload.held;
+      MakeRoomAhead(preload);
     }
     if (preload.source->NeedsMipmaps()) ++running;
   }
+}
+
+void TextureStore::MakeRoomAhead(Preload& preload) {
+  if (!roomMaker || preload.texture || !preload.source->NeedsMipmaps()) return;
+  const Vec2 size = preload.source->SizeBeforeReading();
+  if (size.x <= 0 || size.y <= 0) return;
+  const std::vector<Pixels> levels = LevelSizes(size);
+  Held held = preload.held;
+  held.unused = std::min(held.unused, levels.size() - 1);
+  const auto [first, count] = HeldLevels(levels, held);
+  if (BytesOfLevels(levels, first, count) < kRoomElsewhereFrom) return;
+  preload.texture = NewTexture();
+  preload.room = {levels[first].width, levels[first].height, int(count)};
+  preload.elsewhere = true;
+  // Its rows follow once it is decoded, in turn after the room on the same thread.
+  std::ignore = roomMaker->Make(RoomFor(preload.texture, {levels[first].width, levels[first].height}, count));
 }
 
 void TextureStore::Collect(Preload& preload) {
@@ -264,7 +309,8 @@ void TextureStore::FitToCovered(std::span<const Batch> hidden) {
 
 void TextureStore::ContinuePreloads(std::vector<Ref<const Texture>>& loaded) {
   std::size_t budget = kPreloadBytesPerFrame;
-  for (auto preload = preloading.begin(); preload != preloading.end() && budget > 0;) {
+  // Those filled elsewhere take none of the frame's bytes, so each goes on however much the others took.
+  for (auto preload = preloading.begin(); preload != preloading.end();) {
     const bool decoded = !preload->levels->empty() || (preload->decoding.valid() && IsReady(preload->decoding));
     if (!decoded || !TakeIn(*preload, budget)) {
       ++preload;
@@ -288,34 +334,52 @@ bool TextureStore::TakeIn(Preload& preload, std::size_t& budget, bool now) {
   Levels& levels = *preload.levels;
   preload.held.unused = std::min(preload.held.unused, levels.size() - 1);
   const auto [first, count] = HeldLevels(levels, preload.held);
+  const glm::ivec3 room(levels[first].width, levels[first].height, int(count));
+  // Made ahead for levels that the decoding does not have, as when the picture's size was not what it said.
+  if (preload.texture && preload.room != room && !preload.filled.valid()) {
+    preload.texture.reset();
+    preload.elsewhere = false;
+  }
   if (!preload.texture) {
     // The driver clears the room that it makes, which costs about as much as filling it, so a large texture made here
     // waits for a frame in which nothing else has been taken in yet.
-    std::size_t bytes = 0;
-    for (std::size_t level = first; level < first + count; ++level) {
-      bytes += levels[level].colors.size() * sizeof(Color);
-    }
-    const bool elsewhere = roomMaker && !now && bytes >= kRoomElsewhereFrom;
-    if (!elsewhere) {
+    const std::size_t bytes = BytesOfLevels(levels, first, count);
+    preload.elsewhere = roomMaker && !now && bytes >= kRoomElsewhereFrom;
+    if (!preload.elsewhere) {
       if (bytes > budget && budget < kPreloadBytesPerFrame) return false;
       budget -= std::min(budget, bytes);
     }
     preload.texture = NewTexture();
-    auto allocate = [texture = preload.texture, width = levels[first].width, height = levels[first].height,
-                     count = count] {
-      texture->Bind();
-      Allocate(width, height, count);
-    };
-    if (elsewhere) {
-      preload.room = roomMaker->Make(std::move(allocate));
+    preload.room = room;
+    Upload allocate = RoomFor(preload.texture, {room.x, room.y}, count);
+    if (preload.elsewhere) {
+      std::ignore = roomMaker->Make(std::move(allocate));
     } else {
       uploads.emplace_back(std::move(allocate));
     }
     preload.level = first;
   }
-  if (preload.room.valid()) {
-    if (!now && !IsReady(preload.room)) return false;
-    preload.room.get();
+  if (preload.elsewhere) {
+    // Filled on the thread that made the room, after it, so that no frame copies it; each level's pixels are let go
+    // of once they are in.
+    if (!preload.filled.valid()) {
+      auto pixels = std::make_shared<std::vector<Pixels>>();
+      for (std::size_t level = first; level < first + count; ++level) {
+        pixels->push_back({levels[level].width, levels[level].height, std::move(levels[level].colors)});
+        levels[level].colors = {};
+      }
+      preload.consumed = true;
+      preload.filled = roomMaker->Make([texture = preload.texture, pixels] {
+        texture->Bind();
+        for (int level = 0; Pixels & each : *pixels) {
+          UploadRows(level++, each, 0, each.height);
+          std::vector<Color>().swap(each.colors);
+        }
+      });
+    }
+    if (!now && !IsReady(preload.filled)) return false;
+    preload.filled.get();
+    preload.level = first + count;
   }
   for (; preload.level < first + count; ++preload.level, preload.row = 0) {
     if (budget == 0) return false;
@@ -356,7 +420,9 @@ void TextureStore::Hold(Preload& preload, Held held) {
   if (preload.held == held) return;
   preload.held = held;
   preload.texture.reset();
-  preload.room = {};
+  preload.room = glm::ivec3(0);
+  preload.elsewhere = false;
+  preload.filled = {};
   preload.taking.reset();
   preload.level = 0;
   preload.row = 0;

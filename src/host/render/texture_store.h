@@ -178,8 +178,11 @@ class TextureStore {
     /// Those that are not yet being taken in; the others keep only their sizes.
     std::shared_ptr<Levels> levels = std::make_shared<Levels>();
     std::shared_ptr<GlTexture> texture;
-    /// The room for it being made elsewhere, until it is made.
-    std::future<void> room;
+    /// The largest level held and how many, as its room was made for them.
+    glm::ivec3 room{0};
+    /// Whether its room is made and its rows are filled elsewhere, and once they are being filled, until they are.
+    bool elsewhere = false;
+    std::future<void> filled;
     std::size_t level = 0;
     int row = 0;
     /// The pixels of the level being taken in, moved out of `levels` and shared with its uploads, so that each level
@@ -201,6 +204,8 @@ class TextureStore {
   std::shared_ptr<GlTexture> NewTexture() const { return std::make_shared<GlTexture>(freed); }
   /// Starts decoding the preloads asked for, as far as few threads allow.
   void StartPreloads();
+  /// Has the room for a large preload made elsewhere while it is decoded, when its size is known before it is read.
+  void MakeRoomAhead(Preload& preload);
   /// Takes in decoded preloads up to this frame's share of bytes, and adds those completed to `loaded`.
   void ContinuePreloads(std::vector<Ref<const Texture>>& loaded);
   /// Takes in its next rows, waiting for its decoding, which has begun, if need be, for at most `budget` bytes less one
