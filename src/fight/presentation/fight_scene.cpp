@@ -12,6 +12,7 @@
 #include "fight/engine/fighter/player_vfx.h"
 #include "fight/model/ai.h"
 #include "fight/presentation/challenges/challenge_ui.h"
+#include "fight/presentation/fight_vfx.h"
 #include "fight/presentation/hud/fight_ui.h"
 #include "fight/presentation/panels/boss_ui.h"
 #include "fight/presentation/panels/endless_ui.h"
@@ -96,6 +97,7 @@ SFight& SFight::Update() {
   playerR->UpdateConflictResolver(playerL).UpdateCollisionControllers(playerL);
   PlayMusic();
   vfxL->Update();
+  fightVFX->PreloadFor(*tournament);
   return *this;
 }
 

@@ -5,6 +5,7 @@
 
 class FightCamera;
 class MParticle;
+class Tournament;
 
 class PFightVFX final : public AMPrefab<PFightVFX> {
  public:
@@ -12,6 +13,8 @@ class PFightVFX final : public AMPrefab<PFightVFX> {
 
   /// Has the files of the banners read ahead.
   static void ReadEffectsAhead();
+  /// Has the pictures of the banners that a bout of this tournament may show preloaded.
+  PFightVFX& PreloadFor(const Tournament& tournament);
   /// Keeps the banners in view.
   PFightVFX& BindParticlesToCamera(FightCamera& camera);
 
