@@ -12,11 +12,13 @@
 #include "fight/engine/fighter/fighter_controller.h"
 #include "fight/model/ai.h"
 #include "fight/presentation/fight_scene.h"
+#include "fight/presentation/stage/stage_layers.h"
 #include "framework/audio/audio_player.h"
 #include "host/assets/sprite.h"
 #include "host/audio/audio.h"
 #include "host/render/drawable.h"
 #include "host/render/layers.h"
+#include "host/ui/image.h"
 #include "items/model/character.h"
 #include "play/tournament_test.h"
 #include "progression/model/tournament.h"
@@ -518,6 +520,26 @@ TEST_F(FightFlow, TheVersusScreenCoversTheDecodingOfTheLargePicturesOfTheBoutAnd
     EXPECT_THAT(once, testing::Contains(name));
   }
   EXPECT_FALSE(game->Find("EndScreen"));
+}
+
+TEST_F(FightFlow, TheStageIsLetGoOfOnceTheFightIsLeftAndComesBackWithTheNext) {
+  Start("red", kFlash);
+  Fight(kFlash);
+  const std::string layer = Find(kFlash)->getMap() + stage_layers::kSecondPlan;
+  const WeakRef<host::Sprite> held = MSpriteCache::Get(layer);
+  ASSERT_TRUE(held.Lock());
+  ASSERT_TRUE(Fighter().Play(Aim::Win));
+  LeaveEndScreen();
+  game->Frames();
+  // Neither the scene nor the caches hold its largest pictures while the menus show.
+  EXPECT_FALSE(held.Lock());
+
+  Fight(kFlash);
+  const host::Node* second = game->Find("secondPlan/secondPlan");
+  ASSERT_TRUE(second);
+  const auto* image = second->Get<host::Image>();
+  ASSERT_TRUE(image && image->GetSprite());
+  EXPECT_EQ(image->GetSprite()->Name(), MSpriteCache::Get(layer)->Name());
 }
 
 /// The next opponents are told to stand still, which only the set-up of a bout from the box takes in.

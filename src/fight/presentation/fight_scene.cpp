@@ -116,6 +116,8 @@ void SFight::StopMusic() { MAudioPlayer::Stop(tournament->getMusic()); }
 
 /// It may have been destroyed in the middle of a move.
 void SFight::BeforeHide() {
+  // Released with the caches' pictures of the fight once the menus show; shown again, the scene is updated.
+  if (fightMap) fightMap->LetGoOfLayers();
   // The minimap's warning pulses on the shared runner, and would go on behind the menus.
   for (const Ref<PPlayer>& fighter : {playerL, playerR}) {
     if (!fighter) continue;
