@@ -112,7 +112,7 @@ std::vector<Ref<const Texture>> TextureStore::Prepare(std::span<const Batch> bat
   }
   // After the preloads, so that those asked for with the request are kept.
   for (const Texture::ShelfRequest& request : Texture::TakeShelfRequests()) {
-    request.setAside ? SetAside(request.shelf, batches, hidden) : TakeBack(request.shelf);
+    request.setAside ? SetAside(request.shelf, batches, hidden) : TakeBack(request.shelf, request.only);
   }
   // What is covered now is likely to be seen soon, as the menus are once the splash over them fades.
   for (const Batch& batch : hidden) {
@@ -190,17 +190,25 @@ void TextureStore::SetAside(const std::string& shelf, std::span<const Batch> bat
   }
 }
 
-void TextureStore::TakeBack(const std::string& shelf) {
+void TextureStore::TakeBack(const std::string& shelf, std::span<const WeakRef<const Texture>> only) {
   const auto found = shelves.find(shelf);
   if (found == shelves.end()) return;
-  for (const Shelved& shelved : found->second) {
-    Ref<const Texture> source = shelved.source.Lock();
-    if (!source || entries.contains(&*source) || FindPreload(&*source) != preloading.end()) continue;
-    const int revision = source->Revision();
-    preloading.push_back({std::move(source), revision});
-    preloading.back().held = shelved.held;
+  std::unordered_set<const Texture*> named;
+  for (const WeakRef<const Texture>& each : only) {
+    if (const Ref<const Texture> texture = each.Lock()) named.insert(&*texture);
   }
-  shelves.erase(found);
+  std::erase_if(found->second, [&](const Shelved& shelved) {
+    Ref<const Texture> source = shelved.source.Lock();
+    if (!source) return true;
+    if (!only.empty() && !named.contains(&*source)) return false;
+    if (!entries.contains(&*source) && FindPreload(&*source) == preloading.end()) {
+      const int revision = source->Revision();
+      preloading.push_back({std::move(source), revision});
+      preloading.back().held = shelved.held;
+    }
+    return true;
+  });
+  if (found->second.empty()) shelves.erase(found);
 }
 
 void TextureStore::ReadAhead(const Ref<const Texture>& texture, std::optional<Vec2> drawnAtMost) {

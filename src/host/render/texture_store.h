@@ -235,8 +235,9 @@ class TextureStore {
   std::vector<Abandoned> abandoned;
   /// Lets go of what `batches` and `hidden` lack and no preload asked for lately, and notes it on the shelf.
   void SetAside(const std::string& shelf, std::span<const Batch> batches, std::span<const Batch> hidden);
-  /// Preloads what the shelf holds, as it was held.
-  void TakeBack(const std::string& shelf);
+  /// Preloads what the shelf holds, as it was held: all of it, or those of `only` alone where it names any, which leave
+  /// the shelf while the rest stays.
+  void TakeBack(const std::string& shelf, std::span<const WeakRef<const Texture>> only);
 
   /// A texture set aside, and the levels that it held.
   struct Shelved {
