@@ -794,7 +794,7 @@ TEST_F(RendererTest, PicturesSetAsideAreThoseNotShownNorAskedForAndComeBackBefor
   EXPECT_EQ(closed->reads, 2);
 }
 
-TEST_F(RendererTest, AShelfTakenBackInPartKeepsTheRestAndAPictureSetAsideShowsRightWhenDrawnOrTakenBackMeanwhile) {
+TEST_F(RendererTest, AShelfSetAsideOrTakenBackInPartKeepsTheRestAndAPictureSetAsideShowsRightWhenDrawnOrTakenBack) {
   /// Its readings wait at a gate while it is held.
   struct Counted final : Texture {
     explicit Counted(Color color) : color(color) {}
@@ -855,6 +855,21 @@ TEST_F(RendererTest, AShelfTakenBackInPartKeepsTheRestAndAPictureSetAsideShowsRi
   DrawUntilPreloaded();
   nodes[1]->SetActive(true);
   EXPECT_THAT(At(), Shows(kWhite));
+  EXPECT_EQ(popUp->reads, 3);
+  nodes[1]->SetActive(false);
+
+  // Named, a picture is let go of though a preload asked for it lately, as the screen that asked is closing; the
+  // others asked for stay.
+  page->Preload();
+  popUp->Preload();
+  DrawUntilPreloaded();
+  const int pageReads = page->reads;
+  const std::array<Ref<const Texture>, 1> named{page};
+  Texture::SetAside("closing", named);
+  renderer.Draw();
+  Texture::TakeBack("closing");
+  DrawUntilPreloaded();
+  EXPECT_EQ(page->reads, pageReads + 1);
   EXPECT_EQ(popUp->reads, 3);
 }
 

@@ -10,6 +10,7 @@
 #include "fight/end_screens/endless_screens.h"
 #include "fight/flow/versus_screen.h"
 #include "fight/presentation/fight_scene.h"
+#include "fight/presentation/fight_vfx.h"
 #include "framework/entities/camera.h"
 #include "host/assets/texture.h"
 #include "host/input/input.h"
@@ -93,7 +94,12 @@ void TakeMenusBack() {
 
 void LeaveStage(const Ref<APEndScreen>& endScreen) {
   FightRescue::Disarm();
-  if (SFight::IsBuilt()) SFight::Instance().Hide();
+  if (SFight::IsBuilt()) {
+    // The banners were asked for as the bout was prepared, which may be moments before its end screen, and would be
+    // held through the menus.
+    host::Texture::SetAside(kBoutPictures, SFight::Instance().fightVFX->Pictures());
+    SFight::Instance().Hide();
+  }
   if (endScreen) endScreen->Destroy();
 }
 

@@ -69,6 +69,16 @@ PFightVFX& PFightVFX::PreloadFor(const Tournament& tournament) {
   return *this;
 }
 
+std::vector<Ref<const host::Texture>> PFightVFX::Pictures() const {
+  std::vector<Ref<const host::Texture>> pictures;
+  for (const Ref<MParticle>& banner :
+       {goldenPoint, startCountdown, roundOne, roundTwo, roundThree, domination, timesUp, challengeFailed}) {
+    const std::vector<Ref<const host::Texture>> each = banner->Pictures();
+    pictures.insert(pictures.end(), each.begin(), each.end());
+  }
+  return pictures;
+}
+
 PFightVFX& PFightVFX::BindParticlesToCamera(FightCamera& camera) {
   for (const Ref<MParticle>& banner :
        {goldenPoint, startCountdown, roundOne, roundTwo, roundThree, domination, timesUp, challengeFailed}) {

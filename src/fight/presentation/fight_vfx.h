@@ -1,7 +1,10 @@
 // The banners of a bout.
 #pragma once
 
+#include <vector>
+
 #include "framework/views/prefab.h"
+#include "host/assets/texture.h"
 
 class FightCamera;
 class MParticle;
@@ -15,6 +18,8 @@ class PFightVFX final : public AMPrefab<PFightVFX> {
   static void ReadEffectsAhead();
   /// Has the pictures of the banners that a bout of this tournament may show preloaded.
   PFightVFX& PreloadFor(const Tournament& tournament);
+  /// Those of all the banners.
+  std::vector<Ref<const host::Texture>> Pictures() const;
   /// Keeps the banners in view.
   PFightVFX& BindParticlesToCamera(FightCamera& camera);
 

@@ -31,7 +31,9 @@ std::vector<Ref<const Texture>> Texture::TakePreloads() {
   return alive;
 }
 
-void Texture::SetAside(std::string shelf) { Request(std::move(shelf), true); }
+void Texture::SetAside(std::string shelf, std::span<const Ref<const Texture>> only) {
+  Request(std::move(shelf), true, only);
+}
 
 void Texture::TakeBack(std::string shelf, std::span<const Ref<const Texture>> only) {
   Request(std::move(shelf), false, only);

@@ -112,7 +112,7 @@ std::vector<Ref<const Texture>> TextureStore::Prepare(std::span<const Batch> bat
   }
   // After the preloads, so that those asked for with the request are kept.
   for (const Texture::ShelfRequest& request : Texture::TakeShelfRequests()) {
-    request.setAside ? SetAside(request.shelf, batches, hidden) : TakeBack(request.shelf, request.only);
+    request.setAside ? SetAside(request.shelf, batches, hidden, request.only) : TakeBack(request.shelf, request.only);
   }
   // What is covered now is likely to be seen soon, as the menus are once the splash over them fades.
   for (const Batch& batch : hidden) {
@@ -168,17 +168,23 @@ std::vector<Ref<const Texture>> TextureStore::Prepare(std::span<const Batch> bat
   return loaded;
 }
 
-void TextureStore::SetAside(const std::string& shelf, std::span<const Batch> batches, std::span<const Batch> hidden) {
+void TextureStore::SetAside(const std::string& shelf, std::span<const Batch> batches, std::span<const Batch> hidden,
+                            std::span<const WeakRef<const Texture>> only) {
   std::unordered_set<const Texture*> seen;
   for (const std::span<const Batch> each : {batches, hidden}) {
     for (const Batch& batch : each) seen.insert(batch.state.texture);
+  }
+  std::unordered_set<const Texture*> named;
+  for (const WeakRef<const Texture>& each : only) {
+    if (const Ref<const Texture> texture = each.Lock()) named.insert(&*texture);
   }
   std::vector<Shelved>& shelved = shelves[shelf];
   for (auto entry = entries.begin(); entry != entries.end();) {
     const Texture* texture = entry->first;
     const Ref<const Texture> source = entry->second.source.Lock();
+    const bool asked = only.empty() ? askedAt.contains(texture) : !named.contains(texture);
     // A picture that changes, as a sheet of letters does, is shared by every screen.
-    const bool kept = !source || !source->NeedsMipmaps() || seen.contains(texture) || askedAt.contains(texture) ||
+    const bool kept = !source || !source->NeedsMipmaps() || seen.contains(texture) || asked ||
                       FindPreload(texture) != preloading.end();
     if (kept) {
       ++entry;
