@@ -854,6 +854,85 @@ TEST_F(RendererTest, PicturesSetAsideAreThoseNotShownNorAskedForAndComeBackBefor
   EXPECT_EQ(closed->reads, 2);
 }
 
+TEST_F(RendererTest, AShelfSetAsideOrTakenBackInPartKeepsTheRestAndAPictureSetAsideShowsRightWhenDrawnOrTakenBack) {
+  /// Its readings wait at a gate while it is held.
+  struct Counted final : Texture {
+    explicit Counted(Color color) : color(color) {}
+    Pixels ReadPixels() const override {
+      if (held) gate.wait_for(std::chrono::seconds(20));
+      ++reads;
+      return {4, 4, std::vector(16, color)};
+    }
+    Color color;
+    mutable std::atomic<int> reads = 0;
+    std::atomic<bool> held = false;
+    std::promise<void> release;
+    std::shared_future<void> gate = release.get_future().share();
+  };
+  const auto page = New<Counted>(kRed);
+  const auto popUp = New<Counted>(kWhite);
+  const auto drawn = New<Counted>(kGreen);
+  std::vector<Node*> nodes;
+  for (const Ref<Counted>& each : std::array{page, popUp, drawn}) {
+    auto& picture = Node::Create("picture").Add<SizedPicture>(each, Vec2(50));
+    picture.SetSortingOrder(0);
+    renderer.Draw();
+    picture.GetNode().SetActive(false);
+    nodes.push_back(&picture.GetNode());
+  }
+  for (int frame = 0; frame < 700; ++frame) renderer.Draw();
+  DrawUntilPreloaded();
+
+  Texture::SetAside("screen");
+  renderer.Draw();
+  // Drawn while it is set aside: read again at once, and shown as it is.
+  nodes[2]->SetActive(true);
+  EXPECT_THAT(At(), Shows(kGreen));
+  EXPECT_EQ(drawn->reads, 2);
+  nodes[2]->SetActive(false);
+
+  const std::array<Ref<const Texture>, 1> only{page};
+  Texture::TakeBack("screen", only);
+  DrawUntilPreloaded();
+  EXPECT_EQ(page->reads, 2);
+  EXPECT_EQ(popUp->reads, 1);
+  Texture::TakeBack("screen");
+  DrawUntilPreloaded();
+  EXPECT_EQ(popUp->reads, 2);
+  // The one that was drawn was in already.
+  EXPECT_EQ(drawn->reads, 2);
+
+  // Set aside again while its taking back is under way: what is on its way stays and shows, read no more often.
+  for (int frame = 0; frame < 700; ++frame) renderer.Draw();
+  Texture::SetAside("screen");
+  renderer.Draw();
+  popUp->held = true;
+  Texture::TakeBack("screen");
+  renderer.Draw();
+  Texture::SetAside("screen");
+  renderer.Draw();
+  popUp->release.set_value();
+  DrawUntilPreloaded();
+  nodes[1]->SetActive(true);
+  EXPECT_THAT(At(), Shows(kWhite));
+  EXPECT_EQ(popUp->reads, 3);
+  nodes[1]->SetActive(false);
+
+  // Named, a picture is let go of though a preload asked for it lately, as the screen that asked is closing; the
+  // others asked for stay.
+  page->Preload();
+  popUp->Preload();
+  DrawUntilPreloaded();
+  const int pageReads = page->reads;
+  const std::array<Ref<const Texture>, 1> named{page};
+  Texture::SetAside("closing", named);
+  renderer.Draw();
+  Texture::TakeBack("closing");
+  DrawUntilPreloaded();
+  EXPECT_EQ(page->reads, pageReads + 1);
+  EXPECT_EQ(popUp->reads, 3);
+}
+
 TEST_F(RendererTest, TintGroupsGreyAndAdditiveLightCombine) {
   Node& box = AddBox(canvas, kRed);
   canvas.Add<CanvasGroup>().SetAlpha(0.5f);

@@ -12,11 +12,13 @@
 #include "fight/engine/fighter/fighter_controller.h"
 #include "fight/model/ai.h"
 #include "fight/presentation/fight_scene.h"
+#include "fight/presentation/stage/stage_layers.h"
 #include "framework/audio/audio_player.h"
 #include "host/assets/sprite.h"
 #include "host/audio/audio.h"
 #include "host/render/drawable.h"
 #include "host/render/layers.h"
+#include "host/ui/image.h"
 #include "items/model/character.h"
 #include "play/tournament_test.h"
 #include "progression/model/tournament.h"
@@ -483,25 +485,61 @@ TEST_F(AbandonedMatch, OfAnUnknownTournamentChangesNothing) {
   ExpectInStepWithServer();
 }
 
-TEST_F(FightFlow, TheVersusScreenCoversTheDecodingOfTheLargePicturesOfTheBoutAndItsEnd) {
+TEST_F(FightFlow, TheVersusScreenCoversTheDecodingOfTheLargePicturesOfTheBoutAndTheBoutThoseOfItsEnd) {
   Start("red", kFlash);
   host::Texture::TakePreloads();
+  const auto takePreloads = [] {
+    std::vector<std::string> names;
+    for (const Ref<const host::Texture>& texture : host::Texture::TakePreloads()) {
+      if (const auto* sprite = dynamic_cast<const host::Sprite*>(&*texture)) names.push_back(sprite->Name());
+    }
+    return names;
+  };
   TapFight(kFlash);
   game->UntilTrue("the bout is built", [] { return SFight::Instance().IsInitialized(); });
   ASSERT_TRUE(game->Find("LoadingScreen"));
 
-  std::vector<std::string> preloaded;
-  for (const Ref<const host::Texture>& texture : host::Texture::TakePreloads()) {
-    if (const auto* sprite = dynamic_cast<const host::Sprite*>(&*texture)) preloaded.push_back(sprite->Name());
+  const std::vector<std::string> behindVersus = takePreloads();
+  // The controls and the range indicators, the countdown and the banners that end a bout, the stone of the offer, and
+  // the fighters' body parts.
+  for (const char* name : {"Icon_Move", "Icon_Strike", "Icon_Block", "Icon_Stop", "FightUI_Range_Indicator", "three",
+                           "one", "fight", "domination", "times_up", "golden_point", "Popup_Stone_Small_2", "head",
+                           "jacket", "glove_palm", "foot_flat", "belt"}) {
+    EXPECT_THAT(behindVersus, testing::Contains(name));
   }
-  // The controls and the range indicators, the countdown, the end screens' backgrounds, outcomes and progress bar, the
-  // stone of the offer, and the fighters' body parts.
-  for (const char* name : {"Icon_Move",  "Icon_Strike",   "Icon_Block",     "Icon_Stop",    "FightUI_Range_Indicator",
-                           "three",      "one",           "fight",          "domination",   "Win_BG",
-                           "Win_BG_End", "WinScreen_Win", "WinScreen_Lose", "Bar_Progress", "Popup_Stone_Small_2",
-                           "head",       "jacket",        "glove_palm",     "foot_flat",    "belt"}) {
-    EXPECT_THAT(preloaded, testing::Contains(name));
+  // Not a boss's rounds, nor a challenge's failure, which this bout does not show; nor the end screen's art yet, which
+  // would be taken in with the stage.
+  for (const char* name : {"round_1", "round_2", "round_3", "challenge_failed", "Win_BG", "WinScreen_Win"}) {
+    EXPECT_THAT(behindVersus, testing::Not(testing::Contains(name)));
   }
+
+  // Its backgrounds, outcomes and progress bar once the versus screen has parted, long before the bout ends.
+  game->UntilGone("LoadingScreen");
+  const std::vector<std::string> once = takePreloads();
+  for (const char* name : {"Win_BG", "Win_BG_End", "WinScreen_Win", "WinScreen_Lose", "Bar_Progress"}) {
+    EXPECT_THAT(once, testing::Contains(name));
+  }
+  EXPECT_FALSE(game->Find("EndScreen"));
+}
+
+TEST_F(FightFlow, TheStageIsLetGoOfOnceTheFightIsLeftAndComesBackWithTheNext) {
+  Start("red", kFlash);
+  Fight(kFlash);
+  const std::string layer = Find(kFlash)->getMap() + stage_layers::kSecondPlan;
+  const WeakRef<host::Sprite> held = MSpriteCache::Get(layer);
+  ASSERT_TRUE(held.Lock());
+  ASSERT_TRUE(Fighter().Play(Aim::Win));
+  LeaveEndScreen();
+  game->Frames();
+  // Neither the scene nor the caches hold its largest pictures while the menus show.
+  EXPECT_FALSE(held.Lock());
+
+  Fight(kFlash);
+  const host::Node* second = game->Find("secondPlan/secondPlan");
+  ASSERT_TRUE(second);
+  const auto* image = second->Get<host::Image>();
+  ASSERT_TRUE(image && image->GetSprite());
+  EXPECT_EQ(image->GetSprite()->Name(), MSpriteCache::Get(layer)->Name());
 }
 
 /// The next opponents are told to stand still, which only the set-up of a bout from the box takes in.

@@ -144,6 +144,8 @@ Routine PIPELINE_LOAD_FIGHT::iPipeline() {
 
   SFight::Instance().InitControllers();
   versus.Hide();
+  // Only once the stage is in, so that the two are not taken in at once; the bout gives it time enough.
+  APEndScreen::PreloadArt(*tournament);
   TrackStart(*tournament);
 }
 
@@ -172,8 +174,6 @@ void PIPELINE_LOAD_FIGHT::PrepareFightScene() {
   } else {
     fight.SetupRoot().Initialize();
   }
-  // The versus screen still covers the stage, so the pause of decoding them falls here and not at the bout's end.
-  APEndScreen::PreloadArt(*tournament);
 }
 
 Routine PIPELINE_LOAD_FIGHT::iComicBeforeBoss() {

@@ -10,9 +10,12 @@
 #include "fight/end_screens/endless_screens.h"
 #include "fight/flow/versus_screen.h"
 #include "fight/presentation/fight_scene.h"
+#include "fight/presentation/fight_vfx.h"
 #include "framework/entities/camera.h"
 #include "host/assets/texture.h"
 #include "host/input/input.h"
+#include "host/scene/node.h"
+#include "host/ui/image.h"
 #include "progression/model/belt_tournaments.h"
 #include "shop/shop_scene.h"
 #include "shop/views/page/shop_page.h"
@@ -23,6 +26,30 @@ namespace {
 /// while a bout shows; those of the bout that its end screen does not show, until the next bout.
 constexpr const char* kMenuPictures = "menus";
 constexpr const char* kBoutPictures = "bout";
+
+void CollectPictures(const host::Node& node, std::vector<Ref<const host::Texture>>& pictures) {
+  if (const auto* image = node.Get<host::Image>(); image && image->GetSprite()) pictures.push_back(image->GetSprite());
+  for (const Ref<host::Node>& child : node.Children()) {
+    if (child->IsActive()) CollectPictures(*child, pictures);
+  }
+}
+
+/// Its root is switched off while the scene is hidden, as the menus are for a bout.
+template <class Scene>
+void CollectPicturesOf(std::vector<Ref<const host::Texture>>& pictures) {
+  if (Scene::IsBuilt() && Scene::Instance().Root()) CollectPictures(Scene::Instance().Root()->GetNode(), pictures);
+}
+
+/// The pictures that the pages of the menus and their overlay show when they do: those of their switched off parts, as
+/// closed pop-ups are, left out.
+std::vector<Ref<const host::Texture>> PicturesOfThePages() {
+  std::vector<Ref<const host::Texture>> pictures;
+  CollectPicturesOf<SMainMenu>(pictures);
+  CollectPicturesOf<SMainOverlay>(pictures);
+  CollectPicturesOf<SCustomization>(pictures);
+  CollectPicturesOf<SShop>(pictures);
+  return pictures;
+}
 
 /// Holds the action of `FightRescue` until it is stopped.
 Routine watch;
@@ -60,12 +87,19 @@ void SetMenusAside() {
 
 void TakeMenusBack() {
   host::Texture::SetAside(kBoutPictures);
-  host::Texture::TakeBack(kMenuPictures);
+  // The pages, to which the player returns; their closed pop-ups, a chest's opening and the offers come back once the
+  // menus show again and the stage is gone, so that the two are not held at once.
+  host::Texture::TakeBack(kMenuPictures, PicturesOfThePages());
 }
 
 void LeaveStage(const Ref<APEndScreen>& endScreen) {
   FightRescue::Disarm();
-  if (SFight::IsBuilt()) SFight::Instance().Hide();
+  if (SFight::IsBuilt()) {
+    // The banners were asked for as the bout was prepared, which may be moments before its end screen, and would be
+    // held through the menus.
+    host::Texture::SetAside(kBoutPictures, SFight::Instance().fightVFX->Pictures());
+    SFight::Instance().Hide();
+  }
   if (endScreen) endScreen->Destroy();
 }
 
@@ -80,7 +114,8 @@ void ShowMenus() {
 
 void ReturnToMenus(const Ref<APEndScreen>& endScreen, void (*refreshSet)()) {
   LeaveStage(endScreen);
-  // Taken back as the end screen opened, unless the fight was cut short before it.
+  // What the end screen left on the shelf, the closed pop-ups' pictures, now that the stage is let go of; all of the
+  // menus' where the fight was cut short before it.
   host::Texture::TakeBack(kMenuPictures);
   ShowMenus();
   SShop::Instance().ShopNew->ResetScroll();

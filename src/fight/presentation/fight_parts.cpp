@@ -48,6 +48,7 @@ void FightParts::ComposeFightersAndHud(const Ref<MEntity>& stage) {
   edgeL = PEdge::Create(stage, StageSide::Left, playerL, playerR);
   edgeR = PEdge::Create(stage, StageSide::Right, playerR, playerL);
   fightVFX = New<PFightVFX>(stage)->Render();
+  fightVFX->PreloadFor(*tournament);
   fightCamera = New<MMonoBehaviour<FightCamera>>("FightCamera", stage);
   fightCamera->Controller().Initialze(playerL, playerR);
   warningL = PEdge::CreateWarning(stage, StageSide::Left);

@@ -12,6 +12,7 @@
 #include "fight/engine/fighter/player_vfx.h"
 #include "fight/model/ai.h"
 #include "fight/presentation/challenges/challenge_ui.h"
+#include "fight/presentation/fight_vfx.h"
 #include "fight/presentation/hud/fight_ui.h"
 #include "fight/presentation/panels/boss_ui.h"
 #include "fight/presentation/panels/endless_ui.h"
@@ -96,6 +97,7 @@ SFight& SFight::Update() {
   playerR->UpdateConflictResolver(playerL).UpdateCollisionControllers(playerL);
   PlayMusic();
   vfxL->Update();
+  fightVFX->PreloadFor(*tournament);
   return *this;
 }
 
@@ -114,6 +116,8 @@ void SFight::StopMusic() { MAudioPlayer::Stop(tournament->getMusic()); }
 
 /// It may have been destroyed in the middle of a move.
 void SFight::BeforeHide() {
+  // Released with the caches' pictures of the fight once the menus show; shown again, the scene is updated.
+  if (fightMap) fightMap->LetGoOfLayers();
   // The minimap's warning pulses on the shared runner, and would go on behind the menus.
   for (const Ref<PPlayer>& fighter : {playerL, playerR}) {
     if (!fighter) continue;

@@ -4,6 +4,7 @@
 #include "fight/engine/bout/fight_camera.h"
 #include "framework/audio/audio_player.h"
 #include "framework/effects/particle.h"
+#include "progression/model/tournament.h"
 
 namespace {
 
@@ -28,12 +29,8 @@ void AnnounceRound(const Ref<MParticle>& banner, const char* sound) {
 }  // namespace
 
 void PFightVFX::RenderPipeline() {
-  // Built behind the versus screen, whose pause hides their decoding; the countdown shows as soon as it parts.
-  const auto banner = [this](const char* name) {
-    const Ref<MParticle> particle = MParticle::Create(root, name, true, false, 0, 0);
-    particle->Preload();
-    return particle;
-  };
+  // Their pictures are preloaded for each bout, with those that it may show (`PreloadFor`).
+  const auto banner = [this](const char* name) { return MParticle::Create(root, name, true, false, 0, 0); };
   startCountdown = banner("321");
   // The sounds that a bout plays at once, on its first hit, block or dash, as the countdown's three.
   MAudioPlayer::DecodeAhead({CONSTANTS_SOUNDS::THREE, CONSTANTS_SOUNDS::ROUND_ONE, CONSTANTS_SOUNDS::ROUND_TWO,
@@ -54,6 +51,32 @@ void PFightVFX::RenderPipeline() {
 void PFightVFX::ReadEffectsAhead() {
   MParticle::ReadAhead(
       {"321", "GoldenPoint", "1stRound", "2ndRound", "3rdRound", "Domination", "TimesUp", "ChallengeFailed"});
+}
+
+PFightVFX& PFightVFX::PreloadFor(const Tournament& tournament) {
+  // Behind the versus screen, whose pause hides their decoding; the bout's opening banner shows as soon as it parts.
+  // A boss's rounds follow one another in the same scene, so all three are held for them; a bout of one round holds
+  // only its own, as each of them is as large as the stage's smaller layers.
+  const int round = tournament.getParticleRound();
+  // The tutorial counts down in a bout of a golden point too.
+  if (round <= 0) startCountdown->Preload();
+  if (round > 0) {
+    for (const Ref<MParticle>& banner : {roundOne, roundTwo, roundThree}) banner->Preload();
+  }
+  // Any bout may end in a golden point, a domination or its time running out, and these show at once.
+  for (const Ref<MParticle>& banner : {goldenPoint, domination, timesUp}) banner->Preload();
+  if (tournament.isChallenge()) challengeFailed->Preload();
+  return *this;
+}
+
+std::vector<Ref<const host::Texture>> PFightVFX::Pictures() const {
+  std::vector<Ref<const host::Texture>> pictures;
+  for (const Ref<MParticle>& banner :
+       {goldenPoint, startCountdown, roundOne, roundTwo, roundThree, domination, timesUp, challengeFailed}) {
+    const std::vector<Ref<const host::Texture>> each = banner->Pictures();
+    pictures.insert(pictures.end(), each.begin(), each.end());
+  }
+  return pictures;
 }
 
 PFightVFX& PFightVFX::BindParticlesToCamera(FightCamera& camera) {

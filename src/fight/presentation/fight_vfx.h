@@ -1,10 +1,14 @@
 // The banners of a bout.
 #pragma once
 
+#include <vector>
+
 #include "framework/views/prefab.h"
+#include "host/assets/texture.h"
 
 class FightCamera;
 class MParticle;
+class Tournament;
 
 class PFightVFX final : public AMPrefab<PFightVFX> {
  public:
@@ -12,6 +16,10 @@ class PFightVFX final : public AMPrefab<PFightVFX> {
 
   /// Has the files of the banners read ahead.
   static void ReadEffectsAhead();
+  /// Has the pictures of the banners that a bout of this tournament may show preloaded.
+  PFightVFX& PreloadFor(const Tournament& tournament);
+  /// Those of all the banners.
+  std::vector<Ref<const host::Texture>> Pictures() const;
   /// Keeps the banners in view.
   PFightVFX& BindParticlesToCamera(FightCamera& camera);
 

@@ -48,6 +48,14 @@ MParticle& MParticle::Preload() {
   return *this;
 }
 
+std::vector<Ref<const host::Texture>> MParticle::Pictures() const {
+  std::vector<Ref<const host::Texture>> pictures;
+  if (!particleObj) return pictures;
+  for (const host::Emitter& emitter : particleObj->emitters)
+    pictures.insert(pictures.end(), emitter.sprites.begin(), emitter.sprites.end());
+  return pictures;
+}
+
 MParticle& MParticle::Play() {
   if (isHighPriority && !disabled) Spawned().Enable();
   return *this;

@@ -3,9 +3,11 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "framework/entities/entity.h"
 #include "framework/views/interfaces.h"
+#include "host/assets/texture.h"
 #include "host/scene/routine.h"
 
 namespace host {
@@ -33,6 +35,8 @@ class MParticle final : public Shared, public IMBoundable {
   MParticle& Spawn();
   /// Has its pictures decoded with the next frame, so that its first showing does not stall one.
   MParticle& Preload();
+  /// The pictures that it draws, which `Preload` asks for.
+  std::vector<Ref<const host::Texture>> Pictures() const;
 
   MParticle& Play();
   MParticle& Play(float stopAfter);

@@ -11,9 +11,9 @@ std::vector<Texture::ShelfRequest> shelfRequests;
 
 /// Of a shelf, the last request since the renderer's last picture stands, so that they do not pile up where no renderer
 /// takes them, as in a game without a window.
-void Request(std::string shelf, bool setAside) {
+void Request(std::string shelf, bool setAside, std::span<const Ref<const Texture>> only = {}) {
   std::erase_if(shelfRequests, [&](const Texture::ShelfRequest& request) { return request.shelf == shelf; });
-  shelfRequests.push_back({std::move(shelf), setAside});
+  shelfRequests.push_back({std::move(shelf), setAside, {only.begin(), only.end()}});
 }
 
 std::atomic<std::uint64_t> partsFound = 0;
@@ -38,9 +38,13 @@ std::vector<Ref<const Texture>> Texture::TakePreloads() {
   return alive;
 }
 
-void Texture::SetAside(std::string shelf) { Request(std::move(shelf), true); }
+void Texture::SetAside(std::string shelf, std::span<const Ref<const Texture>> only) {
+  Request(std::move(shelf), true, only);
+}
 
-void Texture::TakeBack(std::string shelf) { Request(std::move(shelf), false); }
+void Texture::TakeBack(std::string shelf, std::span<const Ref<const Texture>> only) {
+  Request(std::move(shelf), false, only);
+}
 
 std::vector<Texture::ShelfRequest> Texture::TakeShelfRequests() { return std::exchange(shelfRequests, {}); }
 

@@ -51,15 +51,19 @@ class Texture : public Shared {
 
   /// Has the renderer let go, with its next picture, of the pictures that it neither shows nor covers then and that no
   /// preload asked for lately, and add a note of them to a `shelf` of that name. For when a screen closes that will
-  /// not be seen for a while, as the menus do for a bout.
-  static void SetAside(std::string shelf);
+  /// not be seen for a while, as the menus do for a bout. With `only`, it lets go of those of them alone, asked for
+  /// lately or not, as the screen that asked for them is the one closing.
+  static void SetAside(std::string shelf, std::span<const Ref<const Texture>> only = {});
   /// Has the renderer preload again, at the sizes at which it held them, those on the shelf that are still there, and
-  /// empties it: behind the screen before theirs, so that theirs shows at once.
-  static void TakeBack(std::string shelf);
+  /// empties it: behind the screen before theirs, so that theirs shows at once. With `only`, it takes back those of
+  /// them alone and keeps the rest on the shelf, as the pages of the menus are wanted back sooner than their closed
+  /// pop-ups.
+  static void TakeBack(std::string shelf, std::span<const Ref<const Texture>> only = {});
   /// For the renderer: what was asked for since its last call, in that order.
   struct ShelfRequest {
     std::string shelf;
     bool setAside;
+    std::vector<WeakRef<const Texture>> only;
   };
   static std::vector<ShelfRequest> TakeShelfRequests();
 

@@ -139,7 +139,7 @@ std::vector<Ref<const Texture>> TextureStore::Prepare(std::span<const Batch> bat
   }
   // After the preloads, so that those asked for with the request are kept.
   for (const Texture::ShelfRequest& request : Texture::TakeShelfRequests()) {
-    request.setAside ? SetAside(request.shelf, batches, hidden) : TakeBack(request.shelf);
+    request.setAside ? SetAside(request.shelf, batches, hidden, request.only) : TakeBack(request.shelf, request.only);
   }
   // What is covered now is likely to be seen soon, as the menus are once the splash over them fades.
   for (const Batch& batch : hidden) {
@@ -195,17 +195,23 @@ std::vector<Ref<const Texture>> TextureStore::Prepare(std::span<const Batch> bat
   return loaded;
 }
 
-void TextureStore::SetAside(const std::string& shelf, std::span<const Batch> batches, std::span<const Batch> hidden) {
+void TextureStore::SetAside(const std::string& shelf, std::span<const Batch> batches, std::span<const Batch> hidden,
+                            std::span<const WeakRef<const Texture>> only) {
   std::unordered_set<const Texture*> seen;
   for (const std::span<const Batch> each : {batches, hidden}) {
     for (const Batch& batch : each) seen.insert(batch.state.texture);
+  }
+  std::unordered_set<const Texture*> named;
+  for (const WeakRef<const Texture>& each : only) {
+    if (const Ref<const Texture> texture = each.Lock()) named.insert(&*texture);
   }
   std::vector<Shelved>& shelved = shelves[shelf];
   for (auto entry = entries.begin(); entry != entries.end();) {
     const Texture* texture = entry->first;
     const Ref<const Texture> source = entry->second.source.Lock();
+    const bool asked = only.empty() ? askedAt.contains(texture) : !named.contains(texture);
     // A picture that changes, as a sheet of letters does, is shared by every screen.
-    const bool kept = !source || !source->NeedsMipmaps() || seen.contains(texture) || askedAt.contains(texture) ||
+    const bool kept = !source || !source->NeedsMipmaps() || seen.contains(texture) || asked ||
                       FindPreload(texture) != preloading.end();
     if (kept) {
       ++entry;
@@ -217,17 +223,25 @@ void TextureStore::SetAside(const std::string& shelf, std::span<const Batch> bat
   }
 }
 
-void TextureStore::TakeBack(const std::string& shelf) {
+void TextureStore::TakeBack(const std::string& shelf, std::span<const WeakRef<const Texture>> only) {
   const auto found = shelves.find(shelf);
   if (found == shelves.end()) return;
-  for (const Shelved& shelved : found->second) {
-    Ref<const Texture> source = shelved.source.Lock();
-    if (!source || entries.contains(&*source) || FindPreload(&*source) != preloading.end()) continue;
-    const int revision = source->Revision();
-    preloading.push_back({std::move(source), revision});
-    preloading.back().held = shelved.held;
+  std::unordered_set<const Texture*> named;
+  for (const WeakRef<const Texture>& each : only) {
+    if (const Ref<const Texture> texture = each.Lock()) named.insert(&*texture);
   }
-  shelves.erase(found);
+  std::erase_if(found->second, [&](const Shelved& shelved) {
+    Ref<const Texture> source = shelved.source.Lock();
+    if (!source) return true;
+    if (!only.empty() && !named.contains(&*source)) return false;
+    if (!entries.contains(&*source) && FindPreload(&*source) == preloading.end()) {
+      const int revision = source->Revision();
+      preloading.push_back({std::move(source), revision});
+      preloading.back().held = shelved.held;
+    }
+    return true;
+  });
+  if (found->second.empty()) shelves.erase(found);
 }
 
 void TextureStore::ReadAhead(const Ref<const Texture>& texture, std::optional<Vec2> drawnAtMost) {

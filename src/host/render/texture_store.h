@@ -238,10 +238,13 @@ class TextureStore {
     std::future<Decoding> decoding;
   };
   std::vector<Abandoned> abandoned;
-  /// Lets go of what `batches` and `hidden` lack and no preload asked for lately, and notes it on the shelf.
-  void SetAside(const std::string& shelf, std::span<const Batch> batches, std::span<const Batch> hidden);
-  /// Preloads what the shelf holds, as it was held.
-  void TakeBack(const std::string& shelf);
+  /// Lets go of what `batches` and `hidden` lack and no preload asked for lately, and notes it on the shelf; of those
+  /// of `only` alone, whenever asked for, where it names any.
+  void SetAside(const std::string& shelf, std::span<const Batch> batches, std::span<const Batch> hidden,
+                std::span<const WeakRef<const Texture>> only);
+  /// Preloads what the shelf holds, as it was held: all of it, or those of `only` alone where it names any, which leave
+  /// the shelf while the rest stays.
+  void TakeBack(const std::string& shelf, std::span<const WeakRef<const Texture>> only);
 
   /// A texture set aside, and the levels that it held.
   struct Shelved {

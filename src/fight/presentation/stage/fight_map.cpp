@@ -51,6 +51,12 @@ PFightMap& PFightMap::Update(const std::string& path) {
   return *this;
 }
 
+PFightMap& PFightMap::LetGoOfLayers() {
+  for (const Ref<MImage>& layer : {thirdPlan, secoundPlan, firstPlan, foregroundPlan})
+    layer->GetImage().SetSprite(nullptr);
+  return *this;
+}
+
 PFightMap& PFightMap::PrepareForTutorialFade() {
   foregroundPlan->EnableAnimations().Animations().AddPreMadeAnimation("tutorial/tutFirstPlanAppear");
   foregroundPlan->Animations().PlayAutomatically(false);

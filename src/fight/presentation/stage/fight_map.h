@@ -17,6 +17,9 @@ class PFightMap final : public AMPrefab<PFightMap> {
   /// Shows the tournament's map, or the one named. The layers keep the places and scales of the first map.
   PFightMap& Update();
   PFightMap& Update(const std::string& path);
+  /// Lets go of the layers' pictures, the largest of a bout, as the fight is left: the menus would otherwise hold
+  /// them until the next fight's stage takes their place. `Update` brings them back.
+  PFightMap& LetGoOfLayers();
 
   /// Hides the foreground until `FadeInForeGround`.
   PFightMap& PrepareForTutorialFade();
