@@ -110,6 +110,7 @@ struct Renderer::State {
         warmUp(this->surface.context,
                this->surface.framebuffer ? WarmUp::Target::Framebuffer : WarmUp::Target::Surface) {
     SetUp();
+    MakeRoomElsewhere();
     GlContext::ReleaseCurrent();
     thread = std::thread([this] { Run(); });
     coverThread = std::thread([this] { RunCover(); });
@@ -126,21 +127,12 @@ struct Renderer::State {
     surface.context.MakeCurrent();
   }
 
-  /// Large textures' room is made on a thread of the store's; where the system gives no other context, here. That
-  /// context is shared with the renderer's, which is current on the renderer's thread, so it is made current here
-  /// meanwhile. It takes a few milliseconds, so it is made once the first picture that shows has been handed over.
+  /// Large textures' room is made on a thread of the store's; where the system gives no other context, here.
   void MakeRoomElsewhere() {
-    roomElsewhere = true;
-    Hand({nullptr, [] { GlContext::ReleaseCurrent(); }});
-    Wait();
     try {
-      surface.context.MakeCurrent();
       textures.MakeRoomWith(surface.context.Share());
     } catch (const std::exception&) {
     }
-    GlContext::ReleaseCurrent();
-    Hand({nullptr, [this] { surface.context.MakeCurrent(); }});
-    Wait();
   }
 
   void SetUp() {
@@ -349,12 +341,10 @@ struct Renderer::State {
   }
 
   void Draw(const DrawList& list, const Rect& area, bool whole) {
-    if (!roomElsewhere && shownHanded) MakeRoomElsewhere();
     // The other picture is the one on its way, if any: this one was complete when the last call returned.
     Picture& picture = pictures[next];
     next = 1 - next;
     Prepare(list, area, whole, picture);
-    shownHanded = shownHanded || picture.firstSeen < picture.list.batches.size();
     picture.number = picturesHanded + 1;
     picture.seconds = {};
     picture.counts = {};
@@ -396,10 +386,6 @@ struct Renderer::State {
   GlObject indexBuffer{glGenBuffers, glDeleteBuffers};
 
   bool counting = false;
-  /// Whether a picture that shows something has been handed over, and the store's thread for large textures' room
-  /// started.
-  bool shownHanded = false;
-  bool roomElsewhere = false;
   /// One is made while the other is drawn.
   std::array<Picture, 2> pictures;
   std::size_t next = 0;
