@@ -14,13 +14,6 @@ constexpr float kFadeSeconds = 1;
 
 }  // namespace
 
-Routine SplashCounter::iCountTo(int percent) {
-  while (shown < percent) {
-    Splash().SetLoadingText(++shown);
-    co_await WaitSeconds(kStepSeconds);
-  }
-}
-
 Routine SplashCounter::iCountTo(int percent, std::vector<std::function<void()>> steps) {
   auto step = steps.begin();
   while (shown < percent) {

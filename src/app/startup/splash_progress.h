@@ -18,9 +18,8 @@ class SplashCounter {
 
   explicit SplashCounter(int start) : shown(start) {}
 
-  Routine iCountTo(int percent);
   /// Runs one of the steps with each count, in turn, and those that are left over once it has counted to `percent`.
-  Routine iCountTo(int percent, std::vector<std::function<void()>> steps);
+  Routine iCountTo(int percent, std::vector<std::function<void()>> steps = {});
 
  private:
   int shown;
