@@ -310,6 +310,30 @@ TEST_F(Chests, KeysGrowBackUntilTheBarIsFull) {
   ExpectInStepWithServer();
 }
 
+// A countdown counts only while its page shows, so the key can come due before it ends: the bar, drawn again then,
+// shows the keys full rather than a wait below zero.
+TEST_F(Chests, AKeyDueBeforeItsCountdownEndsFillsTheBar) {
+  SignUp("blue", true);
+  Grant("silver");
+  Grant("gold");
+  Start();
+  game->Tap("SilverSlot/bgGlass");
+  game->Seconds(1);
+  game->Tap("ChestUnlocker/frame/Keys");
+  TapThroughChest();
+  ASSERT_EQ(game->TextOf("Keys/bg/next"), "Next in:");
+
+  MoveClocks(40);
+  game->Tap("GoldSlot/bgGlass");
+  game->Seconds(1);
+  game->Tap("ChestUnlocker/frame/Diamonds");
+  TapThroughChest();
+  EXPECT_EQ(game->TextOf("Keys/bg/next"), "Keys\nFull");
+  EXPECT_FALSE(game->Find("Keys/bg/Timer/time"));
+  EXPECT_EQ(MDomainCache::player->ToJson()["key"].AsInt(), 5) << "the keys are full";
+  ExpectInStepWithServer();
+}
+
 TEST_F(Chests, KeysShortOnlyBlinkTheBar) {
   SignUp("blue", true);
   for (int i = 0; i < 3; ++i) Grant("legendary");

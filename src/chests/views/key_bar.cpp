@@ -97,11 +97,13 @@ void PKeyBar::Update() {
 }
 
 void PKeyBar::UpdateKeyTimer() {
+  // Refreshed before the timer is asked about, as a key due while the countdown stood hidden may fill the keys.
+  player->refreshKeys();
   if (player->isKeyOnTimer()) {
     timer->Show();
     timer->SetFormat(PTimer::Format::H_M);
     // A second more than the wait, so that the key is due when the countdown ends.
-    timer->SetTime(player->refreshKeys().getCurrentTimeKey() + 1);
+    timer->SetTime(player->getCurrentTimeKey() + 1);
     timer->BindEvent(New<EVENT_KEY_REFRESH>(*this), 0);
     if (!timer->HasStarted()) timer->Start();
     nextKeyIn->SetText("Next in:").SetFontSize(32).SetPosition(-106, 23);

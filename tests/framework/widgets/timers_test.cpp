@@ -25,6 +25,9 @@ TEST_F(Timers, CountDownWithoutShowingZeroAndRunTheFirstCommandOfASecondOnce) {
   EXPECT_EQ(TextAt("view/time"), "0 : 0 : 1");
   EXPECT_THAT(happened, ElementsAre("first", "end"));
   EXPECT_FALSE(timer->HasStarted());
+
+  timer->SetTime(-5).Start();
+  EXPECT_EQ(TextAt("view/time"), "0 : 0 : 0") << "a wait already over";
 }
 
 TEST_F(Timers, ACommandCanBindItsOwnSecondAgain) {

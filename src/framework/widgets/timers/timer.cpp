@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <map>
 
 #include "domain/constants/translation_defaults.h"
@@ -19,7 +20,8 @@ void PTimer::RenderPipeline() {
 }
 
 PTimer& PTimer::SetTime(int seconds) {
-  time->SetText(CONSTANTS_TIME::CalcuateTime(seconds, format));
+  // A wait already over reads as none, never as a time below zero.
+  time->SetText(CONSTANTS_TIME::CalcuateTime(std::max(seconds, 0), format));
   value = seconds;
   return OverrideTime(seconds);
 }
