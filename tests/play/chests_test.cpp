@@ -26,6 +26,9 @@
 #include "host/core/string_utils.h"
 #include "host/scene/frame_time.h"
 #include "host/storage/preferences.h"
+#include "host/ui/hit_test.h"
+#include "host/ui/image.h"
+#include "host/ui/label.h"
 #include "items/model/ability.h"
 #include "items/model/ability_slot.h"
 #include "items/model/characters.h"
@@ -86,6 +89,29 @@ class Chests : public GameTest {
     game->Seconds(1);
     game->Tap("DailyRewardsBtn/PositionRoot/button");
     game->Seconds(0.5f);
+  }
+
+  /// The key bar's caption, countdown and four icons lie across its plate, from one end to the other.
+  void ExpectKeyBarOnItsPlate() const {
+    const host::Node& plate = game->Get("Keys/bg");
+    const Rect bounds = host::ScreenRect(plate);
+    std::function<void(const host::Node&)> expectWithin = [&](const host::Node& node) {
+      if (!host::IsShown(node)) return;
+      std::optional<Rect> painted;
+      if (const auto* label = node.Get<host::Label>()) {
+        if (const std::optional<Rect> local = label->PaintedBounds()) {
+          painted = Rect{host::LocalToScreen(node, local->min), host::LocalToScreen(node, local->max)};
+        }
+      } else if (node.Get<host::Image>()) {
+        painted = host::ScreenRect(node);
+      }
+      if (painted && &node != &plate) {
+        EXPECT_GE(painted->min.x, bounds.min.x) << node.Path();
+        EXPECT_LE(painted->max.x, bounds.max.x) << node.Path();
+      }
+      for (const Ref<host::Node>& child : node.Children()) expectWithin(*child);
+    };
+    expectWithin(plate);
   }
 
   /// The taps of an open chest, from the first card to the closing tap; returns how many there were.
@@ -296,11 +322,13 @@ TEST_F(Chests, KeysGrowBackUntilTheBarIsFull) {
   Grant("silver");
   Start();
   EXPECT_EQ(game->TextOf("Keys/bg/next"), "Keys\nFull");
+  ExpectKeyBarOnItsPlate();
   game->Tap("GoldSlot/bgGlass");
   game->Seconds(1);
   game->Tap("ChestUnlocker/frame/Keys");
   TapThroughChest();
   EXPECT_EQ(game->TextOf("Keys/bg/next"), "Next in:");
+  ExpectKeyBarOnItsPlate();
   Shot("chests_keys_growing");
   ExpectInStepWithServer();
 
