@@ -221,13 +221,20 @@ TEST_F(Widgets, AFieldEditsAtItsCaretAndReportsOnceWhenEditingEnds) {
   pointer.Tap({0, 0});
   EXPECT_THAT(TakeEvents(), ElementsAre("a<b"));
 
+  // Escape ends the edit as return does, keeping what was typed, as closing a phone's keyboard does; the keys of that
+  // frame were the field's.
   field.Focus();
-  pointer.Type("dropped");
+  EXPECT_TRUE(InputField::HasTheKeys());
+  pointer.Type("kept");
   pointer.Key("escape");
+  EXPECT_FALSE(field.IsEditing());
+  EXPECT_TRUE(InputField::HasTheKeys());
+  pointer.Key("escape");
+  EXPECT_FALSE(InputField::HasTheKeys());
   field.Focus();
   input::QueueText("c");
   pointer.Tap({0, 0});
-  EXPECT_THAT(TakeEvents(), ElementsAre("a<b", "a<bc"));
+  EXPECT_THAT(TakeEvents(), ElementsAre("a<bkept", "a<bkeptc"));
 
   field.SetEnabled(false);
   pointer.Tap(field.GetNode());

@@ -499,6 +499,39 @@ TEST_F(ShopScenario, RedeemsAValidCodeRefusesOthersAndLocksAfterThreeFailures) {
   Shot("redeem_locked");
 }
 
+// A phone ends the edit with its keyboard's "done" or a tap beside the box; a desktop's return and escape end it alike,
+// with what was typed, so that a code too short is refused with its message whichever way the edit ended.
+TEST_F(ShopScenario, EachWayOfEndingTheEditGivesARefusedCodeItsMessage) {
+  OpenShop("orange", false);
+  const auto tapBeside = [&] { game->Tap(Vec2(host::screen::Size().x / 2, host::screen::Size().y * 0.1f)); };
+  const std::vector<std::pair<const char*, std::function<void()>>> ways{
+      {"return", [&] { game->Key("return"); }}, {"escape", [&] { game->Key("escape"); }}, {"a tap beside", tapBeside}};
+
+  ScrollTo(kCodeInput);
+  game->Tap(kCodeInput);
+  game->Key("escape");
+  game->Seconds(0.5f);
+  EXPECT_FALSE(game->Shows("Invalid code")) << "an empty box has nothing to refuse";
+  EXPECT_FALSE(game->Find("ExitYesNo")) << "the escape only ended the edit";
+
+  for (const auto& [way, end] : ways) {
+    ScrollTo(kCodeInput);
+    game->Tap(kCodeInput);
+    game->Type("TOOSHORT");
+    end();
+    game->Seconds(0.5f);
+    EXPECT_TRUE(game->Shows("Invalid code")) << way;
+    EXPECT_EQ(game->TextOf("Redeem/input/text"), "") << way;
+    Shot(std::string("redeem_refused_") + way);
+    // Faded out, the message keeps its words: they go, so that the next refusal must write them again.
+    game->Seconds(3);
+    game->Get("ScreenMessage/msgHolder/message").Require<host::Label>().SetText("");
+  }
+  EXPECT_TRUE(PromoCode::exceededLimit()) << "each refusal cost a try, the empty box none";
+  EXPECT_FALSE(game->Find("ExitYesNo"));
+  EXPECT_THAT(game->Network().Urls(), testing::Not(testing::Contains(testing::HasSubstr("redeemcode"))));
+}
+
 /// A daily item in particles that the server answers so: the page and balances must come back as the server has them,
 /// and the item's card and popup must take taps again.
 void ShopScenario::BuyItemAnswered(const host::HttpResponse& answer) {

@@ -20,6 +20,9 @@ constexpr std::string_view kCaretName = "caret";
 constexpr float kCaretWidth = 4;
 constexpr double kBlinkSeconds = 1;
 
+/// The last frame in which a field that was being edited took keys.
+std::int64_t keysTakenInFrame = -1;
+
 bool IsDigit(char32_t character) { return character >= '0' && character <= '9'; }
 
 bool IsLetterOrDigit(char32_t character) {
@@ -43,6 +46,12 @@ void InputField::SetText(std::string_view value) {
   ShowText();
 }
 
+bool InputField::HasTheKeys() {
+  const Node* const selected = EventSystem::Current().Selected();
+  const InputField* const field = selected ? selected->Get<InputField>() : nullptr;
+  return (field && field->IsEditing()) || keysTakenInFrame == time::Frame();
+}
+
 void InputField::SetContentType(ContentType type) {
   contentType = type;
   ShowText();
@@ -52,7 +61,6 @@ void InputField::Focus() {
   if (!IsActiveAndEnabled()) return;
   EventSystem::Current().Select(&GetNode());
   if (std::exchange(editing, true)) return;
-  textBeforeEditing = text;
   caret = text.size();
   ShowText();
 }
@@ -70,6 +78,7 @@ void InputField::Update() {
   if (!EventSystem::Current().IsEnabled()) return;
   for (const input::Keystroke& stroke : input::Keystrokes()) {
     if (!editing) return;
+    keysTakenInFrame = time::Frame();
     stroke.key.empty() ? Type(stroke.text) : PressKey(stroke.key);
     ShowText();
   }
@@ -93,7 +102,6 @@ void InputField::PressKey(std::string_view key) {
   if (key == "right" && caret < text.size()) ++caret;
   if (key == "home") caret = 0;
   if (key == "end") caret = text.size();
-  if (key == "escape") SetText(strings::Encode(textBeforeEditing));
   if (key == "escape" || key == "return") EndEditing();
 }
 

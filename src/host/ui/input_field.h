@@ -15,8 +15,13 @@ enum class ContentType { Standard, Integer, Decimal, Alphanumeric, EmailAddress,
 /// Child 0 of its node is the label of the hint, shown while the text is empty; child 1 is the label of the text.
 class InputField final : public Behaviour, public PointerClickHandler, public SelectionHandler {
  public:
-  /// Told the text when editing ends: on return, on escape (which first restores the text), or on losing the focus.
+  /// Told the text when editing ends: on return or escape, which end it as a phone's keyboard closing does, with
+  /// what was typed, or on losing the focus.
   Listeners<const std::string&> onEndEdit;
+
+  /// Whether the keys of this frame are a field's: one is being edited, or took them and stopped editing. The back
+  /// key then only closes the keyboard, as on a phone.
+  static bool HasTheKeys();
 
   std::string Text() const;
   /// Neither the limit nor the content type applies to a text set by code.
@@ -49,7 +54,6 @@ class InputField final : public Behaviour, public PointerClickHandler, public Se
   void ShowCaret();
 
   std::u32string text;
-  std::u32string textBeforeEditing;
   std::size_t caret = 0;
   /// The caret's place in the part of the text that the label shows.
   std::size_t shownCaret = 0;
