@@ -484,6 +484,10 @@ TEST_F(ShopScenario, RedeemsAValidCodeRefusesOthersAndLocksAfterThreeFailures) {
   ExpectInStepWithServer();
   game->Until("ItemBoughtMiddleScreen/Back");
   Shot("items_received");
+  // Each picture comes in under the shade of a locked card, which then lifts off it.
+  const std::span<const Ref<host::Node>> items = game->Get("ItemBoughtMiddleScreen/holder").Children();
+  ASSERT_EQ(items.size(), 2);
+  for (const Ref<host::Node>& item : items) EXPECT_EQ(item->Find("icon/chain")->Require<host::Image>().GetColor().a, 0);
   game->Tap("ItemBoughtMiddleScreen/Back");
   game->Seconds(1);
 
