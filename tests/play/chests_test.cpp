@@ -24,6 +24,7 @@
 #include "framework/entities/camera.h"
 #include "host/core/clock.h"
 #include "host/core/string_utils.h"
+#include "host/render/screen.h"
 #include "host/scene/frame_time.h"
 #include "host/storage/preferences.h"
 #include "host/ui/hit_test.h"
@@ -291,6 +292,22 @@ TEST_F(Chests, TheMedalChestWaitsForItsMedals) {
   ExpectInStepWithServer();
   ExpectCooldownChestsInStep();
   ExpectItemsInStepWithServer();
+}
+
+TEST_F(Chests, TheRerollOfferStandsWholeBelowTheCardThatItWouldChange) {
+  StartAtMainMenu("blue");
+  game->Tap("FreeChest/bg");
+  game->Until("ChestMiddleScreen");
+  game->Seconds(2.5f);
+  game->Tap("ChestMiddleScreen/uiElements/tap");
+  game->UntilTrue("the reroll is offered", [&] { return game->Shows("Reroll Slot"); });
+  game->Seconds(1);
+  Shot("chests_reroll_offer");
+  const Rect offer = host::ScreenRect(game->Get("ElixirOffer/bg"));
+  EXPECT_GE(offer.min.y, 0) << "its foot is on the screen";
+  EXPECT_LE(offer.max.y, host::screen::Size().y);
+  EXPECT_GT(host::ScreenRect(game->Get("ChestMiddleScreen/Rewards/Slot0/FinalIcon")).min.y, offer.max.y)
+      << "the card stays in view above it";
 }
 
 TEST_F(Chests, AMedalChestCutOffAfterItsFirstRowOpensWithoutAnotherDebit) {

@@ -5,6 +5,7 @@
 #include "domain/player/player.h"
 #include "host/assets/assets.h"
 #include "host/scene/node.h"
+#include "host/ui/hit_test.h"
 #include "play/game_test.h"
 #include "social/identity/country_commands.h"
 #include "social/identity/country_suggestion.h"
@@ -27,13 +28,15 @@ class CountryChooser : public GameTest {
   host::Node& List() { return game->Get("CountryChoose/Scroll/viewport/content"); }
   void TapRow(int position) { game->Tap(game->CenterOf(List().Child(position))); }
 
-  /// Drags the index until the letter is in sight.
+  /// Drags the index until the letter is wholly in sight: the index shows fewer pixels on a narrower screen.
   void TapLetter(std::string_view letter) {
     const auto position = std::ranges::find(Countries::Letter_Countries, letter) - Countries::Letter_Countries.begin();
     const host::Node& button = game->Get("Alphabet/Scroll/viewport/content").Child(position);
     const Vec2 middle = game->CenterOf("Alphabet/Scroll");
+    const float inSight =
+        (host::ScreenRect(game->Get("Alphabet/Scroll")).Size().y - host::ScreenRect(button).Size().y) / 2;
     constexpr float kReach = 220;
-    for (int drags = 0; drags < 20 && std::abs(game->CenterOf(button).y - middle.y) > kReach + 30; ++drags) {
+    for (int drags = 0; drags < 20 && std::abs(game->CenterOf(button).y - middle.y) > inSight; ++drags) {
       game->Drag(middle, middle + Vec2(0, game->CenterOf(button).y > middle.y ? -kReach : kReach), 40);
       game->Seconds(2);
     }

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "app/scenes/main_menu.h"
+#include "app/startup/splash_screen.h"
 #include "chests/model/my_chests.h"
 #include "domain/domain_cache.h"
 #include "domain/player/player.h"
@@ -11,6 +12,7 @@
 #include "framework/entities/camera.h"
 #include "host/scene/node.h"
 #include "host/ui/button.h"
+#include "host/ui/canvas.h"
 #include "play/bout_player.h"
 #include "play/lesson_player.h"
 #include "play/newcomer.h"
@@ -106,6 +108,25 @@ TEST_F(FirstRun, TheMenusThatItBuildsCanBeSwipedAndLeadToTheNextFight) {
   UntilOnStage();
   EXPECT_TRUE(Fighter().Play(BoutPlayer::Aim::Win));
   LeaveEndScreen();
+}
+
+TEST_F(FirstRun, TheSplashsCountIsGoneBeforeTheFirstComicShowsThroughIt) {
+  InOneRun([&] {
+    Novice().AcceptTerms();
+    game->Until("Comic");
+    // The splash stays whole for a moment and then fades over the comic.
+    game->Seconds(0.3f);
+    ASSERT_TRUE(game->Find("SplashScreen"));
+    Shot("first_comic_under_the_splash");
+    for (const char* part : {"status", "BarBlack", "BarGold", "Loading"}) {
+      const auto* group = game->Get(std::string("SplashScreen/") + part).Get<host::CanvasGroup>();
+      EXPECT_TRUE(group && group->Alpha() == 0) << part;
+    }
+    game->UntilGone("SplashScreen");
+    Splash().Show();
+    EXPECT_EQ(game->Get("SplashScreen/status").Require<host::CanvasGroup>().Alpha(), 1)
+        << "it is back for the next showing";
+  });
 }
 
 TEST_F(FirstRun, ARefusedNameAndImpatientTapsDoNotStopIt) {

@@ -202,7 +202,7 @@ TEST_P(ScreenShapes, TheCountryPagesPanelRunsOnBelowItsButtons) {
   ExpectNoNightAlong(picture, (picture.height - int(back.min.y) + picture.height) / 2, 0, float(picture.width));
 }
 
-TEST_P(ScreenShapes, TheRerollOfferRisesOnlyAsFarAsItsButtons) {
+TEST_P(ScreenShapes, TheRerollOfferStandsWholeAtTheFootOfTheScreen) {
   StartAtMainMenu("blue");
   game->Tap("FreeChest/bg");
   game->Until("ChestMiddleScreen");
@@ -211,9 +211,11 @@ TEST_P(ScreenShapes, TheRerollOfferRisesOnlyAsFarAsItsButtons) {
   game->UntilTrue("the reroll is offered", [&] { return game->Shows("Reroll Slot"); });
   game->Seconds(1);
   Shot(std::string("shape_reroll_offer_") + GetParam());
-  // The design's own shape shows the panel down to its buttons, and above them the card that was drawn: on a taller
-  // screen it would rise by half the height gained, and its description would be cut off by the lower edge.
-  EXPECT_LT(Margins("ElixirOffer/bg/DrinkElixir").second, 0.05f);
+  // On a taller screen it would otherwise rise by half the height gained, away from the foot.
+  const auto [above, below] = Margins("ElixirOffer/bg");
+  EXPECT_GE(below, 0) << "its foot is on the screen";
+  EXPECT_LT(below, 0.02f);
+  EXPECT_GT(above, 0.5f);
 }
 
 TEST_P(ScreenShapes, TheDailyTrackCoversTheMenusBar) {

@@ -453,6 +453,21 @@ TEST_F(ShopScenario, PreviewsWhatEachChestMayHold) { PreviewEachChest("red"); }
 // The last belt has no prize table of its own.
 TEST_F(ShopScenario, PreviewsWhatEachChestMayHoldAtTheLastBelt) { PreviewEachChest("dan2"); }
 
+TEST_F(ShopScenario, TheCodesHintGivesWayToTheCaretWhileTheFieldIsEdited) {
+  StartAtMainMenu("orange");
+  game->Tap("ChooseShop/action");
+  game->Seconds(1.5f);
+  ScrollTo(kCodeInput);
+  EXPECT_TRUE(game->Shows("Enter your code"));
+  game->Tap(kCodeInput);
+  game->Seconds(0.2f);
+  Shot("redeem_editing");
+  EXPECT_TRUE(game->Find("Redeem/input/text/caret")) << "the caret blinks in the middle";
+  EXPECT_FALSE(game->Shows("Enter your code")) << "and the hint does not lie under it";
+  game->Key("escape");
+  EXPECT_TRUE(game->Shows("Enter your code")) << "an empty field left shows its hint again";
+}
+
 TEST_F(ShopScenario, RedeemsAValidCodeRefusesOthersAndLocksAfterThreeFailures) {
   SignUp("orange");
   server.Post("debug/redeemcode",
@@ -469,6 +484,10 @@ TEST_F(ShopScenario, RedeemsAValidCodeRefusesOthersAndLocksAfterThreeFailures) {
   ExpectInStepWithServer();
   game->Until("ItemBoughtMiddleScreen/Back");
   Shot("items_received");
+  // Each picture comes in under the shade of a locked card, which then lifts off it.
+  const std::span<const Ref<host::Node>> items = game->Get("ItemBoughtMiddleScreen/holder").Children();
+  ASSERT_EQ(items.size(), 2);
+  for (const Ref<host::Node>& item : items) EXPECT_EQ(item->Find("icon/chain")->Require<host::Image>().GetColor().a, 0);
   game->Tap("ItemBoughtMiddleScreen/Back");
   game->Seconds(1);
 

@@ -135,7 +135,8 @@ void InputField::ShowText() {
   Label& label = GetNode().Child(kTextChild).Require<Label>();
   label.SetRichText(false);
   label.SetWraps(false);
-  GetNode().Child(kHintChild).Require<Label>().SetEnabled(text.empty());
+  // The caret of an empty field stands where the text begins, which for a centred one is the middle of the hint.
+  GetNode().Child(kHintChild).Require<Label>().SetEnabled(text.empty() && !editing);
 
   std::u32string shown = contentType == ContentType::Password ? std::u32string(text.size(), '*') : text;
   label.SetText(strings::Encode(shown));
