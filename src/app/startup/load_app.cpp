@@ -8,6 +8,7 @@
 #include "app/startup/splash_progress.h"
 #include "app/startup/splash_screen.h"
 #include "chests/commands/opening_commands.h"
+#include "chests/model/chest_base.h"
 #include "chests/model/my_chests.h"
 #include "customization/customization_scene.h"
 #include "customization/views/cb_chooser.h"
@@ -91,6 +92,8 @@ Routine EVENT_LOAD_APP::iLoadAppLoadingScreen() {
   MCamera::Main()->InitSwipe().DisableSwipe(/*toZero=*/true);
   SplashCounter counter(kStartPercent);
   SkeletonReadAhead fighter(kFighterSkeleton);
+  // The chests' skeleton, which the main page's row of chests shows.
+  SkeletonReadAhead chests(ChestBase::skeletonDataPath);
   // What the first opening of a move's screen reads, which would otherwise be most of that tap's frame.
   std::vector<SkeletonReadAhead> gems;
   for (std::string& gem : PGemNew::Skeletons()) gems.emplace_back(std::move(gem));
@@ -98,6 +101,7 @@ Routine EVENT_LOAD_APP::iLoadAppLoadingScreen() {
 
   co_await counter.iCountTo(kMainPagePercent);
   fighter.Keep();
+  chests.Keep();
   for (SkeletonReadAhead& gem : gems) gem.Keep();
 
   // The main menu and its overlay are begun at 80 %, the other three at 95 %, and each group is built a step a frame,
