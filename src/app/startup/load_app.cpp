@@ -143,9 +143,14 @@ Routine EVENT_LOAD_APP::iLoadAppLoadingScreen() {
   // counts 96 %, one a count up to 100 %, and the one at 100 %, before it looks at what was built.
   mainPage.RunNext(kOtherScenesPercent - kMainPagePercent + 1);
   co_await WaitSeconds(SplashCounter::kStepSeconds);
-  co_await counter.iCountTo(kOtherScenesPercent, AStepACount(mainPage, kMainPagePercent + 1, kOtherScenesPercent));
+  // Made before they are awaited, as this compiler mishandles temporaries within an awaiting expression.
+  const Routine mainPageCounts =
+      counter.iCountTo(kOtherScenesPercent, AStepACount(mainPage, kMainPagePercent + 1, kOtherScenesPercent));
+  co_await mainPageCounts;
   mainPage.RunAll();
-  co_await counter.iCountTo(100, AStepACount(otherScenes, kOtherScenesPercent + 1, 100, /*framesAfter=*/1));
+  const Routine otherScenesCounts =
+      counter.iCountTo(100, AStepACount(otherScenes, kOtherScenesPercent + 1, 100, /*framesAfter=*/1));
+  co_await otherScenesCounts;
   otherScenes.RunAll();
   if (!built) {
     Splash().SetSupportTip();
