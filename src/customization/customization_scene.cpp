@@ -72,41 +72,57 @@ Ref<MImage> ComposeDeckImage(const Ref<MCanvas>& canvas) {
 }  // namespace
 
 void SCustomization::Compose() {
-  Deck = MFactory::NULL_WORLD(root)->OverrideSorting(kBoxesOrder);
-  Deck->SetName("Deck").SetPosition(-1088, -463);
+  for (const std::function<void()>& step : ComposeSteps()) step();
+}
 
-  const Ref<PStaticBackground> backdrop = New<PStaticBackground>(MFactory::NULL_WORLD(root))->Render();
-  backdrop->ChangeImage(MSpriteCache::Get("Main_BG")).SetPosition(kCustomizationPageX, 0).SetScale(3);
+std::vector<std::function<void()>> SCustomization::ComposeSteps() {
+  return {
+      [this] {
+        Deck = MFactory::NULL_WORLD(root)->OverrideSorting(kBoxesOrder);
+        Deck->SetName("Deck").SetPosition(-1088, -463);
 
-  const Ref<MCanvas> deckImage = MFactory::NULL_WORLD(Deck)->OverrideSorting(kDeckOrder);
-  deckImage->SetName("DECK_IMG");
-  Background = ComposeDeckImage(deckImage);
-  Background->BlockInput();
+        const Ref<PStaticBackground> backdrop = New<PStaticBackground>(MFactory::NULL_WORLD(root))->Render();
+        backdrop->ChangeImage(MSpriteCache::Get("Main_BG")).SetPosition(kCustomizationPageX, 0).SetScale(3);
 
-  GUI_FIGHTER = New<PGUIPlayer>(MFactory::NULL_EMPTY(nullptr));
-  GUI_FIGHTER->SetSharedData(MDomainCache::player).Render().SetDefaultPosition().SetName("GUI_PLAYER");
+        const Ref<MCanvas> deckImage = MFactory::NULL_WORLD(Deck)->OverrideSorting(kDeckOrder);
+        deckImage->SetName("DECK_IMG");
+        Background = ComposeDeckImage(deckImage);
+        Background->BlockInput();
 
-  PCBOptions = New<::PCBOptions>(MFactory::NULL_WORLD(nullptr)->OverrideSorting(kOptionsOrder));
-  PCBOptions->SetSharedData(FirstOwnedAbility()).Render().SetName("PCBOptions").Close();
+        GUI_FIGHTER = New<PGUIPlayer>(MFactory::NULL_EMPTY(nullptr));
+        GUI_FIGHTER->SetSharedData(MDomainCache::player).Render().SetDefaultPosition().SetName("GUI_PLAYER");
 
-  CustStats = New<PCustStats>(MFactory::NULL_WORLD(root));
-  CustStats->Render().SetName("CustStats").SetPosition(kCustomizationPageX, 0);
+        PCBOptions = New<::PCBOptions>(MFactory::NULL_WORLD(nullptr)->OverrideSorting(kOptionsOrder));
+        PCBOptions->SetSharedData(FirstOwnedAbility()).Render().SetName("PCBOptions").Close();
 
-  PCBChooser = New<::PCBChooser>(MFactory::NULL_WORLD(Deck)->OverrideSorting(kPanelsOrder).AddRaycaster());
-  PCBChooser->Render().SetName("ContentBoxes");
+        CustStats = New<PCustStats>(MFactory::NULL_WORLD(root));
+        CustStats->Render().SetName("CustStats").SetPosition(kCustomizationPageX, 0);
 
-  ActiveSkins = New<PActiveSkins>(MFactory::NULL_WORLD(Deck)->OverrideSorting(kPanelsOrder));
-  ActiveSkins->SetSharedData(MDomainCache::player->getCharacter()).Render().SetName("ActiveSkins").SetPosition(0, 0);
+        PCBChooser = New<::PCBChooser>(MFactory::NULL_WORLD(Deck)->OverrideSorting(kPanelsOrder).AddRaycaster());
+        PCBChooser->Render().SetName("ContentBoxes");
+      },
+      [this] {
+        ActiveSkins = New<PActiveSkins>(MFactory::NULL_WORLD(Deck)->OverrideSorting(kPanelsOrder));
+        ActiveSkins->SetSharedData(MDomainCache::player->getCharacter())
+            .Render()
+            .SetName("ActiveSkins")
+            .SetPosition(0, 0);
 
-  ActiveAbilities = New<PActiveAbilities>(MFactory::NULL_WORLD(Deck)->OverrideSorting(kPanelsOrder));
-  ActiveAbilities->SetSharedData(MDomainCache::player).Render().SetName("ActiveAbilities");
+        ActiveAbilities = New<PActiveAbilities>(MFactory::NULL_WORLD(Deck)->OverrideSorting(kPanelsOrder));
+        ActiveAbilities->SetSharedData(MDomainCache::player).Render().SetName("ActiveAbilities");
 
-  PresetsNew = New<PPresetsNew>(MFactory::NULL_WORLD(root));
-  PresetsNew->SetSharedData(MDomainCache::myPresets).Render().SetName("Presets").SetPosition(-1565, 727).SetScale(0.5f);
-  PresetsNew->ResolveAnimation();
+        PresetsNew = New<PPresetsNew>(MFactory::NULL_WORLD(root));
+        PresetsNew->SetSharedData(MDomainCache::myPresets)
+            .Render()
+            .SetName("Presets")
+            .SetPosition(-1565, 727)
+            .SetScale(0.5f);
+        PresetsNew->ResolveAnimation();
 
-  YesNo = New<PYesNo>(MFactory::NULL_WORLD(nullptr)->OverrideSorting(kYesNoOrder).AddRaycaster());
-  YesNo->Render().SetName("YES_NO_BOX").SetPosition(kCustomizationPageX, 0).SetNoEvent(nullptr).Hide();
+        YesNo = New<PYesNo>(MFactory::NULL_WORLD(nullptr)->OverrideSorting(kYesNoOrder).AddRaycaster());
+        YesNo->Render().SetName("YES_NO_BOX").SetPosition(kCustomizationPageX, 0).SetNoEvent(nullptr).Hide();
+      },
+  };
 }
 
 Ref<Ability> SCustomization::FirstOwnedAbility() {

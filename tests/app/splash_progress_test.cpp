@@ -35,4 +35,56 @@ TEST_F(SkeletonReadAheadTest, GivesTheCacheWhatItReadAndLeavesWhatItCouldNotToTh
   EXPECT_THAT(errors.Messages(), testing::ElementsAre(testing::HasSubstr("spine/nobody.json")));
 }
 
+// What a frame of the build did, a frame to a line.
+struct Frames {
+  std::vector<std::string> lines{""};
+
+  void Did(const std::string& what) { lines.back() += (lines.back().empty() ? "" : " ") + what; }
+  void Next() { lines.emplace_back(); }
+};
+
+TEST(BuildSteps, BuildsInOrderAStepAFrameAndSharesTheSpreadWorkOverTheFramesLeft) {
+  Frames frames;
+  bool built = true;
+  BuildSteps steps(built);
+  const auto scene = [&](const std::string& name, int count) {
+    return [&frames, name, count] {
+      // Made only in its turn, as a scene's root is.
+      frames.Did(name + " made");
+      std::vector<BuildSteps::Step> each;
+      for (int step = 1; step <= count; ++step)
+        each.emplace_back([&frames, name, step] { frames.Did(name + std::to_string(step)); });
+      return each;
+    };
+  };
+  steps.Add("a", scene("a", 2));
+  steps.Then([&] { frames.Did("after a"); });
+  steps.Add("none", scene("none", 0));
+  steps.Add("b", scene("b", 1), [&](const BuildSteps::Step& step) {
+    frames.Did("(");
+    step();
+    frames.Did(")");
+  });
+  steps.Add("d", scene("d", 1));
+  steps.WithTheOneBefore();
+  int left = 10;
+  steps.Spread("c", [&](int framesLeft) {
+    const int share = (left + framesLeft - 1) / framesLeft;
+    left -= share;
+    frames.Did("c" + std::to_string(share));
+    return left > 0;
+  });
+  // Its first share only comes with the one before.
+  steps.WithTheOneBefore();
+  // Two frames fewer than it was told, so that the end takes what is left at once.
+  for (int framesLeft = 8; framesLeft > 3; --framesLeft) {
+    steps.RunNext(framesLeft);
+    frames.Next();
+  }
+  steps.RunAll();
+  EXPECT_THAT(frames.lines, testing::ElementsAre("a made a1", "a2 after a", "none made b made ( b1 ) d made d1 c2",
+                                                 "c2", "c2", "c4"));
+  EXPECT_TRUE(built);
+}
+
 }  // namespace

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -6,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "app/scenes/main_menu.h"
+#include "app/scenes/main_overlay.h"
 #include "app/startup/init.h"
 #include "app/startup/load_app.h"
 #include "customization/customization_scene.h"
@@ -15,11 +18,13 @@
 #include "domain/domain_cache.h"
 #include "domain/player/player.h"
 #include "domain/player_prefs.h"
+#include "fight/flow/versus_screen.h"
 #include "framework/entities/button.h"
 #include "host/assets/sprite.h"
 #include "host/services/device.h"
 #include "host/storage/files.h"
 #include "play/game_test.h"
+#include "shop/shop_scene.h"
 #include "support/logged_errors.h"
 
 namespace {
@@ -108,6 +113,46 @@ TEST_F(Startup, BuildsTheMenusWithinTheSplashsOwnWaits) {
   until([&] { return !game->Find("SplashScreen"); });
   EXPECT_EQ(frames, 1 + 95 + 1 + 60);
   EXPECT_TRUE(MButton::EventsEnabled());
+}
+
+// The scenes are built a step a frame behind the splash, in their order: the main menu is begun in the frame after the
+// one that shows 80 % and the overlay after it, the dojo in the frame after the one that shows 95 % and the shop and
+// the fight's loading screen after it, and all is whole, the dojo's catalogues too, in the frame at 100 %, which looks
+// at what was built before the splash fades.
+TEST_F(Startup, BuildsTheScenesInTheirOrderAStepAFrameFromTheirOwnPercentages) {
+  SignUp();
+  Launch();
+  const auto whole = [](const AMSceneBase& scene) { return scene.Root() && scene.IsInitialized(); };
+  const std::vector<std::pair<std::string, std::function<bool()>>> moments{
+      {"main menu begun", [] { return bool(SMainMenu::Instance().Root()); }},
+      {"main menu whole", [&] { return whole(SMainMenu::Instance()); }},
+      {"overlay begun", [] { return bool(SMainOverlay::Instance().Root()); }},
+      {"overlay whole", [&] { return whole(SMainOverlay::Instance()); }},
+      {"dojo begun", [] { return bool(SCustomization::Instance().Root()); }},
+      {"dojo whole", [&] { return whole(SCustomization::Instance()); }},
+      {"shop begun", [] { return bool(SShop::Instance().Root()); }},
+      {"loading screen whole", [&] { return whole(SLoadingScreen::Instance()); }},
+      {"catalogues whole",
+       [&] { return whole(SCustomization::Instance()) && SCustomization::Instance().PCBChooser->SectionsLeft() == 0; }},
+  };
+  // Each as it first holds, with the count then shown and how many frames before it was first shown.
+  std::vector<std::string> seen;
+  std::string shownBefore;
+  int framesShown = 0;
+  for (int frame = 0; frame < 1000 && seen.size() < moments.size(); ++frame) {
+    game->Frames();
+    const std::string shown = game->TextOf("SplashScreen/status");
+    framesShown = shown == shownBefore ? framesShown + 1 : 0;
+    shownBefore = shown;
+    for (const auto& [name, holds] : moments) {
+      const bool known = std::ranges::any_of(seen, [&](const std::string& each) { return each.starts_with(name); });
+      if (!known && holds()) seen.push_back(fmt::format("{} {} +{}", name, shown, framesShown));
+    }
+  }
+  EXPECT_THAT(seen,
+              ElementsAre("main menu begun 80% +1", HasSubstr("main menu whole 8"), HasSubstr("overlay begun 8"),
+                          HasSubstr("overlay whole"), "dojo begun 96% +0", "dojo whole 97% +0", HasSubstr("shop begun"),
+                          HasSubstr("loading screen whole"), "catalogues whole 100% +1"));
 }
 
 // The dojo's catalogues are filled over several frames behind the splash: by the time the menus show, each box holds

@@ -39,43 +39,56 @@ void ShowThePagesBeside(bool shown) {
 }  // namespace
 
 void SMainMenu::Compose() {
-  LookAtThePages(true);
-  // What a tap on the menus plays at once: a button's click, an equip, an enchant, a drink.
-  MAudioPlayer::DecodeAhead({CONSTANTS_SOUNDS::MENUCLICK, CONSTANTS_SOUNDS::QUEROTATE, CONSTANTS_SOUNDS::EQUIP,
-                             CONSTANTS_SOUNDS::ENCHANT, CONSTANTS_SOUNDS::DRINKELIXIR});
-  const Ref<MCanvas> backgroundRoot = MFactory::NULL_WORLD(root)->SetName("BG");
-  background = MFactory::CreateMImage(backgroundRoot, MSpriteCache::Get("Main_BG"), "BG", 0, 0, 3);
+  for (const std::function<void()>& step : ComposeSteps()) step();
+}
 
-  Exit = New<MMonoBehaviour<ExitMono>>("exitMono")->Controller();
-  Exit->Initialize();
+std::vector<std::function<void()>> SMainMenu::ComposeSteps() {
+  return {
+      [this] {
+        LookAtThePages(true);
+        // What a tap on the menus plays at once: a button's click, an equip, an enchant, a drink.
+        MAudioPlayer::DecodeAhead({CONSTANTS_SOUNDS::MENUCLICK, CONSTANTS_SOUNDS::QUEROTATE, CONSTANTS_SOUNDS::EQUIP,
+                                   CONSTANTS_SOUNDS::ENCHANT, CONSTANTS_SOUNDS::DRINKELIXIR});
+        const Ref<MCanvas> backgroundRoot = MFactory::NULL_WORLD(root)->SetName("BG");
+        background = MFactory::CreateMImage(backgroundRoot, MSpriteCache::Get("Main_BG"), "BG", 0, 0, 3);
 
-  ActiveStories = New<PActiveStories>(MFactory::NULL_WORLD(root))
-                      ->SetSharedData(MDomainCache::myTournaments)
-                      .Render()
-                      .SetName("ActiveStories")
-                      .Populate();
+        Exit = New<MMonoBehaviour<ExitMono>>("exitMono")->Controller();
+        Exit->Initialize();
+      },
+      [this] {
+        ActiveStories = New<PActiveStories>(MFactory::NULL_WORLD(root))
+                            ->SetSharedData(MDomainCache::myTournaments)
+                            .Render()
+                            .SetName("ActiveStories");
+      },
+      [this] { ActiveStories->Populate(); },
+      [this] {
+        ActiveChests = New<PActiveChests>(MFactory::NULL_WORLD(root));
+        ActiveChests->SetSharedData(MDomainCache::myChests).Render().SetName("ActiveChests").SetPosition(0, -694);
+      },
+      [this] {
+        FreeChestSlot = New<PChestSlotFree>(MFactory::NULL_WORLD(root)->AddRaycaster());
+        FreeChestSlot->SetSharedData(MDomainCache::myFreeChests->getFirst()).Render().SetName("FreeChest");
+        FreeChestSlot->SetPosition(-358, -427).Update();
+        MedalChestSlot = New<PChestSlotMedal>(MFactory::NULL_WORLD(root)->AddRaycaster());
+        MedalChestSlot->SetSharedData(MDomainCache::myMedalChests->getFirst()).Render().SetName("MedalChest");
+        MedalChestSlot->SetPosition(358, -427).Update();
+        KeysBar = New<PKeyBar>(MFactory::NULL_WORLD(root)->AddRaycaster());
+        KeysBar->SetSharedData(MDomainCache::player).Render().SetName("Keys").SetPosition(0, -427);
+        Settings = New<PSettings>(MFactory::NULL_WORLD(root)->AddRaycaster())->Render().SetName("Settings");
+      },
+      [this] {
+        PlayerInfo = New<PPlayerInfoNew>(MFactory::NULL_WORLD(root)->AddRaycaster());
+        PlayerInfo->SetSharedData(MDomainCache::player, MDomainCache::myDailyRewards).Render().SetName("PlayerInfo");
 
-  ActiveChests = New<PActiveChests>(MFactory::NULL_WORLD(root));
-  ActiveChests->SetSharedData(MDomainCache::myChests).Render().SetName("ActiveChests").SetPosition(0, -694);
-  FreeChestSlot = New<PChestSlotFree>(MFactory::NULL_WORLD(root)->AddRaycaster());
-  FreeChestSlot->SetSharedData(MDomainCache::myFreeChests->getFirst()).Render().SetName("FreeChest");
-  FreeChestSlot->SetPosition(-358, -427).Update();
-  MedalChestSlot = New<PChestSlotMedal>(MFactory::NULL_WORLD(root)->AddRaycaster());
-  MedalChestSlot->SetSharedData(MDomainCache::myMedalChests->getFirst()).Render().SetName("MedalChest");
-  MedalChestSlot->SetPosition(358, -427).Update();
-  KeysBar = New<PKeyBar>(MFactory::NULL_WORLD(root)->AddRaycaster());
-  KeysBar->SetSharedData(MDomainCache::player).Render().SetName("Keys").SetPosition(0, -427);
-  Settings = New<PSettings>(MFactory::NULL_WORLD(root)->AddRaycaster())->Render().SetName("Settings");
-
-  PlayerInfo = New<PPlayerInfoNew>(MFactory::NULL_WORLD(root)->AddRaycaster());
-  PlayerInfo->SetSharedData(MDomainCache::player, MDomainCache::myDailyRewards).Render().SetName("PlayerInfo");
-
-  Rankings = New<PRankings>(MFactory::NULL_WORLD(root)->AddRaycaster())->Render().SetName("Rankings");
-  PLAYER_PROFILE_FIGHTER = New<PGUIPlayer>(MFactory::NULL_EMPTY(nullptr));
-  PLAYER_PROFILE_FIGHTER->SetSharedData(MDomainCache::player).Render().SetName("PROFILE_PLAYER").Hide();
-  // Without a track of its own, its button opens the cache's: a reload or a new belt replaces it.
-  dailyRewardsOffer = New<PIPELINE_FOCUS_DAILY_REWARDS_ON_START_OR_AFTER_BELT>(root, nullptr);
-  CheckForDailyRewards();
+        Rankings = New<PRankings>(MFactory::NULL_WORLD(root)->AddRaycaster())->Render().SetName("Rankings");
+        PLAYER_PROFILE_FIGHTER = New<PGUIPlayer>(MFactory::NULL_EMPTY(nullptr));
+        PLAYER_PROFILE_FIGHTER->SetSharedData(MDomainCache::player).Render().SetName("PROFILE_PLAYER").Hide();
+        // Without a track of its own, its button opens the cache's: a reload or a new belt replaces it.
+        dailyRewardsOffer = New<PIPELINE_FOCUS_DAILY_REWARDS_ON_START_OR_AFTER_BELT>(root, nullptr);
+        CheckForDailyRewards();
+      },
+  };
 }
 
 void SMainMenu::BeforeHide() {

@@ -47,6 +47,9 @@ class SMainMenu final : public AMScene<SMainMenu> {
 
  private:
   void Compose() override;
+  /// The page in six steps, each about a millisecond or more: the background, the stories' rows and scroll, the
+  /// stories, the row of chests, the chest buttons with the keys and the settings, and the player's card with the rest.
+  std::vector<std::function<void()>> ComposeSteps() override;
 
   Ref<MImage> background;
   Ref<PIPELINE_FOCUS_DAILY_REWARDS_ON_START_OR_AFTER_BELT> dailyRewardsOffer;

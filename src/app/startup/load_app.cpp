@@ -8,6 +8,7 @@
 #include "app/startup/splash_progress.h"
 #include "app/startup/splash_screen.h"
 #include "chests/commands/opening_commands.h"
+#include "chests/model/chest_base.h"
 #include "chests/model/my_chests.h"
 #include "customization/customization_scene.h"
 #include "customization/views/cb_chooser.h"
@@ -60,6 +61,16 @@ void PreloadTheNewScenes() {
   for (const char* picture : kPopUpPictures) MSpriteCache::GetPreloaded(picture);
 }
 
+/// A step of the build with each count from `first` to `last`, each told how many frames are left for the rest of it,
+/// its own counted, and `framesAfter` more.
+std::vector<std::function<void()>> AStepACount(BuildSteps& steps, int first, int last, int framesAfter = 0) {
+  std::vector<std::function<void()>> each;
+  for (int shown = first; shown <= last; ++shown) {
+    each.emplace_back([&steps, framesLeft = last - shown + 1 + framesAfter] { steps.RunNext(framesLeft); });
+  }
+  return each;
+}
+
 /// The fighters' skeleton, which the main page's fighter preview shows.
 constexpr const char* kFighterSkeleton = "character/newHeavy";
 
@@ -81,6 +92,8 @@ Routine EVENT_LOAD_APP::iLoadAppLoadingScreen() {
   MCamera::Main()->InitSwipe().DisableSwipe(/*toZero=*/true);
   SplashCounter counter(kStartPercent);
   SkeletonReadAhead fighter(kFighterSkeleton);
+  // The chests' skeleton, which the main page's row of chests shows.
+  SkeletonReadAhead chests(ChestBase::skeletonDataPath);
   // What the first opening of a move's screen reads, which would otherwise be most of that tap's frame.
   std::vector<SkeletonReadAhead> gems;
   for (std::string& gem : PGemNew::Skeletons()) gems.emplace_back(std::move(gem));
@@ -88,40 +101,57 @@ Routine EVENT_LOAD_APP::iLoadAppLoadingScreen() {
 
   co_await counter.iCountTo(kMainPagePercent);
   fighter.Keep();
+  chests.Keep();
   for (SkeletonReadAhead& gem : gems) gem.Keep();
-  bool built = MenuBuild::Try("Main Menu", MenuBuild::Compose<SMainMenu>);
+
+  // The main menu and its overlay are begun at 80 %, the other three at 95 %, and each group is built a step a frame,
+  // in its order, over the frames that the splash counts through before the next of those moments, as a scene takes
+  // longer than a frame: all of it lies under the splash until it fades, and all is whole at 100 %, as before.
+  bool built = true;
+  BuildSteps mainPage(built);
+  mainPage.Add("Main Menu", [] { return SMainMenu::Instance().SetupRoot().InitializeInSteps(); });
   // The watcher of the back key is born switched on, but its question could not be answered yet.
-  if (SMainMenu::Instance().Exit) SMainMenu::Instance().Exit->Disable();
-  co_await WaitSeconds(SplashCounter::kStepSeconds);
-  built &= MenuBuild::Try("Main Overlay", MenuBuild::Compose<SMainOverlay>);
-
-  co_await counter.iCountTo(kOtherScenesPercent);
-  // The three are built in one step, in this order, but the dojo without its catalogues, which take longer than the
-  // rest of the three together: half of them are filled in the same frame, which is the splash's longest anyway,
-  // and the counts that follow fill the rest, a share a frame, as their boxes are closed.
-  const bool customized = MenuBuild::Try("Customization", [] {
-    PCBChooser::fillCataloguesLater = true;
-    const ScopeExit filledAtOnce([] { PCBChooser::fillCataloguesLater = false; });
-    MenuBuild::Compose<SCustomization>();
+  mainPage.Then([] {
+    if (SMainMenu::Instance().Exit) SMainMenu::Instance().Exit->Disable();
   });
-  built &= customized;
-  built &= MenuBuild::Try("Shop", MenuBuild::Compose<SShop>);
-  built &= MenuBuild::Try("fight loading screen", SLoadingScreen::BuildHidden);
+  mainPage.Add("Main Overlay", [] { return SMainOverlay::Instance().SetupRoot().InitializeInSteps(); });
 
-  const Ref<PCBChooser> chooser = customized ? SCustomization::Instance().PCBChooser : nullptr;
-  const auto fill = [chooser, &built](int share) {
-    built &= MenuBuild::Try("Customization", [&] { chooser->FillSections(share); });
-  };
+  BuildSteps otherScenes(built);
+  otherScenes.Add(
+      "Customization", [] { return SCustomization::Instance().SetupRoot().InitializeInSteps(); },
+      [](const BuildSteps::Step& step) {
+        PCBChooser::fillCataloguesLater = true;
+        const ScopeExit filledAtOnce([] { PCBChooser::fillCataloguesLater = false; });
+        step();
+      });
+  otherScenes.Add("Shop", [] { return SShop::Instance().SetupRoot().InitializeInSteps(); });
+  // The fight's loading screen is small, and comes with the shop.
+  otherScenes.Add("fight loading screen", [] { return std::vector<BuildSteps::Step>{SLoadingScreen::BuildHidden}; });
+  otherScenes.WithTheOneBefore();
   // The scenes' pictures are walked for first, as they are then decoded on threads while frames go on.
-  std::vector<std::function<void()>> rest{[chooser, fill] {
-    PreloadTheNewScenes();
-    if (chooser) fill((chooser->SectionsLeft() + 1) / 2);
-  }};
-  for (int turns = 100 - kOtherScenesPercent - 1; chooser && turns > 0; --turns) {
-    rest.emplace_back([chooser, fill, turns] { fill((chooser->SectionsLeft() + turns - 1) / turns); });
-  }
-  const Routine counting = counter.iCountTo(100, std::move(rest));
-  co_await counting;
+  otherScenes.Then(PreloadTheNewScenes);
+  // The dojo's boxes are closed, so their catalogues may come last, shared out over the frames up to the one at 100 %,
+  // which looks at what was built.
+  otherScenes.Spread("Customization", [](int framesLeft) {
+    if (!SCustomization::IsBuilt()) return false;
+    PCBChooser& chooser = *SCustomization::Instance().PCBChooser;
+    chooser.FillSections((chooser.SectionsLeft() + framesLeft - 1) / framesLeft);
+    return chooser.SectionsLeft() > 0;
+  });
+
+  // The frame at 80 %, the one after it that does not count, and one a count up to 95 %; then the frame at 95 %, which
+  // counts 96 %, one a count up to 100 %, and the one at 100 %, before it looks at what was built.
+  mainPage.RunNext(kOtherScenesPercent - kMainPagePercent + 1);
+  co_await WaitSeconds(SplashCounter::kStepSeconds);
+  // Made before they are awaited, as this compiler mishandles temporaries within an awaiting expression.
+  const Routine mainPageCounts =
+      counter.iCountTo(kOtherScenesPercent, AStepACount(mainPage, kMainPagePercent + 1, kOtherScenesPercent));
+  co_await mainPageCounts;
+  mainPage.RunAll();
+  const Routine otherScenesCounts =
+      counter.iCountTo(100, AStepACount(otherScenes, kOtherScenesPercent + 1, 100, /*framesAfter=*/1));
+  co_await otherScenesCounts;
+  otherScenes.RunAll();
   if (!built) {
     Splash().SetSupportTip();
     co_return;

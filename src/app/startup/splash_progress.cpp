@@ -24,6 +24,64 @@ Routine SplashCounter::iCountTo(int percent, std::vector<std::function<void()>> 
   for (; step != steps.end(); ++step) (*step)();
 }
 
+void BuildSteps::Add(std::string title, std::function<std::vector<Step>()> makeSteps, Around around) {
+  entries.push_back({.title = std::move(title), .makeSteps = std::move(makeSteps), .around = std::move(around)});
+}
+
+void BuildSteps::Then(Step action) { entries.push_back({.step = std::move(action), .withTheOneBefore = true}); }
+
+void BuildSteps::Spread(std::string title, std::function<bool(int framesLeft)> share) {
+  entries.push_back({.title = std::move(title), .share = std::move(share)});
+}
+
+void BuildSteps::WithTheOneBefore() { entries.back().withTheOneBefore = true; }
+
+void BuildSteps::RunNext(int framesLeft) {
+  if (entries.empty()) return;
+  RunOne(framesLeft);
+  while (!entries.empty() && entries.front().withTheOneBefore) RunOne(framesLeft);
+}
+
+void BuildSteps::RunOne(int framesLeft) {
+  Entry entry = std::move(entries.front());
+  entries.pop_front();
+  if (entry.share) {
+    bool more = false;
+    if (!MenuBuild::Try(entry.title, [&] { more = entry.share(std::max(framesLeft, 1)); })) built = false;
+    // Its next share comes in a frame of its own.
+    entry.withTheOneBefore = false;
+    if (more) entries.push_front(std::move(entry));
+    return;
+  }
+  if (!entry.makeSteps) {
+    entry.step();
+    return;
+  }
+
+  std::vector<Step> steps;
+  if (!MenuBuild::Try(entry.title, [&] { steps = entry.makeSteps(); })) {
+    built = false;
+    return;
+  }
+  // Each is a step of its own, and those after one that failed are left out, as a scene stops at its failure.
+  const auto failed = std::make_shared<bool>(false);
+  for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
+    entries.push_front({.step = [this, failed, title = entry.title, around = entry.around, step = std::move(*step)] {
+      if (*failed) return;
+      if (!MenuBuild::Try(title, [&] { around ? around(step) : step(); })) {
+        *failed = true;
+        built = false;
+      }
+    }});
+  }
+  // Its first step comes with it.
+  if (!entries.empty()) RunOne(framesLeft);
+}
+
+void BuildSteps::RunAll() {
+  while (!entries.empty()) RunNext(1);
+}
+
 SkeletonReadAhead::SkeletonReadAhead(std::string name) : name(std::move(name)) {
   const std::string path = "spine/" + this->name;
   // A missing one is reported by the cache, on this thread.

@@ -1,6 +1,7 @@
 // What the sequences that build scenes behind the splash have in common.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <future>
 #include <string>
@@ -42,6 +43,50 @@ class SkeletonReadAhead {
  private:
   std::string name;
   std::future<Ref<host::SkeletonData>> reading;
+};
+
+/// Scenes and actions to be built behind the splash in their order, a step a frame, as a scene takes longer than a
+/// frame. A scene whose step fails is logged and reported as `MenuBuild::Try` does, and the rest of its steps are left
+/// out; the scenes after it are still built.
+class BuildSteps {
+ public:
+  using Step = std::function<void()>;
+  /// Runs one step of a scene, as a setting that must hold while it is built.
+  using Around = std::function<void(const Step&)>;
+
+  /// `built` turns false when any step fails, and must outlive this.
+  explicit BuildSteps(bool& built) : built(built) {}
+
+  /// A scene, whose steps are made, as its root is, only once its turn comes.
+  void Add(std::string title, std::function<std::vector<Step>()> makeSteps, Around around = nullptr);
+  /// An action in the same frame as the step before it, whether the scenes before were built or not.
+  void Then(Step action);
+  /// Work that is shared out over the frames that are left once its turn comes: `share` is told how many they are,
+  /// this one counted, and gives whether any of it is left.
+  void Spread(std::string title, std::function<bool(int framesLeft)> share);
+
+  /// Has the one added last come in the same frame as the step before it, as the first of its steps or shares.
+  void WithTheOneBefore();
+
+  /// Runs the next step, and those that come with it, with `framesLeft` frames for all that is left, this one counted.
+  void RunNext(int framesLeft);
+  /// Runs all that is left.
+  void RunAll();
+
+ private:
+  struct Entry {
+    std::string title;
+    std::function<std::vector<Step>()> makeSteps;
+    Around around;
+    Step step;
+    std::function<bool(int)> share;
+    bool withTheOneBefore = false;
+  };
+
+  void RunOne(int framesLeft);
+
+  bool& built;
+  std::deque<Entry> entries;
 };
 
 /// Fades the splash out, and hides it once it is clear.

@@ -10,6 +10,17 @@ void AMSceneBase::Initialize() {
   isInitialized = true;
 }
 
+std::vector<std::function<void()>> AMSceneBase::InitializeInSteps() {
+  RequireRoot();
+  if (isInitialized) return {};
+  std::vector<std::function<void()>> steps = ComposeSteps();
+  steps.back() = [this, last = std::move(steps.back())] {
+    last();
+    isInitialized = true;
+  };
+  return steps;
+}
+
 void AMSceneBase::Hide() {
   RequireRoot();
   BeforeHide();

@@ -1,7 +1,9 @@
 // The base of the screens.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "framework/entities/entity.h"
 
@@ -14,6 +16,9 @@ class AMSceneBase : public Shared {
 
   /// Composes the scene, unless it is composed. This, `Hide` and `Show` throw before `SetupRoot`.
   void Initialize();
+  /// The same in steps, for the caller to run in order, one at a time, as a scene that takes longer than a frame is
+  /// built behind a screen that covers it. It counts as composed once the last has run; none for a composed scene.
+  std::vector<std::function<void()>> InitializeInSteps();
   void Hide();
   void Show();
   /// Its behaviours and their routines stop at once. It needs a new root before it is initialised again.
@@ -32,6 +37,10 @@ class AMSceneBase : public Shared {
  protected:
   /// Builds the views under `root`.
   virtual void Compose() = 0;
+  /// The steps that `Compose` takes, where a scene parts it: by default it all, in one.
+  virtual std::vector<std::function<void()>> ComposeSteps() {
+    return {[this] { Compose(); }};
+  }
   /// Runs after `Destroy`.
   virtual void Cleanup() {}
 
