@@ -403,6 +403,25 @@ TEST_F(Social, AnAchievementPaysOnceHoweverOftenItIsTapped) {
   EXPECT_EQ(server.Get("player/getmy/" + account.id)["parram"]["diamond"].AsInt(), diamonds + 2);
 }
 
+// The first boss's belt is the first medal of the profile's achievements, which a newcomer reaches in the first hour.
+TEST_F(Social, TheFirstBossBeatenIsTheFirstAchievement) {
+  SignUp("white");
+  const Json::Object bossWon{{"playerId", account.id}, {"tournamentId", "boss_white"}, {"belt", "white"}};
+  while (server.Post("tournament/wonmatch", bossWon)["parram"] == Json(false)) {
+    server.Post("debug/addmedal", Json::Object{{"id", account.id}});
+  }
+  Launch();
+  CloseLoadNotices(2);
+  UntilMainMenu();
+  game->Tap("PlayerInfo/bg");
+  game->Seconds(0.6f);
+  game->Tap("PlayerProfile/bg/scaledCanvas/achievements");
+  game->Seconds(0.5f);
+  Shot("own_achievements_first_boss");
+  EXPECT_EQ(game->TextOf("title/count"), "Total: 1");
+  EXPECT_EQ(game->TextOf("PlayerMedals/bg/scaledCanvas/scrollView/viewport/content/bg/title"), "Brenwick Beaten");
+}
+
 TEST_F(Social, ANewMedalAndAGiftWaitForTheLoad) {
   SignUp("green");
   server.Post("debug/addbadge", Json::Object{{"id", account.id}, {"badge", "honour_regional"}});
