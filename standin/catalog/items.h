@@ -42,7 +42,7 @@ struct Card {
   std::string icon;
   std::string element;            ///< "white" when the card has none of its own.
   std::string equipName;          ///< What the fighter's skeleton puts on; empty for a move.
-  std::string description = "-";  ///< What the dojo writes beside a character; the rest have none.
+  std::string description = "-";  ///< What a character is like, or what a move does; a skin has none.
   Rarity rarity = 0;
   BeltIndex belt = kWhiteBelt;
   int poolIndex = 0;

@@ -91,6 +91,7 @@ void ReadMoves(Content& content, const Json& items, const Json& moveTable) {
     const Json& look = RowWith(moveTable, "id", row.at("id"));
     const Json& firstHit = look.at("hits").at(0);
     Move move{ReadCard(row, look)};
+    move.description = row.value("description", move.description);
     move.upgrades = ReadUpgrades(items, row.at("upgrades"), content.rarities.at(move.rarity).moveLevel);
     move.animation = look.at("animation");
     move.duration = look.at("duration");

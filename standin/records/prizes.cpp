@@ -22,11 +22,20 @@ Json Described(std::string_view category, std::string_view type, std::string_vie
           {"shopColor", kRarityTitles.at(rarity)}};
 }
 
+/// The line under a currency's name on a prize card, where an item's rarity stands: what the currency is for.
+std::string_view CurrencySubtitle(const std::string& currency) {
+  if (Contains(kParticles, currency)) return "particle";
+  if (currency == "diamond") return "shop currency";
+  if (currency == "key") return "opens chests";
+  if (currency == "medal") return "ranks you up";
+  return "";
+}
+
 Json CurrencyReward(const std::string& currency) {
   constexpr std::array kElementColors{"Red", "Blue", "Green"};
   const std::string title = Capitalized(currency);
   const int particle = IndexOf(kParticles, currency);
-  Json record = Described("valute", currency, "Reward_" + title, title, particle >= 0 ? "particle" : currency, 0);
+  Json record = Described("valute", currency, "Reward_" + title, title, CurrencySubtitle(currency), 0);
   if (particle >= 0 && particle < std::ssize(kElementColors)) record["shopColor"] = kElementColors.at(particle);
   return record;
 }

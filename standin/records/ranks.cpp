@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 #include <strings.h>
 
+#include <algorithm>
+
+#include "rules/loot.h"
 #include "rules/matches.h"
 
 namespace standin {
@@ -59,6 +62,31 @@ Json RankList(std::string_view title, std::vector<Entry> entries) {
   return With(Collection(records), {{"name", title}});
 }
 
+/// A rival has trained for as long as its belt took: its fighter wears the best set of its element that the belt
+/// allows, it fights with the last four moves its belt can win, and each of them, and its block, has risen a level a
+/// belt.
+void TrainForBelt(const Content& content, Account& account) {
+  const auto levelAt = [&](const Upgrades& table) {
+    return std::clamp(account.belt + 1, table.startingLevel, table.MaxLevel());
+  };
+  OwnedCharacter& fighter = account.characters.front();
+  const Character& character = content.CharacterOf(fighter.id);
+  fighter.level = levelAt(character.upgrades);
+  for (const Skin* skin : content.BestSet(character.element, account.belt)) {
+    if (skin == nullptr) continue;
+    account.skins.push_back({skin->id, levelAt(skin->upgrades)});
+    fighter.worn.at(skin->slot) = skin->id;
+  }
+  const std::vector<const Card*> moves = WinnableCards(content, "ability", account.belt);
+  std::vector<std::string>& equipped = account.presets.at(account.activePreset).moves;
+  for (size_t row = 0; row < equipped.size() && row < moves.size(); ++row) {
+    const Card& move = *moves.at(moves.size() - 1 - row);
+    account.moves.at(move.id) = {.cards = 1, .copies = {{.level = levelAt(move.upgrades)}}};
+    equipped.at(row) = move.id + "-0";
+  }
+  account.blockLevel = std::min(kMaxBlockLevel, account.belt + 1);
+}
+
 int PlaceAmong(const std::vector<Entry>& entries, int medals) {
   return 1 + std::ranges::count_if(entries, [&](const Entry& entry) { return entry.medals > medals; });
 }
@@ -90,6 +118,7 @@ std::optional<Account> RivalAccount(const World& world, const std::string& id) {
     const std::string starter = Random::For(0, rival.name).Pick(std::array{"ch_31", "ch_32", "ch_33"});
     Account account = NewAccount(world, rival.name, starter, country);
     SkipToBelt(world, account, world.content.BeltWith(rival.medals), false);
+    TrainForBelt(world.content, account);
     account.id = id;
     account.balances.at("medal") = rival.medals;
     account.wins = rival.medals + rival.week;

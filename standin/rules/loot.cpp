@@ -59,6 +59,20 @@ Rewards DrawChest(const Content& content, Account& account, const ChestType& typ
   return prizes;
 }
 
+void RedrawWaitingChests(const Content& content, Account& account) {
+  for (Chest& chest : account.chests) {
+    // An open chest shows its own prizes already, and a lesson's chest shows what the lesson needs.
+    if (chest.opened || chest.id.starts_with(kLessonChestPrefix)) continue;
+    const std::vector<Loot>& slots = content.ChestOf(chest.type).slots;
+    for (size_t row = 0; row < std::min(chest.rewards.size(), slots.size()); ++row) {
+      // A card's least stays and its most only grows with the belt, so only currencies can fall short.
+      if (!slots.at(row).IsCurrency()) continue;
+      const Loot scaled = slots.at(row).AtBelt(account.belt);
+      chest.rewards.at(row).count = account.dice.Between(scaled.least, scaled.most);
+    }
+  }
+}
+
 Rewards LessonPrizes(const Content& content, const Account& account, std::string_view lesson) {
   const OwnedCharacter& starter = account.characters.front();
   const Character& character = content.CharacterOf(starter.id);

@@ -8,9 +8,6 @@
 namespace standin {
 namespace {
 
-/// The game starts a lesson after a chest whose id is this and the lesson's number.
-constexpr std::string_view kLessonChestPrefix = "silver_";
-
 void CheckPlayable(const World& world, const Account& account, const Story& story) {
   const Progress progress(story, account.StateOf(story), world.now);
   Require(story.belt == account.belt, "That tournament belongs to another belt");

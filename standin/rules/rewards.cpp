@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "catalog/refusal.h"
 #include "rules/loot.h"
 
@@ -80,10 +82,12 @@ void Grant(const World& world, Account& account, const Reward& reward) {
     case RewardKind::kElixir:
       account.elixirs.at(reward.id).count += reward.count;
       return;
-    case RewardKind::kBelt:
-      account.belt = content.SkinOf(reward.id).belt;
+    case RewardKind::kBelt: {
+      const BeltIndex before = std::exchange(account.belt, content.SkinOf(reward.id).belt);
       account.stories.clear();
+      if (account.belt > before) RedrawWaitingChests(content, account);
       return;
+    }
   }
 }
 

@@ -476,6 +476,33 @@ TEST_F(Chests, TheLastBeltUsesTheTableBeforeIt) {
   Shot("chests_unlock_offer_dan2");
 }
 
+TEST_F(Chests, AChestWonBeforeABeltOpensWithinWhatItsOfferShowsAtTheNewBelt) {
+  SignUp("yellow");
+  Grant("gold");
+  server.Post("debug/addbelt", Json::Object{{"playerId", account.id}, {"beltId", "green"}});
+  Start();
+  const Ref<Chest> chest = MDomainCache::myChests->findChest("1");
+  ASSERT_TRUE(chest);
+  game->Tap("GoldSlot/bgGlass");
+  game->Seconds(1);
+  Shot("chests_unlock_offer_after_belt");
+  // The particles and the rock: each prize lies within the range its slot shows, "least - most".
+  const auto& slots = EVENT_CHEST_OFFER_OPEN::Unlocker()->InfoBox()->Slots();
+  for (int row : {0, 1}) {
+    ASSERT_TRUE(slots.at(row)) << row;
+    const std::string shown =
+        slots.at(row)->Root()->GetNode().Find("slot/slotImg/slotAmount")->Require<host::Label>().Text();
+    const auto dash = shown.find(" - ");
+    ASSERT_NE(dash, std::string::npos) << shown;
+    const int count = chest->getSlot(row)->getCount();
+    EXPECT_GE(count, std::stoi(shown.substr(0, dash))) << row << ": " << shown;
+    EXPECT_LE(count, std::stoi(shown.substr(dash + 3))) << row << ": " << shown;
+  }
+  game->Tap("ChestUnlocker/frame/Keys");
+  TapThroughChest();
+  ExpectInStepWithServer();
+}
+
 TEST_F(Chests, TheDailyTrackGivesOnePrizeADayAndAChestOnTheSeventh) {
   SignUp("blue");
   for (int day = 1; day <= 6; ++day) {

@@ -183,10 +183,19 @@ TEST_F(Lessons, TheFirstChestOpensByFollowingTheHand) {
   Pupil().FollowUntil("the opening screen", [&] { return game->Find("ChestMiddleScreen") != nullptr; });
 
   game->Seconds(2.5f);
+  std::vector<std::string> captions;
   for (int taps = 0; game->Find("ChestMiddleScreen") && taps < 20; ++taps) {
     game->Tap("ChestMiddleScreen/uiElements/tap");
     game->Seconds(1.6f);
+    const std::string card = "Slot" + std::to_string(taps) + "/UIElements/";
+    if (game->Find(card + "rewardName")) {
+      captions.push_back(game->TextOf(card + "rewardName") + " / " + game->TextOf(card + "rewarRarity"));
+      Shot("chest_lesson_card_" + std::to_string(taps));
+    }
   }
+  // The first card is the two diamonds, whose second line tells what they are rather than their name again.
+  ASSERT_FALSE(captions.empty());
+  EXPECT_EQ(captions.front(), "Diamond / shop currency");
   ASSERT_FALSE(game->Find("ChestMiddleScreen"));
   EXPECT_EQ(MPlayerPrefs::Instance().GetTutorialPhase(), "2");
   game->Seconds(1);

@@ -194,6 +194,34 @@ TEST_F(Social, AnotherPlayersProfileAndItsMedalsAndTheOwnRow) {
   ExpectInStepWithServer();
 }
 
+// The week's best player has trained for the belt its row shows: its fighter wears no starter's rags, and its moves
+// are past their first level.
+TEST_F(Social, ATopPlayersProfileShowsTheFighterOfItsBelt) {
+  StartAtMainMenu("green");
+  OpenRankings();
+  const Ref<Rank> first = Tabs().Rows().front()->Entry();
+  TapRow(0);
+  UntilProfileFilled(first->getName());
+  game->Seconds(0.5f);
+  Shot("other_profile_top_weekly");
+  EXPECT_EQ(game->TextOf("PlayerProfile/bg/scaledCanvas/StatBelt/bg/value"), first->getBelt());
+  std::vector<std::string> levels;
+  const std::function<void(const host::Node&)> collect = [&](const host::Node& node) {
+    for (const Ref<host::Node>& child : node.Children()) {
+      if (const host::Node* level = child->Find("lvl")) levels.push_back(level->Require<host::Label>().Text());
+      collect(*child);
+    }
+  };
+  collect(game->Get("PlayerProfile/bg/scaledCanvas/BattleDeck/deckBG"));
+  ASSERT_EQ(levels.size(), 8u) << "four moves, three pieces and the fighter";
+  for (size_t card = 0; card < levels.size(); ++card) EXPECT_GT(std::stoi(levels[card]), 1) << card;
+  // The cards keep the names of what they were first drawn for, so what the fighter wears is read where it came from.
+  const Json worn = server.Get("player/getglobaly/" + first->getId())["parram"]["character"]["activeSkins"];
+  for (const char* rags : {"sk_11", "sk_12", "sk_13"}) {
+    EXPECT_THAT(worn.AsArray(), testing::Not(testing::Contains(Json(rags))));
+  }
+}
+
 TEST_F(Social, AProfileAnsweredLateIsNotShownOverTheOneOpenedSince) {
   StartAtMainMenu("green");
   OpenRankings();
@@ -373,6 +401,25 @@ TEST_F(Social, AnAchievementPaysOnceHoweverOftenItIsTapped) {
   // The same claim sent again, as a resend would be, pays nothing more.
   server.Post("achievement/use", Json::Object{{"playerId", account.id}, {"itemId", "achievement_first_steps"}});
   EXPECT_EQ(server.Get("player/getmy/" + account.id)["parram"]["diamond"].AsInt(), diamonds + 2);
+}
+
+// The first boss's belt is the first medal of the profile's achievements, which a newcomer reaches in the first hour.
+TEST_F(Social, TheFirstBossBeatenIsTheFirstAchievement) {
+  SignUp("white");
+  const Json::Object bossWon{{"playerId", account.id}, {"tournamentId", "boss_white"}, {"belt", "white"}};
+  while (server.Post("tournament/wonmatch", bossWon)["parram"] == Json(false)) {
+    server.Post("debug/addmedal", Json::Object{{"id", account.id}});
+  }
+  Launch();
+  CloseLoadNotices(2);
+  UntilMainMenu();
+  game->Tap("PlayerInfo/bg");
+  game->Seconds(0.6f);
+  game->Tap("PlayerProfile/bg/scaledCanvas/achievements");
+  game->Seconds(0.5f);
+  Shot("own_achievements_first_boss");
+  EXPECT_EQ(game->TextOf("title/count"), "Total: 1");
+  EXPECT_EQ(game->TextOf("PlayerMedals/bg/scaledCanvas/scrollView/viewport/content/bg/title"), "Brenwick Beaten");
 }
 
 TEST_F(Social, ANewMedalAndAGiftWaitForTheLoad) {

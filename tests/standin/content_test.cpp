@@ -199,6 +199,7 @@ void CheckMove(const Json& move) {
       << move["id"].AsString();
   EXPECT_GE(move["enchantmentLvl"].AsInt(), start);
   EXPECT_LE(move["enchantmentLvl"].AsInt(), table["maxLvl"].AsInt());
+  EXPECT_THAT(move["description"].AsString(), testing::SizeIs(testing::Gt(10))) << move["id"].AsString();
 }
 
 /// A character or a skin that the game lets the player upgrade pays in the particle of an element that it has.

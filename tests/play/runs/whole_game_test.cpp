@@ -8,6 +8,7 @@
 #include <set>
 #include <tuple>
 
+#include "app/scenes/main_menu.h"
 #include "chests/model/my_chests.h"
 #include "chests/model/reward_daily.h"
 #include "customization/customization_scene.h"
@@ -53,6 +54,8 @@ constexpr int kFruitlessMatches = 3;
 constexpr std::int64_t kNight = 24 * 3600 + 60;
 /// Where a run leaves the time of the next morning for the next start.
 constexpr const char* kMorningFile = "morning";
+constexpr const char* kNoticeBack = "ItemBoughtMiddleScreen/Back";
+constexpr int kMostNotices = 4;
 constexpr const char* kChestTap = "ChestMiddleScreen/uiElements/tap";
 constexpr const char* kRedeemCode = "WHOLEGAMECODE001";
 /// A move is raised by at most this many levels at one visit to the dojo.
@@ -491,7 +494,7 @@ class WholeGameRun : public NewcomerRun {
     dataFolder.Write(kMorningFile, std::to_string(morning));
   }
 
-  /// The next start, on the new day, whose reward is claimed first thing.
+  /// The next start, on the new day, whose reward is claimed first thing, once the notices that greet it are closed.
   void WakeUp() {
     std::int64_t morning = 0;
     std::ifstream(dataFolder.Path() + "/" + kMorningFile) >> morning;
@@ -500,6 +503,17 @@ class WholeGameRun : public NewcomerRun {
     host::clock::SetSource([morning, from = host::time::Frame()] {
       return morning + (host::time::Frame() - from) / host::time::kFramesPerSecond;
     });
+    // The first start after the yellow belt tells of the first boss's medal and of the gift that came with it, on
+    // the transports whose load brings them.
+    game->UntilTrue("the menus or a notice", [&] {
+      return game->Find(kNoticeBack) || (SMainMenu::IsBuilt() && SMainMenu::Instance().IsActive() &&
+                                         MButton::EventsEnabled() && !game->Find("SplashScreen"));
+    });
+    game->Seconds(1);
+    for (int notice = 0; notice < kMostNotices && game->Find(kNoticeBack); ++notice) {
+      game->Tap(kNoticeBack);
+      game->Seconds(1);
+    }
     UntilMainMenu();
     EXPECT_TRUE(ClaimTheDay()) << "nothing to claim on a new day";
     ExpectInStepWithServer();
