@@ -24,6 +24,12 @@ std::uint64_t Texture::PaintedPartsFound() { return partsFound.load(std::memory_
 
 void Texture::NotePaintedPartsFound() { partsFound.fetch_add(1, std::memory_order_release); }
 
+void Texture::ReadBands(Bands& bands) const {
+  const Pixels pixels = ReadPixels();
+  bands.Begin(pixels.width, pixels.height);
+  bands.Take(0, pixels.colors);
+}
+
 void Texture::Preload(std::optional<Vec2> drawnAtMost) const {
   preloadedDrawnAtMost = drawnAtMost;
   std::erase_if(preloads, [this](const auto& each) { return !each.Lock() || &*each.Lock() == this; });

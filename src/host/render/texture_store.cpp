@@ -53,15 +53,6 @@ bool AllOpaque(const Pixels& pixels) {
   return std::ranges::all_of(pixels.colors, [](Color color) { return color.a == 255; });
 }
 
-/// The sizes of a picture's levels, without their pixels, as its mipmaps halve it.
-std::vector<Pixels> LevelSizes(Vec2 size) {
-  std::vector<Pixels> levels{{int(size.x), int(size.y), {}}};
-  while (levels.back().width > 1 || levels.back().height > 1) {
-    levels.push_back({std::max(levels.back().width / 2, 1), std::max(levels.back().height / 2, 1), {}});
-  }
-  return levels;
-}
-
 std::size_t BytesOfLevels(const std::vector<Pixels>& levels, std::size_t first, std::size_t count) {
   std::size_t bytes = 0;
   for (std::size_t level = first; level < first + count; ++level) {
@@ -265,34 +256,49 @@ void TextureStore::StartPreloads() {
     if (preload.source->NeedsMipmaps() && preload.decoding.valid() && IsReady(preload.decoding)) Collect(preload);
     // What is being taken in goes level by level, so the next large one may be decoded meanwhile; one whose room is
     // made while it is decoded counts until it is decoded.
-    if (preload.texture && !preload.decoding.valid()) continue;
+    // One read straight into its room holds no more than a few bands of it meanwhile.
+    if ((preload.texture && !preload.decoding.valid()) || preload.readIntoRoom) continue;
     waiting += preload.decoding.valid() ? DecodingBytes(*preload.source) : BytesOf(*preload.levels);
   }
   for (Preload& preload : preloading) {
     if (running == kPreloadThreads) return;
     if (!preload.levels->empty()) continue;
     if (!preload.decoding.valid()) {
-      const std::size_t bytes = DecodingBytes(*preload.source);
+      const auto ahead = ReadingsAhead().find(&*preload.source);
+      const bool readAhead = ahead != ReadingsAhead().end() && ahead->second.revision == preload.source->Revision();
+      const bool intoRoom = !readAhead && RoomAheadFor(preload);
+      const std::size_t bytes = intoRoom ? 0 : DecodingBytes(*preload.source);
       // A large one waits for room; a small one hardly counts, and goes ahead.
       if (waiting > 0 && bytes >= kSmallDecoding && waiting + bytes > kMostWaitingBytes) continue;
       waiting += bytes;
-      preload.decoding = StartDecoding(*preload.source, preload.held);
-      preload.decoded = preload.held;
       MakeRoomAhead(preload);
+      preload.readIntoRoom = intoRoom && preload.elsewhere;
+      preload.decoding = preload.readIntoRoom ? std::async(std::launch::async, DecodeIntoRoom, &*preload.source,
+                                                           preload.held, preload.texture, preload.room, &*roomMaker)
+                                              : StartDecoding(*preload.source, preload.held);
+      preload.decoded = preload.held;
     }
     if (preload.source->NeedsMipmaps()) ++running;
   }
 }
 
-void TextureStore::MakeRoomAhead(Preload& preload) {
-  if (!roomMaker || preload.texture || !preload.source->NeedsMipmaps()) return;
+bool TextureStore::RoomAheadFor(const Preload& preload) const {
+  if (!roomMaker || preload.texture || !preload.source->NeedsMipmaps()) return false;
   const Vec2 size = preload.source->SizeBeforeReading();
-  if (size.x <= 0 || size.y <= 0) return;
+  if (size.x <= 0 || size.y <= 0) return false;
   const std::vector<Pixels> levels = LevelSizes(size);
   Held held = preload.held;
   held.unused = std::min(held.unused, levels.size() - 1);
   const auto [first, count] = HeldLevels(levels, held);
-  if (BytesOfLevels(levels, first, count) < kRoomElsewhereFrom) return;
+  return BytesOfLevels(levels, first, count) >= kRoomElsewhereFrom;
+}
+
+void TextureStore::MakeRoomAhead(Preload& preload) {
+  if (!RoomAheadFor(preload)) return;
+  const std::vector<Pixels> levels = LevelSizes(preload.source->SizeBeforeReading());
+  Held held = preload.held;
+  held.unused = std::min(held.unused, levels.size() - 1);
+  const auto [first, count] = HeldLevels(levels, held);
   preload.texture = NewTexture();
   preload.room = {levels[first].width, levels[first].height, int(count)};
   preload.elsewhere = true;
@@ -307,6 +313,9 @@ void TextureStore::Collect(Preload& preload) {
   preload.levels = std::make_shared<Levels>(std::move(decoded->levels));
   preload.opacity = std::move(decoded->opacity);
   preload.decoded = decoded->held;
+  preload.inRoom = decoded->inRoom;
+  // Its levels are in the room alone, so other levels are read again.
+  preload.consumed = preload.consumed || preload.inRoom;
 }
 
 void TextureStore::FitToCovered(std::span<const Batch> hidden) {
@@ -374,7 +383,8 @@ bool TextureStore::TakeIn(Preload& preload, std::size_t& budget, bool now) {
     }
     preload.level = first;
   }
-  if (preload.elsewhere) {
+  if (preload.inRoom) preload.level = first + count;
+  if (preload.elsewhere && !preload.inRoom) {
     // Filled on the thread that made the room, after it, so that no frame copies it; each level's pixels are let go
     // of once they are in.
     if (!preload.filled.valid()) {
@@ -433,10 +443,14 @@ std::deque<TextureStore::Preload>::iterator TextureStore::FindPreload(const Text
 
 void TextureStore::Hold(Preload& preload, Held held) {
   if (preload.held == held) return;
+  // One read into its room has no pixels to keep other levels of.
+  const bool intoRoom = preload.readIntoRoom;
   preload.held = held;
   preload.texture.reset();
   preload.room = glm::ivec3(0);
   preload.elsewhere = false;
+  preload.readIntoRoom = false;
+  preload.inRoom = false;
   preload.filled = {};
   preload.taking.reset();
   preload.level = 0;
@@ -444,7 +458,7 @@ void TextureStore::Hold(Preload& preload, Held held) {
   const bool begun = preload.decoding.valid() || !preload.levels->empty();
   if (!begun) return;
   // Levels already taken in have been let go of, so it is decoded again.
-  if (held.Within(preload.decoded) && !preload.consumed) {
+  if (held.Within(preload.decoded) && !preload.consumed && !intoRoom) {
     for (std::size_t level = 0; level < preload.levels->size(); ++level) {
       const bool kept = level == held.unused || (level > held.unused && held.smaller);
       if (!kept) std::vector<Color>().swap((*preload.levels)[level].colors);

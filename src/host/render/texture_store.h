@@ -79,6 +79,8 @@ class TextureStore {
     std::vector<Pixels> levels;
     Opacity opacity;
     Held held;
+    /// Whether its held levels were read straight into the room made for them, and it keeps only their sizes.
+    bool inRoom = false;
   };
 
   TextureStore();
@@ -182,6 +184,9 @@ class TextureStore {
     glm::ivec3 room{0};
     /// Whether its room is made and its rows are filled elsewhere, and once they are being filled, until they are.
     bool elsewhere = false;
+    /// Whether its decoding reads its rows straight into that room, and once it has, that they are in.
+    bool readIntoRoom = false;
+    bool inRoom = false;
     std::future<void> filled;
     std::size_t level = 0;
     int row = 0;
@@ -204,7 +209,8 @@ class TextureStore {
   std::shared_ptr<GlTexture> NewTexture() const { return std::make_shared<GlTexture>(freed); }
   /// Starts decoding the preloads asked for, as far as few threads allow.
   void StartPreloads();
-  /// Has the room for a large preload made elsewhere while it is decoded, when its size is known before it is read.
+  /// Whether a large preload's room is made elsewhere while it is decoded, as its size is known before it is read.
+  bool RoomAheadFor(const Preload& preload) const;
   void MakeRoomAhead(Preload& preload);
   /// Takes in decoded preloads up to this frame's share of bytes, and adds those completed to `loaded`.
   void ContinuePreloads(std::vector<Ref<const Texture>>& loaded);
