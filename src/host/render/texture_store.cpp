@@ -36,10 +36,11 @@ constexpr std::size_t kRoomElsewhereFrom = 2 << 20;
 constexpr int kFramesBeforeFitting = 60;
 /// Preloads that are being decoded, with all their levels, or that wait to be taken in may hold so many bytes before no
 /// more are decoded, though one always may be: a new screen asks for more than a few frames take in, and its pictures
-/// would otherwise all be in memory twice. Enough for two of a stage's large layers to be decoded side by side, as each
-/// takes a tenth of a second and the first picture that shows them comes half a second after they are asked for, and
-/// no more, as a layer being decoded is held twice, decoded and in the room made for it; each is let go of once the
-/// thread that made its room has filled it.
+/// would otherwise all be in memory twice. A large one read straight into its room does not count, as it holds only a
+/// few bands of its rows meanwhile. Enough for two of a stage's large layers to be decoded side by side where the room
+/// cannot be made elsewhere or the reading was started ahead, as each takes a tenth of a second and the first picture
+/// that shows them comes half a second after they are asked for, and no more, as such a layer is held twice, decoded
+/// and in the room made for it.
 constexpr std::size_t kMostWaitingBytes = 64 << 20;
 /// A texture whose largest level held is drawn larger than this, in pixels to a texel, is loaded whole in that very
 /// picture; drawn less large than that, it is shown so for the few frames that reading it again takes.
