@@ -81,14 +81,23 @@ class Texture : public Shared {
   static std::vector<ShelfRequest> TakeShelfRequests();
 
   int Revision() const { return revision; }
+  /// How many times a texture's pixels changed or a texture went, on any thread: a holder of many asks each of them
+  /// whether it is still as it was only after this moved.
+  static std::uint64_t Changes();
+
+  ~Texture() override;
 
   /// How many times the painted parts of some picture have been found, which a reading on any thread may do: what was
   /// painted from the parts before may then no longer be what they paint.
   static std::uint64_t PaintedPartsFound();
 
  protected:
-  void PixelsChanged() { ++revision; }
+  void PixelsChanged() {
+    ++revision;
+    NoteChange();
+  }
   static void NotePaintedPartsFound();
+  static void NoteChange();
 
  private:
   int revision = 0;

@@ -105,11 +105,15 @@ std::vector<Ref<const Texture>> TextureStore::Prepare(std::span<const Batch> bat
                                                       bool takePreloads) {
   std::vector<Ref<const Texture>> loaded;
   std::erase_if(abandoned, [](const Abandoned& each) { return IsReady(each.decoding); });
-  for (auto entry = entries.begin(); entry != entries.end();) {
-    const Ref<const Texture> source = entry->second.source.Lock();
-    const bool current =
-        source && (source->Revision() == entry->second.revision || TakeChangedRows(*source, entry->second));
-    entry = current ? std::next(entry) : entries.erase(entry);
+  // Asking each of hundreds of textures whether it lives reads memory all over, so only once one changed or went.
+  if (const std::uint64_t changes = Texture::Changes(); changes != changesSeen) {
+    changesSeen = changes;
+    for (auto entry = entries.begin(); entry != entries.end();) {
+      const Ref<const Texture> source = entry->second.source.Lock();
+      const bool current =
+          source && (source->Revision() == entry->second.revision || TakeChangedRows(*source, entry->second));
+      entry = current ? std::next(entry) : entries.erase(entry);
+    }
   }
   const auto findPreload = [&](const Texture* texture) { return FindPreload(texture); };
   ++pictures;

@@ -1,6 +1,7 @@
 // The textures that OpenGL holds.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <future>
@@ -236,6 +237,8 @@ class TextureStore {
   std::unique_ptr<RoomMaker> roomMaker;
   std::vector<Upload> uploads;
   std::unordered_map<const Texture*, Entry> entries;
+  /// `Texture::Changes` when the entries were last asked whether their textures are as they hold them.
+  std::uint64_t changesSeen = 0;
   std::deque<Preload> preloading;
   /// A decoding no longer wanted, kept until it ends, as letting go of one waits for it; with the picture it reads,
   /// which its preload may no longer hold. The picture is declared first, so that it goes after the decoding ends.
