@@ -640,6 +640,40 @@ TEST(MipmapsTest, SmallerLevelsAreHeldFromWhereARendererMayReadTheNext) {
   for (const auto& [step, unused, needed] : cases) EXPECT_EQ(NeedsSmallerLevels(step, unused), needed) << step;
 }
 
+TEST_F(RendererTest, ALargeTextureKeepsItsSmallerLevelsWhereLettingGoOfThemSavesLessThanReadingItAgainHolds) {
+  // Read again without the levels that it is not drawn from, unless those that it keeps take 2 MB or more and more than
+  // it saves: they would be made while the old ones are still held.
+  struct Counted final : Texture {
+    explicit Counted(int side) : side(side) {}
+    Pixels ReadPixels() const override {
+      ++reads;
+      return {side, side, std::vector<Color>(std::size_t(side) * std::size_t(side), kRed)};
+    }
+    Vec2 SizeBeforeReading() const override { return Vec2(float(side)); }
+    int side;
+    mutable std::atomic<int> reads = 0;
+  };
+  struct Case {
+    const char* what;
+    int side;
+    float drawn;
+    int reads;
+  };
+  for (const auto& [what, side, drawn, reads] :
+       {Case{"small, a texel to a pixel", 256, 256, 2}, Case{"large, a texel to a pixel", 1024, 1024, 1},
+        Case{"large, at half its size", 2048, 1024, 2}}) {
+    SCOPED_TRACE(what);
+    const auto counted = New<Counted>(side);
+    auto& shown = Node::Create("counted").Add<SizedPicture>(counted, Vec2(drawn));
+    shown.SetSortingOrder(0);
+    for (int frame = 0; frame < 70; ++frame) renderer.Draw();
+    DrawUntilPreloaded();
+    EXPECT_EQ(counted->reads, reads);
+    EXPECT_THAT(At(), Shows(kRed));
+    shown.GetNode().Destroy();
+  }
+}
+
 TEST(MipmapsTest, LevelsMadeAsTheRowsComeAreThoseOfTheWholePicture) {
   struct Case {
     int width;

@@ -62,6 +62,14 @@ std::size_t BytesOfLevels(const std::vector<Pixels>& levels, std::size_t first, 
   return bytes;
 }
 
+/// What a picture of `size` takes with the levels that `held` keeps.
+std::size_t HeldBytes(Vec2 size, TextureStore::Held held) {
+  const std::vector<Pixels> levels = LevelSizes(size);
+  held.unused = std::min(held.unused, levels.size() - 1);
+  const auto [first, count] = HeldLevels(levels, held);
+  return BytesOfLevels(levels, first, count);
+}
+
 /// What makes the room in the texture for `count` levels, the largest `size` large.
 TextureStore::Upload RoomFor(std::shared_ptr<GlTexture> texture, glm::ivec2 size, std::size_t count) {
   return [texture = std::move(texture), size, count] {
@@ -528,12 +536,22 @@ void TextureStore::FitLevels(const DrawList& list, Vec2 pixels) {
   for (const Texture* texture : shown) {
     Fit& fit = fits.at(texture);
     const auto entry = entries.find(texture);
-    if (fit.trimming || entry == entries.end() || ++fit.framesShown < kFramesBeforeFitting) continue;
+    if (fit.trimming || fit.settled || entry == entries.end() || ++fit.framesShown < kFramesBeforeFitting) continue;
     // One already on its way, as a preload, is fitted once it is in.
     if (FindPreload(texture) != preloading.end()) continue;
     const int unused = UnusedLevels(fit.finestStep, entry->second.levels);
     const Held held{std::size_t(unused), NeedsSmallerLevels(fit.coarsestStep, unused)};
     if (held == entry->second.held || !held.Within(entry->second.held)) continue;
+    // The levels it keeps are made anew while the old ones are still held, so a large texture that would save less
+    // than that, as one that lets go only of its smaller levels saves a third of what it keeps, stays as it is: the
+    // moment both are held would cost more than is saved, and may come as the bout begins, when most is held. Its
+    // steps only widen from now on, so it is left so until it is loaded again.
+    const std::size_t now = HeldBytes(entry->second.size, entry->second.held);
+    const std::size_t kept = HeldBytes(entry->second.size, held);
+    if (kept >= kRoomElsewhereFrom && kept > now - kept) {
+      fit.settled = true;
+      continue;
+    }
     Refit(texture, fit, held);
   }
 }

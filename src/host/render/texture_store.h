@@ -169,8 +169,9 @@ class TextureStore {
     float finestStep = std::numeric_limits<float>::infinity();
     float coarsestStep = 0;
     int framesShown = 0;
-    /// Whether a decoding without the largest levels is on its way.
+    /// Whether a decoding without the largest levels is on its way, and whether it is to keep its levels as they are.
     bool trimming = false;
+    bool settled = false;
   };
 
   /// A preloaded texture that is being decoded, and then taken in part by part.
