@@ -706,20 +706,24 @@ TEST(MipmapsTest, LevelsMadeAsTheRowsComeAreThoseOfTheWholePicture) {
 }
 
 TEST_F(RendererTest, ALargePreloadReadIntoItsRoomThatFailsPartWayIsLoggedOnceAndShowsNothing) {
-  // Large enough for its rows to be read straight into the room made for it; it fails after half of them, or gives
-  // only half without failing.
+  // Large enough for its rows to be read straight into the room made for it; it fails after half of them, gives only
+  // half without failing, or gives more than it has.
   constexpr int kSide = 1200;
+  enum class Fault { kThrows, kFewer, kMore };
   struct Broken final : Texture {
-    explicit Broken(bool throws) : throws(throws) {}
+    explicit Broken(Fault fault) : fault(fault) {}
     Pixels ReadPixels() const override { return {}; }
     void ReadBands(Bands& bands) const override {
       bands.Begin(kSide, kSide);
       const std::vector<Color> half(std::size_t(kSide) * kSide / 2, kWhite);
       bands.Take(0, half);
-      if (throws) throw std::runtime_error("Broken half way");
+      if (fault == Fault::kThrows) throw std::runtime_error("Broken half way");
+      if (fault == Fault::kMore) {
+        for (int top = kSide / 2; top <= kSide; top += kSide / 2) bands.Take(top, half);
+      }
     }
     Vec2 SizeBeforeReading() const override { return Vec2(kSide); }
-    bool throws;
+    Fault fault;
   };
   // And a file cut short.
   Pixels noise{kSide, kSide};
@@ -729,8 +733,9 @@ TEST_F(RendererTest, ALargePreloadReadIntoItsRoomThatFailsPartWayIsLoggedOnceAnd
   const std::string cut = folder.Write("cut.png", "");
   WritePng(noise, cut);
   std::filesystem::resize_file(cut, std::filesystem::file_size(cut) / 2);
-  const std::vector<std::pair<const char*, Ref<const Texture>>> cases{{"throws", New<Broken>(true)},
-                                                                      {"gives fewer rows", New<Broken>(false)},
+  const std::vector<std::pair<const char*, Ref<const Texture>>> cases{{"throws", New<Broken>(Fault::kThrows)},
+                                                                      {"gives fewer rows", New<Broken>(Fault::kFewer)},
+                                                                      {"gives more rows", New<Broken>(Fault::kMore)},
                                                                       {"cut short", New<Sprite>(cut, Vec2(kSide))}};
   AddBox(canvas, kRed, {4000, 4000});
   for (const auto& [what, broken] : cases) {

@@ -69,6 +69,12 @@ class IntoRoom final : public Texture::Bands {
 
   void Take(int top, std::span<const Color> colors) override {
     if (!mipmaps) throw std::runtime_error("Rows came before the picture's size");
+    const Pixels& whole = decoding.levels[0];
+    const std::size_t rows = colors.size() / std::size_t(whole.width);
+    if (std::size_t(top) != taken[0] || taken[0] + rows > std::size_t(whole.height) ||
+        rows * std::size_t(whole.width) != colors.size()) {
+      throw std::runtime_error("The picture gave rows out of turn or beyond its size");
+    }
     decoding.opacity.TakeRows(top, colors);
     mipmaps->Add(colors);
   }
