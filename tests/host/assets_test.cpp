@@ -1,6 +1,12 @@
 #include "host/assets/assets.h"
 
 #include <gmock/gmock.h>
+#include <png.h>
+
+#include <bit>
+#include <cstring>
+#include <filesystem>
+#include <random>
 
 #include "host/assets/sprite.h"
 #include "support/logged_errors.h"
@@ -54,6 +60,92 @@ TEST_F(AssetsTest, AFolderListsItsOwnFilesWithNumbersInOrder) {
   Index();
 
   EXPECT_THAT(assets::List("smoke", ".png"), ElementsAre("f1", "F2", "f10"));
+}
+
+/// Takes a picture's bands, checking that they come in order, and gathers them.
+struct Gathered final : Texture::Bands {
+  void Begin(int width, int height) override { pixels = {width, height, {}}; }
+  void Take(int top, std::span<const Color> colors) override {
+    EXPECT_EQ(std::size_t(top) * std::size_t(pixels.width), pixels.colors.size());
+    pixels.colors.insert(pixels.colors.end(), colors.begin(), colors.end());
+    ++bands;
+  }
+  Pixels pixels;
+  int bands = 0;
+};
+
+TEST_F(AssetsTest, ASpriteReadInBandsGivesTheSamePixelsAndPaintedPartsAsOneReadWhole) {
+  // Clear but for a few blots, some half clear, so that premultiplying and the painted parts both show.
+  constexpr int kWidth = 300, kHeight = 203;
+  std::mt19937 random(7);
+  std::vector<Color> colors(std::size_t(kWidth) * kHeight, Color{0, 0, 0, 0});
+  for (int blot = 0; blot < 12; ++blot) {
+    const int x0 = int(random() % (kWidth - 20)), y0 = int(random() % (kHeight - 20));
+    const auto alpha = std::uint8_t(blot % 3 == 0 ? 255 : 40 + blot * 15);
+    for (int y = y0; y < y0 + 20; ++y) {
+      for (int x = x0; x < x0 + 20; ++x) colors[y * kWidth + x] = {std::uint8_t(x), std::uint8_t(y), 200, alpha};
+    }
+  }
+  // Written by the library's own writer in each of the forms: colours and alpha, colours alone, which are read in
+  // bands, and grey, which is read whole.
+  struct Form {
+    const char* what;
+    png_uint_32 format;
+    bool banded;
+  };
+  for (const auto& [what, format, banded] :
+       {Form{"colours and alpha", PNG_FORMAT_RGBA, true}, Form{"colours", PNG_FORMAT_RGB, true},
+        Form{"grey and alpha", PNG_FORMAT_GA, false}}) {
+    SCOPED_TRACE(what);
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = kWidth;
+    image.height = kHeight;
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<png_byte> written(PNG_IMAGE_SIZE(image));
+    std::memcpy(written.data(), colors.data(), written.size());
+    const std::string file = folder.Write(std::string("assets/") + what + ".png", "");
+    // Converted to the form by reading it back in that form first.
+    ASSERT_TRUE(png_image_write_to_file(&image, file.c_str(), 0, written.data(), 0, nullptr));
+    png_image form{};
+    form.version = PNG_IMAGE_VERSION;
+    ASSERT_TRUE(png_image_begin_read_from_file(&form, file.c_str()));
+    form.format = format;
+    std::vector<png_byte> converted(PNG_IMAGE_SIZE(form));
+    ASSERT_TRUE(png_image_finish_read(&form, nullptr, converted.data(), 0, nullptr));
+    ASSERT_TRUE(png_image_write_to_file(&form, file.c_str(), 0, converted.data(), 0, nullptr));
+
+    const auto sprite = New<Sprite>(file, Vec2(kWidth, kHeight));
+    const Pixels whole = sprite->ReadPixels();
+    const std::vector<Rect> parts(sprite->PaintedParts().begin(), sprite->PaintedParts().end());
+    const Rect part = sprite->PaintedPart();
+    if (format & PNG_FORMAT_FLAG_ALPHA) {
+      ASSERT_GT(parts.size(), 1u);
+    }
+    Gathered gathered;
+    sprite->ReadBands(gathered);
+    EXPECT_EQ(gathered.bands > 1, banded);
+    EXPECT_EQ(gathered.pixels.width, whole.width);
+    EXPECT_EQ(gathered.pixels.height, whole.height);
+    EXPECT_TRUE(gathered.pixels.colors == whole.colors);
+    EXPECT_TRUE(std::ranges::equal(sprite->PaintedParts(), parts));
+    EXPECT_EQ(sprite->PaintedPart().min, part.min);
+    EXPECT_EQ(sprite->PaintedPart().max, part.max);
+  }
+}
+
+TEST_F(AssetsTest, ASpriteWhoseFileEndsPartWayThrowsAfterTheBandsBeforeThatPoint) {
+  constexpr int kSide = 400;
+  std::mt19937 random(3);
+  Pixels noise{kSide, kSide};
+  for (int i = 0; i < kSide * kSide; ++i) noise.colors.push_back(std::bit_cast<Color>(std::uint32_t(random())));
+  const std::string file = folder.Write("assets/cut.png", "");
+  WritePng(noise, file);
+  std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
+  Gathered gathered;
+  EXPECT_THROW(New<Sprite>(file, Vec2(kSide))->ReadBands(gathered), std::runtime_error);
+  EXPECT_GT(gathered.bands, 0);
+  EXPECT_LT(gathered.pixels.colors.size(), noise.colors.size());
 }
 
 }  // namespace

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <bit>
 #include <chrono>
+#include <filesystem>
 #include <future>
 #include <mutex>
+#include <random>
 #include <set>
 #include <thread>
 #include <tuple>
@@ -360,29 +363,32 @@ struct SizedPicture final : Drawable {
 };
 
 TEST_F(RendererTest, ALargePreloadAskedForWholeOrLetGoOfWhileItIsTakenInShowsAsItShould) {
-  // Taken in at half its size and asked for whole once part of that is in, as far as a busy machine lets the frames
-  // get so far: what was in has been let go of, so it is read again whole rather than filled from what is gone.
+  // Read straight into its room at half its size, and asked for whole while that reading waits at a gate: the room
+  // lacks the largest level, so it is read again whole rather than taken in from the half.
   constexpr int kLarge = 4000;
   struct Halves final : Texture {
     Pixels ReadPixels() const override {
+      ++begun;
+      gate.wait_for(std::chrono::seconds(20));
       Pixels pixels{kLarge, kLarge, std::vector<Color>(std::size_t(kLarge) * kLarge, kGreen)};
       std::fill_n(pixels.colors.begin(), pixels.colors.size() / 2, kRed);
       ++reads;
       return pixels;
     }
     Vec2 SizeBeforeReading() const override { return Vec2(kLarge); }
+    mutable std::atomic<int> begun = 0;
     mutable std::atomic<int> reads = 0;
+    std::promise<void> release;
+    std::shared_future<void> gate = release.get_future().share();
   };
   const auto widened = New<Halves>();
   widened->Preload(Vec2(kLarge / 2));
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (widened->reads == 0 && std::chrono::steady_clock::now() < end) renderer.Draw();
-  // Its levels, and its rows handed to the thread that made its room, which fills them while this frame ends: it is
-  // among the preloads until the next frame finds them in.
-  std::this_thread::sleep_for(std::chrono::milliseconds(600));
-  renderer.Draw();
+  while (widened->begun == 0 && std::chrono::steady_clock::now() < end) renderer.Draw();
   ASSERT_TRUE(renderer.Preloading());
   widened->Preload();
+  renderer.Draw();
+  widened->release.set_value();
   DrawUntilPreloaded();
   EXPECT_EQ(widened->reads, 2);
   // A texel to a pixel, the upper half red.
@@ -632,6 +638,131 @@ TEST(MipmapsTest, SmallerLevelsAreHeldFromWhereARendererMayReadTheNext) {
   const std::array<std::tuple<float, int, bool>, 6> cases{
       {{1.35f, 0, false}, {1.45f, 0, true}, {2.7f, 1, false}, {2.9f, 1, true}, {0, 3, false}, {INFINITY, 3, true}}};
   for (const auto& [step, unused, needed] : cases) EXPECT_EQ(NeedsSmallerLevels(step, unused), needed) << step;
+}
+
+TEST_F(RendererTest, ALargeTextureKeepsItsSmallerLevelsWhereLettingGoOfThemSavesLessThanReadingItAgainHolds) {
+  // Read again without the levels that it is not drawn from, unless those that it keeps take 2 MB or more and more than
+  // it saves: they would be made while the old ones are still held.
+  struct Counted final : Texture {
+    explicit Counted(int side) : side(side) {}
+    Pixels ReadPixels() const override {
+      ++reads;
+      return {side, side, std::vector<Color>(std::size_t(side) * std::size_t(side), kRed)};
+    }
+    Vec2 SizeBeforeReading() const override { return Vec2(float(side)); }
+    int side;
+    mutable std::atomic<int> reads = 0;
+  };
+  struct Case {
+    const char* what;
+    int side;
+    float drawn;
+    int reads;
+  };
+  for (const auto& [what, side, drawn, reads] :
+       {Case{"small, a texel to a pixel", 256, 256, 2}, Case{"large, a texel to a pixel", 1024, 1024, 1},
+        Case{"large, at half its size", 2048, 1024, 2}}) {
+    SCOPED_TRACE(what);
+    const auto counted = New<Counted>(side);
+    auto& shown = Node::Create("counted").Add<SizedPicture>(counted, Vec2(drawn));
+    shown.SetSortingOrder(0);
+    for (int frame = 0; frame < 70; ++frame) renderer.Draw();
+    DrawUntilPreloaded();
+    EXPECT_EQ(counted->reads, reads);
+    EXPECT_THAT(At(), Shows(kRed));
+    shown.GetNode().Destroy();
+  }
+}
+
+TEST(MipmapsTest, LevelsMadeAsTheRowsComeAreThoseOfTheWholePicture) {
+  struct Case {
+    int width;
+    int height;
+    int bandRows;
+  };
+  std::mt19937 random(11);
+  for (const auto& [width, height, bandRows] : {Case{1, 1, 1}, Case{1, 7, 2}, Case{7, 1, 1}, Case{5, 3, 1},
+                                                Case{6, 4, 3}, Case{173, 91, 64}, Case{64, 3, 2}, Case{301, 270, 7}}) {
+    SCOPED_TRACE(testing::Message() << width << "x" << height);
+    Pixels picture{width, height};
+    for (int i = 0; i < width * height; ++i) picture.colors.push_back(std::bit_cast<Color>(std::uint32_t(random())));
+    const std::vector<Pixels> whole = MakeMipmaps(picture);
+    std::vector<Pixels> made;
+    for (const Pixels& level : whole) made.push_back({level.width, level.height, {}});
+    MipmapRows rows(width, height, [&](std::size_t level, int y, std::span<const Color> row) {
+      ASSERT_LT(level, made.size());
+      ASSERT_EQ(row.size(), std::size_t(made[level].width));
+      ASSERT_EQ(std::size_t(y) * row.size(), made[level].colors.size());
+      made[level].colors.insert(made[level].colors.end(), row.begin(), row.end());
+    });
+    for (int top = 0; top < height; top += bandRows) {
+      const int count = std::min(bandRows, height - top);
+      rows.Add(std::span(picture.colors).subspan(std::size_t(top) * width, std::size_t(count) * width));
+    }
+    for (std::size_t level = 0; level < whole.size(); ++level) {
+      EXPECT_TRUE(made[level].colors == whole[level].colors) << level;
+    }
+  }
+}
+
+TEST_F(RendererTest, ALargePreloadReadIntoItsRoomThatFailsPartWayIsLoggedOnceAndShowsNothing) {
+  // Large enough for its rows to be read straight into the room made for it; it fails after half of them, gives only
+  // half without failing, or gives more than it has.
+  constexpr int kSide = 1200;
+  enum class Fault { kThrows, kFewer, kMore };
+  struct Broken final : Texture {
+    explicit Broken(Fault fault) : fault(fault) {}
+    Pixels ReadPixels() const override { return {}; }
+    void ReadBands(Bands& bands) const override {
+      bands.Begin(kSide, kSide);
+      const std::vector<Color> half(std::size_t(kSide) * kSide / 2, kWhite);
+      bands.Take(0, half);
+      if (fault == Fault::kThrows) throw std::runtime_error("Broken half way");
+      if (fault == Fault::kMore) {
+        for (int top = kSide / 2; top <= kSide; top += kSide / 2) bands.Take(top, half);
+      }
+    }
+    Vec2 SizeBeforeReading() const override { return Vec2(kSide); }
+    Fault fault;
+  };
+  // And a file cut short.
+  Pixels noise{kSide, kSide};
+  std::mt19937 random(5);
+  for (int i = 0; i < kSide * kSide; ++i)
+    noise.colors.push_back(std::bit_cast<Color>(std::uint32_t(random()) | 255u << 24));
+  const std::string cut = folder.Write("cut.png", "");
+  WritePng(noise, cut);
+  std::filesystem::resize_file(cut, std::filesystem::file_size(cut) / 2);
+  const std::vector<std::pair<const char*, Ref<const Texture>>> cases{{"throws", New<Broken>(Fault::kThrows)},
+                                                                      {"gives fewer rows", New<Broken>(Fault::kFewer)},
+                                                                      {"gives more rows", New<Broken>(Fault::kMore)},
+                                                                      {"cut short", New<Sprite>(cut, Vec2(kSide))}};
+  AddBox(canvas, kRed, {4000, 4000});
+  for (const auto& [what, broken] : cases) {
+    SCOPED_TRACE(what);
+    const LoggedErrors errors;
+    broken->Preload();
+    DrawUntilPreloaded();
+    auto& shown = Node::Create("broken").Add<SizedPicture>(broken, Vec2(kSide));
+    shown.SetSortingOrder(1);
+    EXPECT_THAT(At(), Shows(kRed));
+    EXPECT_THAT(At(100, -100), Shows(kRed));
+    EXPECT_EQ(errors.Messages().size(), 1);
+    shown.GetNode().Destroy();
+  }
+  // What comes next is unharmed.
+  struct Whole final : Texture {
+    Pixels ReadPixels() const override {
+      return {kSide, kSide, std::vector<Color>(std::size_t(kSide) * kSide, kWhite)};
+    }
+    Vec2 SizeBeforeReading() const override { return Vec2(kSide); }
+  };
+  const auto whole = New<Whole>();
+  whole->Preload();
+  DrawUntilPreloaded();
+  auto& next = Node::Create("next").Add<SizedPicture>(whole, Vec2(kSide));
+  next.SetSortingOrder(1);
+  EXPECT_THAT(At(), Shows(kWhite));
 }
 
 /// Noise of 173 texels a side, which every level shows differently.

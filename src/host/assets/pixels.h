@@ -1,6 +1,8 @@
 // Pictures in memory, and their PNG files.
 #pragma once
 
+#include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,5 +28,14 @@ constexpr Color Premultiplied(Color color) {
 /// Both throw when the file cannot be read or written.
 Pixels ReadPng(const std::string& file);
 void WritePng(const Pixels& pixels, const std::string& file);
+
+/// Reads a PNG file a band of at most `bandRows` rows at a time, top down, so that a large picture is never held whole:
+/// `begin` is told its size before any row, and `band` is given each band's first row and its pixels, which it may
+/// change. The same pixels as `ReadPng` gives. Returns false, having called neither, for a file stored otherwise than
+/// with eight bits to a channel in colours or colours and alpha, without interlacing, a transparent colour or a gamma
+/// of its own that is not the usual one, which `ReadPng` then reads; throws when the file cannot be read, also after
+/// some of its bands.
+bool ReadPngInBands(const std::string& file, int bandRows, const std::function<void(int width, int height)>& begin,
+                    const std::function<void(int top, std::span<Color> colors)>& band);
 
 }  // namespace host

@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <bit>
+#include <cstdint>
 #include <fstream>
 #include <glm/common.hpp>
 #include <limits>
+#include <optional>
 #include <span>
 
 #include "host/assets/assets.h"
@@ -39,20 +42,81 @@ Vec2 ReadPngSize(const std::string& file) {
 /// Room for the blur of the smaller mipmaps, in pixels.
 constexpr int kMargin = 16;
 
-/// The rows run from the bottom up, as in texture coordinates.
-std::span<const Color> RowOf(const Pixels& pixels, int y) {
-  return std::span(pixels.colors).subspan((pixels.height - 1 - y) * pixels.width, pixels.width);
-}
+}  // namespace
+
+/// Which pixels of a picture are not wholly clear, a bit to each, so that where it is painted is found once all its
+/// rows are read, without holding their colours.
+class PaintedMask {
+ public:
+  PaintedMask(int width, int height)
+      : width(width), height(height), rowWords((width + kBits - 1) / kBits), bits(std::size_t(rowWords) * height, 0) {}
+
+  int Width() const { return width; }
+  int Height() const { return height; }
+
+  /// Whole rows from row `top` on, counted from the top down as the pixels are.
+  void Mark(int top, std::span<const Color> colors) {
+    for (std::size_t row = 0; row < colors.size() / std::size_t(width); ++row) {
+      const Color* const color = colors.data() + row * std::size_t(width);
+      std::uint64_t* const words = bits.data() + (std::size_t(top) + row) * std::size_t(rowWords);
+      for (int x = 0; x < width; ++x) {
+        if (color[x].a) words[x / kBits] |= std::uint64_t(1) << (x % kBits);
+      }
+    }
+  }
+
+  /// In row `y`, counted from the bottom up as in texture coordinates: the first painted pixel from `from` on and
+  /// before `to`, or `to` where there is none.
+  int First(int y, int from, int to) const {
+    if (from >= to) return to;
+    const std::uint64_t* const words = RowWords(y);
+    for (int word = from / kBits; word <= (to - 1) / kBits; ++word) {
+      const std::uint64_t found = words[word] & Within(word, from, to);
+      if (found) return word * kBits + std::countr_zero(found);
+    }
+    return to;
+  }
+  /// The last one there, or `from - 1`.
+  int Last(int y, int from, int to) const {
+    if (from >= to) return from - 1;
+    const std::uint64_t* const words = RowWords(y);
+    for (int word = (to - 1) / kBits; word >= from / kBits; --word) {
+      const std::uint64_t found = words[word] & Within(word, from, to);
+      if (found) return word * kBits + kBits - 1 - std::countl_zero(found);
+    }
+    return from - 1;
+  }
+
+ private:
+  static constexpr int kBits = 64;
+
+  const std::uint64_t* RowWords(int y) const {
+    return bits.data() + std::size_t(height - 1 - y) * std::size_t(rowWords);
+  }
+  /// The bits of a word that lie from `from` on and before `to`.
+  static std::uint64_t Within(int word, int from, int to) {
+    std::uint64_t mask = ~std::uint64_t(0);
+    if (word == from / kBits) mask &= ~std::uint64_t(0) << (from % kBits);
+    if (word == (to - 1) / kBits) mask &= ~std::uint64_t(0) >> (kBits - 1 - (to - 1) % kBits);
+    return mask;
+  }
+
+  int width;
+  int height;
+  int rowWords;
+  std::vector<std::uint64_t> bits;
+};
+
+namespace {
 
 /// In pixels, with the margin, and empty for a clear picture.
-Rect FindPaintedBounds(const Pixels& pixels) {
-  const Vec2 size(pixels.width, pixels.height);
+Rect FindPaintedBounds(const PaintedMask& pixels) {
+  const Vec2 size(pixels.Width(), pixels.Height());
   Rect painted{size, Vec2(0)};
-  for (int y = 0; y < pixels.height; ++y) {
-    const std::span<const Color> row = RowOf(pixels, y);
-    const auto left = std::ranges::find_if(row, &Color::a) - row.begin();
-    if (left == pixels.width) continue;
-    const auto right = row.rend() - std::ranges::find_if(row.rbegin(), row.rend(), &Color::a);
+  for (int y = 0; y < pixels.Height(); ++y) {
+    const int left = pixels.First(y, 0, pixels.Width());
+    if (left == pixels.Width()) continue;
+    const int right = pixels.Last(y, 0, pixels.Width()) + 1;
     painted = {glm::min(painted.min, Vec2(left, y)), glm::max(painted.max, Vec2(right, y + 1))};
   }
   if (painted.min.x >= painted.max.x) return {};
@@ -71,10 +135,10 @@ std::vector<int> Divide(float from, float to, int cells) {
 /// cell is trimmed only on a side that nothing painted comes within the margin of, from either side of its line: a
 /// neighbour then keeps the same line wherever both might draw the same pixels, and a cell that holds a few petals of
 /// a stage's foreground is drawn no larger than they are.
-std::vector<Rect> FindPaintedParts(const Pixels& pixels, const Rect& bounds) {
+std::vector<Rect> FindPaintedParts(const PaintedMask& pixels, const Rect& bounds) {
   constexpr int kSmallestCell = 64;
   constexpr int kMostCells = 16;
-  const Vec2 size(pixels.width, pixels.height);
+  const Vec2 size(pixels.Width(), pixels.Height());
   const glm::ivec2 cells = glm::clamp(glm::ivec2(bounds.Size()) / kSmallestCell, 1, kMostCells);
   const std::vector<int> columns = Divide(bounds.min.x, bounds.max.x, cells.x);
   const std::vector<int> rows = Divide(bounds.min.y, bounds.max.y, cells.y);
@@ -84,21 +148,17 @@ std::vector<Rect> FindPaintedParts(const Pixels& pixels, const Rect& bounds) {
   // own: a pixel just beyond it spreads into the cell, and the trim below keeps the cell to the line there. A pixel
   // kMargin inside a line spreads up to the line and no further, so the cell's trimmed side may come to lie on the
   // line while its neighbour, which nothing reaches, stops short of it: the two do not meet, and nothing lies between.
-  std::vector<glm::ivec4> painted(cells.x * cells.y, glm::ivec4(pixels.width, pixels.height, -1, -1));
+  std::vector<glm::ivec4> painted(cells.x * cells.y, glm::ivec4(pixels.Width(), pixels.Height(), -1, -1));
   for (int cellY = 0; cellY < cells.y; ++cellY) {
-    const int top = std::min(rows[cellY + 1] + kMargin, pixels.height);
+    const int top = std::min(rows[cellY + 1] + kMargin, pixels.Height());
     for (int y = std::max(rows[cellY] - kMargin, 0); y < top; ++y) {
-      const std::span<const Color> row = RowOf(pixels, y);
       for (int cellX = 0; cellX < cells.x; ++cellX) {
         glm::ivec4& box = painted[cellY * cells.x + cellX];
         const int left = std::max(columns[cellX] - kMargin, 0);
-        const int right = std::min(columns[cellX + 1] + kMargin, pixels.width);
-        const std::span<const Color> window = row.subspan(left, right - left);
-        const auto first = std::ranges::find_if(window, &Color::a);
-        if (first == window.end()) continue;
-        const int firstX = left + int(first - window.begin());
-        const int lastX =
-            right - 1 - int(std::ranges::find_if(window.rbegin(), window.rend(), &Color::a) - window.rbegin());
+        const int right = std::min(columns[cellX + 1] + kMargin, pixels.Width());
+        const int firstX = pixels.First(y, left, right);
+        if (firstX == right) continue;
+        const int lastX = pixels.Last(y, left, right);
         box = {std::min(box.x, firstX), std::min(box.y, y), std::max(box.z, lastX), std::max(box.w, y)};
       }
     }
@@ -172,6 +232,16 @@ void GiveBackFreeHeap() {
   giving = false;
 }
 
+/// Of a band of rows as they are read.
+void Premultiply(std::span<Color> colors) {
+  for (Color& color : colors) {
+    if (color.a != 255) color = Premultiplied(color);
+  }
+}
+
+/// Rows so many at a time, about half a megabyte of a stage's widest layer.
+constexpr int kBandRows = 64;
+
 }  // namespace
 
 Ref<Sprite> Sprite::Load(std::string_view path) {
@@ -193,10 +263,34 @@ Sprite::Sprite(std::string file, Vec2 size) : file(std::move(file)), name(assets
 
 Pixels Sprite::ReadPixels() const {
   Pixels pixels = ReadPng(file);
-  const Vec2 size(pixels.width, pixels.height);
-  for (Color& color : pixels.colors) {
-    if (color.a != 255) color = Premultiplied(color);
-  }
+  Premultiply(pixels.colors);
+  PaintedMask painted(pixels.width, pixels.height);
+  painted.Mark(0, pixels.colors);
+  NoteFound(painted);
+  GiveBackFreeHeap();
+  return pixels;
+}
+
+void Sprite::ReadBands(Bands& bands) const {
+  std::optional<PaintedMask> painted;
+  const bool banded = ReadPngInBands(
+      file, kBandRows,
+      [&](int width, int height) {
+        painted.emplace(width, height);
+        bands.Begin(width, height);
+      },
+      [&](int top, std::span<Color> colors) {
+        Premultiply(colors);
+        painted->Mark(top, colors);
+        bands.Take(top, colors);
+      });
+  if (!banded) return Texture::ReadBands(bands);
+  NoteFound(*painted);
+  GiveBackFreeHeap();
+}
+
+void Sprite::NoteFound(const PaintedMask& pixels) const {
+  const Vec2 size(pixels.Width(), pixels.Height());
   const Rect bounds = FindPaintedBounds(pixels);
   Painted now{bounds.Size() == Vec2(0) ? Rect{Vec2(0.5f), Vec2(0.5f)} : Rect{bounds.min / size, bounds.max / size},
               FindPaintedParts(pixels, bounds)};
@@ -206,8 +300,6 @@ Pixels Sprite::ReadPixels() const {
     hasFound = true;
   }
   NotePaintedPartsFound();
-  GiveBackFreeHeap();
-  return pixels;
 }
 
 void Sprite::TakeFound() const {

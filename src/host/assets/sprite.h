@@ -12,6 +12,8 @@
 
 namespace host {
 
+class PaintedMask;
+
 /// Loading reads only the size; the pixels are decoded when the sprite is first drawn.
 class Sprite final : public Texture {
  public:
@@ -35,6 +37,8 @@ class Sprite final : public Texture {
 
   /// May run on another thread while the main one draws.
   Pixels ReadPixels() const override;
+  /// Holds no more than a band of the picture's rows at a time, where its file allows.
+  void ReadBands(Bands& bands) const override;
   Rect PaintedPart() const override;
   std::span<const Rect> PaintedParts() const override;
 
@@ -44,6 +48,8 @@ class Sprite final : public Texture {
     std::vector<Rect> parts{kWholeTexture};
   };
 
+  /// Hands over where a reading found the picture painted.
+  void NoteFound(const PaintedMask& pixels) const;
   /// The main thread's copy takes up what the last reading found.
   void TakeFound() const;
 

@@ -17,12 +17,27 @@ void Request(std::string shelf, bool setAside, std::span<const Ref<const Texture
 }
 
 std::atomic<std::uint64_t> partsFound = 0;
+std::atomic<std::uint64_t> changes = 0;
 
 }  // namespace
 
 std::uint64_t Texture::PaintedPartsFound() { return partsFound.load(std::memory_order_acquire); }
 
+Texture::~Texture() { NoteChange(); }
+
+std::uint64_t Texture::Changes() { return changes.load(std::memory_order_acquire); }
+
+// Before the texture's memory may be taken by another, so that a holder that finds no change since it last asked
+// holds none that is gone.
+void Texture::NoteChange() { changes.fetch_add(1, std::memory_order_release); }
+
 void Texture::NotePaintedPartsFound() { partsFound.fetch_add(1, std::memory_order_release); }
+
+void Texture::ReadBands(Bands& bands) const {
+  const Pixels pixels = ReadPixels();
+  bands.Begin(pixels.width, pixels.height);
+  bands.Take(0, pixels.colors);
+}
 
 void Texture::Preload(std::optional<Vec2> drawnAtMost) const {
   preloadedDrawnAtMost = drawnAtMost;

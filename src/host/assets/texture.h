@@ -20,6 +20,19 @@ class Texture : public Shared {
   /// With the alpha multiplied into the colours. It is called on a thread of its own while the main one waits, or while
   /// frames go on for a preloaded texture with mipmaps; a preloaded one without is read on the main thread.
   virtual Pixels ReadPixels() const = 0;
+  /// Takes the pixels of a picture a band of rows at a time, top down, as they are read, with the alpha multiplied in.
+  class Bands {
+   public:
+    virtual ~Bands() = default;
+    /// Before any band: the size of the picture.
+    virtual void Begin(int width, int height) = 0;
+    /// Whole rows from row `top` on.
+    virtual void Take(int top, std::span<const Color> colors) = 0;
+  };
+  /// The same pixels as `ReadPixels`, on the same threads, into `bands`: one that can be read in bands is never held
+  /// whole. Reads them whole and gives them as one band, unless the texture knows better. Throws as that does, also
+  /// part way through.
+  virtual void ReadBands(Bands& bands) const;
   /// Whether it may be drawn much smaller than it is.
   virtual bool NeedsMipmaps() const { return true; }
   /// The size of the picture in pixels, where it is known without reading it; otherwise nothing.
@@ -68,14 +81,23 @@ class Texture : public Shared {
   static std::vector<ShelfRequest> TakeShelfRequests();
 
   int Revision() const { return revision; }
+  /// How many times a texture's pixels changed or a texture went, on any thread: a holder of many asks each of them
+  /// whether it is still as it was only after this moved.
+  static std::uint64_t Changes();
+
+  ~Texture() override;
 
   /// How many times the painted parts of some picture have been found, which a reading on any thread may do: what was
   /// painted from the parts before may then no longer be what they paint.
   static std::uint64_t PaintedPartsFound();
 
  protected:
-  void PixelsChanged() { ++revision; }
+  void PixelsChanged() {
+    ++revision;
+    NoteChange();
+  }
   static void NotePaintedPartsFound();
+  static void NoteChange();
 
  private:
   int revision = 0;

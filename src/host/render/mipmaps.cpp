@@ -8,6 +8,8 @@
 #include <glm/mat2x2.hpp>
 #include <glm/matrix.hpp>
 #include <limits>
+#include <span>
+#include <utility>
 
 #include "host/render/draw_list.h"
 
@@ -47,31 +49,106 @@ Color Narrow(WideColor sum) {
   return std::bit_cast<Color>(std::uint32_t(rounded | rounded >> 24));
 }
 
+/// One row of a picture's half, from the rows of the picture that `rows` names, which `sourceRow` gives; `mixedRow` is
+/// as wide as the picture, and only lent.
+template <typename SourceRow>
+void HalveRow(const Taps& rows, SourceRow sourceRow, std::span<const Taps> columns, std::vector<WideColor>& mixedRow,
+              Color* half) {
+  std::ranges::fill(mixedRow, 0);
+  for (int tap = 0; tap < 3; ++tap) {
+    if (rows.share[tap] == 0) continue;
+    const Color* color = sourceRow(rows.index[tap]);
+    for (WideColor& mixed : mixedRow) mixed += Widen(*color++) * rows.share[tap];
+  }
+  for (const Taps& column : columns) {
+    WideColor sum = 0;
+    for (int tap = 0; tap < 3; ++tap) sum += mixedRow[column.index[tap]] * column.share[tap];
+    *half++ = Narrow(sum);
+  }
+}
+
+std::vector<Taps> ColumnsOfHalf(int width) {
+  std::vector<Taps> columns;
+  for (int x = 0; x < std::max(width / 2, 1); ++x) columns.push_back(TapsFor(x, width));
+  return columns;
+}
+
 Pixels Halved(const Pixels& source) {
   Pixels half{std::max(source.width / 2, 1), std::max(source.height / 2, 1)};
-  half.colors.reserve(half.width * half.height);
-  std::vector<Taps> columns;
-  for (int x = 0; x < half.width; ++x) columns.push_back(TapsFor(x, source.width));
-
+  half.colors.resize(std::size_t(half.width) * std::size_t(half.height));
+  const std::vector<Taps> columns = ColumnsOfHalf(source.width);
   std::vector<WideColor> mixedRow(source.width);
+  const auto sourceRow = [&](int y) { return &source.colors[std::size_t(y) * std::size_t(source.width)]; };
   for (int y = 0; y < half.height; ++y) {
-    const Taps rows = TapsFor(y, source.height);
-    std::ranges::fill(mixedRow, 0);
-    for (int tap = 0; tap < 3; ++tap) {
-      if (rows.share[tap] == 0) continue;
-      const Color* color = &source.colors[rows.index[tap] * source.width];
-      for (WideColor& mixed : mixedRow) mixed += Widen(*color++) * rows.share[tap];
-    }
-    for (const Taps& column : columns) {
-      WideColor sum = 0;
-      for (int tap = 0; tap < 3; ++tap) sum += mixedRow[column.index[tap]] * column.share[tap];
-      half.colors.push_back(Narrow(sum));
-    }
+    HalveRow(TapsFor(y, source.height), sourceRow, columns, mixedRow,
+             &half.colors[std::size_t(y) * std::size_t(half.width)]);
   }
   return half;
 }
 
+/// The last row of the picture that a row of its half reads.
+int LastRowRead(const Taps& rows) {
+  int last = 0;
+  for (int tap = 0; tap < 3; ++tap) {
+    if (rows.share[tap] != 0) last = std::max(last, rows.index[tap]);
+  }
+  return last;
+}
+
 }  // namespace
+
+struct MipmapRows::Level {
+  int width;
+  int height;
+  /// How the next level's columns read this one's.
+  std::vector<Taps> columns;
+  /// The last rows taken, each at its row's index modulo three, as a row of the next level reads three at most.
+  std::array<std::vector<Color>, 3> last;
+  int taken = 0;
+  /// Of the next level.
+  int made = 0;
+  std::vector<WideColor> mixedRow;
+};
+
+MipmapRows::MipmapRows(int width, int height, Take take) : take(std::move(take)) {
+  while (true) {
+    levels.push_back({width, height});
+    if (width * height <= 1) break;
+    width = std::max(width / 2, 1);
+    height = std::max(height / 2, 1);
+  }
+  for (std::size_t level = 0; level + 1 < levels.size(); ++level) {
+    Level& each = levels[level];
+    each.columns = ColumnsOfHalf(each.width);
+    each.mixedRow.resize(each.width);
+    for (std::vector<Color>& row : each.last) row.resize(each.width);
+  }
+}
+
+MipmapRows::~MipmapRows() = default;
+
+void MipmapRows::Add(std::span<const Color> rows) {
+  const std::size_t width = std::size_t(levels[0].width);
+  for (std::size_t row = 0; row + width <= rows.size(); row += width) TakeRow(0, rows.subspan(row, width));
+}
+
+void MipmapRows::TakeRow(std::size_t index, std::span<const Color> row) {
+  Level& level = levels[index];
+  const int y = level.taken++;
+  take(index, y, row);
+  if (index + 1 == levels.size()) return;
+  std::ranges::copy(row, level.last[y % 3].begin());
+  const int halfHeight = std::max(level.height / 2, 1);
+  std::vector<Color> half(levels[index + 1].width);
+  while (level.made < halfHeight) {
+    const Taps taps = TapsFor(level.made, level.height);
+    if (LastRowRead(taps) >= level.taken) break;
+    HalveRow(
+        taps, [&](int read) { return level.last[read % 3].data(); }, level.columns, level.mixedRow, half.data());
+    ++level.made;
+    TakeRow(index + 1, half);
+  }
+}
 
 std::vector<Pixels> MakeMipmaps(Pixels picture) {
   std::vector<Pixels> levels;

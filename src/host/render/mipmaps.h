@@ -1,6 +1,8 @@
 // Ever smaller copies of a picture. A software renderer takes many times as long to make them itself.
 #pragma once
 
+#include <functional>
+#include <span>
 #include <vector>
 
 #include "host/assets/pixels.h"
@@ -12,6 +14,28 @@ struct DrawList;
 
 /// The premultiplied picture itself, then each half the size of the last, down to one pixel.
 std::vector<Pixels> MakeMipmaps(Pixels picture);
+
+/// Makes a picture's levels as its rows come, top down, holding no more than the last few rows of each, which the next
+/// level reads: the same levels as `MakeMipmaps` makes of the whole picture.
+class MipmapRows {
+ public:
+  /// Is given each row of each level, the picture's own too, as soon as it is made, counted from the top.
+  using Take = std::function<void(std::size_t level, int y, std::span<const Color> row)>;
+  MipmapRows(int width, int height, Take take);
+  MipmapRows(const MipmapRows&) = delete;
+  ~MipmapRows();
+
+  /// Whole rows of the picture, the next in turn.
+  void Add(std::span<const Color> rows);
+
+ private:
+  struct Level;
+
+  void TakeRow(std::size_t level, std::span<const Color> row);
+
+  Take take;
+  std::vector<Level> levels;
+};
 
 /// How many texels of a picture a step of one screen pixel crosses in a batch's triangles.
 struct Steps {

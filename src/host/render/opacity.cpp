@@ -5,20 +5,32 @@
 
 namespace host {
 
-Opacity::Opacity(const Pixels& picture)
-    : width(picture.width),
-      height(picture.height),
-      columns((picture.width + kBlock - 1) / kBlock),
-      rows((picture.height + kBlock - 1) / kBlock),
+Opacity::Opacity(const Pixels& picture) : Opacity(picture.width, picture.height) {
+  TakeRows(0, picture.colors);
+  Finish();
+}
+
+Opacity::Opacity(int width, int height)
+    : width(width),
+      height(height),
+      columns((width + kBlock - 1) / kBlock),
+      rows((height + kBlock - 1) / kBlock),
       rowWords((columns + kWordBits - 1) / kWordBits),
-      clear(std::size_t(rowWords) * std::size_t(rows), 0) {
-  for (int y = 0; y < height; ++y) {
-    const Color* const row = picture.colors.data() + std::size_t(y) * std::size_t(width);
+      clear(std::size_t(rowWords) * std::size_t(rows), 0) {}
+
+void Opacity::TakeRows(int top, std::span<const Color> colors) {
+  if (width == 0) return;
+  for (std::size_t taken = 0; taken < colors.size() / std::size_t(width); ++taken) {
+    const int y = top + int(taken);
+    const Color* const row = colors.data() + taken * std::size_t(width);
     std::uint64_t* const words = clear.data() + std::size_t(y / kBlock) * std::size_t(rowWords);
     for (int x = 0; x < width; ++x) {
       if (row[x].a != 255) words[x / kBlock / kWordBits] |= std::uint64_t(1) << (x / kBlock % kWordBits);
     }
   }
+}
+
+void Opacity::Finish() {
   whole = std::ranges::all_of(clear, [](std::uint64_t each) { return each == 0; });
   if (whole) clear.clear();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "host/assets/pixels.h"
@@ -14,6 +15,10 @@ class Opacity {
   /// Nothing of it is known to be opaque.
   Opacity() = default;
   explicit Opacity(const Pixels& picture);
+  /// Of a picture read a band of rows at a time: each row is taken, top down or not, and then it is finished.
+  Opacity(int width, int height);
+  void TakeRows(int top, std::span<const Color> colors);
+  void Finish();
 
   /// Whether every pixel is opaque.
   bool Whole() const { return whole; }

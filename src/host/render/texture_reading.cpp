@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
 
 #include "host/core/log.h"
 #include "host/render/mipmaps.h"
@@ -31,7 +32,132 @@ TextureStore::Decoding Leveled(const Texture* texture, Pixels picture, TextureSt
   return decoding;
 }
 
+/// A band of rows of a level on its way to the room.
+constexpr std::size_t kBandBytes = 256 << 10;
+/// Bands sent to the room maker and not yet in, before the reading waits for the oldest: few, as the maker may be busy
+/// making rooms for tens of milliseconds, in which the bands of several readings would otherwise pile up.
+constexpr std::size_t kMostBandsOnTheirWay = 4;
+
+/// The picture is not the size that its room was made for.
+struct OtherSize {};
+
+/// Takes a picture's bands into the room made for its held levels.
+class IntoRoom final : public Texture::Bands {
+ public:
+  IntoRoom(const Texture* texture, TextureStore::Held held, std::shared_ptr<GlTexture> room, glm::ivec3 roomSize,
+           RoomMaker* maker)
+      : room(std::move(room)), maker(maker) {
+    decoding.levels = LevelSizes(texture->SizeBeforeReading());
+    held.unused = std::min(held.unused, decoding.levels.size() - 1);
+    decoding.held = held;
+    decoding.inRoom = true;
+    std::tie(first, count) = HeldLevels(decoding.levels, held);
+    const Pixels& largest = decoding.levels[first];
+    if (roomSize != glm::ivec3(largest.width, largest.height, int(count))) throw OtherSize{};
+    bands.resize(decoding.levels.size());
+    tops.resize(decoding.levels.size());
+    taken.resize(decoding.levels.size());
+  }
+
+  void Begin(int width, int height) override {
+    const Pixels& whole = decoding.levels[0];
+    if (width != whole.width || height != whole.height) throw OtherSize{};
+    decoding.opacity = Opacity(width, height);
+    mipmaps.emplace(width, height,
+                    [this](std::size_t level, int y, std::span<const Color> row) { Row(level, y, row); });
+  }
+
+  void Take(int top, std::span<const Color> colors) override {
+    if (!mipmaps) throw std::runtime_error("Rows came before the picture's size");
+    const Pixels& whole = decoding.levels[0];
+    const std::size_t rows = colors.size() / std::size_t(whole.width);
+    if (std::size_t(top) != taken[0] || taken[0] + rows > std::size_t(whole.height) ||
+        rows * std::size_t(whole.width) != colors.size()) {
+      throw std::runtime_error("The picture gave rows out of turn or beyond its size");
+    }
+    decoding.opacity.TakeRows(top, colors);
+    mipmaps->Add(colors);
+  }
+
+  /// Once every row is read.
+  TextureStore::Decoding Finish() {
+    for (std::size_t level = 0; level < taken.size(); ++level) {
+      if (taken[level] != std::size_t(decoding.levels[level].height)) {
+        throw std::runtime_error("The picture gave fewer rows than it has");
+      }
+    }
+    decoding.opacity.Finish();
+    while (!onTheirWay.empty()) {
+      onTheirWay.front().get();
+      onTheirWay.pop_front();
+    }
+    return std::move(decoding);
+  }
+
+ private:
+  void Row(std::size_t level, int y, std::span<const Color> row) {
+    ++taken[level];
+    if (level < first || level >= first + count) return;
+    Pixels& band = bands[level];
+    const Pixels& whole = decoding.levels[level];
+    if (band.colors.empty()) {
+      band = {whole.width, 0, {}};
+      band.colors.reserve(std::min(kBandBytes / sizeof(Color) + std::size_t(whole.width),
+                                   std::size_t(whole.width) * std::size_t(whole.height)));
+      tops[level] = y;
+    }
+    band.colors.insert(band.colors.end(), row.begin(), row.end());
+    ++band.height;
+    if (band.colors.size() * sizeof(Color) >= kBandBytes || y + 1 == whole.height) Send(level);
+  }
+
+  void Send(std::size_t level) {
+    if (onTheirWay.size() >= kMostBandsOnTheirWay) {
+      onTheirWay.front().get();
+      onTheirWay.pop_front();
+    }
+    auto band = std::make_shared<Pixels>(std::exchange(bands[level], {}));
+    onTheirWay.push_back(maker->Make([room = room, band, level = int(level - first), top = tops[level]] {
+      room->Bind();
+      glTexSubImage2D(GL_TEXTURE_2D, level, 0, top, band->width, band->height, GL_RGBA, GL_UNSIGNED_BYTE,
+                      band->colors.data());
+    }));
+  }
+
+  std::shared_ptr<GlTexture> room;
+  RoomMaker* maker;
+  TextureStore::Decoding decoding;
+  std::size_t first = 0;
+  std::size_t count = 0;
+  std::optional<MipmapRows> mipmaps;
+  /// Of each level: the rows made so far, and the band that is being gathered, from which row on.
+  std::vector<std::size_t> taken;
+  std::vector<Pixels> bands;
+  std::vector<int> tops;
+  std::deque<std::future<void>> onTheirWay;
+};
+
 }  // namespace
+
+std::vector<Pixels> LevelSizes(Vec2 size) {
+  std::vector<Pixels> levels{{int(size.x), int(size.y), {}}};
+  while (levels.back().width > 1 || levels.back().height > 1) {
+    levels.push_back({std::max(levels.back().width / 2, 1), std::max(levels.back().height / 2, 1), {}});
+  }
+  return levels;
+}
+
+TextureStore::Decoding DecodeIntoRoom(const Texture* texture, TextureStore::Held held, std::shared_ptr<GlTexture> room,
+                                      glm::ivec3 roomSize, RoomMaker* maker) {
+  std::optional<IntoRoom> into;
+  try {
+    into.emplace(texture, held, std::move(room), roomSize, maker);
+    texture->ReadBands(*into);
+  } catch (const OtherSize&) {
+    return Decode(texture, held);
+  }
+  return into->Finish();
+}
 
 TextureStore::Decoding Decode(const Texture* texture, TextureStore::Held held) {
   return Leveled(texture, texture->ReadPixels(), held);

@@ -29,6 +29,17 @@ TextureStore::Decoding Decode(const Texture* texture, TextureStore::Held held);
 
 TextureStore::Decoding DecodeWhole(const Texture* texture);
 
+/// Reads a picture's rows straight into `room`, made by `maker` for the levels that `held` keeps, the largest
+/// `roomSize` large, and makes its levels from them as they come, a band at a time on the maker's thread, so that it
+/// is never held whole; ready once all are in. One that turns out to be of another size than it said, or to need
+/// another room, is decoded whole instead, for its room to be made again; one that cannot be read throws, also after
+/// some of its bands are in.
+TextureStore::Decoding DecodeIntoRoom(const Texture* texture, TextureStore::Held held, std::shared_ptr<GlTexture> room,
+                                      glm::ivec3 roomSize, RoomMaker* maker);
+
+/// The sizes of a picture's levels, without their pixels, as its mipmaps halve it.
+std::vector<Pixels> LevelSizes(Vec2 size);
+
 /// Without the levels larger than a picture drawn at most `drawn` pixels large reads from. They keep their sizes, so
 /// that its levels are counted from the picture's own largest, as those of any other decoding are.
 TextureStore::Decoding DecodeToFit(const Texture* texture, Vec2 drawn);

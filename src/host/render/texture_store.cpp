@@ -36,10 +36,11 @@ constexpr std::size_t kRoomElsewhereFrom = 2 << 20;
 constexpr int kFramesBeforeFitting = 60;
 /// Preloads that are being decoded, with all their levels, or that wait to be taken in may hold so many bytes before no
 /// more are decoded, though one always may be: a new screen asks for more than a few frames take in, and its pictures
-/// would otherwise all be in memory twice. Enough for two of a stage's large layers to be decoded side by side, as each
-/// takes a tenth of a second and the first picture that shows them comes half a second after they are asked for, and
-/// no more, as a layer being decoded is held twice, decoded and in the room made for it; each is let go of once the
-/// thread that made its room has filled it.
+/// would otherwise all be in memory twice. A large one read straight into its room does not count, as it holds only a
+/// few bands of its rows meanwhile. Enough for two of a stage's large layers to be decoded side by side where the room
+/// cannot be made elsewhere or the reading was started ahead, as each takes a tenth of a second and the first picture
+/// that shows them comes half a second after they are asked for, and no more, as such a layer is held twice, decoded
+/// and in the room made for it.
 constexpr std::size_t kMostWaitingBytes = 64 << 20;
 /// A texture whose largest level held is drawn larger than this, in pixels to a texel, is loaded whole in that very
 /// picture; drawn less large than that, it is shown so for the few frames that reading it again takes.
@@ -53,21 +54,20 @@ bool AllOpaque(const Pixels& pixels) {
   return std::ranges::all_of(pixels.colors, [](Color color) { return color.a == 255; });
 }
 
-/// The sizes of a picture's levels, without their pixels, as its mipmaps halve it.
-std::vector<Pixels> LevelSizes(Vec2 size) {
-  std::vector<Pixels> levels{{int(size.x), int(size.y), {}}};
-  while (levels.back().width > 1 || levels.back().height > 1) {
-    levels.push_back({std::max(levels.back().width / 2, 1), std::max(levels.back().height / 2, 1), {}});
-  }
-  return levels;
-}
-
 std::size_t BytesOfLevels(const std::vector<Pixels>& levels, std::size_t first, std::size_t count) {
   std::size_t bytes = 0;
   for (std::size_t level = first; level < first + count; ++level) {
     bytes += std::size_t(levels[level].width) * std::size_t(levels[level].height) * sizeof(Color);
   }
   return bytes;
+}
+
+/// What a picture of `size` takes with the levels that `held` keeps.
+std::size_t HeldBytes(Vec2 size, TextureStore::Held held) {
+  const std::vector<Pixels> levels = LevelSizes(size);
+  held.unused = std::min(held.unused, levels.size() - 1);
+  const auto [first, count] = HeldLevels(levels, held);
+  return BytesOfLevels(levels, first, count);
 }
 
 /// What makes the room in the texture for `count` levels, the largest `size` large.
@@ -113,11 +113,15 @@ std::vector<Ref<const Texture>> TextureStore::Prepare(std::span<const Batch> bat
                                                       bool takePreloads) {
   std::vector<Ref<const Texture>> loaded;
   std::erase_if(abandoned, [](const Abandoned& each) { return IsReady(each.decoding); });
-  for (auto entry = entries.begin(); entry != entries.end();) {
-    const Ref<const Texture> source = entry->second.source.Lock();
-    const bool current =
-        source && (source->Revision() == entry->second.revision || TakeChangedRows(*source, entry->second));
-    entry = current ? std::next(entry) : entries.erase(entry);
+  // Asking each of hundreds of textures whether it lives reads memory all over, so only once one changed or went.
+  if (const std::uint64_t changes = Texture::Changes(); changes != changesSeen) {
+    changesSeen = changes;
+    for (auto entry = entries.begin(); entry != entries.end();) {
+      const Ref<const Texture> source = entry->second.source.Lock();
+      const bool current =
+          source && (source->Revision() == entry->second.revision || TakeChangedRows(*source, entry->second));
+      entry = current ? std::next(entry) : entries.erase(entry);
+    }
   }
   const auto findPreload = [&](const Texture* texture) { return FindPreload(texture); };
   ++pictures;
@@ -265,34 +269,49 @@ void TextureStore::StartPreloads() {
     if (preload.source->NeedsMipmaps() && preload.decoding.valid() && IsReady(preload.decoding)) Collect(preload);
     // What is being taken in goes level by level, so the next large one may be decoded meanwhile; one whose room is
     // made while it is decoded counts until it is decoded.
-    if (preload.texture && !preload.decoding.valid()) continue;
+    // One read straight into its room holds no more than a few bands of it meanwhile.
+    if ((preload.texture && !preload.decoding.valid()) || preload.readIntoRoom) continue;
     waiting += preload.decoding.valid() ? DecodingBytes(*preload.source) : BytesOf(*preload.levels);
   }
   for (Preload& preload : preloading) {
     if (running == kPreloadThreads) return;
     if (!preload.levels->empty()) continue;
     if (!preload.decoding.valid()) {
-      const std::size_t bytes = DecodingBytes(*preload.source);
+      const auto ahead = ReadingsAhead().find(&*preload.source);
+      const bool readAhead = ahead != ReadingsAhead().end() && ahead->second.revision == preload.source->Revision();
+      const bool intoRoom = !readAhead && RoomAheadFor(preload);
+      const std::size_t bytes = intoRoom ? 0 : DecodingBytes(*preload.source);
       // A large one waits for room; a small one hardly counts, and goes ahead.
       if (waiting > 0 && bytes >= kSmallDecoding && waiting + bytes > kMostWaitingBytes) continue;
       waiting += bytes;
-      preload.decoding = StartDecoding(*preload.source, preload.held);
-      preload.decoded = preload.held;
       MakeRoomAhead(preload);
+      preload.readIntoRoom = intoRoom && preload.elsewhere;
+      preload.decoding = preload.readIntoRoom ? std::async(std::launch::async, DecodeIntoRoom, &*preload.source,
+                                                           preload.held, preload.texture, preload.room, &*roomMaker)
+                                              : StartDecoding(*preload.source, preload.held);
+      preload.decoded = preload.held;
     }
     if (preload.source->NeedsMipmaps()) ++running;
   }
 }
 
-void TextureStore::MakeRoomAhead(Preload& preload) {
-  if (!roomMaker || preload.texture || !preload.source->NeedsMipmaps()) return;
+bool TextureStore::RoomAheadFor(const Preload& preload) const {
+  if (!roomMaker || preload.texture || !preload.source->NeedsMipmaps()) return false;
   const Vec2 size = preload.source->SizeBeforeReading();
-  if (size.x <= 0 || size.y <= 0) return;
+  if (size.x <= 0 || size.y <= 0) return false;
   const std::vector<Pixels> levels = LevelSizes(size);
   Held held = preload.held;
   held.unused = std::min(held.unused, levels.size() - 1);
   const auto [first, count] = HeldLevels(levels, held);
-  if (BytesOfLevels(levels, first, count) < kRoomElsewhereFrom) return;
+  return BytesOfLevels(levels, first, count) >= kRoomElsewhereFrom;
+}
+
+void TextureStore::MakeRoomAhead(Preload& preload) {
+  if (!RoomAheadFor(preload)) return;
+  const std::vector<Pixels> levels = LevelSizes(preload.source->SizeBeforeReading());
+  Held held = preload.held;
+  held.unused = std::min(held.unused, levels.size() - 1);
+  const auto [first, count] = HeldLevels(levels, held);
   preload.texture = NewTexture();
   preload.room = {levels[first].width, levels[first].height, int(count)};
   preload.elsewhere = true;
@@ -307,6 +326,9 @@ void TextureStore::Collect(Preload& preload) {
   preload.levels = std::make_shared<Levels>(std::move(decoded->levels));
   preload.opacity = std::move(decoded->opacity);
   preload.decoded = decoded->held;
+  preload.inRoom = decoded->inRoom;
+  // Its levels are in the room alone, so other levels are read again.
+  preload.consumed = preload.consumed || preload.inRoom;
 }
 
 void TextureStore::FitToCovered(std::span<const Batch> hidden) {
@@ -374,7 +396,8 @@ bool TextureStore::TakeIn(Preload& preload, std::size_t& budget, bool now) {
     }
     preload.level = first;
   }
-  if (preload.elsewhere) {
+  if (preload.inRoom) preload.level = first + count;
+  if (preload.elsewhere && !preload.inRoom) {
     // Filled on the thread that made the room, after it, so that no frame copies it; each level's pixels are let go
     // of once they are in.
     if (!preload.filled.valid()) {
@@ -433,10 +456,14 @@ std::deque<TextureStore::Preload>::iterator TextureStore::FindPreload(const Text
 
 void TextureStore::Hold(Preload& preload, Held held) {
   if (preload.held == held) return;
+  // One read into its room has no pixels to keep other levels of.
+  const bool intoRoom = preload.readIntoRoom;
   preload.held = held;
   preload.texture.reset();
   preload.room = glm::ivec3(0);
   preload.elsewhere = false;
+  preload.readIntoRoom = false;
+  preload.inRoom = false;
   preload.filled = {};
   preload.taking.reset();
   preload.level = 0;
@@ -444,7 +471,7 @@ void TextureStore::Hold(Preload& preload, Held held) {
   const bool begun = preload.decoding.valid() || !preload.levels->empty();
   if (!begun) return;
   // Levels already taken in have been let go of, so it is decoded again.
-  if (held.Within(preload.decoded) && !preload.consumed) {
+  if (held.Within(preload.decoded) && !preload.consumed && !intoRoom) {
     for (std::size_t level = 0; level < preload.levels->size(); ++level) {
       const bool kept = level == held.unused || (level > held.unused && held.smaller);
       if (!kept) std::vector<Color>().swap((*preload.levels)[level].colors);
@@ -509,12 +536,22 @@ void TextureStore::FitLevels(const DrawList& list, Vec2 pixels) {
   for (const Texture* texture : shown) {
     Fit& fit = fits.at(texture);
     const auto entry = entries.find(texture);
-    if (fit.trimming || entry == entries.end() || ++fit.framesShown < kFramesBeforeFitting) continue;
+    if (fit.trimming || fit.settled || entry == entries.end() || ++fit.framesShown < kFramesBeforeFitting) continue;
     // One already on its way, as a preload, is fitted once it is in.
     if (FindPreload(texture) != preloading.end()) continue;
     const int unused = UnusedLevels(fit.finestStep, entry->second.levels);
     const Held held{std::size_t(unused), NeedsSmallerLevels(fit.coarsestStep, unused)};
     if (held == entry->second.held || !held.Within(entry->second.held)) continue;
+    // The levels it keeps are made anew while the old ones are still held, so a large texture that would save less
+    // than that, as one that lets go only of its smaller levels saves a third of what it keeps, stays as it is: the
+    // moment both are held would cost more than is saved, and may come as the bout begins, when most is held. Its
+    // steps only widen from now on, so it is left so until it is loaded again.
+    const std::size_t now = HeldBytes(entry->second.size, entry->second.held);
+    const std::size_t kept = HeldBytes(entry->second.size, held);
+    if (kept >= kRoomElsewhereFrom && kept > now - kept) {
+      fit.settled = true;
+      continue;
+    }
     Refit(texture, fit, held);
   }
 }

@@ -1,6 +1,7 @@
 // The textures that OpenGL holds.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <future>
@@ -79,6 +80,8 @@ class TextureStore {
     std::vector<Pixels> levels;
     Opacity opacity;
     Held held;
+    /// Whether its held levels were read straight into the room made for them, and it keeps only their sizes.
+    bool inRoom = false;
   };
 
   TextureStore();
@@ -166,8 +169,9 @@ class TextureStore {
     float finestStep = std::numeric_limits<float>::infinity();
     float coarsestStep = 0;
     int framesShown = 0;
-    /// Whether a decoding without the largest levels is on its way.
+    /// Whether a decoding without the largest levels is on its way, and whether it is to keep its levels as they are.
     bool trimming = false;
+    bool settled = false;
   };
 
   /// A preloaded texture that is being decoded, and then taken in part by part.
@@ -182,6 +186,9 @@ class TextureStore {
     glm::ivec3 room{0};
     /// Whether its room is made and its rows are filled elsewhere, and once they are being filled, until they are.
     bool elsewhere = false;
+    /// Whether its decoding reads its rows straight into that room, and once it has, that they are in.
+    bool readIntoRoom = false;
+    bool inRoom = false;
     std::future<void> filled;
     std::size_t level = 0;
     int row = 0;
@@ -204,7 +211,8 @@ class TextureStore {
   std::shared_ptr<GlTexture> NewTexture() const { return std::make_shared<GlTexture>(freed); }
   /// Starts decoding the preloads asked for, as far as few threads allow.
   void StartPreloads();
-  /// Has the room for a large preload made elsewhere while it is decoded, when its size is known before it is read.
+  /// Whether a large preload's room is made elsewhere while it is decoded, as its size is known before it is read.
+  bool RoomAheadFor(const Preload& preload) const;
   void MakeRoomAhead(Preload& preload);
   /// Takes in decoded preloads up to this frame's share of bytes, and adds those completed to `loaded`.
   void ContinuePreloads(std::vector<Ref<const Texture>>& loaded);
@@ -230,6 +238,8 @@ class TextureStore {
   std::unique_ptr<RoomMaker> roomMaker;
   std::vector<Upload> uploads;
   std::unordered_map<const Texture*, Entry> entries;
+  /// `Texture::Changes` when the entries were last asked whether their textures are as they hold them.
+  std::uint64_t changesSeen = 0;
   std::deque<Preload> preloading;
   /// A decoding no longer wanted, kept until it ends, as letting go of one waits for it; with the picture it reads,
   /// which its preload may no longer hold. The picture is declared first, so that it goes after the decoding ends.
