@@ -5,6 +5,8 @@
 #include "host/assets/sprite.h"
 #include "host/canvas_test.h"
 #include "host/render/draw_list.h"
+#include "host/render/drawable.h"
+#include "host/render/painter.h"
 #include "host/render/renderer.h"
 #include "host/render/screen.h"
 #include "host/ui/mask.h"
@@ -17,6 +19,22 @@ namespace {
 /// not run the game before, instead of taking it from the cache of earlier runs.
 struct ColdDriver {
   ColdDriver() { setenv("MESA_SHADER_CACHE_DISABLE", "true", 1); }
+};
+
+/// A picture without levels, of a size whose height alone is a power of two, as the splash's spinner is held.
+struct Flat final : Texture {
+  Pixels ReadPixels() const override { return {76, 128, std::vector<Color>(76 * 128, Color{0, 255, 0, 255})}; }
+  bool NeedsMipmaps() const override { return false; }
+};
+
+/// A texture over the middle of the screen.
+class Piece final : public Drawable {
+ public:
+  explicit Piece(Ref<const Texture> texture) : texture(std::move(texture)) {}
+  void Draw(Painter& painter) const override { painter.Quad(&*texture, {{-50, -50}, {50, 50}}, {255, 255, 255}); }
+
+ private:
+  Ref<const Texture> texture;
 };
 
 class PrimingTest : public ColdDriver, public CanvasTest {
@@ -62,6 +80,17 @@ TEST_F(PrimingTest, UntilTheCodeForTheFirstPicturesIsBuiltOnAThreadNoneIsBuiltIn
   const auto at = [&](int x, int y) { return picture.colors[std::size_t(y * picture.width + x)]; };
   EXPECT_EQ(at(270, 480), (Color{0, 0, 255, 255}));
   EXPECT_EQ(at(270 + 37, 480), (Color{255, 0, 0, 255}));
+}
+
+TEST_F(PrimingTest, TheSplashsKindsOfPictureAreDrawnInTheFirstPictureThatShows) {
+  AddBox(canvas).Require<Image>().SetSprite(MakeSprite(100, 60));
+  Node::Create("spinner").Add<Piece>(New<Flat>()).SetSortingOrder(1);
+  renderer.SetCounting(true);
+  do DrawSeconds();
+  while (!renderer.Showing());
+  if (!renderer.Priming()) GTEST_SKIP() << "Everything was built before the first picture showed";
+  DrawSeconds();
+  EXPECT_EQ(renderer.LastPicture().drawn.size(), 2U);
 }
 
 TEST_F(PrimingTest, APictureThatNeedsCodeStillBeingBuiltElsewhereIsNotDrawnAndTheLastStays) {
