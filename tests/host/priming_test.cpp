@@ -6,6 +6,7 @@
 #include "host/canvas_test.h"
 #include "host/render/draw_list.h"
 #include "host/render/drawable.h"
+#include "host/render/gl_context.h"
 #include "host/render/painter.h"
 #include "host/render/renderer.h"
 #include "host/render/screen.h"
@@ -158,6 +159,26 @@ TEST_F(PrimingTest, APictureOfAKindPrimedBeforeIsShownInAMaskAtOnceWithoutPrimin
   EXPECT_FALSE(renderer.Priming());
   const double again = DrawSeconds();
   EXPECT_LT(shown, again + 0.01) << "again " << again;
+}
+
+/// The driver loaded on a thread while the caller went on, as the game does as it starts.
+struct DriverLoadedAhead {
+  DriverLoadedAhead() { GlContext::LoadDriverAhead(); }
+};
+
+class DriverAheadTest : public DriverLoadedAhead, public CanvasTest {
+ protected:
+  OffscreenRenderer renderer;
+};
+
+TEST_F(DriverAheadTest, TheRendererMadeMeanwhileDrawsAndItsCodeIsBuilt) {
+  AddBox(canvas, Color{0, 0, 255, 255});
+  do renderer.Draw();
+  while (renderer.Priming());
+  // A second renderer, made once the driver that was loaded ahead was let go of, finds it still there.
+  OffscreenRenderer another;
+  const Pixels picture = another.Capture();
+  EXPECT_EQ(picture.colors[std::size_t(480 * picture.width + 270)], (Color{0, 0, 255, 255}));
 }
 
 }  // namespace
