@@ -11,6 +11,8 @@
 namespace {
 
 void Play(const LaunchOptions& options) {
+  // Meanwhile the game starts, and reads the splash's picture.
+  host::Window::LoadDriverAhead();
   Game game(options);
   host::Window window("Quillmar");
   host::Mixer::Current().OpenDevice();

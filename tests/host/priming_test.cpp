@@ -5,6 +5,9 @@
 #include "host/assets/sprite.h"
 #include "host/canvas_test.h"
 #include "host/render/draw_list.h"
+#include "host/render/drawable.h"
+#include "host/render/gl_context.h"
+#include "host/render/painter.h"
 #include "host/render/renderer.h"
 #include "host/render/screen.h"
 #include "host/ui/mask.h"
@@ -17,6 +20,22 @@ namespace {
 /// not run the game before, instead of taking it from the cache of earlier runs.
 struct ColdDriver {
   ColdDriver() { setenv("MESA_SHADER_CACHE_DISABLE", "true", 1); }
+};
+
+/// A picture without levels, of a size whose height alone is a power of two, as the splash's spinner is held.
+struct Flat final : Texture {
+  Pixels ReadPixels() const override { return {76, 128, std::vector<Color>(76 * 128, Color{0, 255, 0, 255})}; }
+  bool NeedsMipmaps() const override { return false; }
+};
+
+/// A texture over the middle of the screen.
+class Piece final : public Drawable {
+ public:
+  explicit Piece(Ref<const Texture> texture) : texture(std::move(texture)) {}
+  void Draw(Painter& painter) const override { painter.Quad(&*texture, {{-50, -50}, {50, 50}}, {255, 255, 255}); }
+
+ private:
+  Ref<const Texture> texture;
 };
 
 class PrimingTest : public ColdDriver, public CanvasTest {
@@ -62,6 +81,17 @@ TEST_F(PrimingTest, UntilTheCodeForTheFirstPicturesIsBuiltOnAThreadNoneIsBuiltIn
   const auto at = [&](int x, int y) { return picture.colors[std::size_t(y * picture.width + x)]; };
   EXPECT_EQ(at(270, 480), (Color{0, 0, 255, 255}));
   EXPECT_EQ(at(270 + 37, 480), (Color{255, 0, 0, 255}));
+}
+
+TEST_F(PrimingTest, TheSplashsKindsOfPictureAreDrawnInTheFirstPictureThatShows) {
+  AddBox(canvas).Require<Image>().SetSprite(MakeSprite(100, 60));
+  Node::Create("spinner").Add<Piece>(New<Flat>()).SetSortingOrder(1);
+  renderer.SetCounting(true);
+  do DrawSeconds();
+  while (!renderer.Showing());
+  if (!renderer.Priming()) GTEST_SKIP() << "Everything was built before the first picture showed";
+  DrawSeconds();
+  EXPECT_EQ(renderer.LastPicture().drawn.size(), 2U);
 }
 
 TEST_F(PrimingTest, APictureThatNeedsCodeStillBeingBuiltElsewhereIsNotDrawnAndTheLastStays) {
@@ -129,6 +159,26 @@ TEST_F(PrimingTest, APictureOfAKindPrimedBeforeIsShownInAMaskAtOnceWithoutPrimin
   EXPECT_FALSE(renderer.Priming());
   const double again = DrawSeconds();
   EXPECT_LT(shown, again + 0.01) << "again " << again;
+}
+
+/// The driver loaded on a thread while the caller went on, as the game does as it starts.
+struct DriverLoadedAhead {
+  DriverLoadedAhead() { GlContext::LoadDriverAhead(); }
+};
+
+class DriverAheadTest : public DriverLoadedAhead, public CanvasTest {
+ protected:
+  OffscreenRenderer renderer;
+};
+
+TEST_F(DriverAheadTest, TheRendererMadeMeanwhileDrawsAndItsCodeIsBuilt) {
+  AddBox(canvas, Color{0, 0, 255, 255});
+  do renderer.Draw();
+  while (renderer.Priming());
+  // A second renderer, made once the driver that was loaded ahead was let go of, finds it still there.
+  OffscreenRenderer another;
+  const Pixels picture = another.Capture();
+  EXPECT_EQ(picture.colors[std::size_t(480 * picture.width + 270)], (Color{0, 0, 255, 255}));
 }
 
 }  // namespace

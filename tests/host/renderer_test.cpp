@@ -846,6 +846,31 @@ TEST_F(RendererTest, APictureReadAheadAtTheSizeItIsDrawnIsReadOnceAndShowsAsTheW
   }
 }
 
+TEST_F(RendererTest, APictureReadAheadAtItsSizeAndShownWhileItIsTakenInIsNotReadAgain) {
+  // As the splash's picture may be when the first picture shows: read at the size it is drawn, and not all in yet.
+  constexpr int kLarge = 2400;
+  struct Green final : Texture {
+    Pixels ReadPixels() const override {
+      ++reads;
+      return {kLarge, kLarge, std::vector<Color>(std::size_t(kLarge) * kLarge, kGreen)};
+    }
+    Vec2 SizeBeforeReading() const override { return Vec2(kLarge); }
+    mutable std::atomic<int> reads = 0;
+  };
+  const auto picture = New<Green>();
+  TextureStore::ReadAhead(picture, Vec2(kLarge / 2));
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (picture->reads == 0 && std::chrono::steady_clock::now() < end) renderer.Draw();
+  // Its rows are handed to the thread that made its room, which fills them while this frame ends.
+  std::this_thread::sleep_for(std::chrono::milliseconds(600));
+  renderer.Draw();
+  ASSERT_TRUE(renderer.Preloading());
+  // Two texels to a pixel, as it was read.
+  Node::Create("picture").Add<SizedPicture>(picture, Vec2(kLarge / 2)).SetSortingOrder(0);
+  EXPECT_THAT(At(), Shows(kGreen));
+  EXPECT_EQ(picture->reads, 1);
+}
+
 TEST_F(RendererTest, APictureReadAheadSmallerThanItIsDrawnIsReadAgainWhole) {
   constexpr int kSide = Noise::kSide;
   // A pixel is two units: every texel to a pixel, read ahead at every other one.

@@ -22,6 +22,7 @@
 #include "host/audio/audio.h"
 #include "host/core/log.h"
 #include "host/core/string_utils.h"
+#include "host/render/gl_context.h"
 #include "host/render/screen.h"
 #include "host/scene/frame_time.h"
 #include "host/storage/files.h"
@@ -199,7 +200,10 @@ void Measure(LaunchOptions options) {
   options.dataDir = dataFolder.Path();
   options.localPort = server.Port();
 
+  // The local server's start is left out: a player's launch has none.
   const Stopwatch launch;
+  // As the game does as it starts, and not sooner, so that it counts.
+  host::GlContext::LoadDriverAhead();
   Driver game({.launch = options, .now = server.Now()});
   const bool soundOpen = OpenSound();
   FrameMeter meter(game.Network());

@@ -1,12 +1,71 @@
 #include "host/render/gl_context.h"
 
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
 #include <SDL.h>
+#include <dlfcn.h>
 
+#include <bit>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
 namespace host {
 namespace {
+
+/// The driver, loaded by a display of its own that nothing draws with, until the first context holds it too: letting
+/// go of that display sooner would unload the driver again.
+class DriverAhead {
+ public:
+  DriverAhead() = default;
+  DriverAhead(const DriverAhead&) = delete;
+  ~DriverAhead() { Wait(); }
+
+  void Start() {
+    const std::scoped_lock lock(mutex);
+    if (!thread.joinable() && !library) thread = std::thread([this] { Load(); });
+  }
+
+  /// Waits until it is loaded, if it is being loaded.
+  void Wait() {
+    const std::scoped_lock lock(mutex);
+    if (thread.joinable()) thread.join();
+  }
+
+  /// Once a context of the system's holds the driver.
+  void Release() {
+    Wait();
+    const std::scoped_lock lock(mutex);
+    if (display != EGL_NO_DISPLAY) terminate(display);
+    display = EGL_NO_DISPLAY;
+    if (library) dlclose(std::exchange(library, nullptr));
+  }
+
+ private:
+  void Load() {
+    library = dlopen("libEGL.so.1", RTLD_NOW | RTLD_LOCAL);
+    if (!library) return;
+    const auto getDisplay = std::bit_cast<PFNEGLGETPLATFORMDISPLAYPROC>(dlsym(library, "eglGetPlatformDisplay"));
+    const auto initialize = std::bit_cast<PFNEGLINITIALIZEPROC>(dlsym(library, "eglInitialize"));
+    terminate = std::bit_cast<PFNEGLTERMINATEPROC>(dlsym(library, "eglTerminate"));
+    if (!getDisplay || !initialize || !terminate) return;
+    // One that needs no window system, as any will do to load the driver.
+    const EGLDisplay surfaceless = getDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+    if (surfaceless != EGL_NO_DISPLAY && initialize(surfaceless, nullptr, nullptr)) display = surfaceless;
+  }
+
+  std::mutex mutex;
+  std::thread thread;
+  void* library = nullptr;
+  PFNEGLTERMINATEPROC terminate = nullptr;
+  EGLDisplay display = EGL_NO_DISPLAY;
+};
+
+DriverAhead& Ahead() {
+  static DriverAhead ahead;
+  return ahead;
+}
 
 void AskForGles3() {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -25,6 +84,7 @@ bool StartDriver(GlContext::Display display) {
     // With no window to close, an interrupt should end the program as it always does.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   }
+  Ahead().Wait();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
   AskForGles3();
   return SDL_GL_LoadLibrary(nullptr) == 0;
@@ -42,12 +102,15 @@ GlContext::GlContext(Display display, const std::string& title, Vec2 size, bool 
                               SDL_WINDOW_OPENGL | flags);
   }
   if (window) context = SDL_GL_CreateContext(window);
+  Ahead().Release();
   if (!context) {
     const std::string reason = SDL_GetError();
     Close();
     throw std::runtime_error("Cannot start OpenGL ES 3: " + reason);
   }
 }
+
+void GlContext::LoadDriverAhead() { Ahead().Start(); }
 
 std::unique_ptr<GlContext> GlContext::Share() const {
   SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);

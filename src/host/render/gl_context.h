@@ -22,6 +22,10 @@ class GlContext {
 
   SDL_Window* GetWindow() const { return window; }
 
+  /// Starts loading the system's driver on a thread of its own, for the first context to find it loaded: a software
+  /// driver's library takes tens of milliseconds to load, which the caller may spend on other work meanwhile.
+  static void LoadDriverAhead();
+
   /// Another context, on a hidden surface of its own, that shares this one's textures, buffers and programs, for
   /// another thread to make current. This one must be current, and stays so.
   std::unique_ptr<GlContext> Share() const;

@@ -28,6 +28,8 @@ constexpr Kind kPictureTallPowerOfTwo{true, true, false, true};
 constexpr Kind kPicturePowersOfTwo{true, true, true, true};
 constexpr Kind kPictureWidePowerOfTwo{true, true, true, false};
 constexpr Kind kFlat{true, false, false, false};
+/// A small picture that is never drawn smaller than it is keeps no levels, as the splash's spinner.
+constexpr Kind kFlatTallPowerOfTwo{true, false, false, true};
 constexpr std::array<Kind, 9> kKinds{kPlain,
                                      kPicture,
                                      kLetters,
@@ -36,7 +38,7 @@ constexpr std::array<Kind, 9> kKinds{kPlain,
                                      kPictureWidePowerOfTwo,
                                      kFlat,
                                      {true, false, true, false},
-                                     {true, false, false, true}};
+                                     kFlatTallPowerOfTwo};
 
 /// Each pass outside masks and inside one; a mask is only ever taken up inside one.
 constexpr std::pair<Pass, int> kColor{Pass::Color, 0};
@@ -53,14 +55,19 @@ struct Combination {
   std::pair<Pass, int> state;
 };
 
-/// What a splash draws: a picture, plain colour and letters.
-constexpr std::array kSplash{Combination{kPicture, kColor}, Combination{kPictureTallPowerOfTwo, kColor},
-                             Combination{kLetters, kColor}, Combination{kPlain, kColor}};
+/// What a splash's first pictures draw: its picture, its spinner, letters, and the small pictures that follow them.
+/// Its plain colour comes later, once the usual code is built too, and the fewer there are the sooner the first
+/// picture shows.
+constexpr std::array kSplash{Combination{kPicture, kColor}, Combination{kFlatTallPowerOfTwo, kColor},
+                             Combination{kLetters, kColor}, Combination{kFlat, kColor},
+                             Combination{kPictureTallPowerOfTwo, kColor}};
 /// What menus, pop-ups and bouts draw most, the first shown first: few enough to be ready by the time the first menus
-/// show.
+/// show. It holds all that the splash's stage does, as the renderer leaves that one behind once it takes this one.
 constexpr std::array kUsual{Combination{kPicture, kColor},
-                            Combination{kPictureTallPowerOfTwo, kColor},
+                            Combination{kFlatTallPowerOfTwo, kColor},
                             Combination{kLetters, kColor},
+                            Combination{kFlat, kColor},
+                            Combination{kPictureTallPowerOfTwo, kColor},
                             Combination{kPlain, kColor},
                             Combination{kPicturePowersOfTwo, kColor},
                             Combination{kPicture, kGrey},
@@ -72,7 +79,6 @@ constexpr std::array kUsual{Combination{kPicture, kColor},
                             Combination{kPicture, kMasked},
                             Combination{kPicturePowersOfTwo, kMask},
                             Combination{kPicturePowersOfTwo, kUnmask},
-                            Combination{kFlat, kColor},
                             Combination{kLetters, kMasked},
                             Combination{kPlain, kMasked},
                             Combination{kPlain, kMask},
@@ -155,11 +161,13 @@ std::optional<Programs> Build(std::span<const Combination> combinations, WarmUp:
   // An empty clip leaves every pixel as it was, the masks' included.
   glScissor(0, 0, 0, 0);
 
-  Programs programs = AllPrograms();
+  // Only the programs that its combinations draw with, as each takes a few milliseconds to build; the renderer builds
+  // any other that it comes to need.
+  Programs programs;
   for (const Combination& combination : combinations) {
     if (stopping) return std::nullopt;
     const auto [pass, maskDepth] = combination.state;
-    programs.at({pass, combination.kind.textured}).Use();
+    programs.try_emplace({pass, combination.kind.textured}, pass, combination.kind.textured).first->second.Use();
     std::optional<GlObject> texture;
     if (combination.kind.textured) texture = MakeTexture(combination.kind);
     SetMasking({nullptr, pass, maskDepth});
@@ -174,15 +182,25 @@ std::optional<Programs> Build(std::span<const Combination> combinations, WarmUp:
 WarmUp::WarmUp(const GlContext& renderers, Target target) {
   stages = Stages().size();
   built.resize(stages);
-  for (std::size_t stage = 0; stage < stages; ++stage) contexts.push_back(renderers.Share());
-  for (std::size_t stage = 0; stage < stages; ++stage) {
-    threads.emplace_back([this, target, stage] { Run(stage, target); });
+  contexts.resize(stages);
+  // Each stage begins as soon as its context is made, as making one takes a few milliseconds.
+  try {
+    for (std::size_t stage = 0; stage < stages; ++stage) {
+      contexts[stage] = renderers.Share();
+      threads.emplace_back([this, target, stage] { Run(stage, target); });
+    }
+  } catch (...) {
+    Stop();
+    throw;
   }
 }
 
-WarmUp::~WarmUp() {
+WarmUp::~WarmUp() { Stop(); }
+
+void WarmUp::Stop() {
   stopping = true;
   for (std::thread& thread : threads) thread.join();
+  threads.clear();
 }
 
 void WarmUp::Run(std::size_t stage, Target target) {

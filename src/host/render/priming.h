@@ -57,6 +57,8 @@ class WarmUp {
 
  private:
   void Run(std::size_t stage, Target target);
+  /// Has the threads stop between two draws, and waits for them.
+  void Stop();
 
   std::size_t stages = 0;
   std::vector<std::unique_ptr<GlContext>> contexts;

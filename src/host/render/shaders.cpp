@@ -81,14 +81,6 @@ Shader::~Shader() { glDeleteProgram(program); }
 
 void Shader::Use() const { glUseProgram(program); }
 
-Programs AllPrograms() {
-  Programs programs;
-  for (const Pass pass : {Pass::Color, Pass::Grey, Pass::BeginMask, Pass::EndMask}) {
-    for (const bool textured : {false, true}) programs.try_emplace({pass, textured}, pass, textured);
-  }
-  return programs;
-}
-
 void SetUpDrawing() {
   DescribeAttribute(Shader::kPosition, 4, GL_FLOAT, offsetof(Vertex, position));
   DescribeAttribute(Shader::kUv, 2, GL_FLOAT, offsetof(Vertex, uv));

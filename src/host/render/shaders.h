@@ -27,8 +27,6 @@ class Shader {
 /// By pass, and whether there is a texture.
 using Programs = std::map<std::pair<Pass, bool>, Shader>;
 
-/// Every program that the renderer may use.
-Programs AllPrograms();
 /// In the current context: reads vertices from the bound vertex buffer, and blends as every picture does. A vertex
 /// array must be bound.
 void SetUpDrawing();

@@ -168,8 +168,10 @@ std::vector<Ref<const Texture>> TextureStore::Prepare(std::span<const Batch> bat
     if (!texture || entries.contains(texture)) continue;
     if (const auto preload = findPreload(texture); preload != preloading.end()) {
       // Shown before its turn came, so it is taken whole in this frame: with all its levels too, as one on its way
-      // without the largest was fitted to how its former loading was drawn.
-      LoadWhole(*preload);
+      // without the largest was fitted to how its former loading was drawn. One read with the levels that this picture
+      // draws, as the splash's picture read ahead at its size is, is taken as it is: reading it again whole held the
+      // frame up for the whole decoding of a large picture.
+      if (!ReadAsDrawn(*preload)) LoadWhole(*preload);
       if (!preload->decoding.valid() && preload->levels->empty()) {
         preload->decoding = StartDecoding(*texture, {});
         preload->decoded = {};
@@ -329,6 +331,17 @@ void TextureStore::Collect(Preload& preload) {
   preload.inRoom = decoded->inRoom;
   // Its levels are in the room alone, so other levels are read again.
   preload.consumed = preload.consumed || preload.inRoom;
+}
+
+bool TextureStore::ReadAsDrawn(Preload& preload) {
+  // Only pictures with levels have steps; one without is read on this thread as it is collected.
+  const auto steps = unloadedSteps.find(&*preload.source);
+  if (steps == unloadedSteps.end()) return false;
+  if (preload.decoding.valid() && IsReady(preload.decoding)) Collect(preload);
+  const bool begun = preload.decoding.valid() || !preload.levels->empty();
+  if (!begun || preload.failed) return false;
+  const int unused = UnusedLevels(steps->second.finest, kAnyLevels);
+  return Held{std::size_t(unused), NeedsSmallerLevels(steps->second.coarsest, unused)}.Within(preload.decoded);
 }
 
 void TextureStore::FitToCovered(std::span<const Batch> hidden) {

@@ -230,6 +230,8 @@ class TextureStore {
   void Hold(Preload& preload, Held held);
   /// Has a preload that would leave out levels take them all.
   void LoadWhole(Preload& preload) { Hold(preload, {}); }
+  /// Whether it is decoded, or being decoded, with all the levels that the current list draws of it.
+  bool ReadAsDrawn(Preload& preload);
   /// Fits preloads that have not begun to how the covered batches draw them.
   void FitToCovered(std::span<const Batch> hidden);
 

@@ -139,4 +139,6 @@ int FramePacer::WaitForFrames() {
   return int(std::min<long>(late + 1, kMostFrames));
 }
 
+void Window::LoadDriverAhead() { GlContext::LoadDriverAhead(); }
+
 }  // namespace host

@@ -14,6 +14,10 @@ class Window {
   explicit Window(const std::string& title);
   ~Window();
 
+  /// Starts loading the system's OpenGL driver on a thread, so that a window made after the caller's other start-up
+  /// work finds it loaded.
+  static void LoadDriverAhead();
+
   /// Hands the mouse, the keys and typed text to the input. Returns false once the player has closed the window.
   bool PumpEvents();
   /// Hands the current scene to the renderer's thread, which draws and shows it while the next frame runs; returns once
