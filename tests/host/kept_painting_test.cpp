@@ -815,38 +815,41 @@ TEST_F(LastingListTest, AfterEachKindOfChangeAKeptListIsOneMadeAfresh) {
          camera.GetNode().SetPosition({0, 0, -5000});
        }},
   };
-  for (const Case& each : cases) {
-    SCOPED_TRACE(each.what);
-    ListedTree tree(canvas);
-    if (each.before) each.before(tree);
-    Frames();
-    DrawList kept;
-    kept.Build(screen::Size());
-    const DrawList before = kept;
-    TouchedOnAGrid();
+  // A change after a list that was itself all kept finds what it keeps of the nodes under it from the copies.
+  for (const Case& each : cases)
+    for (const int keptBefore : {1, 2}) {
+      SCOPED_TRACE(each.what);
+      SCOPED_TRACE(keptBefore);
+      ListedTree tree(canvas);
+      if (each.before) each.before(tree);
+      Frames();
+      DrawList kept;
+      for (int build = 0; build < keptBefore; ++build) kept.Build(screen::Size());
+      const DrawList before = kept;
+      TouchedOnAGrid();
 
-    each.change(tree);
-    Frames();
-    kept.Build(screen::Size());
-    const std::vector<Node*> touched = TouchedOnAGrid();
-    ForgetKeptLayers();
-    const std::vector<Node*> touchedAfresh = TouchedOnAGrid();
-    ForgetKeptLayers();
-    DrawList fresh;
-    fresh.Build(screen::Size());
-    // A thousandth of a pixel.
-    EXPECT_TRUE(SameLists(kept, fresh, 2e-6f));
-    EXPECT_FALSE(SameLists(before, fresh, 2e-6f));
-    EXPECT_EQ(touched, touchedAfresh);
+      each.change(tree);
+      Frames();
+      kept.Build(screen::Size());
+      const std::vector<Node*> touched = TouchedOnAGrid();
+      ForgetKeptLayers();
+      const std::vector<Node*> touchedAfresh = TouchedOnAGrid();
+      ForgetKeptLayers();
+      DrawList fresh;
+      fresh.Build(screen::Size());
+      // A thousandth of a pixel.
+      EXPECT_TRUE(SameLists(kept, fresh, 2e-6f));
+      EXPECT_FALSE(SameLists(before, fresh, 2e-6f));
+      EXPECT_EQ(touched, touchedAfresh);
 
-    tree.holder.Destroy();
-    tree.overlay.Destroy();
-    camera.GetNode().SetPosition({0, 0, -10});
-    camera.SetOrthographicSize(screen::kDesignSize.y / 2);
-    camera.SetOrthographic(true);
-    camera.SetFarClip(1000);
-    Frames();
-  }
+      tree.holder.Destroy();
+      tree.overlay.Destroy();
+      camera.GetNode().SetPosition({0, 0, -10});
+      camera.SetOrthographicSize(screen::kDesignSize.y / 2);
+      camera.SetOrthographic(true);
+      camera.SetFarClip(1000);
+      Frames();
+    }
 }
 
 }  // namespace

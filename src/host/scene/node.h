@@ -138,13 +138,6 @@ class Node final : public SceneObject {
   /// Ends the current stamp and returns it: all changes from here on are later.
   static std::uint64_t NewStamp() { return stamp++; }
 
-  /// Where one part of the host notes what it kept of the subtree, and under which stamp.
-  struct KeptNotes {
-    std::uint64_t stamp = 0;
-    std::uint32_t index = 0;
-  };
-  KeptNotes& Kept() const { return kept; }
-
  private:
   friend class Scene;
 
@@ -176,7 +169,6 @@ class Node final : public SceneObject {
   inline static std::uint64_t stamp = 1;
   /// A new node counts as changed.
   mutable std::uint64_t changedAt = stamp;
-  mutable KeptNotes kept;
   mutable glm::mat4 worldMatrix{1};
   mutable bool worldIsStale = true;
 
