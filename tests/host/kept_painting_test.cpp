@@ -44,6 +44,25 @@ testing::AssertionResult SameLists(const DrawList& a, const DrawList& b, float w
   return testing::AssertionSuccess();
 }
 
+/// Whether each batch that a list tells is a copy of one of the list built before it holds the same triangles as that.
+testing::AssertionResult CopiesAreAlike(const DrawList& list, const DrawList& before) {
+  if (list.SerialBefore() != before.Serial()) return testing::AssertionFailure() << "built after another list";
+  for (std::size_t at = 0; at < list.batches.size(); ++at) {
+    const std::uint32_t from = list.CopiedFrom(at);
+    if (from == DrawList::kNotCopied) continue;
+    const Batch& batch = list.batches[at];
+    const Batch& was = before.batches[from];
+    bool alike = batch.state == was.state && batch.indexCount == was.indexCount;
+    for (std::uint32_t index = 0; alike && index < batch.indexCount; ++index) {
+      const Vertex& x = list.vertices[list.indices[batch.firstIndex + index]];
+      const Vertex& y = before.vertices[before.indices[was.firstIndex + index]];
+      alike = x.position == y.position && x.uv == y.uv && x.color == y.color;
+    }
+    if (!alike) return testing::AssertionFailure() << "batch " << at << " is no copy of " << from;
+  }
+  return testing::AssertionSuccess();
+}
+
 /// A change to a drawable or to the node above it, after which a list must show what a drawable that never painted
 /// before shows, and no longer what the list showed before.
 template <class Shown>
@@ -815,38 +834,42 @@ TEST_F(LastingListTest, AfterEachKindOfChangeAKeptListIsOneMadeAfresh) {
          camera.GetNode().SetPosition({0, 0, -5000});
        }},
   };
-  for (const Case& each : cases) {
-    SCOPED_TRACE(each.what);
-    ListedTree tree(canvas);
-    if (each.before) each.before(tree);
-    Frames();
-    DrawList kept;
-    kept.Build(screen::Size());
-    const DrawList before = kept;
-    TouchedOnAGrid();
+  // A change after a list that was itself all kept finds what it keeps of the nodes under it from the copies.
+  for (const Case& each : cases)
+    for (const int keptBefore : {1, 2}) {
+      SCOPED_TRACE(each.what);
+      SCOPED_TRACE(keptBefore);
+      ListedTree tree(canvas);
+      if (each.before) each.before(tree);
+      Frames();
+      DrawList kept;
+      for (int build = 0; build < keptBefore; ++build) kept.Build(screen::Size());
+      const DrawList before = kept;
+      TouchedOnAGrid();
 
-    each.change(tree);
-    Frames();
-    kept.Build(screen::Size());
-    const std::vector<Node*> touched = TouchedOnAGrid();
-    ForgetKeptLayers();
-    const std::vector<Node*> touchedAfresh = TouchedOnAGrid();
-    ForgetKeptLayers();
-    DrawList fresh;
-    fresh.Build(screen::Size());
-    // A thousandth of a pixel.
-    EXPECT_TRUE(SameLists(kept, fresh, 2e-6f));
-    EXPECT_FALSE(SameLists(before, fresh, 2e-6f));
-    EXPECT_EQ(touched, touchedAfresh);
+      each.change(tree);
+      Frames();
+      kept.Build(screen::Size());
+      const std::vector<Node*> touched = TouchedOnAGrid();
+      ForgetKeptLayers();
+      const std::vector<Node*> touchedAfresh = TouchedOnAGrid();
+      ForgetKeptLayers();
+      DrawList fresh;
+      fresh.Build(screen::Size());
+      // A thousandth of a pixel.
+      EXPECT_TRUE(SameLists(kept, fresh, 2e-6f));
+      EXPECT_FALSE(SameLists(before, fresh, 2e-6f));
+      EXPECT_TRUE(CopiesAreAlike(kept, before));
+      EXPECT_EQ(touched, touchedAfresh);
 
-    tree.holder.Destroy();
-    tree.overlay.Destroy();
-    camera.GetNode().SetPosition({0, 0, -10});
-    camera.SetOrthographicSize(screen::kDesignSize.y / 2);
-    camera.SetOrthographic(true);
-    camera.SetFarClip(1000);
-    Frames();
-  }
+      tree.holder.Destroy();
+      tree.overlay.Destroy();
+      camera.GetNode().SetPosition({0, 0, -10});
+      camera.SetOrthographicSize(screen::kDesignSize.y / 2);
+      camera.SetOrthographic(true);
+      camera.SetFarClip(1000);
+      Frames();
+    }
 }
 
 }  // namespace

@@ -102,6 +102,10 @@ void DrawList::Build(Vec2 pixels) {
   indices.clear();
   batches.clear();
   turns.clear();
+  origins.clear();
+  static std::uint64_t builds = 0;
+  serialBefore = complete ? serial : 0;
+  serial = ++builds;
   // Read before any painting, which takes what was found up to here: what is found later shows in the next list.
   const std::uint64_t partsFound = Texture::PaintedPartsFound();
   keepsBefore = complete && pixels == sizeBefore && partsFound == partsFoundBefore;
@@ -200,6 +204,11 @@ void DrawList::AddAgain() {
     if (end <= first) continue;
     if (batches.empty() || batches.back().state != batch->state) {
       batches.push_back({batch->state, std::uint32_t(indices.size())});
+      // Whole, it is a copy while nothing joins it.
+      if (first == batch->firstIndex && end == batch->firstIndex + batch->indexCount) {
+        origins.resize(batches.size() - 1, kNotCopied);
+        origins.push_back(std::uint32_t(batch - batchesBefore.begin()));
+      }
     }
     for (std::uint32_t at = first; at < end; ++at) indices.push_back(indicesBefore[at] + move);
     batches.back().indexCount += end - first;
@@ -229,7 +238,15 @@ void DrawList::CopySince(const Mark& mark, ListPiece& piece) const {
   if (!FindShapes(piece.indices, piece.vertices.size(), piece.shapes)) piece.shapes.clear();
 }
 
+std::uint32_t DrawList::CopiedFrom(std::size_t batch) const {
+  if (batch >= origins.size() || origins[batch] == kNotCopied) return kNotCopied;
+  const Batch& before = batchesBefore[origins[batch]];
+  return before.indexCount == batches[batch].indexCount && before.state == batches[batch].state ? origins[batch]
+                                                                                                : kNotCopied;
+}
+
 void DrawList::TakeBack(const Mark& mark) {
+  if (origins.size() > mark.batches) origins.resize(mark.batches);
   vertices.resize(mark.vertices);
   indices.resize(mark.indices);
   batches.resize(mark.batches);

@@ -102,6 +102,15 @@ struct DrawList {
   /// Takes out what was added since the mark.
   void TakeBack(const Mark& mark);
 
+  /// Tells the lists apart, and one build of a list from the next: what this one was built as, and what it was the
+  /// time before.
+  std::uint64_t Serial() const { return serial; }
+  std::uint64_t SerialBefore() const { return serialBefore; }
+  static constexpr std::uint32_t kNotCopied = ~std::uint32_t(0);
+  /// The batch of the list built before that a batch of this one is a copy of, triangle for triangle and but for where
+  /// its vertices lie in the list, or `kNotCopied`.
+  std::uint32_t CopiedFrom(std::size_t batch) const;
+
   Vec2 pictureSize{0};
   std::vector<Vertex> vertices;
   std::vector<std::uint32_t> indices;
@@ -150,6 +159,11 @@ struct DrawList {
   std::vector<Vertex> verticesBefore;
   std::vector<std::uint32_t> indicesBefore;
   std::vector<Batch> batchesBefore;
+  /// For each batch that a stretch added again began, the one of the list before that it began as; `kNotCopied` for
+  /// the others.
+  std::vector<std::uint32_t> origins;
+  std::uint64_t serial = 0;
+  std::uint64_t serialBefore = 0;
   std::vector<Turn> turnsBefore;
   std::vector<Turn> turns;
   std::uint64_t walkBefore = 0;

@@ -203,11 +203,18 @@ struct KeptTree {
   }
 };
 
+/// Where a child's last walk is.
+struct HeardWalk {
+  const Node* node;
+  std::uint32_t walk;
+};
+
 /// The last walk and the one before, whose memory the next one takes. One for the tree of the current scene, drawn and
 /// touched alike.
 struct KeptTrees {
   KeptTree last;
   KeptTree next;
+  std::vector<HeardWalk> heard;
 };
 
 KeptTrees& Kept() {
@@ -254,7 +261,8 @@ class Collector {
     keepsAny = last.stamp != 0 && last.screenSize == next.screenSize;
     keepsWorld = keepsAny && last.camera == next.camera;
     movesWorld = keepsAny && last.camera.SameButPlace(next.camera);
-    for (const Ref<Node>& node : Scene::Current().TopLevel()) Visit(*node, {});
+    heard.clear();
+    VisitAll(Scene::Current().TopLevel(), {}, LastWalksUnder(last.walks.size(), 0));
     Lay();
     std::swap(last, next);
     return last.stamp;
@@ -282,12 +290,38 @@ class Collector {
     });
   }
 
-  /// Adds again what the last walk of the subtree added, where that still holds.
-  bool AddKept(const Node& node, const Context& above) {
-    const Node::KeptNotes& notes = node.Kept();
-    if (notes.stamp != last.stamp || !keepsAny || node.ChangedAt() > last.stamp) return false;
+  static constexpr std::uint32_t kNoWalk = ~std::uint32_t(0);
+
+  /// Notes in `heard` the last walks of the children of a node, whose walks lie in [first, end) of the last walk, in
+  /// the order of the walk, and returns where they begin there. Each walk holds those of the subtrees under it, so the
+  /// one before a child's is that of the child before it. The nodes under a subtree added again are never touched.
+  std::size_t LastWalksUnder(std::size_t end, std::size_t first) {
+    const std::size_t base = heard.size();
+    for (std::size_t at = end; at > first;) {
+      const KeptWalk& walk = last.walks[at - 1];
+      heard.push_back({walk.node, std::uint32_t(at - 1)});
+      at = walk.firstWalk;
+    }
+    std::reverse(heard.begin() + std::ptrdiff_t(base), heard.end());
+    seek = base;
+    return base;
+  }
+
+  /// The last walk of a child among those noted from `base` on, usually the next one.
+  std::uint32_t LastWalkOf(const Node& node, std::size_t base) {
+    for (std::size_t tries = 0, count = heard.size() - base; tries < count; ++tries, ++seek) {
+      if (seek >= heard.size()) seek = base;
+      if (heard[seek].node == &node) return heard[seek++].walk;
+    }
+    return kNoWalk;
+  }
+
+  /// Adds again what the last walk of the subtree added, where that still holds. A node at the place of one taken away
+  /// counts as changed, so a walk of another node is never taken for its own.
+  bool AddKept(const Node& node, const Context& above, std::uint32_t lastWalk) {
+    if (lastWalk == kNoWalk || !keepsAny || node.ChangedAt() > last.stamp) return false;
     if (!above.overlay && !movesWorld) return false;
-    const KeptWalk& walk = last.walks[notes.index];
+    const KeptWalk& walk = last.walks[lastWalk];
     if (!SameButPlace(walk.above, above)) return false;
     const Layer* layer = above.layer ? &next.layers[*above.layer] : nullptr;
     if (layer && (layer->overlay != walk.layerOverlay || layer->onScreen != walk.layerOnScreen)) return false;
@@ -320,7 +354,7 @@ class Collector {
     }
     // The walks under it are kept too, so that a change under it later walks only what changed.
     const auto firstWalk = std::uint32_t(next.walks.size());
-    for (std::uint32_t at = walk.firstWalk; at < notes.index; ++at) {
+    for (std::uint32_t at = walk.firstWalk; at < lastWalk; ++at) {
       KeptWalk inner = last.walks[at];
       inner.firstItem = inner.firstItem - walk.firstItem + firstItem;
       inner.endItem = inner.endItem - walk.firstItem + firstItem;
@@ -333,7 +367,7 @@ class Collector {
         inner.above.drawOffset += above.drawOffset - walk.above.drawOffset;
         if (layer) inner.layerToClip = layer->worldToClip;
       }
-      Note(*inner.node, inner);
+      next.walks.push_back(inner);
     }
     if (walk.narrows) ++narrowings;
     KeptWalk again = walk;
@@ -344,20 +378,27 @@ class Collector {
     again.endItem = std::uint32_t(next.items.size());
     again.firstLayer = firstLayer;
     again.endLayer = std::uint32_t(next.layers.size());
-    Note(node, again);
+    next.walks.push_back(again);
     return true;
   }
 
-  void Note(const Node& node, const KeptWalk& walk) {
-    node.Kept() = {next.stamp, std::uint32_t(next.walks.size())};
-    next.walks.push_back(walk);
+  /// Visits nodes of one parent whose last walks are noted in `heard` from `base` on, and forgets those then.
+  void VisitAll(std::span<const Ref<Node>> nodes, const Context& above, std::size_t base) {
+    for (const Ref<Node>& node : nodes) {
+      // Only a node with children has its walk kept.
+      const std::uint32_t lastWalk = node->ChildCount() > 0 && node->IsActive() ? LastWalkOf(*node, base) : kNoWalk;
+      const std::size_t seeking = seek;
+      Visit(*node, above, lastWalk);
+      seek = seeking;
+    }
+    heard.resize(base);
   }
 
-  void Visit(const Node& node, const Context& above) {
+  void Visit(const Node& node, const Context& above, std::uint32_t lastWalk) {
     if (!node.IsActive()) return;
     // A node without children is walked as quickly as its walk is kept.
     const bool keeps = node.ChildCount() > 0;
-    if (keeps && AddKept(node, above)) return;
+    if (keeps && AddKept(node, above, lastWalk)) return;
     KeptWalk walk{&node, above};
     if (above.layer) {
       const Layer& layer = next.layers[*above.layer];
@@ -369,7 +410,7 @@ class Collector {
     walk.firstLayer = std::uint32_t(next.layers.size());
     walk.firstWalk = std::uint32_t(next.walks.size());
     const std::uint32_t narrowingsBefore = narrowings;
-    Walk(node, above);
+    Walk(node, above, keeps ? lastWalk : kNoWalk);
     if (!keeps) return;
     walk.endItem = std::uint32_t(next.items.size());
     walk.endLayer = std::uint32_t(next.layers.size());
@@ -378,10 +419,10 @@ class Collector {
     walk.movable = walk.endLayer == walk.firstLayer && !walk.narrows &&
                    std::none_of(next.items.begin() + walk.firstItem, next.items.end(),
                                 [](const KeptItem& kept) { return kept.item.backdrop; });
-    Note(node, walk);
+    next.walks.push_back(walk);
   }
 
-  void Walk(const Node& node, const Context& above) {
+  void Walk(const Node& node, const Context& above, std::uint32_t lastWalk) {
     const Traits traits = TraitsOf(node);
     if (traits.canvas && !traits.canvas->IsEnabled()) return;
 
@@ -396,7 +437,8 @@ class Collector {
     if (masks || traits.clips) NarrowClip(node, context);
 
     if (masks) AddItem(LayerItem::Turn::BeginMask, *shape, context);
-    for (const Ref<Node>& child : node.Children()) Visit(*child, context);
+    VisitAll(node.Children(), context,
+             lastWalk == kNoWalk ? heard.size() : LastWalksUnder(lastWalk, last.walks[lastWalk].firstWalk));
     if (masks) AddItem(LayerItem::Turn::EndMask, *shape, context);
   }
 
@@ -524,6 +566,9 @@ class Collector {
   bool movesWorld = false;
   /// How many clips the walk has narrowed so far.
   std::uint32_t narrowings = 0;
+  /// The last walks of the children of each node being walked, outermost first, and where the next is sought.
+  std::vector<HeardWalk>& heard = Kept().heard;
+  std::size_t seek = 0;
 };
 
 }  // namespace

@@ -507,22 +507,34 @@ void TextureStore::FitLevels(const DrawList& list, Vec2 pixels) {
     std::erase_if(fits, [](const auto& fit) { return !fit.second.source.Lock(); });
   }
   unloadedSteps.clear();
+  // Those of a batch copied from the list fitted last are those it had there.
+  const bool stepsKept = stepsSerial != 0 && stepsSerial == list.SerialBefore() && stepsPixels == pixels;
+  std::swap(stepsBefore, stepsNow);
+  stepsNow.assign(list.batches.size(), {});
+  const auto stepsOf = [&](std::size_t at, Vec2 texels) {
+    const std::uint32_t from = stepsKept ? list.CopiedFrom(at) : DrawList::kNotCopied;
+    if (from < stepsBefore.size() && stepsBefore[from].texels == texels) return stepsNow[at] = stepsBefore[from];
+    return stepsNow[at] = {texels, StepsOf(list, list.batches[at], texels, pixels)};
+  };
+  stepsSerial = list.Serial();
+  stepsPixels = pixels;
   std::vector<const Texture*> shown;
-  for (const Batch& batch : list.batches) {
+  for (std::size_t at = 0; at < list.batches.size(); ++at) {
+    const Batch& batch = list.batches[at];
     const Texture* texture = batch.state.texture;
     if (!texture || !texture->NeedsMipmaps()) continue;
     const auto found = entries.find(texture);
     if (found == entries.end()) {
       const Vec2 size = texture->SizeBeforeReading();
       if (size.x <= 0 || size.y <= 0) continue;
-      const Steps these = StepsOf(list, batch, size, pixels);
+      const Steps these = stepsOf(at, size).steps;
       Steps& steps = unloadedSteps.try_emplace(texture, Steps{kInfinite, 0}).first->second;
       steps = {std::min(steps.finest, these.finest), std::max(steps.coarsest, these.coarsest)};
       continue;
     }
     Entry& entry = found->second;
     if (entry.levels < 2) continue;
-    const Steps steps = StepsOf(list, batch, entry.size, pixels);
+    const Steps steps = stepsOf(at, entry.size).steps;
     if (std::isinf(steps.finest)) continue;
     Fit& fit = fits.try_emplace(texture, Fit{entry.source}).first->second;
     fit.finestStep = std::min(fit.finestStep, steps.finest);

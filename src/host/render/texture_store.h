@@ -270,6 +270,15 @@ class TextureStore {
   /// How the last list fitted draws each texture with mipmaps that is not loaded.
   std::unordered_map<const Texture*, Steps> unloadedSteps;
   std::unordered_map<const Texture*, Fit> fits;
+  /// The steps that the last list fitted took in each of its batches, so that a batch copied from it into the next list
+  /// takes them over rather than working them out again; texels of 0 where none were found.
+  struct BatchSteps {
+    Vec2 texels{0};
+    Steps steps;
+  };
+  std::vector<BatchSteps> stepsBefore, stepsNow;
+  std::uint64_t stepsSerial = 0;
+  Vec2 stepsPixels{0};
   /// Those of textures gone are swept out only after so many pictures.
   static constexpr int kPicturesBetweenSweeps = 256;
   int picturesSinceFitsSwept = 0;

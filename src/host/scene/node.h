@@ -138,13 +138,6 @@ class Node final : public SceneObject {
   /// Ends the current stamp and returns it: all changes from here on are later.
   static std::uint64_t NewStamp() { return stamp++; }
 
-  /// Where one part of the host notes what it kept of the subtree, and under which stamp.
-  struct KeptNotes {
-    std::uint64_t stamp = 0;
-    std::uint32_t index = 0;
-  };
-  KeptNotes& Kept() const { return kept; }
-
  private:
   friend class Scene;
 
@@ -165,6 +158,14 @@ class Node final : public SceneObject {
   std::string name;
   /// For a node at the top level this is the scene's hidden root, the only living node without a parent.
   Node* parent = nullptr;
+  // What a walk of the tree reads of every node lies together, ahead of the rest.
+  bool active = true;
+  bool activeInHierarchy = false;
+  bool smoothed = false;
+  bool doomed = false;
+  inline static std::uint64_t stamp = 1;
+  /// A new node counts as changed.
+  mutable std::uint64_t changedAt = stamp;
   std::vector<Ref<Node>> children;
   std::vector<Ref<Component>> components;
 
@@ -173,17 +174,8 @@ class Node final : public SceneObject {
   Vec3 rotation{0};
   Vec3 lastFixedMove{0};
   mutable ComponentNotes notes;
-  inline static std::uint64_t stamp = 1;
-  /// A new node counts as changed.
-  mutable std::uint64_t changedAt = stamp;
-  mutable KeptNotes kept;
   mutable glm::mat4 worldMatrix{1};
   mutable bool worldIsStale = true;
-
-  bool active = true;
-  bool activeInHierarchy = false;
-  bool smoothed = false;
-  bool doomed = false;
 };
 
 }  // namespace host
