@@ -54,6 +54,8 @@ Json StartUp(Call& call) {
 Json GiftsAtLoad(Call& call) {
   Account& account = call.Player(call.Segment(0));
   const Json gifts = MyGifts(call.world, account);
+  // The load asks for them once, so it is counted here.
+  ++account.logins;
   account.gifts.clear();
   return gifts;
 }
