@@ -81,6 +81,48 @@ TEST_F(AllProgress, TheLastBossWinsTheNextBelt) {
   EXPECT_FALSE(game->Find("RateUs"));
 }
 
+class AllProgressOverEachTransport : public AllProgress, public testing::WithParamInterface<std::string> {};
+
+INSTANTIATE_TEST_SUITE_P(, AllProgressOverEachTransport, testing::Values("rest", "socketOld", "socket"));
+
+// The server draws a waiting chest's particles anew at a belt rise, so the game's copy must follow.
+TEST_P(AllProgressOverEachTransport, AChestThatWaitedThroughTheBeltOpensWithTheServersPrizes) {
+  if (GetParam() != "rest") UseTransport(GetParam());
+  SignUp("yellow");
+  server.Post("debug/addchest", Json::Object{{"playerId", account.id}, {"chestType", "gold"}});
+  GrantMedals(kAllMedals);
+  const auto waiting = [&] {
+    return server.Get("chest/getmy/" + account.id)["parram"]["collection"]
+        .Elements()
+        .at(1)["collection"]
+        .Elements()
+        .at(0)
+        .Dump();
+  };
+  const std::string before = waiting();
+  Launch();
+  UntilMainMenu();
+  BeatBoss("yellow");
+  ExpectNewBelt("orange", 2);
+  ASSERT_NE(waiting(), before) << "the server drew the chest anew";
+
+  // The first touch after the belt's screen goes unanswered, so the slot is touched again if need be.
+  for (int tap = 0; tap < 2 && !game->Find("ChestUnlocker/frame/Keys"); ++tap) {
+    game->Tap("GoldSlot/bgGlass");
+    game->Seconds(1);
+  }
+  Shot("waited_chest_offer");
+  game->Tap("ChestUnlocker/frame/Keys");
+  game->Until("ChestMiddleScreen");
+  game->Seconds(2.5f);
+  for (int tap = 0; tap < 20 && game->Find("ChestMiddleScreen"); ++tap) {
+    game->Tap("ChestMiddleScreen/uiElements/tap");
+    game->Seconds(1.6f);
+  }
+  EXPECT_FALSE(game->Find("ChestMiddleScreen"));
+  ExpectInStepWithServer();
+}
+
 TEST_F(AllProgress, ABeltThatCannotBeFetchedIsWonByTheReload) {
   StartWithMedals("yellow", kAllMedals);
   AnswerWith("getwonbelt", {.status = 500});
