@@ -14,6 +14,7 @@
 #include "items/model/ability.h"
 #include "items/model/character.h"
 #include "items/model/skin.h"
+#include "play/beside.h"
 #include "play/tournament_test.h"
 #include "progression/all_progress/progress_commands.h"
 #include "progression/model/tournament.h"
@@ -106,11 +107,12 @@ TEST_P(AllProgressOverEachTransport, AChestThatWaitedThroughTheBeltOpensWithTheS
   ExpectNewBelt("orange", 2);
   ASSERT_NE(waiting(), before) << "the server drew the chest anew";
 
-  // The first touch after the belt's screen goes unanswered, so the slot is touched again if need be.
-  for (int tap = 0; tap < 2 && !game->Find("ChestUnlocker/frame/Keys"); ++tap) {
-    game->Tap("GoldSlot/bgGlass");
-    game->Seconds(1);
-  }
+  // From the orange belt on, the request for a rating stands in front.
+  ASSERT_TRUE(game->Find("RateUs"));
+  TapOn(*game, "RateUs/Blocker/blocker");
+  game->Seconds(1);
+  game->Tap("GoldSlot/bgGlass");
+  game->Seconds(1);
   Shot("waited_chest_offer");
   game->Tap("ChestUnlocker/frame/Keys");
   game->Until("ChestMiddleScreen");
