@@ -49,6 +49,28 @@ Json StartUp(Call& call) {
   return bundle;
 }
 
+// The socket transports load the gifts and the medals one by one, and what the game is handed it shows once, as it does
+// the bundle's.
+Json GiftsAtLoad(Call& call) {
+  Account& account = call.Player(call.Segment(0));
+  const Json gifts = MyGifts(call.world, account);
+  // The load asks for them once, so it is counted here.
+  ++account.logins;
+  account.gifts.clear();
+  return gifts;
+}
+
+/// The line is the same for a rival's profile, whose medals are only read.
+Json MedalsAtLoad(Call& call) {
+  if (const std::optional<Account> rival = RivalAccount(call.world, call.Segment(0))) {
+    return MyMedals(call.world, *rival);
+  }
+  Account& account = call.Player(call.Segment(0));
+  const Json medals = MyMedals(call.world, account);
+  for (Badge& badge : account.badges) badge.seen = true;
+  return medals;
+}
+
 Json CurrentRanks(Call& call) {
   constexpr std::string_view kSuffix = "_Global";
   const Content& content = call.world.content;
@@ -102,6 +124,9 @@ void AddReads(Operations& operations) {
 
       {"GET init/getallmy", StartUp},
       {"GET init/getwonbelt", Mine(WonBelt)},
+      {"GET init/giftsatload", GiftsAtLoad},
+      {"GET init/medalsatload", MedalsAtLoad},
+      {"GET tournament/getinfo", Shared(TournamentsInfo)},
       {"GET player/getmy", PlayerAtLoad},
       {"GET player/getmyview", Mine(PlayerProfile)},
       {"GET player/getglobaly", Anyones(PlayerProfile)},

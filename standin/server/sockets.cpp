@@ -95,14 +95,14 @@ const std::map<std::string, Mapping>& Mappings() {
       {"GETMYMEDALCHESTS", [](const Fields& f) { return Get("chestmedal/getmy", {f.at(2)}); }},
       {"GETMYDAILYREWARDS", [](const Fields& f) { return Get("dailyreward/getmy", {f.at(2)}); }},
       {"GETMYELIXIRS", [](const Fields& f) { return Get("elixir/getmy", {f.at(2)}); }},
-      {"GETMYTOURNAMENTSINFO", [](const Fields& f) { return Get("init/getallmy", {f.at(2)}); }},
+      {"GETMYTOURNAMENTSINFO", [](const Fields&) { return Get("tournament/getinfo"); }},
       {"GETMYTOURNAMENTS", [](const Fields& f) { return Get("tournament/getmy", {f.at(2)}); }},
       {"GETMYAIS", [](const Fields& f) { return Get("ai/getmy", {f.at(2)}); }},
       {"GETMYACHIEVEMENTS", [](const Fields& f) { return Get("achievement/getmy", {f.at(2)}); }},
       {"GETMYPRESETS", [](const Fields& f) { return Get("preset/getmy", {f.at(2)}); }},
-      // The game asks this of a rival's profile too, so it reads anyone's medals.
-      {"GETMYMEDALS", [](const Fields& f) { return Get("medal/getglobaly", {f.at(2)}); }},
-      {"GETMYGIFTS", [](const Fields& f) { return Get("gift/getmy", {f.at(2)}); }},
+      // The load's answers of these two are what the game shows once; the first is asked of a rival's profile too.
+      {"GETMYMEDALS", [](const Fields& f) { return Get("init/medalsatload", {f.at(2)}); }},
+      {"GETMYGIFTS", [](const Fields& f) { return Get("init/giftsatload", {f.at(2)}); }},
       {"GETSHOP", [](const Fields& f) { return Get("shop/getmy", {f.at(2)}); }},
       {"GETALLABILITIES", [](const Fields&) { return Get("ability/getall"); }},
       {"GETALLSKINS", [](const Fields&) { return Get("skin/getall"); }},
@@ -330,8 +330,6 @@ std::string SocketAnswer(const Fields& fields, const std::string& restAnswer) {
   if ((name == "PLAYEREXISTS" || name == "USERNAMEEXISTS") && parram.is_object()) {
     return Envelope(name, parram.value("server", message), parram.value("exists", false));
   }
-  // Only a part of the start-up bundle.
-  if (name == "GETMYTOURNAMENTSINFO" && parram.is_object()) parram = parram.value("myTournamentsInfo", Json(nullptr));
   return Envelope(name, message, std::move(parram));
 }
 

@@ -221,16 +221,15 @@ TEST_F(Widgets, AFieldEditsAtItsCaretAndReportsOnceWhenEditingEnds) {
   pointer.Tap({0, 0});
   EXPECT_THAT(TakeEvents(), ElementsAre("a<b"));
 
-  // Escape ends the edit as return does, keeping what was typed, as closing a phone's keyboard does; the keys of that
-  // frame were the field's.
+  // Escape ends the edit as return does, keeping what was typed, as closing a phone's keyboard does; that Escape was
+  // the field's and has not gone down, the next one has.
   field.Focus();
-  EXPECT_TRUE(InputField::HasTheKeys());
   pointer.Type("kept");
   pointer.Key("escape");
   EXPECT_FALSE(field.IsEditing());
-  EXPECT_TRUE(InputField::HasTheKeys());
+  EXPECT_FALSE(input::KeyWentDown("escape"));
   pointer.Key("escape");
-  EXPECT_FALSE(InputField::HasTheKeys());
+  EXPECT_TRUE(input::KeyWentDown("escape"));
   field.Focus();
   input::QueueText("c");
   pointer.Tap({0, 0});

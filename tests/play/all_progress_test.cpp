@@ -14,6 +14,7 @@
 #include "items/model/ability.h"
 #include "items/model/character.h"
 #include "items/model/skin.h"
+#include "play/beside.h"
 #include "play/tournament_test.h"
 #include "progression/all_progress/progress_commands.h"
 #include "progression/model/tournament.h"
@@ -79,6 +80,49 @@ TEST_F(AllProgress, TheLastBossWinsTheNextBelt) {
   EXPECT_EQ(RequestsTo("skin/equip"), 1);
   EXPECT_EQ(MPlayerPrefs::Instance().GetTutorialStep(), "");
   EXPECT_FALSE(game->Find("RateUs"));
+}
+
+class AllProgressOverEachTransport : public AllProgress, public testing::WithParamInterface<std::string> {};
+
+INSTANTIATE_TEST_SUITE_P(, AllProgressOverEachTransport, testing::Values("rest", "socketOld", "socket"));
+
+// The server draws a waiting chest's particles anew at a belt rise, so the game's copy must follow.
+TEST_P(AllProgressOverEachTransport, AChestThatWaitedThroughTheBeltOpensWithTheServersPrizes) {
+  if (GetParam() != "rest") UseTransport(GetParam());
+  SignUp("yellow");
+  server.Post("debug/addchest", Json::Object{{"playerId", account.id}, {"chestType", "gold"}});
+  GrantMedals(kAllMedals);
+  const auto waiting = [&] {
+    return server.Get("chest/getmy/" + account.id)["parram"]["collection"]
+        .Elements()
+        .at(1)["collection"]
+        .Elements()
+        .at(0)
+        .Dump();
+  };
+  const std::string before = waiting();
+  Launch();
+  UntilMainMenu();
+  BeatBoss("yellow");
+  ExpectNewBelt("orange", 2);
+  ASSERT_NE(waiting(), before) << "the server drew the chest anew";
+
+  // From the orange belt on, the request for a rating stands in front.
+  ASSERT_TRUE(game->Find("RateUs"));
+  TapOn(*game, "RateUs/Blocker/blocker");
+  game->Seconds(1);
+  game->Tap("GoldSlot/bgGlass");
+  game->Seconds(1);
+  Shot("waited_chest_offer");
+  game->Tap("ChestUnlocker/frame/Keys");
+  game->Until("ChestMiddleScreen");
+  game->Seconds(2.5f);
+  for (int tap = 0; tap < 20 && game->Find("ChestMiddleScreen"); ++tap) {
+    game->Tap("ChestMiddleScreen/uiElements/tap");
+    game->Seconds(1.6f);
+  }
+  EXPECT_FALSE(game->Find("ChestMiddleScreen"));
+  ExpectInStepWithServer();
 }
 
 TEST_F(AllProgress, ABeltThatCannotBeFetchedIsWonByTheReload) {

@@ -549,6 +549,9 @@ TEST_F(ShopScenario, EachWayOfEndingTheEditGivesARefusedCodeItsMessage) {
   EXPECT_TRUE(PromoCode::exceededLimit()) << "each refusal cost a try, the empty box none";
   EXPECT_FALSE(game->Find("ExitYesNo"));
   EXPECT_THAT(game->Network().Urls(), testing::Not(testing::Contains(testing::HasSubstr("redeemcode"))));
+  game->Key("escape");
+  game->Seconds(0.5f);
+  EXPECT_TRUE(game->Find("ExitYesNo")) << "with no box typed in, the back key asks whether to quit";
 }
 
 /// A daily item in particles that the server answers so: the page and balances must come back as the server has them,

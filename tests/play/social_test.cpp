@@ -422,7 +422,12 @@ TEST_F(Social, TheFirstBossBeatenIsTheFirstAchievement) {
   EXPECT_EQ(game->TextOf("PlayerMedals/bg/scaledCanvas/scrollView/viewport/content/bg/title"), "Brenwick Beaten");
 }
 
-TEST_F(Social, ANewMedalAndAGiftWaitForTheLoad) {
+class SocialOverEachTransport : public Social, public testing::WithParamInterface<std::string> {};
+
+INSTANTIATE_TEST_SUITE_P(, SocialOverEachTransport, testing::Values("rest", "socketOld", "socket"));
+
+TEST_P(SocialOverEachTransport, ANewMedalAndAGiftWaitForTheLoad) {
+  if (GetParam() != "rest") UseTransport(GetParam());
   SignUp("green");
   server.Post("debug/addbadge", Json::Object{{"id", account.id}, {"badge", "honour_regional"}});
   Launch();
@@ -441,6 +446,10 @@ TEST_F(Social, ANewMedalAndAGiftWaitForTheLoad) {
   // The server tells of them once.
   EXPECT_THAT(server.Get("gift/getmy/" + account.id)["parram"]["collection"].Elements(), testing::IsEmpty());
   EXPECT_TRUE(server.Get("medal/getmy/" + account.id)["parram"]["collection"].Elements().front()["seen"].AsBool());
+  SStaticObjects::Instance().Reconnect->ReloadApp();
+  UntilReloaded();
+  game->Seconds(2);
+  EXPECT_FALSE(game->Find("ItemBoughtMiddleScreen")) << "a notice shown again at the next load";
 }
 
 }  // namespace

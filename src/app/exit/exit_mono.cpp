@@ -2,7 +2,6 @@
 
 #include "app/exit/exit_popup.h"
 #include "host/input/input.h"
-#include "host/ui/input_field.h"
 
 namespace {
 
@@ -15,8 +14,7 @@ void ExitMono::Update() {
 }
 
 void ExitMono::BackExit() {
-  // While a box is typed in, the back key closes the keyboard and no more, as a phone's keyboard takes it.
-  if (!host::input::KeyWentDown("escape") || host::InputField::HasTheKeys()) return;
+  if (!host::input::KeyWentDown("escape")) return;
   if (exit) {
     exit->Show();
   } else {

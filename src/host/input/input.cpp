@@ -22,6 +22,8 @@ struct Edges {
   bool wentDown = false;
   bool wentUp = false;
   std::vector<std::string> keys;
+  /// Every press, also the back key that the typing took.
+  std::vector<std::string> presses;
   std::vector<Keystroke> keystrokes;
 };
 
@@ -31,13 +33,14 @@ struct State {
   Vec2 position{};
   std::optional<int> heldFinger;
   bool multiTouch = true;
+  bool typing = false;
 };
 
 State state;
 
 /// A key counts once a frame, and typing must reach its field before a press takes the focus away.
 bool MustWait(const Event& event) {
-  if (event.kind == Kind::Key) return KeyWentDown(event.text);
+  if (event.kind == Kind::Key) return std::ranges::find(state.edges.presses, event.text) != state.edges.presses.end();
   return event.kind == Kind::PointerDown && !state.edges.keystrokes.empty();
 }
 
@@ -60,7 +63,8 @@ void Take(const Event& event) {
       state.edges.wentUp = true;
       break;
     case Kind::Key:
-      state.edges.keys.push_back(event.text);
+      state.edges.presses.push_back(event.text);
+      if (!state.typing || event.text != "escape") state.edges.keys.push_back(event.text);
       [[fallthrough]];
     case Kind::KeyRepeat:
       state.edges.keystrokes.push_back({.key = event.text});
@@ -106,6 +110,8 @@ bool KeyWentDown(std::string_view name) { return std::ranges::find(state.edges.k
 bool AnythingWentDown() { return state.edges.wentDown || !state.edges.keys.empty(); }
 
 std::span<const Keystroke> Keystrokes() { return state.edges.keystrokes; }
+
+void SetTyping(bool on) { state.typing = on; }
 
 void SetMultiTouch(bool on) { state.multiTouch = on; }
 

@@ -40,6 +40,10 @@ struct Keystroke {
 /// This frame's typing, in order.
 std::span<const Keystroke> Keystrokes();
 
+/// Said by the field that is being typed in, and by it again when typing ends. Meanwhile the back key ("escape") goes
+/// to the typing alone: it is among the keystrokes, but it has not gone down.
+void SetTyping(bool on);
+
 /// On, as at first, a finger that lands while another is down becomes the pointer. Off, it is not noticed at all.
 void SetMultiTouch(bool on);
 bool IsMultiTouch();

@@ -20,9 +20,6 @@ constexpr std::string_view kCaretName = "caret";
 constexpr float kCaretWidth = 4;
 constexpr double kBlinkSeconds = 1;
 
-/// The last frame in which a field that was being edited took keys.
-std::int64_t keysTakenInFrame = -1;
-
 bool IsDigit(char32_t character) { return character >= '0' && character <= '9'; }
 
 bool IsLetterOrDigit(char32_t character) {
@@ -46,12 +43,6 @@ void InputField::SetText(std::string_view value) {
   ShowText();
 }
 
-bool InputField::HasTheKeys() {
-  const Node* const selected = EventSystem::Current().Selected();
-  const InputField* const field = selected ? selected->Get<InputField>() : nullptr;
-  return (field && field->IsEditing()) || keysTakenInFrame == time::Frame();
-}
-
 void InputField::SetContentType(ContentType type) {
   contentType = type;
   ShowText();
@@ -61,6 +52,7 @@ void InputField::Focus() {
   if (!IsActiveAndEnabled()) return;
   EventSystem::Current().Select(&GetNode());
   if (std::exchange(editing, true)) return;
+  input::SetTyping(true);
   caret = text.size();
   ShowText();
 }
@@ -71,14 +63,15 @@ void InputField::OnDeselect() { EndEditing(); }
 
 void InputField::OnDeactivate() {
   // Listeners are not told: a field that is locked, hidden or destroyed has not been answered.
-  if (std::exchange(editing, false) && GetNode().ChildCount() > kTextChild) ShowText();
+  if (!std::exchange(editing, false)) return;
+  input::SetTyping(false);
+  if (GetNode().ChildCount() > kTextChild) ShowText();
 }
 
 void InputField::Update() {
   if (!EventSystem::Current().IsEnabled()) return;
   for (const input::Keystroke& stroke : input::Keystrokes()) {
     if (!editing) return;
-    keysTakenInFrame = time::Frame();
     stroke.key.empty() ? Type(stroke.text) : PressKey(stroke.key);
     ShowText();
   }
@@ -127,6 +120,7 @@ bool InputField::Accepts(char32_t character) const {
 
 void InputField::EndEditing() {
   if (!std::exchange(editing, false)) return;
+  input::SetTyping(false);
   ShowText();
   onEndEdit.Notify(Text());
 }

@@ -19,10 +19,6 @@ class InputField final : public Behaviour, public PointerClickHandler, public Se
   /// what was typed, or on losing the focus.
   Listeners<const std::string&> onEndEdit;
 
-  /// Whether the keys of this frame are a field's: one is being edited, or took them and stopped editing. The back
-  /// key then only closes the keyboard, as on a phone.
-  static bool HasTheKeys();
-
   std::string Text() const;
   /// Neither the limit nor the content type applies to a text set by code.
   void SetText(std::string_view value);

@@ -494,8 +494,8 @@ class WholeGameRun : public NewcomerRun {
     dataFolder.Write(kMorningFile, std::to_string(morning));
   }
 
-  /// The next start, on the new day, whose reward is claimed first thing, once the notices that greet it are closed.
-  void WakeUp() {
+  /// The next start, on the new day, whose reward is claimed first thing, once the `notices` that greet it are closed.
+  void WakeUp(int notices) {
     std::int64_t morning = 0;
     std::ifstream(dataFolder.Path() + "/" + kMorningFile) >> morning;
     ASSERT_GT(morning, 0);
@@ -503,17 +503,17 @@ class WholeGameRun : public NewcomerRun {
     host::clock::SetSource([morning, from = host::time::Frame()] {
       return morning + (host::time::Frame() - from) / host::time::kFramesPerSecond;
     });
-    // The first start after the yellow belt tells of the first boss's medal and of the gift that came with it, on
-    // the transports whose load brings them.
     game->UntilTrue("the menus or a notice", [&] {
       return game->Find(kNoticeBack) || (SMainMenu::IsBuilt() && SMainMenu::Instance().IsActive() &&
                                          MButton::EventsEnabled() && !game->Find("SplashScreen"));
     });
     game->Seconds(1);
-    for (int notice = 0; notice < kMostNotices && game->Find(kNoticeBack); ++notice) {
+    int shown = 0;
+    for (; shown < kMostNotices && game->Find(kNoticeBack); ++shown) {
       game->Tap(kNoticeBack);
       game->Seconds(1);
     }
+    EXPECT_EQ(shown, notices);
     UntilMainMenu();
     EXPECT_TRUE(ClaimTheDay()) << "nothing to claim on a new day";
     ExpectInStepWithServer();
@@ -563,11 +563,13 @@ class WholeGameRun : public NewcomerRun {
       EXPECT_TRUE(ClaimTheDay());
       Sleep();
     });
+    // The first start after the yellow belt tells of the first boss's medal and of the gift that came with it, the
+    // next of nothing.
     InAnotherProcess([&] {
-      WakeUp();
+      WakeUp(2);
       Sleep();
     });
-    ASSERT_NO_FATAL_FAILURE(WakeUp());
+    ASSERT_NO_FATAL_FAILURE(WakeUp(0));
     ASSERT_NO_FATAL_FAILURE(VisitTheShop());
     ASSERT_NO_FATAL_FAILURE(VisitSettingsRankingsAndProfiles());
     ExpectInStepWithServer();
