@@ -71,6 +71,16 @@ class Chests : public GameTest {
     FollowServerClock();
     UntilMainMenu();
   }
+  /// A blue player with a silver and a gold chest waiting spends keys on the silver one.
+  void SpendKeysOnTheSilverOfTwoChests() {
+    SignUp("blue", true);
+    Grant("silver");
+    Grant("gold");
+    Start();
+    game->Tap("SilverSlot/bgGlass");
+    game->Seconds(1);
+    game->Tap("ChestUnlocker/frame/Keys");
+  }
   /// Plays a run in another process that ends as if it were killed, then starts the game again.
   void RelaunchAfter(const std::function<void()>& play) {
     PlayInAnotherRun(play);
@@ -295,13 +305,7 @@ TEST_F(Chests, TheMedalChestWaitsForItsMedals) {
 }
 
 TEST_F(Chests, TheRerollOfferStandsWholeBelowTheCardThatItWouldChange) {
-  StartAtMainMenu("blue");
-  game->Tap("FreeChest/bg");
-  game->Until("ChestMiddleScreen");
-  game->Seconds(2.5f);
-  game->Tap("ChestMiddleScreen/uiElements/tap");
-  game->UntilTrue("the reroll is offered", [&] { return game->Shows("Reroll Slot"); });
-  game->Seconds(1);
+  OpenTheFreeChestToItsRerollOffer();
   Shot("chests_reroll_offer");
   const Rect offer = host::ScreenRect(game->Get("ElixirOffer/bg"));
   EXPECT_GE(offer.min.y, 0) << "its foot is on the screen";
@@ -358,13 +362,7 @@ TEST_F(Chests, KeysGrowBackUntilTheBarIsFull) {
 // A countdown counts only while its page shows, so the key can come due before it ends: the bar, drawn again then,
 // shows the keys full rather than a wait below zero.
 TEST_F(Chests, AKeyDueBeforeItsCountdownEndsFillsTheBar) {
-  SignUp("blue", true);
-  Grant("silver");
-  Grant("gold");
-  Start();
-  game->Tap("SilverSlot/bgGlass");
-  game->Seconds(1);
-  game->Tap("ChestUnlocker/frame/Keys");
+  SpendKeysOnTheSilverOfTwoChests();
   TapThroughChest();
   ASSERT_EQ(game->TextOf("Keys/bg/next"), "Next in:");
 
@@ -419,13 +417,7 @@ TEST_F(Chests, ARefusedUnlockBringsTheServersStateBack) {
 }
 
 TEST_F(Chests, ARefusedRowReloadsAndTheScreenGoesOn) {
-  SignUp("blue", true);
-  Grant("silver");
-  Grant("gold");
-  Start();
-  game->Tap("SilverSlot/bgGlass");
-  game->Seconds(1);
-  game->Tap("ChestUnlocker/frame/Keys");
+  SpendKeysOnTheSilverOfTwoChests();
   game->Until("ChestMiddleScreen");
   game->Seconds(2.5f);
   AnswerWith("chest/getitem", Answered(R"({"name": "ACCEPTITEM", "message": "Not that one.", "parram": null})"));

@@ -84,6 +84,16 @@ void GameTest::StartAtMainMenu(const std::string& belt, bool withBossRewards) {
   UntilMainMenu();
 }
 
+void GameTest::OpenTheFreeChestToItsRerollOffer() {
+  StartAtMainMenu("blue");
+  game->Tap("FreeChest/bg");
+  game->Until("ChestMiddleScreen");
+  game->Seconds(2.5f);
+  game->Tap("ChestMiddleScreen/uiElements/tap");
+  game->UntilTrue("the reroll is offered", [&] { return game->Shows("Reroll Slot"); });
+  game->Seconds(1);
+}
+
 void GameTest::RelaunchAfter(const std::function<void()>& play) {
   InAnotherProcess([&] {
     Launch();

@@ -31,6 +31,8 @@ class GameTest : public testing::Test {
   void UntilMainMenu();
   /// The three steps above.
   void StartAtMainMenu(const std::string& belt = "yellow", bool withBossRewards = false);
+  /// A blue player's free chest opened until its first card stands and the reroll is offered under it.
+  void OpenTheFreeChestToItsRerollOffer();
 
   /// Before `Launch`: has the game speak "socketOld" (the line protocol) or "socket" (with the length-prefixed
   /// exchange) to the stand-in, which then serves both, with credentials of this run.

@@ -203,13 +203,7 @@ TEST_P(ScreenShapes, TheCountryPagesPanelRunsOnBelowItsButtons) {
 }
 
 TEST_P(ScreenShapes, TheRerollOfferStandsWholeAtTheFootOfTheScreen) {
-  StartAtMainMenu("blue");
-  game->Tap("FreeChest/bg");
-  game->Until("ChestMiddleScreen");
-  game->Seconds(2.5f);
-  game->Tap("ChestMiddleScreen/uiElements/tap");
-  game->UntilTrue("the reroll is offered", [&] { return game->Shows("Reroll Slot"); });
-  game->Seconds(1);
+  OpenTheFreeChestToItsRerollOffer();
   Shot(std::string("shape_reroll_offer_") + GetParam());
   // On a taller screen it would otherwise rise by half the height gained, away from the foot.
   const auto [above, below] = Margins("ElixirOffer/bg");
