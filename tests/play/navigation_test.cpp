@@ -2,6 +2,7 @@
 #include "app/navigation/nav_bar.h"
 #include "app/navigation/navigation_commands.h"
 #include "app/navigation/swipe_controller.h"
+#include "app/scenes/main_menu.h"
 #include "app/scenes/main_overlay.h"
 #include "app/settings/app_settings.h"
 #include "framework/entities/swipe_node.h"
@@ -191,6 +192,12 @@ TEST_F(Navigation, TheDojosBadgeCountsAndVanishesAtNone) {
 TEST_F(Navigation, TheBackKeyAsksBeforeItQuits) {
   SignUp();
   Launch();
+  // Neither while the main menu is still being built behind the splash, nor once it is.
+  game->UntilTrue("the main menu is begun",
+                  [&] { return SMainMenu::HasInstance() && SMainMenu::Instance().Exit && !SMainMenu::IsBuilt(); });
+  game->Key("escape");
+  game->Frames(2);
+  EXPECT_FALSE(game->Find("ExitYesNo"));
   game->UntilTrue("the menus are built behind the splash", [&] { return game->Shows("99%"); });
   game->Key("escape");
   UntilMainMenu();

@@ -109,11 +109,14 @@ Routine EVENT_LOAD_APP::iLoadAppLoadingScreen() {
   // longer than a frame: all of it lies under the splash until it fades, and all is whole at 100 %, as before.
   bool built = true;
   BuildSteps mainPage(built);
-  mainPage.Add("Main Menu", [] { return SMainMenu::Instance().SetupRoot().InitializeInSteps(); });
-  // The watcher of the back key is born switched on, but its question could not be answered yet.
-  mainPage.Then([] {
-    if (SMainMenu::Instance().Exit) SMainMenu::Instance().Exit->Disable();
-  });
+  // The watcher of the back key is born switched on, but its question could not be answered yet: it is switched off
+  // in the frame of the step that makes it, not once the whole menu is built.
+  mainPage.Add(
+      "Main Menu", [] { return SMainMenu::Instance().SetupRoot().InitializeInSteps(); },
+      [](const BuildSteps::Step& step) {
+        step();
+        if (SMainMenu::Instance().Exit) SMainMenu::Instance().Exit->Disable();
+      });
   mainPage.Add("Main Overlay", [] { return SMainOverlay::Instance().SetupRoot().InitializeInSteps(); });
 
   BuildSteps otherScenes(built);
