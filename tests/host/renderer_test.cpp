@@ -707,9 +707,9 @@ TEST(MipmapsTest, LevelsMadeAsTheRowsComeAreThoseOfTheWholePicture) {
 
 TEST_F(RendererTest, ALargePreloadReadIntoItsRoomThatFailsPartWayIsLoggedOnceAndShowsNothing) {
   // Large enough for its rows to be read straight into the room made for it; it fails after half of them, gives only
-  // half without failing, or gives more than it has.
+  // half without failing, gives more than it has, or skips a row.
   constexpr int kSide = 1200;
-  enum class Fault { kThrows, kFewer, kMore };
+  enum class Fault { kThrows, kFewer, kMore, kOutOfTurn };
   struct Broken final : Texture {
     explicit Broken(Fault fault) : fault(fault) {}
     Pixels ReadPixels() const override { return {}; }
@@ -718,9 +718,12 @@ TEST_F(RendererTest, ALargePreloadReadIntoItsRoomThatFailsPartWayIsLoggedOnceAnd
       const std::vector<Color> half(std::size_t(kSide) * kSide / 2, kWhite);
       bands.Take(0, half);
       if (fault == Fault::kThrows) throw std::runtime_error("Broken half way");
+      // Seen through, so that rows taken beyond the picture would be written into its opacity.
+      const std::vector<Color> clear(half.size(), Color{});
       if (fault == Fault::kMore) {
-        for (int top = kSide / 2; top <= kSide; top += kSide / 2) bands.Take(top, half);
+        for (int top = kSide / 2; top <= kSide; top += kSide / 2) bands.Take(top, clear);
       }
+      if (fault == Fault::kOutOfTurn) bands.Take(kSide / 2 + 1, std::span(clear).first(clear.size() - kSide));
     }
     Vec2 SizeBeforeReading() const override { return Vec2(kSide); }
     Fault fault;
@@ -733,12 +736,18 @@ TEST_F(RendererTest, ALargePreloadReadIntoItsRoomThatFailsPartWayIsLoggedOnceAnd
   const std::string cut = folder.Write("cut.png", "");
   WritePng(noise, cut);
   std::filesystem::resize_file(cut, std::filesystem::file_size(cut) / 2);
-  const std::vector<std::pair<const char*, Ref<const Texture>>> cases{{"throws", New<Broken>(Fault::kThrows)},
-                                                                      {"gives fewer rows", New<Broken>(Fault::kFewer)},
-                                                                      {"gives more rows", New<Broken>(Fault::kMore)},
-                                                                      {"cut short", New<Sprite>(cut, Vec2(kSide))}};
+  struct Case {
+    const char* what;
+    Ref<const Texture> broken;
+    const char* logged;
+  };
+  const std::vector<Case> cases{{"throws", New<Broken>(Fault::kThrows), "Broken half way"},
+                                {"gives fewer rows", New<Broken>(Fault::kFewer), "fewer rows"},
+                                {"gives more rows", New<Broken>(Fault::kMore), "beyond its size"},
+                                {"skips a row", New<Broken>(Fault::kOutOfTurn), "out of turn"},
+                                {"cut short", New<Sprite>(cut, Vec2(kSide)), "cut.png"}};
   AddBox(canvas, kRed, {4000, 4000});
-  for (const auto& [what, broken] : cases) {
+  for (const auto& [what, broken, logged] : cases) {
     SCOPED_TRACE(what);
     const LoggedErrors errors;
     broken->Preload();
@@ -747,7 +756,7 @@ TEST_F(RendererTest, ALargePreloadReadIntoItsRoomThatFailsPartWayIsLoggedOnceAnd
     shown.SetSortingOrder(1);
     EXPECT_THAT(At(), Shows(kRed));
     EXPECT_THAT(At(100, -100), Shows(kRed));
-    EXPECT_EQ(errors.Messages().size(), 1);
+    EXPECT_THAT(errors.Messages(), testing::ElementsAre(testing::HasSubstr(logged)));
     shown.GetNode().Destroy();
   }
   // What comes next is unharmed.
