@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -89,7 +90,7 @@ bool ReadPngInBands(const std::string& file, int bandRows, const std::function<v
   // usual one for the usual one, and converts any other.
   png_fixed_point gamma = 0;
   png_get_gAMA_fixed(reader.png, reader.info, &gamma);
-  const bool usualGamma = gamma == 0 || std::abs((gamma * 11 + 2) / 5 - PNG_FP_1) <= PNG_FP_1 / 20;
+  const bool usualGamma = gamma == 0 || std::abs((std::int64_t(gamma) * 11 + 2) / 5 - PNG_FP_1) <= PNG_FP_1 / 20;
   const bool plain = png_get_bit_depth(reader.png, reader.info) == 8 &&
                      (type == PNG_COLOR_TYPE_RGB || type == PNG_COLOR_TYPE_RGB_ALPHA) &&
                      png_get_interlace_type(reader.png, reader.info) == PNG_INTERLACE_NONE &&

@@ -329,6 +329,8 @@ void TextureStore::Collect(Preload& preload) {
   preload.opacity = std::move(decoded->opacity);
   preload.decoded = decoded->held;
   preload.inRoom = decoded->inRoom;
+  // One that turned out another size came back decoded whole, and holds its levels as any other decoding does.
+  preload.readIntoRoom = preload.readIntoRoom && preload.inRoom;
   // Its levels are in the room alone, so other levels are read again.
   preload.consumed = preload.consumed || preload.inRoom;
 }
