@@ -159,6 +159,36 @@ TEST_F(Entities, TheCameraSwitchesProjectionsAndNeedsASwiperOnlyToSteerIt) {
   EXPECT_EQ(page.GetTresholdRight(), 1000);
 }
 
+TEST_F(Entities, AFightSeesWiderAndWhatHangsOnTheCameraKeepsItsPlaceAndSizeOnTheScreen) {
+  MCamera& camera = *MCamera::Main();
+  const host::Camera& lens = camera.GetCamera();
+  const Ref<MEntity> hung = MFactory::NULL_EMPTY(MCamera::Main())->SetPosition(180, -410, 3250);
+  const Ref<MEntity> corner = MFactory::NULL_EMPTY(hung)->SetPosition(100, 100);
+  const Ref<MEntity> onStage = MFactory::NULL_EMPTY(nullptr)->SetPosition(317, -310, 0);
+  const auto screenOf = [&](const MEntity& entity) { return lens.WorldToScreen(entity.GetNode().WorldPosition()); };
+
+  camera.ToPerspective().SetPosition(Vec3(40, 0, -3500));
+  EXPECT_EQ(lens.FieldOfView(), MCamera::VIEW_ANGLE);
+  const Vec2 hungAt = screenOf(*hung);
+  const Vec2 size = screenOf(*corner) - hungAt;
+  const Vec2 stageAt = screenOf(*onStage);
+
+  camera.ToPerspectiveFULL().SetPosition(Vec3(40, 0, -3500));
+  EXPECT_EQ(lens.FieldOfView(), MCamera::FIGHT_VIEW_ANGLE);
+  EXPECT_LT(glm::distance(screenOf(*hung), hungAt), 0.01f);
+  EXPECT_LT(glm::distance(screenOf(*corner) - screenOf(*hung), size), 0.01f);
+  EXPECT_LT(std::abs(screenOf(*onStage).x - host::screen::Size().x / 2),
+            std::abs(stageAt.x - host::screen::Size().x / 2))
+      << "the stage shows more";
+
+  // A reward screen opened from a bout's end is laid out for the usual angle, as are the menus.
+  camera.ToPerspective();
+  EXPECT_LT(glm::distance(screenOf(*hung), hungAt), 0.01f);
+  EXPECT_EQ(lens.FieldOfView(), MCamera::VIEW_ANGLE);
+  camera.ToPerspectiveFULL().ToOrthographicFULL();
+  EXPECT_EQ(camera.GetNode().Scale(), Vec3(1));
+}
+
 TEST_F(Entities, ABodyCarriesItsBoxAlongX) {
   const Ref<MRigidBody> body = MFactory::CreateMRigidBody(root, "body", 0, 0, 1);
   const Ref<MBoxCollider> box = MFactory::CreateMBoxCollider(body, false, "box", 0, 0, 1)->FlipCollider();

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
+#include <glm/trigonometric.hpp>
 
 #include "framework/entities/entity_cache.h"
 #include "framework/hooks.h"
@@ -33,16 +35,24 @@ MCamera& MCamera::ToOrthographicFULLStay() {
 }
 
 MCamera& MCamera::ToPerspectiveFULL() {
-  return ToPerspective().TurnGuiLayerOff().SetFarClip(PERSP_FAR_CLIP).SetPosition(PERSP_DEFAULT_POS);
+  ToPerspective().SetViewAngle(FIGHT_VIEW_ANGLE);
+  return TurnGuiLayerOff().SetFarClip(PERSP_FAR_CLIP).SetPosition(PERSP_DEFAULT_POS);
 }
 
 MCamera& MCamera::ToOrthographic() {
   camera->SetOrthographic(true);
-  return *this;
+  return SetViewAngle(VIEW_ANGLE);
 }
 
 MCamera& MCamera::ToPerspective() {
   camera->SetOrthographic(false);
+  return SetViewAngle(VIEW_ANGLE);
+}
+
+MCamera& MCamera::SetViewAngle(float degrees) {
+  camera->SetFieldOfView(degrees);
+  const float enlarged = std::tan(glm::radians(degrees / 2)) / std::tan(glm::radians(VIEW_ANGLE / 2));
+  GetNode().SetScale(Vec3(enlarged, enlarged, 1));
   return *this;
 }
 

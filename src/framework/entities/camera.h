@@ -30,6 +30,12 @@ class MCamera final : public MEntityOf<MCamera> {
   static constexpr Vec3 PERSP_DEFAULT_POS{0, -0.48f, -3342};
   static constexpr float ORTHO_FAR_CLIP = 1000;
   static constexpr float PERSP_FAR_CLIP = 10000;
+  /// The height of the view in perspective, in degrees. The reward screens are laid out for it, and the flat menus
+  /// show at that angle what they show, from where the first fight's comic hands over to the perspective.
+  static constexpr float VIEW_ANGLE = 20;
+  /// The fight's is wider: at the start of a bout the fighters step back from each other to a distance at which the
+  /// camera stands close, and their backs would be cut off by the edges of the screen.
+  static constexpr float FIGHT_VIEW_ANGLE = 26;
   /// The night that the menus' backdrop fades to at its sides and ends. Where a screen of another shape than the
   /// design's has room that nothing covers, it shows this; every screen's own backdrop is dark enough at its edges to
   /// stand on it.
@@ -47,10 +53,13 @@ class MCamera final : public MEntityOf<MCamera> {
   MCamera& ToOrthographicFULL();
   MCamera& ToOrthographicFULLStay();
   MCamera& ToOrthographicFULLComic() { return ToOrthographicFULL(); }
+  /// The fight's angle of view.
   MCamera& ToPerspectiveFULL();
-  /// Only the projection.
+  /// Only the projection, at the usual angle of view.
   MCamera& ToOrthographic();
   MCamera& ToPerspective();
+  /// What hangs on the camera is enlarged with the view, so that it keeps its size and place on the screen.
+  MCamera& SetViewAngle(float degrees);
   bool IsOrtographic() const;
   /// The layers for immediate drawing and lens flares. Nothing in the game draws on them.
   MCamera& TurnGuiLayerOn();

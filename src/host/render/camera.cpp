@@ -24,6 +24,11 @@ void Camera::SetReferenceSize(Vec2 value) {
   referenceSize = value;
 }
 
+void Camera::SetFieldOfView(float degrees) {
+  if (!(degrees > 0 && degrees < 180)) throw std::invalid_argument("A camera's field of view lies between 0 and 180");
+  fieldOfView = degrees;
+}
+
 Rect Camera::WorldClip() const {
   if (!orthographic || stripWidth <= 0) return kAllOfClipSpace;
   const float halfWidth = stripWidth / 2 * Zoom().x;
@@ -40,7 +45,7 @@ bool Camera::IsInRange(Vec3 point) const {
 }
 
 Vec2 Camera::Zoom() const {
-  const float halfHeight = orthographic ? orthographicSize : std::tan(glm::radians(kFieldOfView / 2));
+  const float halfHeight = orthographic ? orthographicSize : std::tan(glm::radians(fieldOfView / 2));
   const float referenceHeight = referenceSize.y * screen::MatchScale(referenceSize, screen::Size());
   return referenceHeight / screen::Size() / halfHeight;
 }

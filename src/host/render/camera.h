@@ -13,9 +13,6 @@ namespace host {
 /// seen and touched.
 class Camera final : public Component {
  public:
-  /// Vertical, in degrees.
-  static constexpr float kFieldOfView = 20;
-
   /// The camera that became active last, or null.
   static Camera* Main();
 
@@ -24,6 +21,9 @@ class Camera final : public Component {
   /// Half the height of the orthographic view.
   float OrthographicSize() const { return orthographicSize; }
   void SetOrthographicSize(float value) { orthographicSize = value; }
+  /// The height of the perspective view, in degrees.
+  float FieldOfView() const { return fieldOfView; }
+  void SetFieldOfView(float degrees);
   float FarClip() const { return farClip; }
   void SetFarClip(float value) { farClip = value; }
   /// What shows where nothing is drawn.
@@ -58,6 +58,7 @@ class Camera final : public Component {
 
   bool orthographic = true;
   float orthographicSize = screen::kDesignSize.y / 2;
+  float fieldOfView = 20;
   float farClip = 1000;
   Color background{0, 0, 0, 255};
   Vec2 referenceSize = screen::kDesignSize;

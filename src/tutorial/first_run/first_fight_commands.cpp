@@ -28,7 +28,7 @@ namespace {
 
 /// Seconds that a comic's step stays after its animation.
 constexpr float kAddTime = 0.1f;
-/// From here the perspective camera shows the comic as large as the flat one does.
+/// From here the perspective camera shows the comic as large as the flat one does, at the usual angle of view.
 constexpr Vec3 kFightCamera{0, -0.48f, -5459};
 constexpr int kMenusPercent = 60;
 
@@ -47,11 +47,14 @@ Routine iFetchMissedRewards() {
 Routine PIPELINE_START_TUTORIAL_FIGHT::iPipeline() {
   co_await iPlayComic();
 
-  MCamera::Main()->DisableSwipe(/*toZero=*/false).ToPerspectiveFULL().SetPosition(kFightCamera);
+  MCamera& camera = *MCamera::Main();
+  camera.DisableSwipe(/*toZero=*/false).ToPerspectiveFULL().SetViewAngle(MCamera::VIEW_ANGLE).SetPosition(kFightCamera);
   host::input::SetMultiTouch(true);
   SPlayerCreationNew& creation = SPlayerCreationNew::Instance();
   creation.PlayTransition4();
   co_await WaitSeconds(PBlocker::TRANSITION_PROGRESS);
+  // The comic has faded out, and the fight's wider view comes in unseen.
+  camera.SetViewAngle(MCamera::FIGHT_VIEW_ANGLE);
 
   creation.PLAYER_CREATION_DONE = true;
   STutorialFight::Instance().Show();

@@ -18,8 +18,8 @@ STANDING = (-140, -350, 300, 370)
 HEADS = (-110, -78, 220, 116)
 CARD = (0, 0, 256, 256)
 # A stage over the fight camera's whole range, with the usual view marked; both are in stage units about the middle.
-WIDEST = (1250, 1060)
-USUAL = (350, 620)
+WIDEST = (1490, 1690)
+USUAL = (455, 808)
 WHOLE_STAGE = (-WIDEST[0], -WIDEST[1], 2 * WIDEST[0], 2 * WIDEST[1])
 
 

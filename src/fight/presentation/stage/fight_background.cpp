@@ -19,17 +19,17 @@ void PFightBackground::RenderPipeline() {
 }
 
 PFightBackground& PFightBackground::SetForeground(const std::string& sprite) {
-  return After(foreground->SetSprite(MSpriteCache::Get(sprite)));
+  return After(PutOn(*foreground, MSpriteCache::Get(sprite)));
 }
 
 PFightBackground& PFightBackground::SetFirstPlan(const std::string& sprite) {
-  return After(firstPlan->SetSprite(MSpriteCache::Get(sprite)));
+  return After(PutOn(*firstPlan, MSpriteCache::Get(sprite)));
 }
 
 PFightBackground& PFightBackground::SetSecondPlan(const std::string& sprite) {
-  return After(secondPlan->SetSprite(MSpriteCache::Get(sprite)));
+  return After(PutOn(*secondPlan, MSpriteCache::Get(sprite)));
 }
 
 PFightBackground& PFightBackground::SetThirdPlan(const std::string& sprite) {
-  return After(thirdPlan->SetSprite(MSpriteCache::Get(sprite)));
+  return After(PutOn(*thirdPlan, MSpriteCache::Get(sprite)));
 }

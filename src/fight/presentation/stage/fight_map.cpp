@@ -44,10 +44,10 @@ void PFightMap::RenderPipeline() {
 PFightMap& PFightMap::Update() { return Update(tournament->getMap()); }
 
 PFightMap& PFightMap::Update(const std::string& path) {
-  thirdPlan->SetSprite(LayerOf(path, kThirdPlan));
-  secoundPlan->SetSprite(LayerOf(path, kSecondPlan));
-  firstPlan->SetSprite(LayerOf(path, kFirstPlan));
-  foregroundPlan->SetSprite(LayerOf(path, kForeground));
+  PutOn(*thirdPlan, LayerOf(path, kThirdPlan));
+  PutOn(*secoundPlan, LayerOf(path, kSecondPlan));
+  PutOn(*firstPlan, LayerOf(path, kFirstPlan));
+  PutOn(*foregroundPlan, LayerOf(path, kForeground));
   return *this;
 }
 

@@ -20,6 +20,13 @@ inline constexpr const char* kSecondPlan = "/bg_second_plan";
 inline constexpr const char* kFirstPlan = "/bg_first_plan";
 inline constexpr const char* kForeground = "/bg_foreground";
 
+/// A stage's pictures hold fewer pixels than the units that they are laid out in, as the fight's wide view shows much
+/// of them: about as many pixels of them as of the screen, and no more memory than the four must take.
+inline constexpr float kPixelsPerUnit = 0.72f;
+
+/// Shows the picture at its size in stage units. Nothing changes without one.
+MImage& PutOn(MImage& layer, const Ref<host::Sprite>& sprite);
+
 /// A picture on a canvas of its own, behind the fighters.
 Ref<MImage> HangBehind(const Ref<MEntity>& stage, const std::string& canvasName, const std::string& name,
                        const Ref<host::Sprite>& sprite, Vec3 position, float scale);
