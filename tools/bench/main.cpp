@@ -178,13 +178,12 @@ void WriteFrames(const std::string& path, const std::vector<Screen>& screens) {
     for (std::size_t frame = 0; frame < times.whole.size(); ++frame) {
       const host::PhaseSeconds& phases = times.phases[frame];
       const host::FramePhase longest = phases.Longest();
-      lines +=
-          fmt::format("{} {} {:.6f} {:.2f} {:.2f} {:.2f} {} {:.2f} {:.2f} {:.2f} {:.2f} {:.2f} {} {:.2f} {:.1f}\n",
-                      screen.name, frame, times.began[frame], times.whole[frame] * 1000, times.mainThread[frame] * 1000,
-                      times.drawing[frame] * 1000, host::Name(longest), phases[longest] * 1000,
-                      times.logic[frame] * 1000, times.engine[frame] * 1000, times.drawingThread[frame] * 1000,
-                      times.coverThread[frame] * 1000, times.drawCalls[frame], times.overdraw[frame],
-                      times.resident[frame]);
+      lines += fmt::format("{} {} {:.6f} {:.2f} {:.2f} {:.2f} {} {:.2f} {:.2f} {:.2f} {:.2f} {:.2f} {} {:.2f} {:.1f}\n",
+                           screen.name, frame, times.began[frame], times.whole[frame] * 1000,
+                           times.mainThread[frame] * 1000, times.drawing[frame] * 1000, host::Name(longest),
+                           phases[longest] * 1000, times.logic[frame] * 1000, times.engine[frame] * 1000,
+                           times.drawingThread[frame] * 1000, times.coverThread[frame] * 1000, times.drawCalls[frame],
+                           times.overdraw[frame], times.resident[frame]);
     }
   }
   host::files::Replace(path, lines);
