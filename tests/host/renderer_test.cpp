@@ -936,6 +936,58 @@ TEST_F(RendererTest, APreloadThatTellsHowLargeItIsDrawnIsTakenAtThatSizeAndWhole
   }
 }
 
+TEST_F(RendererTest, APictureReadWithoutItsLargestLevelsIsReadInBandsAndShowsAsTheWholeOneDoes) {
+  // Of a picture that can be read in bands, as a file can, a reading that leaves out its largest levels takes the
+  // bands, so that it never holds what it leaves out; one that keeps them all reads it whole.
+  constexpr int kSide = Noise::kSide;
+  struct Banded final : Texture {
+    Pixels ReadPixels() const override { return (++wholeReads, noise.ReadPixels()); }
+    void ReadBands(Bands& bands) const override {
+      ++bandReads;
+      const Pixels pixels = noise.ReadPixels();
+      bands.Begin(pixels.width, pixels.height);
+      constexpr int kRows = 16;
+      for (int top = 0; top < pixels.height; top += kRows) {
+        const int rows = std::min(kRows, pixels.height - top);
+        bands.Take(top, std::span(pixels.colors).subspan(std::size_t(top) * kSide, std::size_t(rows) * kSide));
+      }
+    }
+    Vec2 SizeBeforeReading() const override { return Vec2(kSide); }
+    Noise noise;
+    mutable std::atomic<int> wholeReads = 0;
+    mutable std::atomic<int> bandReads = 0;
+  };
+  for (const bool ahead : {false, true}) {
+    for (const float step : {2.f, 4.5f}) {
+      SCOPED_TRACE(testing::Message() << "step " << step << (ahead ? ", read ahead" : ", preloaded"));
+      // A pixel is two units.
+      const float drawn = float(kSide) / step;
+      auto& whole = Node::Create("whole").Add<Sized>(New<Noise>(), drawn);
+      whole.SetSortingOrder(0);
+      std::vector<Pixels> expected{renderer.Capture()};
+      whole.reach = float(kSide);
+      expected.push_back(renderer.Capture());
+      whole.GetNode().Destroy();
+      Frames();
+
+      const auto banded = New<Banded>();
+      ahead ? TextureStore::ReadAhead(banded, Vec2(drawn)) : banded->Preload(Vec2(drawn));
+      DrawUntilPreloaded();
+      auto& shown = Node::Create("banded").Add<Sized>(banded, drawn);
+      shown.SetSortingOrder(0);
+      EXPECT_TRUE(renderer.Capture().colors == expected[0].colors);
+      EXPECT_EQ(banded->bandReads, 1);
+      EXPECT_EQ(banded->wholeReads, 0);
+      // Drawn larger, it is read again with every level.
+      shown.reach = float(kSide);
+      EXPECT_TRUE(renderer.Capture().colors == expected[1].colors);
+      EXPECT_EQ(banded->wholeReads, 1);
+      shown.GetNode().Destroy();
+      Frames();
+    }
+  }
+}
+
 TEST_F(RendererTest, APictureCoveredIsReadAtTheSizeItIsDrawnAndGetsItsSmallerLevelsOnceDrawnSmaller) {
   // Noise, which every level shows differently, whose size is known before it is read, as a file's is.
   constexpr int kSide = 200;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <optional>
 
 #include "app/reconnect/reconnect.h"
 #include "app/scenes/static_objects.h"
@@ -520,6 +521,55 @@ TEST_F(FightFlow, TheVersusScreenCoversTheDecodingOfTheLargePicturesOfTheBoutAnd
     EXPECT_THAT(once, testing::Contains(name));
   }
   EXPECT_FALSE(game->Find("EndScreen"));
+}
+
+TEST_F(FightFlow, TheVersusScreensPicturesAreLetGoOfOnceTheBoutShowsAndAskedBackWithItsEnd) {
+  Start("red", kFlash);
+  TapFight(kFlash);
+  game->Until("LoadingScreen");
+  host::Texture::TakeShelfRequests();
+  // The last request of each shelf stands, so what each moment asked for is taken as it comes.
+  const auto versusRequest = [] {
+    std::optional<host::Texture::ShelfRequest> found;
+    for (host::Texture::ShelfRequest& request : host::Texture::TakeShelfRequests()) {
+      if (request.shelf == "versus") found = std::move(request);
+    }
+    return found;
+  };
+  const auto names = [](const host::Texture::ShelfRequest& request) {
+    std::vector<std::string> named;
+    for (const WeakRef<const host::Texture>& each : request.only) {
+      const Ref<const host::Texture> texture = each.Lock();
+      if (const auto* sprite = texture ? dynamic_cast<const host::Sprite*>(&*texture) : nullptr) {
+        named.push_back(sprite->Name());
+      }
+    }
+    return named;
+  };
+
+  game->UntilTrue("the bout is built", [] { return SFight::Instance().IsInitialized(); });
+  EXPECT_FALSE(versusRequest());
+  game->UntilGone("LoadingScreen");
+  const std::optional<host::Texture::ShelfRequest> aside = versusRequest();
+  ASSERT_TRUE(aside);
+  EXPECT_TRUE(aside->setAside);
+  const std::vector<std::string> pictures = names(*aside);
+  for (const char* name : {"Loading_Scene_Bg_Player_L", "Loading_Scene_Bg_Player_R", "Loading_Scene_VS"}) {
+    EXPECT_THAT(pictures, testing::Contains(name));
+  }
+  // Only the screen's own: not the stage, nor the banners that the bout shows.
+  const std::string layer = Find(kFlash)->getMap() + stage_layers::kSecondPlan;
+  for (const std::string& name : {layer, std::string("fight"), std::string("Icon_Strike")}) {
+    EXPECT_THAT(pictures, testing::Not(testing::Contains(name)));
+  }
+
+  // Back behind the end screen, before the next fight opens with the screen again.
+  ASSERT_TRUE(Fighter().Play(Aim::Win));
+  game->Until("EndScreen");
+  const std::optional<host::Texture::ShelfRequest> back = versusRequest();
+  ASSERT_TRUE(back);
+  EXPECT_FALSE(back->setAside);
+  EXPECT_TRUE(back->only.empty());
 }
 
 TEST_F(FightFlow, TheStageIsLetGoOfOnceTheFightIsLeftAndComesBackWithTheNext) {

@@ -1,19 +1,23 @@
 #include "frame_meter.h"
 
 #include <GLES3/gl3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <ctime>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "host/assets/pixels.h"
 #include "host/core/clock.h"
+#include "host/core/string_utils.h"
 #include "host/render/gl_object.h"
 #include "host/render/screen.h"
 #include "host/render/shaders.h"
 #include "host/render/texture_reading.h"
 #include "host/scene/frame_time.h"
+#include "host/storage/files.h"
 
 using host::clock::ThreadSeconds;
 
@@ -27,6 +31,12 @@ std::string_view FrameTimes::WorstFramePhase() const {
   const std::size_t worst = std::ranges::max_element(whole) - whole.begin();
   const host::FramePhase longest = phases.at(worst).Longest();
   return drawing.at(worst) > phases.at(worst)[longest] ? "draw" : host::Name(longest);
+}
+
+double ResidentMegabytes() {
+  const std::string statm = host::files::Read("/proc/self/statm");
+  const double pages = strings::ToDouble(strings::Piece(statm, ' ', 1)).value_or(0);
+  return pages * double(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
 double FrameTimes::PacedSeconds(std::size_t first) const {
@@ -75,6 +85,7 @@ void FrameMeter::Complete() {
   const Vec2 screen = host::screen::Size();
   times.overdraw.push_back(counts.pixels / double(screen.x * screen.y));
   times.drawCalls.push_back(double(counts.drawn.size()));
+  times.resident.push_back(ResidentMegabytes());
   pending = false;
 }
 

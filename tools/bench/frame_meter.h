@@ -22,6 +22,9 @@ class Stopwatch {
 /// The monotonic clock, which a profiler can be told to stamp its samples with.
 double MonotonicSeconds();
 
+/// The process's resident memory now, in megabytes.
+double ResidentMegabytes();
+
 /// The frames of one stretch of play, in seconds.
 struct FrameTimes {
   /// Updates, layout and the draw list, by the main thread's own clock, so that its being preempted does not count.
@@ -47,6 +50,9 @@ struct FrameTimes {
   std::vector<double> drawCalls;
   /// When each frame began, in seconds of the monotonic clock, so that a profile of the run can be cut to one frame.
   std::vector<double> began;
+  /// The process's resident memory once each picture is complete, in megabytes, so that the frames around the peak
+  /// can be found.
+  std::vector<double> resident;
 
   /// How long they take from the `first` on, when none may be shorter than a sixtieth of a second.
   double PacedSeconds(std::size_t first = 0) const;

@@ -168,7 +168,8 @@ struct Screen {
 /// One line a frame: the screen, the frame's index in it, when it began on the monotonic clock, its whole time, its
 /// main thread's time and its drawing, its longest phase of the engine with that phase's time, its logic (updates,
 /// layout and the draw list), and the same without the draw list, and the renderer's thread's own time for its picture
-/// and the cover thread's, in milliseconds; then the picture's draw calls and the pixels it drew, in screenfuls.
+/// and the cover thread's, in milliseconds; then the picture's draw calls and the pixels it drew, in screenfuls, and
+/// the process's resident memory once it was drawn, in megabytes.
 /// `perf record -k CLOCK_MONOTONIC` stamps samples on that clock, so `perf report --time` can be cut to a frame.
 void WriteFrames(const std::string& path, const std::vector<Screen>& screens) {
   std::string lines;
@@ -177,12 +178,12 @@ void WriteFrames(const std::string& path, const std::vector<Screen>& screens) {
     for (std::size_t frame = 0; frame < times.whole.size(); ++frame) {
       const host::PhaseSeconds& phases = times.phases[frame];
       const host::FramePhase longest = phases.Longest();
-      lines +=
-          fmt::format("{} {} {:.6f} {:.2f} {:.2f} {:.2f} {} {:.2f} {:.2f} {:.2f} {:.2f} {:.2f} {} {:.2f}\n",
-                      screen.name, frame, times.began[frame], times.whole[frame] * 1000, times.mainThread[frame] * 1000,
-                      times.drawing[frame] * 1000, host::Name(longest), phases[longest] * 1000,
-                      times.logic[frame] * 1000, times.engine[frame] * 1000, times.drawingThread[frame] * 1000,
-                      times.coverThread[frame] * 1000, times.drawCalls[frame], times.overdraw[frame]);
+      lines += fmt::format("{} {} {:.6f} {:.2f} {:.2f} {:.2f} {} {:.2f} {:.2f} {:.2f} {:.2f} {:.2f} {} {:.2f} {:.1f}\n",
+                           screen.name, frame, times.began[frame], times.whole[frame] * 1000,
+                           times.mainThread[frame] * 1000, times.drawing[frame] * 1000, host::Name(longest),
+                           phases[longest] * 1000, times.logic[frame] * 1000, times.engine[frame] * 1000,
+                           times.drawingThread[frame] * 1000, times.coverThread[frame] * 1000, times.drawCalls[frame],
+                           times.overdraw[frame], times.resident[frame]);
     }
   }
   host::files::Replace(path, lines);

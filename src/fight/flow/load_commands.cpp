@@ -144,6 +144,7 @@ Routine PIPELINE_LOAD_FIGHT::iPipeline() {
 
   SFight::Instance().InitControllers();
   versus.Hide();
+  SetVersusAside();
   // Only once the stage is in, so that the two are not taken in at once; the bout gives it time enough.
   APEndScreen::PreloadArt(*tournament);
   TrackStart(*tournament);
@@ -209,6 +210,7 @@ Routine PIPELINE_LOAD_NEXT_MATCH::iPipeline() {
   versus.AnimateHideBackground();
   co_await WaitSeconds(kPartSeconds);
   versus.Hide();
+  SetVersusAside();
   co_await WaitSeconds(0.5f);
 
   SFight::Instance().InitControllers();

@@ -23,9 +23,11 @@
 namespace {
 
 /// Where the renderer notes the pictures that it lets go of: those of the menus, the dojo, the shop and the chests
-/// while a bout shows; those of the bout that its end screen does not show, until the next bout.
+/// while a bout shows; those of the bout that its end screen does not show, until the next bout; the versus screen's
+/// while the bout that it opened shows.
 constexpr const char* kMenuPictures = "menus";
 constexpr const char* kBoutPictures = "bout";
+constexpr const char* kVersusPictures = "versus";
 
 void CollectPictures(const host::Node& node, std::vector<Ref<const host::Texture>>& pictures) {
   if (const auto* image = node.Get<host::Image>(); image && image->GetSprite()) pictures.push_back(image->GetSprite());
@@ -85,8 +87,17 @@ void SetMenusAside() {
   host::Texture::TakeBack(kBoutPictures);
 }
 
+void SetVersusAside() {
+  std::vector<Ref<const host::Texture>> pictures;
+  CollectPicturesOf<SLoadingScreen>(pictures);
+  host::Texture::SetAside(kVersusPictures, pictures);
+}
+
 void TakeMenusBack() {
   host::Texture::SetAside(kBoutPictures);
+  // Each way on from the end screen, the next match, the same fight again or the menus' stories, opens with the
+  // versus screen.
+  host::Texture::TakeBack(kVersusPictures);
   // The pages, to which the player returns; their closed pop-ups, a chest's opening and the offers come back once the
   // menus show again and the stage is gone, so that the two are not held at once.
   host::Texture::TakeBack(kMenuPictures, PicturesOfThePages());
@@ -115,8 +126,9 @@ void ShowMenus() {
 void ReturnToMenus(const Ref<APEndScreen>& endScreen, void (*refreshSet)()) {
   LeaveStage(endScreen);
   // What the end screen left on the shelf, the closed pop-ups' pictures, now that the stage is let go of; all of the
-  // menus' where the fight was cut short before it.
+  // menus' where the fight was cut short before it; and the versus screen's, which the next fight opens with.
   host::Texture::TakeBack(kMenuPictures);
+  host::Texture::TakeBack(kVersusPictures);
   ShowMenus();
   SShop::Instance().ShopNew->ResetScroll();
   refreshSet();

@@ -24,9 +24,12 @@ void SetUnseenMenusAside();
 /// the chests, and take back those of the bout before that its end screen let go of: once the versus screen hides the
 /// menus.
 void SetMenusAside();
+/// Has the renderer let go of the versus screen's pictures, which the bout does not show: as the screen hides. They
+/// come back with the end screen, or with `ReturnToMenus` where the fight is cut short.
+void SetVersusAside();
 /// Has the renderer let go of the bout's pictures that the end screen does not show, and take back those of the menus'
-/// pages, so that they are in again when the player leaves it: as it opens. Those of their closed pop-ups come back
-/// with `ReturnToMenus`.
+/// pages and of the versus screen, so that they are in again when the player leaves it: as it opens. Those of the
+/// menus' closed pop-ups come back with `ReturnToMenus`.
 void TakeMenusBack();
 /// Returns to the menus from any moment of a fight or of its loading. Nothing is reported.
 void AbortFight(const Ref<APEndScreen>& endScreen);

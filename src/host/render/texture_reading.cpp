@@ -32,6 +32,79 @@ TextureStore::Decoding Leveled(const Texture* texture, Pixels picture, TextureSt
   return decoding;
 }
 
+/// Keeps of a picture read in bands only the levels that are held, each made from the rows as they come, so that its
+/// reading never holds the levels that it leaves out: without its largest, a picture takes a quarter of the room or
+/// less, and holding it whole meanwhile, with all its levels, held four times what it keeps. The levels that it has
+/// are counted from the picture's own largest, as those of any other decoding are.
+class HeldRows final : public Texture::Bands {
+ public:
+  /// The levels that a picture of some size holds.
+  using HeldOfSize = std::function<TextureStore::Held(Vec2 size)>;
+  explicit HeldRows(HeldOfSize heldOf) : heldOf(std::move(heldOf)) {}
+
+  void Begin(int width, int height) override {
+    if (width <= 0 || height <= 0) throw std::runtime_error("The picture has no pixels");
+    decoding.levels = LevelSizes(Vec2(width, height));
+    TextureStore::Held held = heldOf(Vec2(width, height));
+    held.unused = std::min(held.unused, decoding.levels.size() - 1);
+    decoding.held = held;
+    std::tie(first, count) = HeldLevels(decoding.levels, held);
+    for (std::size_t level = first; level < first + count; ++level) {
+      Pixels& each = decoding.levels[level];
+      each.colors.reserve(std::size_t(each.width) * std::size_t(each.height));
+    }
+    taken.assign(decoding.levels.size(), 0);
+    decoding.opacity = Opacity(width, height);
+    mipmaps.emplace(width, height, [this](std::size_t level, int /*y*/, std::span<const Color> row) {
+      ++taken[level];
+      if (level < first || level >= first + count) return;
+      std::vector<Color>& colors = decoding.levels[level].colors;
+      colors.insert(colors.end(), row.begin(), row.end());
+    });
+  }
+
+  void Take(int top, std::span<const Color> colors) override {
+    if (!mipmaps) throw std::runtime_error("Rows came before the picture's size");
+    const Pixels& whole = decoding.levels[0];
+    const std::size_t rows = colors.size() / std::size_t(whole.width);
+    if (std::size_t(top) != taken[0] || taken[0] + rows > std::size_t(whole.height) ||
+        rows * std::size_t(whole.width) != colors.size()) {
+      throw std::runtime_error("The picture gave rows out of turn or beyond its size");
+    }
+    decoding.opacity.TakeRows(top, colors);
+    mipmaps->Add(colors);
+  }
+
+  /// Once every row is read.
+  TextureStore::Decoding Finish() {
+    for (std::size_t level = 0; level < taken.size(); ++level) {
+      if (taken[level] != std::size_t(decoding.levels[level].height)) {
+        throw std::runtime_error("The picture gave fewer rows than it has");
+      }
+    }
+    if (taken.empty()) throw std::runtime_error("The picture gave no rows");
+    decoding.opacity.Finish();
+    return std::move(decoding);
+  }
+
+ private:
+  HeldOfSize heldOf;
+  TextureStore::Decoding decoding;
+  std::size_t first = 0;
+  std::size_t count = 0;
+  std::optional<MipmapRows> mipmaps;
+  /// Of each level, the rows made so far.
+  std::vector<std::size_t> taken;
+};
+
+/// Without the levels that `held` leaves out, which its reading never holds: for a picture with mipmaps that leaves
+/// some out.
+TextureStore::Decoding DecodeHeld(const Texture* texture, HeldRows::HeldOfSize heldOf) {
+  HeldRows rows(std::move(heldOf));
+  texture->ReadBands(rows);
+  return rows.Finish();
+}
+
 /// A band of rows of a level on its way to the room.
 constexpr std::size_t kBandBytes = 256 << 10;
 /// Bands sent to the room maker and not yet in, before the reading waits for the oldest: few, as the maker may be busy
@@ -160,6 +233,9 @@ TextureStore::Decoding DecodeIntoRoom(const Texture* texture, TextureStore::Held
 }
 
 TextureStore::Decoding Decode(const Texture* texture, TextureStore::Held held) {
+  if (texture->NeedsMipmaps() && (held.unused > 0 || !held.smaller)) {
+    return DecodeHeld(texture, [held](Vec2) { return held; });
+  }
   return Leveled(texture, texture->ReadPixels(), held);
 }
 
@@ -168,9 +244,10 @@ TextureStore::Decoding DecodeWhole(const Texture* texture) { return Decode(textu
 /// Without the levels larger than a picture drawn at most `drawn` pixels large reads from. They keep their sizes, so
 /// that its levels are counted from the picture's own largest, as those of any other decoding are.
 TextureStore::Decoding DecodeToFit(const Texture* texture, Vec2 drawn) {
-  Pixels whole = texture->ReadPixels();
-  const float step = std::min(float(whole.width) / drawn.x, float(whole.height) / drawn.y);
-  return Leveled(texture, std::move(whole), {std::size_t(UnusedLevels(step, kAnyLevels)), true});
+  return DecodeHeld(texture, [drawn](Vec2 size) {
+    const float step = std::min(size.x / drawn.x, size.y / drawn.y);
+    return TextureStore::Held{std::size_t(UnusedLevels(step, kAnyLevels)), true};
+  });
 }
 
 /// What decoding a picture whose size is known before it is read takes, all its levels, before it lets go of those that

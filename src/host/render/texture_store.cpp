@@ -252,7 +252,8 @@ void TextureStore::TakeBack(const std::string& shelf, std::span<const WeakRef<co
 }
 
 void TextureStore::ReadAhead(const Ref<const Texture>& texture, std::optional<Vec2> drawnAtMost) {
-  texture->Preload();
+  // At the size that it is read at, so that the room made for it while it is read is made for the levels it keeps.
+  texture->Preload(drawnAtMost);
   // One without mipmaps may change until it is taken in, so it is read only then.
   if (!texture->NeedsMipmaps()) return;
   const auto found = ReadingsAhead().find(&*texture);
