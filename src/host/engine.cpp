@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 #include "host/core/background.h"
+#include "host/http/curl_library.h"
 #include "host/http/threaded_transport.h"
 #include "host/input/input.h"
 #include "host/scene/frame_time.h"
@@ -86,6 +88,9 @@ void Engine::RunFrame() {
   background::JoinAll();
   clock.Mark(FramePhase::Joins);
   http.BeginQueued();
+  // Once the first frame is made, and so the graphics driver loaded, whose loading it would hold up: the first
+  // requests come later, and wait only for what is left of it.
+  if (!std::exchange(networkLibraryAsked, true)) curl::LoadAhead();
   clock.Mark(FramePhase::Http);
 }
 
