@@ -16,6 +16,8 @@ namespace host {
 
 namespace {
 
+constexpr std::int64_t kNetworkLibraryFrame = time::kFramesPerSecond / 2;
+
 /// Adds the time since the last mark to a phase.
 class PhaseClock {
  public:
@@ -88,9 +90,9 @@ void Engine::RunFrame() {
   background::JoinAll();
   clock.Mark(FramePhase::Joins);
   http.BeginQueued();
-  // Once the first frame is made, and so the graphics driver loaded, whose loading it would hold up: the first
-  // requests come later, and wait only for what is left of it.
-  if (!std::exchange(networkLibraryAsked, true)) curl::LoadAhead();
+  // Half a second in: past the graphics driver's loading and the first pictures, as loading a library holds up every
+  // thread that is made meanwhile, and long before the start-up's first request. One sent sooner loads it itself.
+  if (time::Frame() >= kNetworkLibraryFrame && !std::exchange(networkLibraryAsked, true)) curl::LoadAhead();
   clock.Mark(FramePhase::Http);
 }
 

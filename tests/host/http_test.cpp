@@ -42,15 +42,23 @@ bool NetworkLibraryLoaded() {
 }
 
 // It and what it brings are much of what the program's start would load, and its loading would hold up the graphics
-// driver's, which the first picture waits for.
-TEST(Http, LoadsTheNetworkLibraryAfterTheFirstFrameRatherThanWithTheProgram) {
+// driver's and the threads of the first pictures.
+TEST(Http, LoadsTheNetworkLibraryWhileTheGameRunsRatherThanWithTheProgram) {
   EXPECT_FALSE(NetworkLibraryLoaded());
+  Engine engine;
+  engine.RunFrame();
+  EXPECT_FALSE(NetworkLibraryLoaded());
+  for (int frame = 0; !NetworkLibraryLoaded() && frame < 10000; ++frame) {
+    engine.RunFrame();
+    std::this_thread::sleep_for(1ms);
+  }
+  EXPECT_TRUE(NetworkLibraryLoaded());
+}
+
+TEST(Http, ARequestBeforeTheNetworkLibraryIsLoadedAheadLoadsItItself) {
   const LoopbackServer server(Echo);
   Engine engine;
-  EXPECT_FALSE(NetworkLibraryLoaded());
-
   EXPECT_EQ(Fetch(engine, {.url = server.Origin() + "/"}).body, "GET");
-  EXPECT_TRUE(NetworkLibraryLoaded());
 }
 
 TEST(Http, CarriesBodiesAndStatusesOverOneConnection) {

@@ -222,7 +222,7 @@ TEST_F(Gallery, LeavesNothingBehind) {
     }
   };
   Frames();
-  // The network library, which the engine begins loading after its first frame, is in before the heap is counted.
+  // The network library, which the engine loads on a thread as it runs, is in before the heap is counted.
   host::curl::Get();
   const int objects = host::SceneObject::LiveCount();
   buildAndDestroy(10);
