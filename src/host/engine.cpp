@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 #include "host/core/background.h"
+#include "host/http/curl_library.h"
 #include "host/http/threaded_transport.h"
 #include "host/input/input.h"
 #include "host/scene/frame_time.h"
@@ -13,6 +15,8 @@
 namespace host {
 
 namespace {
+
+constexpr std::int64_t kNetworkLibraryFrame = time::kFramesPerSecond / 2;
 
 /// Adds the time since the last mark to a phase.
 class PhaseClock {
@@ -86,6 +90,9 @@ void Engine::RunFrame() {
   background::JoinAll();
   clock.Mark(FramePhase::Joins);
   http.BeginQueued();
+  // Half a second in: past the graphics driver's loading and the first pictures, as loading a library holds up every
+  // thread that is made meanwhile, and long before the start-up's first request. One sent sooner loads it itself.
+  if (time::Frame() >= kNetworkLibraryFrame && !std::exchange(networkLibraryAsked, true)) curl::LoadAhead();
   clock.Mark(FramePhase::Http);
 }
 

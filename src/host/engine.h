@@ -84,6 +84,7 @@ class Engine {
   /// Last, so that it goes first: what ends with it may still use any of the above.
   Scene scene;
   PhaseSeconds phases;
+  bool networkLibraryAsked = false;
 };
 
 }  // namespace host

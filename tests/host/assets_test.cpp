@@ -74,6 +74,26 @@ struct Gathered final : Texture::Bands {
   int bands = 0;
 };
 
+TEST_F(AssetsTest, APictureWrittenIsReadBackAsItWasAndOneThatCannotBeWrittenSaysWhere) {
+  // Not square, so that rows and columns cannot be mistaken for each other, and every colour and alpha apart.
+  constexpr int kWidth = 3, kHeight = 2;
+  const std::vector<Color> colors{{255, 0, 0, 255}, {0, 255, 0, 128},     {0, 0, 255, 0},
+                                  {1, 2, 3, 4},     {250, 251, 252, 253}, {9, 80, 160, 255}};
+  const std::string file = folder.Write("written.png", "");
+  WritePng({kWidth, kHeight, colors}, file);
+  const Pixels read = ReadPng(file);
+  EXPECT_EQ(read.width, kWidth);
+  EXPECT_EQ(read.height, kHeight);
+  EXPECT_TRUE(read.colors == colors);
+
+  const std::string nowhere = folder.Path() + "/missing/written.png";
+  EXPECT_THAT(
+      [&] {
+        WritePng({kWidth, kHeight, colors}, nowhere);
+      },
+      testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(nowhere)));
+}
+
 TEST_F(AssetsTest, ASpriteReadInBandsGivesTheSamePixelsAndPaintedPartsAsOneReadWhole) {
   // Clear but for a few blots, some half clear, so that premultiplying and the painted parts both show.
   constexpr int kWidth = 300, kHeight = 203;

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <dlfcn.h>
 #include <sys/socket.h>
 
 #include <chrono>
@@ -32,6 +33,32 @@ HttpResponse Fetch(Engine& engine, HttpRequest request) {
   std::optional<HttpResponse> response;
   HttpClient::Current().Send(std::move(request), [&](const HttpResponse& answer) { response = answer; });
   return RunUntilAnswered(engine, response);
+}
+
+bool NetworkLibraryLoaded() {
+  void* const library = dlopen("libcurl.so.4", RTLD_LAZY | RTLD_NOLOAD);
+  if (library) dlclose(library);
+  return library != nullptr;
+}
+
+// It and what it brings are much of what the program's start would load, and its loading would hold up the graphics
+// driver's and the threads of the first pictures.
+TEST(Http, LoadsTheNetworkLibraryWhileTheGameRunsRatherThanWithTheProgram) {
+  EXPECT_FALSE(NetworkLibraryLoaded());
+  Engine engine;
+  engine.RunFrame();
+  EXPECT_FALSE(NetworkLibraryLoaded());
+  for (int frame = 0; !NetworkLibraryLoaded() && frame < 10000; ++frame) {
+    engine.RunFrame();
+    std::this_thread::sleep_for(1ms);
+  }
+  EXPECT_TRUE(NetworkLibraryLoaded());
+}
+
+TEST(Http, ARequestBeforeTheNetworkLibraryIsLoadedAheadLoadsItItself) {
+  const LoopbackServer server(Echo);
+  Engine engine;
+  EXPECT_EQ(Fetch(engine, {.url = server.Origin() + "/"}).body, "GET");
 }
 
 TEST(Http, CarriesBodiesAndStatusesOverOneConnection) {

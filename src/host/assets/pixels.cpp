@@ -1,6 +1,5 @@
 #include "host/assets/pixels.h"
 
-#include <SDL_image.h>
 #include <png.h>
 
 #include <algorithm>
@@ -15,12 +14,6 @@
 
 namespace host {
 namespace {
-
-using Surface = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) { SDL_FreeSurface(surface); })>;
-
-constexpr Uint32 kFormat = SDL_PIXELFORMAT_RGBA32;
-
-int Pitch(const Pixels& pixels) { return pixels.width * int(sizeof(Color)); }
 
 /// The library's reader with what went wrong: it jumps back to where each call into it began, so no object with a
 /// destructor lives in the frames between.
@@ -117,13 +110,15 @@ bool ReadPngInBands(const std::string& file, int bandRows, const std::function<v
 }
 
 void WritePng(const Pixels& pixels, const std::string& file) {
-  // Left to itself the library starts up within the first call, which is not safe when several run at once.
-  [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG);
-  const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, pixels.width, pixels.height, 32, kFormat));
-  if (surface) SDL_memcpy(surface->pixels, pixels.colors.data(), Pitch(pixels) * pixels.height);
-  if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
-    throw std::runtime_error("Cannot write " + file + ": " + SDL_GetError());
-  }
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = png_uint_32(pixels.width);
+  image.height = png_uint_32(pixels.height);
+  image.format = PNG_FORMAT_RGBA;
+  const bool written = png_image_write_to_file(&image, file.c_str(), 0, pixels.colors.data(), 0, nullptr) != 0;
+  const std::string reason = image.message;
+  png_image_free(&image);
+  if (!written) throw std::runtime_error("Cannot write " + file + ": " + reason);
 }
 
 }  // namespace host

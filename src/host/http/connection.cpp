@@ -1,10 +1,10 @@
 #include "host/http/connection.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <chrono>
 #include <stdexcept>
+
+#include "host/http/curl_library.h"
 
 namespace host {
 namespace {
@@ -13,6 +13,8 @@ constexpr long kConnectTimeoutMilliseconds = 8000;
 constexpr std::size_t kMaxBodyBytes = 64 << 20;
 
 using HeaderList = std::unique_ptr<curl_slist, void (*)(curl_slist*)>;
+
+void FreeHeaders(curl_slist* list) { curl::Get().slist_free_all(list); }
 
 using Clock = std::chrono::steady_clock;
 
@@ -60,13 +62,13 @@ int ReportProgress(Receiver* receiver, curl_off_t expected, curl_off_t downloade
   return receiver->stalled || receiver->stop.stop_requested();
 }
 
-HeaderList HeadersOf(const HttpRequest& request) {
+HeaderList HeadersOf(const curl::Library& library, const HttpRequest& request) {
   // Without this curl would ask for leave before sending a long body.
-  HeaderList list(curl_slist_append(nullptr, "Expect:"), curl_slist_free_all);
+  HeaderList list(library.slist_append(nullptr, "Expect:"), FreeHeaders);
   for (const auto& [name, value] : request.headers) {
     std::string line = name + ": " + value;
     std::erase_if(line, [](char letter) { return letter == '\r' || letter == '\n'; });
-    curl_slist_append(list.get(), line.c_str());
+    library.slist_append(list.get(), line.c_str());
   }
   return list;
 }
@@ -76,17 +78,13 @@ bool AcceptsEncoding(const HttpRequest& request) {
   return std::ranges::any_of(request.headers, [](const auto& header) { return header.first == "Accept-Encoding"; });
 }
 
-CURL* NewHandle() {
-  static const CURLcode initialized = curl_global_init(CURL_GLOBAL_DEFAULT);
-  CURL* handle = initialized == CURLE_OK ? curl_easy_init() : nullptr;
-  if (!handle) throw std::runtime_error("The network library did not start");
-  return handle;
+void CleanUp(void* handle) {
+  if (handle) curl::Get().easy_cleanup(handle);
 }
 
 }  // namespace
 
-HttpConnection::HttpConnection(std::string caFile)
-    : caFile(std::move(caFile)), handle(NewHandle(), curl_easy_cleanup) {}
+HttpConnection::HttpConnection(std::string caFile) : caFile(std::move(caFile)), handle(nullptr, CleanUp) {}
 
 void HttpConnection::Perform(HttpTransfer& transfer, std::stop_token stop) {
   const HttpRequest& request = transfer.request;
@@ -95,51 +93,56 @@ void HttpConnection::Perform(HttpTransfer& transfer, std::stop_token stop) {
     transfer.response = {.error = request.url.empty() ? "No address" : "Not a web address: " + request.url};
     return;
   }
-  const HeaderList headers = HeadersOf(request);
+  const curl::Library& library = curl::Get();
+  if (!handle) {
+    handle.reset(library.easy_init());
+    if (!handle) throw std::runtime_error("The network library did not start");
+  }
+  const HeaderList headers = HeadersOf(library, request);
   Receiver receiver{transfer, std::move(stop), std::chrono::milliseconds(request.stallMilliseconds)};
   char reason[CURL_ERROR_SIZE] = "";
 
   CURL* curl = handle.get();
-  curl_easy_reset(curl);
-  curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
-  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+  library.easy_reset(curl);
+  library.easy_setopt(curl, CURLOPT_URL, request.url.c_str());
+  library.easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
   // A value of ".." in a path is a value, not a step upwards.
-  curl_easy_setopt(curl, CURLOPT_PATH_AS_IS, 1L);
-  curl_easy_setopt(curl, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
-  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.get());
-  if (AcceptsEncoding(request)) curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "gzip");
-  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, kConnectTimeoutMilliseconds);
-  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(request.timeoutMilliseconds));
+  library.easy_setopt(curl, CURLOPT_PATH_AS_IS, 1L);
+  library.easy_setopt(curl, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+  library.easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+  library.easy_setopt(curl, CURLOPT_HTTPHEADER, headers.get());
+  if (AcceptsEncoding(request)) library.easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "gzip");
+  library.easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, kConnectTimeoutMilliseconds);
+  library.easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(request.timeoutMilliseconds));
   if (!caFile.empty()) {
-    curl_easy_setopt(curl, CURLOPT_CAINFO, caFile.c_str());
+    library.easy_setopt(curl, CURLOPT_CAINFO, caFile.c_str());
     // Or the system's folder of authorities would be trusted as well.
-    curl_easy_setopt(curl, CURLOPT_CAPATH, nullptr);
+    library.easy_setopt(curl, CURLOPT_CAPATH, nullptr);
   }
   if (request.method == HttpRequest::Method::Post) {
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(request.body.size()));
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body.c_str());
+    library.easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(request.body.size()));
+    library.easy_setopt(curl, CURLOPT_POSTFIELDS, request.body.c_str());
   }
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, ReceiveBody);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &receiver);
-  curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, ReceiveHeader);
-  curl_easy_setopt(curl, CURLOPT_HEADERDATA, &receiver);
-  curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, ReportProgress);
-  curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &receiver);
-  curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, reason);
+  library.easy_setopt(curl, CURLOPT_WRITEFUNCTION, ReceiveBody);
+  library.easy_setopt(curl, CURLOPT_WRITEDATA, &receiver);
+  library.easy_setopt(curl, CURLOPT_HEADERFUNCTION, ReceiveHeader);
+  library.easy_setopt(curl, CURLOPT_HEADERDATA, &receiver);
+  library.easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, ReportProgress);
+  library.easy_setopt(curl, CURLOPT_XFERINFODATA, &receiver);
+  library.easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+  library.easy_setopt(curl, CURLOPT_ERRORBUFFER, reason);
 
-  const CURLcode result = curl_easy_perform(curl);
+  const CURLcode result = library.easy_perform(curl);
   long status = 0;
-  curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-  curl_easy_reset(curl);
+  library.easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+  library.easy_reset(curl);
   if (result == CURLE_OK) {
     transfer.response.status = int(status);
   } else if (receiver.stalled) {
     transfer.response = {.error = "Nothing arrived for " + std::to_string(request.stallMilliseconds) + " ms"};
   } else {
     // The buffer says more, such as which certificate was refused and why.
-    transfer.response = {.error = *reason ? reason : curl_easy_strerror(result)};
+    transfer.response = {.error = *reason ? reason : library.easy_strerror(result)};
   }
 }
 

@@ -1,16 +1,16 @@
 #include "host/net/mail.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <atomic>
 #include <list>
 #include <memory>
 #include <mutex>
+#include <stdexcept>
 #include <system_error>
 #include <thread>
 
 #include "host/core/log.h"
+#include "host/http/curl_library.h"
 
 namespace host {
 namespace {
@@ -115,7 +115,15 @@ void EndMails() {
 
 bool SendMail(const MailSettings& settings, const std::string& subject, const std::string& body) {
   if (settings.relay.empty() || settings.recipient.empty()) return false;
-  const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
+  const curl::Library* found = nullptr;
+  try {
+    found = &curl::Get();
+  } catch (const std::runtime_error& failure) {
+    Log(std::string("The mail was not sent: ") + failure.what());
+    return false;
+  }
+  const curl::Library& library = *found;
+  const std::unique_ptr<CURL, decltype(library.easy_cleanup)> curl(library.easy_init(), library.easy_cleanup);
   if (!curl) return false;
   Upload upload;
   upload.text = "From: <" + OneLine(settings.sender) + ">\r\nTo: <" + OneLine(settings.recipient) +
@@ -126,30 +134,30 @@ bool SendMail(const MailSettings& settings, const std::string& subject, const st
   const std::string url = "smtp://" + settings.relay + ":" + std::to_string(settings.port);
   const std::string from = "<" + OneLine(settings.sender) + ">";
   const std::string to = "<" + OneLine(settings.recipient) + ">";
-  curl_slist* recipients = curl_slist_append(nullptr, to.c_str());
+  curl_slist* recipients = library.slist_append(nullptr, to.c_str());
   CURL* handle = curl.get();
-  curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(handle, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
-  curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
-  if (!settings.trustRoot.empty()) curl_easy_setopt(handle, CURLOPT_CAINFO, settings.trustRoot.c_str());
+  library.easy_setopt(handle, CURLOPT_URL, url.c_str());
+  library.easy_setopt(handle, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
+  library.easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
+  library.easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
+  if (!settings.trustRoot.empty()) library.easy_setopt(handle, CURLOPT_CAINFO, settings.trustRoot.c_str());
   if (!settings.account.empty()) {
-    curl_easy_setopt(handle, CURLOPT_USERNAME, settings.account.c_str());
-    curl_easy_setopt(handle, CURLOPT_PASSWORD, settings.password.c_str());
+    library.easy_setopt(handle, CURLOPT_USERNAME, settings.account.c_str());
+    library.easy_setopt(handle, CURLOPT_PASSWORD, settings.password.c_str());
   }
-  curl_easy_setopt(handle, CURLOPT_MAIL_FROM, from.c_str());
-  curl_easy_setopt(handle, CURLOPT_MAIL_RCPT, recipients);
-  curl_easy_setopt(handle, CURLOPT_READFUNCTION, ReadUpload);
-  curl_easy_setopt(handle, CURLOPT_READDATA, &upload);
-  curl_easy_setopt(handle, CURLOPT_UPLOAD, 1L);
-  curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(settings.timeoutMilliseconds));
-  curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, Progress);
-  curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &Mails().ending);
-  const CURLcode result = curl_easy_perform(handle);
-  curl_slist_free_all(recipients);
-  if (result != CURLE_OK) Log(std::string("The mail was not sent: ") + curl_easy_strerror(result));
+  library.easy_setopt(handle, CURLOPT_MAIL_FROM, from.c_str());
+  library.easy_setopt(handle, CURLOPT_MAIL_RCPT, recipients);
+  library.easy_setopt(handle, CURLOPT_READFUNCTION, ReadUpload);
+  library.easy_setopt(handle, CURLOPT_READDATA, &upload);
+  library.easy_setopt(handle, CURLOPT_UPLOAD, 1L);
+  library.easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+  library.easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(settings.timeoutMilliseconds));
+  library.easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
+  library.easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, Progress);
+  library.easy_setopt(handle, CURLOPT_XFERINFODATA, &Mails().ending);
+  const CURLcode result = library.easy_perform(handle);
+  library.slist_free_all(recipients);
+  if (result != CURLE_OK) Log(std::string("The mail was not sent: ") + library.easy_strerror(result));
   return result == CURLE_OK;
 }
 

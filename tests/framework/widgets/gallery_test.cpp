@@ -24,6 +24,7 @@
 #include "framework/widgets/texts/text_with_bg.h"
 #include "framework/widgets/timers/clock.h"
 #include "framework/widgets/timers/timer.h"
+#include "host/http/curl_library.h"
 #include "host/render/renderer.h"
 #include "support/widget_test.h"
 
@@ -221,6 +222,8 @@ TEST_F(Gallery, LeavesNothingBehind) {
     }
   };
   Frames();
+  // The network library, which the engine loads on a thread as it runs, is in before the heap is counted.
+  host::curl::Get();
   const int objects = host::SceneObject::LiveCount();
   buildAndDestroy(10);
   const std::size_t bytesWithFullCaches = mallinfo2().uordblks;
