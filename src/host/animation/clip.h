@@ -39,7 +39,8 @@ class Clip final : public Shared {
   explicit Clip(std::string name = "") : name(std::move(name)) {}
 
   /// Reads the asset at a path such as "animations/clock/clockTick", and names it after the last part of that path.
-  /// Empty when there is none; throws for a malformed one.
+  /// Empty when there is none; throws for a malformed one. Those who load one file while it is held share one clip,
+  /// which is not to be changed then.
   static Ref<Clip> Load(std::string_view path);
   /// From the format that docs/assets.md describes.
   static Ref<Clip> FromJson(std::string name, const Json& definition);

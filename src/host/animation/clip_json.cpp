@@ -4,6 +4,7 @@
 #include "host/animation/clip.h"
 #include "host/animation/curve_json.h"
 #include "host/assets/assets.h"
+#include "host/assets/loaded.h"
 #include "host/json/json.h"
 
 namespace host {
@@ -51,9 +52,14 @@ void ReadTracks(Clip& clip, const Json& tracks, const std::string& path, Ease ou
 }  // namespace
 
 Ref<Clip> Clip::Load(std::string_view path) {
-  const std::optional<Json> definition = assets::ReadJson(std::string(path) + ".json");
-  if (!definition) return nullptr;
-  return FromJson(assets::NameOf(std::string(path) + ".json"), *definition);
+  const std::string name = std::string(path) + ".json";
+  const auto file = assets::Find(name);
+  if (!file) return nullptr;
+  // A loaded clip never changes, so all who play it share it: a list of tiles would otherwise read its file for each.
+  return LoadOnce<Clip>(*file, [&]() -> Ref<Clip> {
+    const std::optional<Json> definition = assets::ReadJson(name);
+    return definition ? FromJson(assets::NameOf(name), *definition) : nullptr;
+  });
 }
 
 Ref<Clip> Clip::FromJson(std::string name, const Json& definition) {
