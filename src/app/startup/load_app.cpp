@@ -19,6 +19,7 @@
 #include "fight/flow/versus_screen.h"
 #include "framework/entities/asset_caches.h"
 #include "framework/entities/camera.h"
+#include "host/assets/sprite.h"
 #include "host/core/scope_exit.h"
 #include "host/scene/node.h"
 #include "host/ui/image.h"
@@ -71,6 +72,8 @@ std::vector<std::function<void()>> AStepACount(BuildSteps& steps, int first, int
   return each;
 }
 
+constexpr const char* kSpriteFolder = "textures";
+
 /// The fighters' skeleton, which the main page's fighter preview shows.
 constexpr const char* kFighterSkeleton = "character/newHeavy";
 
@@ -91,6 +94,8 @@ Routine EVENT_LOAD_APP::iLoadAppLoadingScreen() {
   MCamera::Main()->SetSize(kMenuCameraSize);
   MCamera::Main()->InitSwipe().DisableSwipe(/*toZero=*/true);
   SplashCounter counter(kStartPercent);
+  // The scenes load hundreds of sprites, each of which would open its file for its size.
+  host::Sprite::ReadSizesAhead(kSpriteFolder);
   SkeletonReadAhead fighter(kFighterSkeleton);
   // The chests' skeleton, which the main page's row of chests shows.
   SkeletonReadAhead chests(ChestBase::skeletonDataPath);
