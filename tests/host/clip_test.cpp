@@ -1,4 +1,7 @@
 #include "host/animation/animator.h"
+
+#include <thread>
+
 #include "host/animation/clip_player.h"
 #include "host/animation/curve_json.h"
 #include "host/assets/assets.h"
@@ -107,6 +110,25 @@ TEST_F(Clips, AFileIsReadOnceForAllWhoPlayItAndEachPlaysItInItsOwnTime) {
   EXPECT_EQ(Clip::Load("animations/grow")->Length(), 1);
   folder.Write("animations/grow.json", R"({"scale": [[0, 1, 1], [2, 2, 2]]})");
   EXPECT_EQ(Clip::Load("animations/grow")->Length(), 2);
+}
+
+TEST_F(Clips, OneReadAheadIsLoadedWithoutReadingItsFileAndAMalformedOneStillFailsAsItLoads) {
+  TempFolder folder;
+  folder.Write("animations/menu/slide.json", R"({"x": [[0, 0], [1, 100]]})");
+  folder.Write("animations/broken.json", R"({"wobble": [[0, 0]]})");
+  folder.Write("other/grow.json", R"({"scale": [[0, 1, 1], [1, 2, 2]]})");
+  assets::SetFolder(folder.Path());
+  Clip::ReadAhead("animations");
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+
+  // What the files now say shows where a clip is read as it is loaded.
+  folder.Write("animations/menu/slide.json", R"({"x": [[0, 0], [3, 100]]})");
+  folder.Write("other/grow.json", R"({"scale": [[0, 1, 1], [3, 2, 2]]})");
+  const Ref<Clip> slide = Clip::Load("animations/menu/slide");
+  EXPECT_EQ(slide->Name(), "slide");
+  EXPECT_EQ(slide->Length(), 1);
+  EXPECT_EQ(Clip::Load("other/grow")->Length(), 3);
+  EXPECT_THROW(Clip::Load("animations/broken"), JsonError);
 }
 
 TEST_F(Clips, AnAnimatorGoesFromStateToStateAndCanIgnoreTheTimeScale) {

@@ -19,6 +19,7 @@
 #include "fight/flow/versus_screen.h"
 #include "framework/entities/asset_caches.h"
 #include "framework/entities/camera.h"
+#include "host/animation/clip.h"
 #include "host/assets/sprite.h"
 #include "host/core/scope_exit.h"
 #include "host/scene/node.h"
@@ -73,6 +74,7 @@ std::vector<std::function<void()>> AStepACount(BuildSteps& steps, int first, int
 }
 
 constexpr const char* kSpriteFolder = "textures";
+constexpr const char* kClipFolder = "animations";
 
 /// The fighters' skeleton, which the main page's fighter preview shows.
 constexpr const char* kFighterSkeleton = "character/newHeavy";
@@ -94,8 +96,9 @@ Routine EVENT_LOAD_APP::iLoadAppLoadingScreen() {
   MCamera::Main()->SetSize(kMenuCameraSize);
   MCamera::Main()->InitSwipe().DisableSwipe(/*toZero=*/true);
   SplashCounter counter(kStartPercent);
-  // The scenes load hundreds of sprites, each of which would open its file for its size.
+  // The scenes load hundreds of sprites, each of which would open its file for its size, and dozens of clips.
   host::Sprite::ReadSizesAhead(kSpriteFolder);
+  host::Clip::ReadAhead(kClipFolder);
   SkeletonReadAhead fighter(kFighterSkeleton);
   // The chests' skeleton, which the main page's row of chests shows.
   SkeletonReadAhead chests(ChestBase::skeletonDataPath);

@@ -1,5 +1,9 @@
 // Reading authored clips.
+#include <chrono>
+#include <future>
 #include <map>
+#include <mutex>
+#include <unordered_map>
 
 #include "host/animation/clip.h"
 #include "host/animation/curve_json.h"
@@ -49,6 +53,28 @@ void ReadTracks(Clip& clip, const Json& tracks, const std::string& path, Ease ou
   }
 }
 
+/// The clips that a thread read ahead, by file, each taken once it is loaded.
+struct ClipsAhead {
+  std::mutex mutex;
+  std::unordered_map<std::string, Ref<Clip>> clips;
+  std::vector<std::future<void>> readers;
+};
+
+ClipsAhead& Ahead() {
+  static ClipsAhead ahead;
+  return ahead;
+}
+
+Ref<Clip> TakeReadAhead(const std::string& file) {
+  ClipsAhead& ahead = Ahead();
+  const std::scoped_lock lock(ahead.mutex);
+  const auto found = ahead.clips.find(file);
+  if (found == ahead.clips.end()) return nullptr;
+  Ref<Clip> clip = std::move(found->second);
+  ahead.clips.erase(found);
+  return clip;
+}
+
 }  // namespace
 
 Ref<Clip> Clip::Load(std::string_view path) {
@@ -57,9 +83,40 @@ Ref<Clip> Clip::Load(std::string_view path) {
   if (!file) return nullptr;
   // A loaded clip never changes, so all who play it share it: a list of tiles would otherwise read its file for each.
   return LoadOnce<Clip>(*file, [&]() -> Ref<Clip> {
+    if (Ref<Clip> clip = TakeReadAhead(*file)) return clip;
     const std::optional<Json> definition = assets::ReadJson(name);
     return definition ? FromJson(assets::NameOf(name), *definition) : nullptr;
   });
+}
+
+void Clip::ReadAhead(std::string_view folder) {
+  ClipsAhead& ahead = Ahead();
+  std::erase_if(ahead.readers, [](const std::future<void>& reader) {
+    return reader.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  });
+  const std::string prefix = std::string(folder) + (folder.ends_with('/') ? "" : "/");
+  // Each as the path it is asked for by and the file that it is kept by.
+  std::vector<std::pair<std::string, std::string>> files;
+  for (const std::string& name : assets::List(folder, ".json")) {
+    std::string path = prefix + name + ".json";
+    if (auto file = assets::Find(path)) files.emplace_back(std::move(path), std::move(*file));
+  }
+  ahead.readers.push_back(std::async(std::launch::async, [&ahead, files = std::move(files)] {
+    for (const auto& [path, file] : files) {
+      Ref<Clip> clip;
+      try {
+        const std::optional<Json> definition = assets::ReadJson(path);
+        // An animator's states are no clip.
+        if (!definition || !(*definition)["states"].IsNull()) continue;
+        clip = FromJson(assets::NameOf(path), *definition);
+      } catch (const std::exception&) {
+        // Left to its loading, which reports it.
+        continue;
+      }
+      const std::scoped_lock lock(ahead.mutex);
+      ahead.clips.emplace(file, std::move(clip));
+    }
+  }));
 }
 
 Ref<Clip> Clip::FromJson(std::string name, const Json& definition) {
