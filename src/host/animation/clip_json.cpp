@@ -10,6 +10,7 @@
 #include "host/assets/assets.h"
 #include "host/assets/loaded.h"
 #include "host/json/json.h"
+#include "host/storage/files.h"
 
 namespace host {
 namespace {
@@ -95,20 +96,19 @@ void Clip::ReadAhead(std::string_view folder) {
     return reader.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
   });
   const std::string prefix = std::string(folder) + (folder.ends_with('/') ? "" : "/");
-  // Each as the path it is asked for by and the file that it is kept by.
-  std::vector<std::pair<std::string, std::string>> files;
+  // Each as its file and its name, found here, so that the thread does not read the asset folder's index.
+  std::vector<std::pair<std::string, std::string>> toRead;
   for (const std::string& name : assets::List(folder, ".json")) {
-    std::string path = prefix + name + ".json";
-    if (auto file = assets::Find(path)) files.emplace_back(std::move(path), std::move(*file));
+    if (auto file = assets::Find(prefix + name + ".json")) toRead.emplace_back(std::move(*file), assets::NameOf(name));
   }
-  ahead.readers.push_back(std::async(std::launch::async, [&ahead, files = std::move(files)] {
-    for (const auto& [path, file] : files) {
+  ahead.readers.push_back(std::async(std::launch::async, [&ahead, toRead = std::move(toRead)] {
+    for (const auto& [file, name] : toRead) {
       Ref<Clip> clip;
       try {
-        const std::optional<Json> definition = assets::ReadJson(path);
+        const Json definition = Json::Parse(files::Read(file));
         // An animator's states are no clip.
-        if (!definition || !(*definition)["states"].IsNull()) continue;
-        clip = FromJson(assets::NameOf(path), *definition);
+        if (!definition["states"].IsNull()) continue;
+        clip = FromJson(name, definition);
       } catch (const std::exception&) {
         // Left to its loading, which reports it.
         continue;
