@@ -96,9 +96,6 @@ Routine EVENT_LOAD_APP::iLoadAppLoadingScreen() {
   MCamera::Main()->SetSize(kMenuCameraSize);
   MCamera::Main()->InitSwipe().DisableSwipe(/*toZero=*/true);
   SplashCounter counter(kStartPercent);
-  // The scenes load hundreds of sprites, each of which would open its file for its size, and dozens of clips.
-  host::Sprite::ReadSizesAhead(kSpriteFolder);
-  host::Clip::ReadAhead(kClipFolder);
   SkeletonReadAhead fighter(kFighterSkeleton);
   // The chests' skeleton, which the main page's row of chests shows.
   SkeletonReadAhead chests(ChestBase::skeletonDataPath);
@@ -107,7 +104,12 @@ Routine EVENT_LOAD_APP::iLoadAppLoadingScreen() {
   for (std::string& gem : PGemNew::Skeletons()) gems.emplace_back(std::move(gem));
   PAbilityCard::ReadEffectsAhead();
 
-  co_await counter.iCountTo(kMainPagePercent);
+  // The scenes load hundreds of sprites, each of which would open its file for its size, and dozens of clips: both are
+  // read ahead, each begun in a frame of its own after this one, as listing their files takes a part of a frame.
+  const Routine countsToMainPage = counter.iCountTo(
+      kMainPagePercent,
+      {[] {}, [] { host::Sprite::ReadSizesAhead(kSpriteFolder); }, [] { host::Clip::ReadAhead(kClipFolder); }});
+  co_await countsToMainPage;
   fighter.Keep();
   chests.Keep();
   for (SkeletonReadAhead& gem : gems) gem.Keep();
