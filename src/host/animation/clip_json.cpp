@@ -95,11 +95,11 @@ void Clip::ReadAhead(std::string_view folder) {
   std::erase_if(ahead.readers, [](const std::future<void>& reader) {
     return reader.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
   });
-  const std::string prefix = std::string(folder) + (folder.ends_with('/') ? "" : "/");
   // Each as its file and its name, found here, so that the thread does not read the asset folder's index.
   std::vector<std::pair<std::string, std::string>> toRead;
-  for (const std::string& name : assets::List(folder, ".json")) {
-    if (auto file = assets::Find(prefix + name + ".json")) toRead.emplace_back(std::move(*file), assets::NameOf(name));
+  for (std::string& file : assets::FilesUnder(folder, ".json")) {
+    std::string name = assets::NameOf(file);
+    toRead.emplace_back(std::move(file), std::move(name));
   }
   ahead.readers.push_back(std::async(std::launch::async, [&ahead, toRead = std::move(toRead)] {
     for (const auto& [file, name] : toRead) {
