@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <random>
+#include <thread>
 
 #include "host/assets/sprite.h"
 #include "support/logged_errors.h"
@@ -60,6 +61,24 @@ TEST_F(AssetsTest, AFolderListsItsOwnFilesWithNumbersInOrder) {
   Index();
 
   EXPECT_THAT(assets::List("smoke", ".png"), ElementsAre("f1", "F2", "f10"));
+}
+
+TEST_F(AssetsTest, ASpriteWhoseSizeWasReadAheadHasItWithoutOpeningItsFile) {
+  AddSprite("textures/a", 3, 2);
+  AddSprite("textures/Deep/b", 5, 4);
+  AddSprite("textures_big/c", 1, 1);
+  folder.Write("assets/textures/broken.png", "not a picture");
+  Index();
+  Sprite::ReadSizesAhead("textures");
+  EXPECT_EQ(Sprite::Load("textures/a")->Size(), Vec2(3, 2));
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+
+  // What the files now say shows where a sprite's size is read as it is loaded.
+  AddSprite("textures/Deep/b", 7, 7);
+  AddSprite("textures_big/c", 2, 2);
+  EXPECT_EQ(Sprite::Load("textures/deep/B")->Size(), Vec2(5, 4));
+  EXPECT_EQ(Sprite::Load("textures_big/c")->Size(), Vec2(2, 2));
+  EXPECT_THROW(Sprite::Load("textures/broken"), std::runtime_error);
 }
 
 /// Takes a picture's bands, checking that they come in order, and gathers them.

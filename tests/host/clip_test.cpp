@@ -1,10 +1,14 @@
 #include "host/animation/animator.h"
+
+#include <thread>
+
 #include "host/animation/clip_player.h"
 #include "host/animation/curve_json.h"
 #include "host/assets/assets.h"
 #include "host/ui/canvas.h"
 #include "host/ui/image.h"
 #include "support/engine_test.h"
+#include "support/temp_folder.h"
 
 namespace host {
 namespace {
@@ -85,6 +89,46 @@ TEST_F(Clips, MistakesInAuthoredClipsAreErrors) {
                            R"({"x": [[1, 1], [0, 2]]})", R"({"x": [[]]})", R"({"x": "#fff"})"}) {
     EXPECT_THROW(Authored(text), JsonError) << text;
   }
+}
+
+TEST_F(Clips, AFileIsReadOnceForAllWhoPlayItAndEachPlaysItInItsOwnTime) {
+  TempFolder folder;
+  folder.Write("animations/slide.json", R"({"x": [[0, 0], [1, 100]]})");
+  folder.Write("animations/grow.json", R"({"scale": [[0, 1, 1], [1, 2, 2]]})");
+  assets::SetFolder(folder.Path());
+  const Ref<Clip> slide = Clip::Load("animations/slide");
+  EXPECT_EQ(Clip::Load("animations/Slide"), slide);
+  Node& other = Node::Create("other");
+  other.Add<ClipPlayer>().Play(slide);
+  Seconds(0.5f);
+  player.Play(slide);
+  Seconds(0.25f);
+  EXPECT_FLOAT_EQ(other.Position().x, 75);
+  EXPECT_FLOAT_EQ(node.Position().x, 25);
+
+  // Read again once nobody holds it.
+  EXPECT_EQ(Clip::Load("animations/grow")->Length(), 1);
+  folder.Write("animations/grow.json", R"({"scale": [[0, 1, 1], [2, 2, 2]]})");
+  EXPECT_EQ(Clip::Load("animations/grow")->Length(), 2);
+}
+
+TEST_F(Clips, OneReadAheadIsLoadedWithoutReadingItsFileAndAMalformedOneStillFailsAsItLoads) {
+  TempFolder folder;
+  folder.Write("animations/menu/slide.json", R"({"x": [[0, 0], [1, 100]]})");
+  folder.Write("animations/broken.json", R"({"wobble": [[0, 0]]})");
+  folder.Write("other/grow.json", R"({"scale": [[0, 1, 1], [1, 2, 2]]})");
+  assets::SetFolder(folder.Path());
+  Clip::ReadAhead("animations");
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+
+  // What the files now say shows where a clip is read as it is loaded.
+  folder.Write("animations/menu/slide.json", R"({"x": [[0, 0], [3, 100]]})");
+  folder.Write("other/grow.json", R"({"scale": [[0, 1, 1], [3, 2, 2]]})");
+  const Ref<Clip> slide = Clip::Load("animations/menu/slide");
+  EXPECT_EQ(slide->Name(), "slide");
+  EXPECT_EQ(slide->Length(), 1);
+  EXPECT_EQ(Clip::Load("other/grow")->Length(), 3);
+  EXPECT_THROW(Clip::Load("animations/broken"), JsonError);
 }
 
 TEST_F(Clips, AnAnimatorGoesFromStateToStateAndCanIgnoreTheTimeScale) {

@@ -19,6 +19,8 @@
 #include "fight/flow/versus_screen.h"
 #include "framework/entities/asset_caches.h"
 #include "framework/entities/camera.h"
+#include "host/animation/clip.h"
+#include "host/assets/sprite.h"
 #include "host/core/scope_exit.h"
 #include "host/scene/node.h"
 #include "host/ui/image.h"
@@ -71,6 +73,9 @@ std::vector<std::function<void()>> AStepACount(BuildSteps& steps, int first, int
   return each;
 }
 
+constexpr const char* kSpriteFolder = "textures";
+constexpr const char* kClipFolder = "animations";
+
 /// The fighters' skeleton, which the main page's fighter preview shows.
 constexpr const char* kFighterSkeleton = "character/newHeavy";
 
@@ -99,7 +104,12 @@ Routine EVENT_LOAD_APP::iLoadAppLoadingScreen() {
   for (std::string& gem : PGemNew::Skeletons()) gems.emplace_back(std::move(gem));
   PAbilityCard::ReadEffectsAhead();
 
-  co_await counter.iCountTo(kMainPagePercent);
+  // The scenes load hundreds of sprites, each of which would open its file for its size, and dozens of clips: both are
+  // read ahead, each begun in a frame of its own after this one, as listing their files takes a part of a frame.
+  const Routine countsToMainPage = counter.iCountTo(
+      kMainPagePercent,
+      {[] {}, [] { host::Sprite::ReadSizesAhead(kSpriteFolder); }, [] { host::Clip::ReadAhead(kClipFolder); }});
+  co_await countsToMainPage;
   fighter.Keep();
   chests.Keep();
   for (SkeletonReadAhead& gem : gems) gem.Keep();

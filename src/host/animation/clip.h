@@ -39,8 +39,13 @@ class Clip final : public Shared {
   explicit Clip(std::string name = "") : name(std::move(name)) {}
 
   /// Reads the asset at a path such as "animations/clock/clockTick", and names it after the last part of that path.
-  /// Empty when there is none; throws for a malformed one.
+  /// Empty when there is none; throws for a malformed one. Those who load one file while it is held share one clip,
+  /// which is not to be changed then.
   static Ref<Clip> Load(std::string_view path);
+  /// Reads the clips under a folder, such as "animations", on a thread of its own, so that loading one later reads
+  /// no file: a screen that loads dozens would spend an eighth of its building parsing them. One loaded before it is
+  /// read is read then.
+  static void ReadAhead(std::string_view folder);
   /// From the format that docs/assets.md describes.
   static Ref<Clip> FromJson(std::string name, const Json& definition);
 

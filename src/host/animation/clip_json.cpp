@@ -1,10 +1,16 @@
 // Reading authored clips.
+#include <chrono>
+#include <future>
 #include <map>
+#include <mutex>
+#include <unordered_map>
 
 #include "host/animation/clip.h"
 #include "host/animation/curve_json.h"
 #include "host/assets/assets.h"
+#include "host/assets/loaded.h"
 #include "host/json/json.h"
+#include "host/storage/files.h"
 
 namespace host {
 namespace {
@@ -48,12 +54,69 @@ void ReadTracks(Clip& clip, const Json& tracks, const std::string& path, Ease ou
   }
 }
 
+/// The clips that a thread read ahead, by file, each taken once it is loaded.
+struct ClipsAhead {
+  std::mutex mutex;
+  std::unordered_map<std::string, Ref<Clip>> clips;
+  std::vector<std::future<void>> readers;
+};
+
+ClipsAhead& Ahead() {
+  static ClipsAhead ahead;
+  return ahead;
+}
+
+Ref<Clip> TakeReadAhead(const std::string& file) {
+  ClipsAhead& ahead = Ahead();
+  const std::scoped_lock lock(ahead.mutex);
+  const auto found = ahead.clips.find(file);
+  if (found == ahead.clips.end()) return nullptr;
+  Ref<Clip> clip = std::move(found->second);
+  ahead.clips.erase(found);
+  return clip;
+}
+
 }  // namespace
 
 Ref<Clip> Clip::Load(std::string_view path) {
-  const std::optional<Json> definition = assets::ReadJson(std::string(path) + ".json");
-  if (!definition) return nullptr;
-  return FromJson(assets::NameOf(std::string(path) + ".json"), *definition);
+  const std::string name = std::string(path) + ".json";
+  const auto file = assets::Find(name);
+  if (!file) return nullptr;
+  // A loaded clip never changes, so all who play it share it: a list of tiles would otherwise read its file for each.
+  return LoadOnce<Clip>(*file, [&]() -> Ref<Clip> {
+    if (Ref<Clip> clip = TakeReadAhead(*file)) return clip;
+    const std::optional<Json> definition = assets::ReadJson(name);
+    return definition ? FromJson(assets::NameOf(name), *definition) : nullptr;
+  });
+}
+
+void Clip::ReadAhead(std::string_view folder) {
+  ClipsAhead& ahead = Ahead();
+  std::erase_if(ahead.readers, [](const std::future<void>& reader) {
+    return reader.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  });
+  // Each as its file and its name, found here, so that the thread does not read the asset folder's index.
+  std::vector<std::pair<std::string, std::string>> toRead;
+  for (std::string& file : assets::FilesUnder(folder, ".json")) {
+    std::string name = assets::NameOf(file);
+    toRead.emplace_back(std::move(file), std::move(name));
+  }
+  ahead.readers.push_back(std::async(std::launch::async, [&ahead, toRead = std::move(toRead)] {
+    for (const auto& [file, name] : toRead) {
+      Ref<Clip> clip;
+      try {
+        const Json definition = Json::Parse(files::Read(file));
+        // An animator's states are no clip.
+        if (!definition["states"].IsNull()) continue;
+        clip = FromJson(name, definition);
+      } catch (const std::exception&) {
+        // Left to its loading, which reports it.
+        continue;
+      }
+      const std::scoped_lock lock(ahead.mutex);
+      ahead.clips.emplace(file, std::move(clip));
+    }
+  }));
 }
 
 Ref<Clip> Clip::FromJson(std::string name, const Json& definition) {

@@ -83,6 +83,18 @@ std::optional<Json> ReadJson(std::string_view path) {
   return Json::Parse(*text);
 }
 
+std::vector<std::string> FilesUnder(std::string_view folder, std::string_view extension) {
+  const std::string prefix = strings::ToLower(folder) + (folder.ends_with('/') ? "" : "/");
+  const std::string suffix = strings::ToLower(extension);
+  const Index& index = CurrentIndex();
+  std::vector<std::string> files;
+  for (auto file = index.files.lower_bound(prefix); file != index.files.end() && file->first.starts_with(prefix);
+       ++file) {
+    if (file->first.ends_with(suffix)) files.push_back(index.folder + file->second);
+  }
+  return files;
+}
+
 std::vector<std::string> List(std::string_view folder, std::string_view extension) {
   const std::string prefix = strings::ToLower(folder) + (folder.ends_with('/') ? "" : "/");
   const std::string suffix = strings::ToLower(extension);

@@ -26,6 +26,9 @@ std::optional<Json> ReadJson(std::string_view path);
 /// the order a person would put them in: "2" before "10".
 std::vector<std::string> List(std::string_view folder, std::string_view extension);
 
+/// Where the files under a folder that have an extension lie on disk, in no particular order.
+std::vector<std::string> FilesUnder(std::string_view folder, std::string_view extension);
+
 /// The last part of a path, without its extension.
 std::string NameOf(std::string_view path);
 

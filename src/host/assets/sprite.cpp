@@ -6,12 +6,16 @@
 #include <array>
 #include <atomic>
 #include <bit>
+#include <chrono>
 #include <cstdint>
 #include <fstream>
+#include <future>
 #include <glm/common.hpp>
 #include <limits>
+#include <mutex>
 #include <optional>
 #include <span>
+#include <unordered_map>
 
 #include "host/assets/assets.h"
 #include "host/assets/loaded.h"
@@ -37,6 +41,31 @@ Vec2 ReadPngSize(const std::string& file) {
     return number;
   };
   return Vec2(numberAt(kWidthAt), numberAt(kHeightAt));
+}
+
+/// The sizes that a thread read ahead, by file, each taken once it is loaded.
+struct SizesAhead {
+  std::mutex mutex;
+  std::unordered_map<std::string, Vec2> sizes;
+  std::vector<std::future<void>> readers;
+};
+
+SizesAhead& Ahead() {
+  static SizesAhead ahead;
+  return ahead;
+}
+
+Vec2 SizeOf(const std::string& file) {
+  SizesAhead& ahead = Ahead();
+  {
+    const std::scoped_lock lock(ahead.mutex);
+    if (const auto found = ahead.sizes.find(file); found != ahead.sizes.end()) {
+      const Vec2 size = found->second;
+      ahead.sizes.erase(found);
+      return size;
+    }
+  }
+  return ReadPngSize(file);
 }
 
 /// Room for the blur of the smaller mipmaps, in pixels.
@@ -247,7 +276,27 @@ constexpr int kBandRows = 64;
 Ref<Sprite> Sprite::Load(std::string_view path) {
   const auto file = assets::Find(std::string(path) + kExtension);
   if (!file) return nullptr;
-  return LoadOnce<Sprite>(*file, [&] { return New<Sprite>(*file, ReadPngSize(*file)); });
+  return LoadOnce<Sprite>(*file, [&] { return New<Sprite>(*file, SizeOf(*file)); });
+}
+
+void Sprite::ReadSizesAhead(std::string_view folder) {
+  SizesAhead& ahead = Ahead();
+  std::erase_if(ahead.readers, [](const std::future<void>& reader) {
+    return reader.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  });
+  ahead.readers.push_back(std::async(std::launch::async, [&ahead, files = assets::FilesUnder(folder, kExtension)] {
+    for (const std::string& file : files) {
+      Vec2 size;
+      try {
+        size = ReadPngSize(file);
+      } catch (const std::exception&) {
+        // Left to its loading, which reports it.
+        continue;
+      }
+      const std::scoped_lock lock(ahead.mutex);
+      ahead.sizes.emplace(file, size);
+    }
+  }));
 }
 
 bool Sprite::Exists(std::string_view path) { return assets::Exists(std::string(path) + kExtension); }

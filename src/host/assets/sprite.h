@@ -23,6 +23,10 @@ class Sprite final : public Texture {
   static bool Exists(std::string_view path);
   /// All sprites under a folder, in the order of `assets::List`.
   static std::vector<Ref<Sprite>> LoadAll(std::string_view folder);
+  /// Reads the sizes of the sprites under a folder on a thread of its own, so that loading one later opens no file:
+  /// a screen that loads hundreds would spend most of its building on that. One loaded before its size is read is
+  /// read then.
+  static void ReadSizesAhead(std::string_view folder);
 
   Sprite(std::string file, Vec2 size);
 
