@@ -757,7 +757,18 @@ TEST_F(LastingListTest, AfterEachKindOfChangeAKeptListIsOneMadeAfresh) {
        [](ListedTree& tree) {
          AddBox(tree.group, {1, 2, 3}, {30, 30});
        }},
+      // The children after it are found where they were no longer.
+      {"a child added before the others",
+       [](ListedTree& tree) {
+         AddBox(tree.group, {1, 2, 3}, {30, 30}).SetSiblingIndex(0);
+       }},
+      {"a child that draws nothing added before the others",
+       [](ListedTree& tree) {
+         Node::Create("empty", &tree.group).SetSiblingIndex(0);
+         tree.first.SetPosition({-20, 40, 0});
+       }},
       {"a child removed", [](ListedTree& tree) { tree.second.Destroy(); }},
+      {"the first child removed", [](ListedTree& tree) { tree.first.Destroy(); }},
       {"faded", [](ListedTree& tree) { tree.group.Require<CanvasGroup>().SetAlpha(0.3f); }},
       {"a clip narrowed",
        [](ListedTree& tree) {

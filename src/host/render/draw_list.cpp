@@ -154,7 +154,7 @@ void DrawList::PaintTurn(const Layer& layer, const LayerItem& item) {
     const auto firstIndex = std::uint32_t(indices.size());
     const std::uint64_t leftOutBefore = leftOut;
     // One that failed is painted again the next time, as it may not fail then.
-    if (Paint(*this, item, worldToClip, PassOf(item.turn)) && item.drawable->PaintsAlikeWhileUnchanged()) {
+    if (Paint(*this, item, worldToClip, PassOf(item.turn)) && item.paintsAlike) {
       turns.push_back({item.drawable, item.turn, item.backdrop, depth, item.alpha, item.clip, toClip, firstVertex,
                        std::uint32_t(vertices.size()), firstIndex, std::uint32_t(indices.size()),
                        leftOut - leftOutBefore});
@@ -165,7 +165,7 @@ void DrawList::PaintTurn(const Layer& layer, const LayerItem& item) {
 }
 
 const DrawList::Turn* DrawList::SameTurnBefore(const LayerItem& item, const glm::mat4& toClip) {
-  if (!keepsBefore || !item.drawable->PaintsAlikeWhileUnchanged()) return nullptr;
+  if (!keepsBefore || !item.paintsAlike) return nullptr;
   const auto keyOf = [](const Drawable* drawable, LayerItem::Turn turn) {
     return std::uintptr_t(drawable) * 4 + std::uintptr_t(turn);
   };
@@ -185,7 +185,7 @@ const DrawList::Turn* DrawList::SameTurnBefore(const LayerItem& item, const glm:
   }
   const Turn& before = turnsBefore[turnAfter++];
   // Its node and all that it paints from tell of their changes, and what reaches it from above is compared.
-  const bool same = item.drawable->GetNode().ChangedAt() <= walkBefore && before.maskDepth == current.maskDepth &&
+  const bool same = item.changedAt <= walkBefore && before.maskDepth == current.maskDepth &&
                     before.backdrop == item.backdrop && before.alpha == item.alpha && before.clip == item.clip &&
                     before.toClip == toClip;
   return same ? &before : nullptr;

@@ -316,6 +316,13 @@ class Collector {
     return kNoWalk;
   }
 
+  /// The same for a node without children, whose walk is kept only where it added something: so it is looked for only
+  /// where it is due, as looking further for each of those that added nothing would cost more than walking them.
+  std::uint32_t LastLeafWalkOf(const Node& node) {
+    if (seek < heard.size() && heard[seek].node == &node) return heard[seek++].walk;
+    return kNoWalk;
+  }
+
   /// Adds again what the last walk of the subtree added, where that still holds. A node at the place of one taken away
   /// counts as changed, so a walk of another node is never taken for its own.
   bool AddKept(const Node& node, const Context& above, std::uint32_t lastWalk) {
@@ -385,8 +392,9 @@ class Collector {
   /// Visits nodes of one parent whose last walks are noted in `heard` from `base` on, and forgets those then.
   void VisitAll(std::span<const Ref<Node>> nodes, const Context& above, std::size_t base) {
     for (const Ref<Node>& node : nodes) {
-      // Only a node with children has its walk kept.
-      const std::uint32_t lastWalk = node->ChildCount() > 0 && node->IsActive() ? LastWalkOf(*node, base) : kNoWalk;
+      const std::uint32_t lastWalk = !node->IsActive()        ? kNoWalk
+                                     : node->ChildCount() > 0 ? LastWalkOf(*node, base)
+                                                              : LastLeafWalkOf(*node);
       const std::size_t seeking = seek;
       Visit(*node, above, lastWalk);
       seek = seeking;
@@ -396,9 +404,7 @@ class Collector {
 
   void Visit(const Node& node, const Context& above, std::uint32_t lastWalk) {
     if (!node.IsActive()) return;
-    // A node without children is walked as quickly as its walk is kept.
-    const bool keeps = node.ChildCount() > 0;
-    if (keeps && AddKept(node, above, lastWalk)) return;
+    if (AddKept(node, above, lastWalk)) return;
     KeptWalk walk{&node, above};
     if (above.layer) {
       const Layer& layer = next.layers[*above.layer];
@@ -410,10 +416,12 @@ class Collector {
     walk.firstLayer = std::uint32_t(next.layers.size());
     walk.firstWalk = std::uint32_t(next.walks.size());
     const std::uint32_t narrowingsBefore = narrowings;
-    Walk(node, above, keeps ? lastWalk : kNoWalk);
-    if (!keeps) return;
+    Walk(node, above, lastWalk);
     walk.endItem = std::uint32_t(next.items.size());
     walk.endLayer = std::uint32_t(next.layers.size());
+    // A node without children that added nothing is walked again as quickly as its walk would be added; one that added
+    // something is kept, as walking it reads its components, which lie all over memory.
+    if (node.ChildCount() == 0 && walk.endItem == walk.firstItem && walk.endLayer == walk.firstLayer) return;
     walk.narrows = narrowings != narrowingsBefore;
     // A clip narrowed under it could cut off more once moved, even one that cut nothing off before.
     walk.movable = walk.endLayer == walk.firstLayer && !walk.narrows &&
@@ -506,16 +514,19 @@ class Collector {
     const auto* const graphic = KindOf(drawable).graphic ? static_cast<const Graphic*>(&drawable) : nullptr;
     if (turn == LayerItem::Turn::Draw && graphic && graphic->IsBackdrop() &&
         IsSeen(layer, context, graphic->Bounds())) {
-      next.items.push_back({at,
-                            false,
-                            {turn, &drawable, OntoScreen(graphic->Bounds()), kAllOfClipSpace, context.alpha,
-                             context.touchable, /*backdrop=*/true}});
+      next.items.push_back(
+          {at,
+           false,
+           {turn, &drawable, OntoScreen(graphic->Bounds()), kAllOfClipSpace, context.alpha, context.touchable,
+            /*backdrop=*/true, drawable.PaintsAlikeWhileUnchanged(), drawable.GetNode().ChangedAt()}});
       return;
     }
     const bool outside =
         turn == LayerItem::Turn::Draw && IsOutside(layer, drawable, context.localToWorld, context.clip);
-    next.items.push_back(
-        {at, outside, {turn, &drawable, context.localToWorld, context.clip, context.alpha, context.touchable}});
+    next.items.push_back({at,
+                          outside,
+                          {turn, &drawable, context.localToWorld, context.clip, context.alpha, context.touchable,
+                           /*backdrop=*/false, drawable.PaintsAlikeWhileUnchanged(), drawable.GetNode().ChangedAt()}});
   }
 
   /// Whether all that a drawable can paint lies beyond one side of its clip, as the painter would find for each of its

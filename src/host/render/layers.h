@@ -28,6 +28,10 @@ struct LayerItem {
   /// Whether its nearest canvas has an enabled raycaster.
   bool touchable;
   bool backdrop = false;
+  /// As the walk found them, so that a list need not read the drawable and its node again: whether the drawable paints
+  /// alike while unchanged, and its node's last change (`Node::ChangedAt`), which holds while its walk is kept.
+  bool paintsAlike = false;
+  std::uint64_t changedAt = 0;
 };
 
 /// What is sorted as one: a canvas with all that it draws, or a drawable that has an order of its own.
