@@ -1,8 +1,12 @@
 #include "host/ui/label.h"
 
+#include <chrono>
+#include <thread>
+
 #include "host/canvas_test.h"
 #include "host/core/string_utils.h"
 #include "host/text/font.h"
+#include "host/text/glyph_sheet.h"
 #include "host/text/markup.h"
 
 namespace host {
@@ -40,6 +44,54 @@ TEST(FontTest, SevenCharactersDrawTheGamesIcons) {
     EXPECT_EQ(icon->Name(), name);
   }
   for (const char32_t letter : std::u32string_view(U"a0(/=")) EXPECT_FALSE(font->Icon(letter));
+}
+
+TEST(GlyphSheetTest, PicturesFilledOutOfTurnOnOtherThreadsReadAsIfAddedInTurn) {
+  constexpr int kSide = 1024;
+  std::vector<Pixels> pictures;
+  for (int each = 0; each < 60; ++each) {
+    const int width = 40 + each * 37 % 190;
+    const int height = 8 + each * 13 % 70;
+    pictures.push_back(
+        {width, height, std::vector(std::size_t(width * height), Color{std::uint8_t(each + 1), 7, 9, 200})});
+  }
+  // Enough for several rows, so that places wrap.
+  const Ref<GlyphSheet> inTurn = New<GlyphSheet>();
+  const Ref<GlyphSheet> outOfTurn = New<GlyphSheet>();
+  std::vector<Color> expected(kSide * kSide, Color{0, 0, 0, 0});
+  std::vector<glm::ivec2> corners;
+  for (const Pixels& picture : pictures) {
+    const glm::ivec2 size(picture.width, picture.height);
+    const glm::ivec2 corner = outOfTurn->Take(size).value();
+    EXPECT_EQ(inTurn->Add(picture), GlyphSheet::CoordinatesOf(corner, size));
+    corners.push_back(corner);
+    for (int row = 0; row < picture.height; ++row) {
+      std::copy_n(picture.colors.begin() + row * picture.width, picture.width,
+                  expected.begin() + (corner.y + row) * kSide + corner.x);
+    }
+  }
+  ASSERT_GT(corners.back().y, 0);
+
+  // Filled last to first, late, from three threads: a reading meanwhile waits for all of them.
+  std::vector<std::jthread> fillers;
+  for (int thread = 0; thread < 3; ++thread) {
+    fillers.emplace_back([&, thread] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(30));
+      for (int each = int(pictures.size()) - 1 - thread; each >= 0; each -= 3)
+        outOfTurn->Fill(corners[each], pictures[each]);
+    });
+  }
+  const Pixels first = outOfTurn->ReadPixels();
+  EXPECT_EQ(first.colors, expected);
+  EXPECT_EQ(outOfTurn->ReadPixels().colors, expected);
+  EXPECT_EQ(inTurn->ReadPixels().colors, expected);
+  for (const int revision : {0, 20, 59}) {
+    const auto fromInTurn = inTurn->ReadRowsChangedSince(revision);
+    const auto fromOutOfTurn = outOfTurn->ReadRowsChangedSince(revision);
+    ASSERT_TRUE(fromInTurn && fromOutOfTurn);
+    EXPECT_EQ(fromOutOfTurn->pixels.colors, fromInTurn->pixels.colors);
+    EXPECT_EQ(std::pair(fromOutOfTurn->top, fromOutOfTurn->left), std::pair(fromInTurn->top, fromInTurn->left));
+  }
 }
 
 class LabelTest : public CanvasTest {

@@ -78,6 +78,9 @@ T FromJson(const Json& json) {
 /// Reads a record from a text that was stored on the device. Empty when the text is damaged or holds nothing.
 template <class T>
 Ref<T> ReadStored(std::string_view text) {
+  // What was never stored reads as nothing without a parse, as a first launch reads several and a thrown error is
+  // costly the first time.
+  if (text.empty()) return nullptr;
   try {
     return FromJson<Ref<T>>(Json::Parse(text));
   } catch (const JsonError&) {

@@ -38,7 +38,7 @@ struct ReadingAhead {
   std::promise<std::optional<Json>> read;
 };
 
-/// By file, the readings asked for, and what those that were taken say. Main thread only.
+/// By file, the readings asked for, and what those that were taken or loaded say. Main thread only.
 struct ReadAheadFiles {
   std::map<std::string, std::shared_ptr<ReadingAhead>, std::less<>> waiting;
   std::map<std::string, Json, std::less<>> read;
@@ -70,8 +70,11 @@ const Json* ReadAheadDefinition(const std::string& file) {
 Ref<ParticleEffect> ParticleEffect::Load(std::string_view path) {
   const std::string file = std::string(path) + ".json";
   if (const Json* definition = ReadAheadDefinition(file)) return FromJson(assets::NameOf(file), *definition);
-  const std::optional<Json> definition = assets::ReadJson(file);
-  return definition ? FromJson(assets::NameOf(file), *definition) : nullptr;
+  std::optional<Json> definition = assets::ReadJson(file);
+  if (!definition) return nullptr;
+  // Kept as one read ahead is, as a screen often makes the same effect several times and parsing is what takes long.
+  const Json& kept = ReadAheadOnes().read.emplace(file, std::move(*definition)).first->second;
+  return FromJson(assets::NameOf(file), kept);
 }
 
 void ParticleEffect::ReadAhead(const std::vector<std::string>& paths) {

@@ -9,27 +9,75 @@ constexpr int kSide = 1024;
 
 }  // namespace
 
-GlyphSheet::GlyphSheet() : pixels{kSide, kSide, std::vector(kSide * kSide, Color{0, 0, 0, 0})} {}
+GlyphSheet::GlyphSheet() = default;
 
 std::optional<Rect> GlyphSheet::Add(const Pixels& picture) {
-  if (next.x + picture.width > kSide) next = {0, next.y + std::exchange(rowHeight, 0)};
-  if (picture.width > kSide || next.y + picture.height > kSide) return std::nullopt;
+  const glm::ivec2 size(picture.width, picture.height);
+  const std::optional<glm::ivec2> corner = Take(size);
+  if (!corner) return std::nullopt;
+  Fill(*corner, picture);
+  return CoordinatesOf(*corner, size);
+}
 
-  for (int row = 0; row < picture.height; ++row) {
-    std::copy_n(picture.colors.begin() + row * picture.width, picture.width,
-                pixels.colors.begin() + (next.y + row) * kSide + next.x);
+std::optional<glm::ivec2> GlyphSheet::Take(glm::ivec2 size) {
+  if (next.x + size.x > kSide) next = {0, next.y + std::exchange(rowHeight, 0)};
+  if (size.x > kSide || next.y + size.y > kSide) return std::nullopt;
+  const glm::ivec2 corner = next;
+  {
+    const std::lock_guard lock(mutex);
+    ++unfilled;
   }
   PixelsChanged();
-  changedAt.push_back(next);
+  changedAt.push_back(corner);
+  next.x += size.x;
+  rowHeight = std::max(rowHeight, size.y);
+  return corner;
+}
 
-  const Vec2 lowerLeft(next.x, kSide - next.y - picture.height);
-  next.x += picture.width;
-  rowHeight = std::max(rowHeight, picture.height);
-  return Rect{lowerLeft / float(kSide), (lowerLeft + Vec2(picture.width, picture.height)) / float(kSide)};
+Rect GlyphSheet::CoordinatesOf(glm::ivec2 corner, glm::ivec2 size) {
+  const Vec2 lowerLeft(corner.x, kSide - corner.y - size.y);
+  return Rect{lowerLeft / float(kSide), (lowerLeft + Vec2(size)) / float(kSide)};
+}
+
+void GlyphSheet::Fill(glm::ivec2 corner, const Pixels& picture) {
+  MakePixels();
+  // Places never overlap, so pictures filled side by side write apart.
+  for (int row = 0; row < picture.height; ++row) {
+    std::copy_n(picture.colors.begin() + row * picture.width, picture.width,
+                pixels.colors.begin() + (corner.y + row) * kSide + corner.x);
+  }
+  const std::lock_guard lock(mutex);
+  if (--unfilled == 0) filled.notify_all();
+}
+
+void GlyphSheet::MakePixels() const {
+  std::call_once(made, [&] {
+    pixels = {kSide, kSide, std::vector(kSide * kSide, Color{0, 0, 0, 0})};
+    firstReading = pixels;
+  });
+}
+
+void GlyphSheet::WaitForFills() const {
+  std::unique_lock lock(mutex);
+  filled.wait(lock, [&] { return unfilled == 0; });
+  lock.unlock();
+  MakePixels();
+}
+
+Pixels GlyphSheet::ReadPixels() const {
+  WaitForFills();
+  const std::lock_guard lock(mutex);
+  if (!firstReading) return pixels;
+  // Letters fill it from the top, so all below the last row is still as it was made.
+  Pixels read = *std::exchange(firstReading, std::nullopt);
+  const std::size_t filled = std::size_t(next.y + rowHeight) * kSide;
+  std::copy_n(pixels.colors.begin(), filled, read.colors.begin());
+  return read;
 }
 
 std::optional<Texture::Rows> GlyphSheet::ReadRowsChangedSince(int revision) const {
   if (revision < 0 || revision >= Revision()) return std::nullopt;
+  WaitForFills();
   const glm::ivec2 first = changedAt[revision + 1];
   const int bottom = next.y + rowHeight;
   // Most often only letters put in the last row since: then only the columns that they took are read, as a whole

@@ -1,7 +1,9 @@
 // A texture that collects small pictures.
 #pragma once
 
+#include <condition_variable>
 #include <glm/vec2.hpp>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -9,7 +11,9 @@
 
 namespace host {
 
-/// Fills row by row. Letters are drawn near the size they were made for, so it has no mipmaps.
+/// Fills row by row. Letters are drawn near the size they were made for, so it has no mipmaps. A picture's place is
+/// taken on the main thread, in the order in which pictures come, and its pixels may be filled in later on any thread:
+/// reading the sheet waits until every place taken is filled.
 class GlyphSheet final : public Texture {
  public:
   GlyphSheet();
@@ -17,13 +21,33 @@ class GlyphSheet final : public Texture {
   /// Where the picture now is, in texture coordinates; none when there is no room left for it.
   std::optional<Rect> Add(const Pixels& picture);
 
-  Pixels ReadPixels() const override { return pixels; }
+  /// The place for a picture of that size, its upper left corner in pixels; none when there is no room left. The sheet
+  /// counts it as changed at once, and its pixels as still to come until `Fill` gives them.
+  std::optional<glm::ivec2> Take(glm::ivec2 size);
+  /// The place's texture coordinates.
+  static Rect CoordinatesOf(glm::ivec2 corner, glm::ivec2 size);
+  /// The pixels of a place taken, of the size given: once for each, on any thread.
+  void Fill(glm::ivec2 corner, const Pixels& picture);
+
+  Pixels ReadPixels() const override;
   bool NeedsMipmaps() const override { return false; }
   /// New letters come often, and each touches only the row it is put in.
   std::optional<Rows> ReadRowsChangedSince(int revision) const override;
 
  private:
-  Pixels pixels;
+  /// Until all places taken are filled; the pixels are made with the first picture, off the main thread where it is
+  /// filled there, as clearing them is several milliseconds.
+  void WaitForFills() const;
+  void MakePixels() const;
+
+  mutable std::once_flag made;
+  mutable Pixels pixels;
+  /// A clear copy made with them, for the first reading to fill in, as copying the whole sheet on the thread that reads
+  /// it is several milliseconds of new memory.
+  mutable std::optional<Pixels> firstReading;
+  mutable std::mutex mutex;
+  mutable std::condition_variable filled;
+  int unfilled = 0;
   glm::ivec2 next{0};
   int rowHeight = 0;
   /// For each revision, the upper left corner of the picture that made it. Rows fill downwards and each from the left,

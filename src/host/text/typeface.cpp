@@ -4,11 +4,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
 #include FT_STROKER_H
 
+#include "host/core/log.h"
 #include "host/core/scope_exit.h"
 
 namespace host {
@@ -43,33 +48,16 @@ Frame FrameAround(const FT_Outline& shape, int margin, int marginBelow) {
   return {left, bottom, int(box.xMax / kSubpixels) + margin - left, int(box.yMax / kSubpixels) + margin - bottom};
 }
 
-}  // namespace
-
-struct Typeface::Face {
-  explicit Face(const std::string& file) {
+/// What draws shapes into pixels: a library and a pen of its own, for one thread at a time.
+class Rasteriser {
+ public:
+  Rasteriser() {
     FT_Library newLibrary = nullptr;
     Check(FT_Init_FreeType(&newLibrary));
     library.reset(newLibrary);
-    FT_Face newFont = nullptr;
-    if (FT_New_Face(newLibrary, file.c_str(), 0, &newFont) != 0) throw std::runtime_error("Not a font: " + file);
-    font.reset(newFont);
     FT_Stroker newStroker = nullptr;
     Check(FT_Stroker_New(newLibrary, &newStroker));
     stroker.reset(newStroker);
-  }
-
-  const FT_Glyph_Metrics& Measure(char32_t character) const {
-    Check(FT_Load_Char(font.get(), character, FT_LOAD_NO_SCALE));
-    return font->glyph->metrics;
-  }
-
-  float ToEms(FT_Pos fontUnits) const { return float(fontUnits) / font->units_per_EM; }
-
-  /// It is good until the next letter is loaded or measured.
-  FT_Outline& LoadShape(char32_t character, int pixelsPerEm) const {
-    Check(FT_Set_Pixel_Sizes(font.get(), 0, pixelsPerEm));
-    Check(FT_Load_Char(font.get(), character, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP));
-    return font->glyph->outline;
   }
 
   /// How much of each pixel a shape covers, rows from the top, when it is lowered by some 64ths of a pixel.
@@ -106,9 +94,141 @@ struct Typeface::Face {
     return coverage;
   }
 
+ private:
+  Owned<FT_Library, FT_Done_FreeType> library;
+  Owned<FT_Stroker, FT_Stroker_Done> stroker;
+};
+
+/// A letter's shape at its size, copied from the face that loaded it, and where its picture goes.
+struct Drawing {
+  std::vector<FT_Vector> points;
+  std::vector<char> tags;
+  std::vector<short> contours;
+  int flags = 0;
+  Frame frame;
+  FT_Pos outline = 0;
+  FT_Pos shadow = 0;
+  Color ink;
+  Ref<GlyphSheet> sheet;
+  glm::ivec2 corner{0};
+
+  FT_Outline Shape() {
+    return {.n_contours = short(contours.size()),
+            .n_points = short(points.size()),
+            .points = points.data(),
+            .tags = tags.data(),
+            .contours = contours.data(),
+            .flags = flags};
+  }
+};
+
+/// Letters white in an outline of ink.
+Pixels Draw(const Rasteriser& rasteriser, Drawing& drawing) {
+  FT_Outline shape = drawing.Shape();
+  const Frame& frame = drawing.frame;
+  const auto inside = rasteriser.Cover(shape, frame);
+  const auto edge = rasteriser.CoverEdge(shape, frame, drawing.outline, drawing.shadow);
+  Pixels picture{frame.width, frame.height, std::vector<Color>(inside.size())};
+  const Color ink = drawing.ink;
+  std::ranges::transform(inside, edge, picture.colors.begin(), [&](std::uint8_t white, std::uint8_t edgeCover) {
+    const Color under = Premultiplied({ink.r, ink.g, ink.b, edgeCover});
+    const auto over = [&](std::uint8_t level) { return std::uint8_t(white + level * (255 - white) / 255); };
+    return Color{over(under.r), over(under.g), over(under.b), over(under.a)};
+  });
+  return picture;
+}
+
+/// Draws letters on threads of their own, each with its own rasteriser, while the main thread goes on: a new text's
+/// letters cost a tenth of a millisecond each, and a screen that is being built lists dozens in a frame. Their places
+/// on the sheets are taken as they are asked for, so the sheets come out the same whichever thread draws first.
+class Drawers {
+ public:
+  static Drawers& Shared() {
+    static Drawers drawers;
+    return drawers;
+  }
+
+  void Start(Drawing drawing) {
+    {
+      const std::lock_guard lock(mutex);
+      waiting.push_back(std::move(drawing));
+    }
+    added.notify_one();
+  }
+
+  ~Drawers() {
+    {
+      const std::lock_guard lock(mutex);
+      stopping = true;
+    }
+    added.notify_all();
+    for (std::thread& thread : threads) thread.join();
+  }
+
+ private:
+  static constexpr int kThreads = 3;
+
+  Drawers() {
+    for (int each = 0; each < kThreads; ++each) threads.emplace_back([this] { Run(); });
+  }
+
+  void Run() {
+    std::optional<Rasteriser> rasteriser;
+    for (;;) {
+      std::unique_lock lock(mutex);
+      added.wait(lock, [&] { return stopping || !waiting.empty(); });
+      // What was asked for is drawn even when stopping, as a sheet waits for every place taken on it.
+      if (waiting.empty()) return;
+      Drawing drawing = std::move(waiting.front());
+      waiting.pop_front();
+      lock.unlock();
+      const glm::ivec2 size(drawing.frame.width, drawing.frame.height);
+      Pixels picture{size.x, size.y, std::vector<Color>(std::size_t(size.x) * std::size_t(size.y))};
+      try {
+        if (!rasteriser) rasteriser.emplace();
+        picture = Draw(*rasteriser, drawing);
+      } catch (const std::exception& error) {
+        LogError(std::string("A letter could not be drawn: ") + error.what());
+      }
+      drawing.sheet->Fill(drawing.corner, picture);
+    }
+  }
+
+  std::mutex mutex;
+  std::condition_variable added;
+  std::deque<Drawing> waiting;
+  bool stopping = false;
+  std::vector<std::thread> threads;
+};
+
+}  // namespace
+
+struct Typeface::Face {
+  explicit Face(const std::string& file) {
+    FT_Library newLibrary = nullptr;
+    Check(FT_Init_FreeType(&newLibrary));
+    library.reset(newLibrary);
+    FT_Face newFont = nullptr;
+    if (FT_New_Face(newLibrary, file.c_str(), 0, &newFont) != 0) throw std::runtime_error("Not a font: " + file);
+    font.reset(newFont);
+  }
+
+  const FT_Glyph_Metrics& Measure(char32_t character) const {
+    Check(FT_Load_Char(font.get(), character, FT_LOAD_NO_SCALE));
+    return font->glyph->metrics;
+  }
+
+  float ToEms(FT_Pos fontUnits) const { return float(fontUnits) / font->units_per_EM; }
+
+  /// It is good until the next letter is loaded or measured.
+  FT_Outline& LoadShape(char32_t character, int pixelsPerEm) const {
+    Check(FT_Set_Pixel_Sizes(font.get(), 0, pixelsPerEm));
+    Check(FT_Load_Char(font.get(), character, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP));
+    return font->glyph->outline;
+  }
+
   Owned<FT_Library, FT_Done_FreeType> library;
   Owned<FT_Face, FT_Done_Face> font;
-  Owned<FT_Stroker, FT_Stroker_Done> stroker;
 };
 
 Typeface::Typeface(const std::string& file, const Look& look)
@@ -136,24 +256,26 @@ Typeface::Glyph Typeface::MakeGlyph(char32_t character, bool bold, int pixelsPer
   if (shape.n_points == 0) return {};
   if (bold) FT_Outline_Embolden(&shape, toSubpixels(kBoldness));
 
-  const Frame frame = FrameAround(shape, toPixels(look.outline) + 2, toPixels(look.shadow));
-  const auto inside = face->Cover(shape, frame);
-  const auto edge = face->CoverEdge(shape, frame, toSubpixels(look.outline), toSubpixels(look.shadow));
-  Pixels picture{frame.width, frame.height, std::vector<Color>(inside.size())};
-  std::ranges::transform(inside, edge, picture.colors.begin(), [&](std::uint8_t white, std::uint8_t ink) {
-    const Color under = Premultiplied({look.ink.r, look.ink.g, look.ink.b, ink});
-    const auto over = [&](std::uint8_t level) { return std::uint8_t(white + level * (255 - white) / 255); };
-    return Color{over(under.r), over(under.g), over(under.b), over(under.a)};
-  });
+  Drawing drawing{.points{shape.points, shape.points + shape.n_points},
+                  .tags{shape.tags, shape.tags + shape.n_points},
+                  .contours{shape.contours, shape.contours + shape.n_contours},
+                  .flags = shape.flags & ~FT_OUTLINE_OWNER,
+                  .frame = FrameAround(shape, toPixels(look.outline) + 2, toPixels(look.shadow)),
+                  .outline = toSubpixels(look.outline),
+                  .shadow = toSubpixels(look.shadow),
+                  .ink = look.ink};
+  const Frame frame = drawing.frame;
+  const glm::ivec2 size(frame.width, frame.height);
+  std::optional<glm::ivec2> corner = sheets.empty() ? std::nullopt : sheets.back()->Take(size);
+  if (!corner) corner = sheets.emplace_back(New<GlyphSheet>())->Take(size).value();
+  drawing.sheet = sheets.back();
+  drawing.corner = *corner;
+  Drawers::Shared().Start(std::move(drawing));
 
-  const Rect uv = Store(picture);
-  const Vec2 corner = Vec2(frame.left, frame.bottom) / float(pixelsPerEm) + Vec2(look.tracking, -capHeight) / 2.f;
-  return {&*sheets.back(), uv, {corner, corner + Vec2(frame.width, frame.height) / float(pixelsPerEm)}};
-}
-
-Rect Typeface::Store(const Pixels& picture) {
-  if (const auto uv = sheets.empty() ? std::nullopt : sheets.back()->Add(picture)) return *uv;
-  return sheets.emplace_back(New<GlyphSheet>())->Add(picture).value();
+  const Vec2 lowerLeft = Vec2(frame.left, frame.bottom) / float(pixelsPerEm) + Vec2(look.tracking, -capHeight) / 2.f;
+  return {&*sheets.back(),
+          GlyphSheet::CoordinatesOf(*corner, size),
+          {lowerLeft, lowerLeft + Vec2(size) / float(pixelsPerEm)}};
 }
 
 }  // namespace host

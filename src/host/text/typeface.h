@@ -42,8 +42,8 @@ class Typeface {
  private:
   struct Face;
 
+  /// Takes the letter's place on a sheet at once, and has it drawn there on another thread.
   Glyph MakeGlyph(char32_t character, bool bold, int pixelsPerEm);
-  Rect Store(const Pixels& picture);
 
   std::unique_ptr<Face> face;
   Look look;
