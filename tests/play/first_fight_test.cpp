@@ -7,7 +7,9 @@
 #include "fight/engine/ai/ai_controller.h"
 #include "fight/engine/fighter/fighter_controller.h"
 #include "fight/presentation/hud/fight_ui.h"
+#include "framework/entities/camera.h"
 #include "framework/entities/mono_behaviour.h"
+#include "host/render/camera.h"
 #include "host/render/screen.h"
 #include "host/scene/frame_time.h"
 #include "play/bout_player.h"
@@ -215,6 +217,8 @@ TEST_F(FirstFight, ALostBoutIsFoughtAgainWithAFullClock) {
   Right().SetScore(7);
   BoutPlayer(*game, Left(), Right()).PlayUntil(BoutPlayer::Aim::Lose, [] { return !LessonPlayer::BoutIsOn(); });
   UntilShown("Try harder, You can do it warrior!");
+  // He stands on the stage, laid out for the usual view, and the next bout widens it again.
+  EXPECT_EQ(MCamera::Main()->GetCamera().FieldOfView(), MCamera::VIEW_ANGLE);
   const std::string stoppedAt = game->TextOf(kClock);
   game->Seconds(1.5f);
   Picture("lost");
@@ -228,6 +232,7 @@ TEST_F(FirstFight, ALostBoutIsFoughtAgainWithAFullClock) {
   EXPECT_EQ(game->TextOf(kClock), fullClock) << "the last bout's clock runs on through the countdown";
   EXPECT_EQ(Scores(), std::pair(0, 0));
   EXPECT_FALSE(pupil->NarratorSpeaks());
+  EXPECT_EQ(MCamera::Main()->GetCamera().FieldOfView(), MCamera::FIGHT_VIEW_ANGLE);
   Controller().DisablePlayersCollision();
   game->Seconds(3.5f);
   Picture("again");

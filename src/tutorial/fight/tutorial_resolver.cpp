@@ -1,5 +1,7 @@
 #include "tutorial/fight/tutorial_resolver.h"
 
+#include <algorithm>
+
 #include "domain/constants/constants_fight.h"
 #include "domain/domain_cache.h"
 #include "fight/engine/fighter/fighter_controller.h"
@@ -8,6 +10,8 @@
 #include "framework/entities/camera.h"
 #include "framework/entities/mono_behaviour.h"
 #include "framework/widgets/narrator/sensei.h"
+#include "host/render/camera.h"
+#include "host/scene/frame_time.h"
 #include "progression/model/belt_tournaments.h"
 #include "progression/model/tournament.h"
 #include "tutorial/fight/tutorial_controller.h"
@@ -30,6 +34,17 @@ void TutorialResolver::OpenNarratorBox(std::string_view title, std::string_view 
   Controller().ShowSenseiBox(std::string(title), std::string(text), 60, 55, scale, posX, posY);
 }
 
+Routine TutorialResolver::iEaseViewAngle(float degrees) {
+  MCamera& camera = *MCamera::Main();
+  const float from = camera.GetCamera().FieldOfView();
+  for (float elapsed = 0; elapsed < kViewEase;) {
+    co_await NextFrame();
+    elapsed += host::time::Delta();
+    const float done = std::min(elapsed / kViewEase, 1.f);
+    camera.SetViewAngle(from + (degrees - from) * done * done * (3 - 2 * done));
+  }
+}
+
 Routine TutorialResolver::iTutorialPhaseFour() {
   TutorialController& controller = Controller();
   RevealProperties::BEFORE_TUTORIAL_FIGHT = false;
@@ -38,6 +53,8 @@ Routine TutorialResolver::iTutorialPhaseFour() {
   ShowFullClock();
   co_await WaitSeconds(0.8f);
   fightVFX->PlayStartCountdown(0);
+  // The fighters step apart once it has counted down, and the fight's wider view keeps them on the screen.
+  StartRoutine(iEaseViewAngle(MCamera::FIGHT_VIEW_ANGLE));
   co_await WaitSeconds(CONSTANTS_FIGHT::COUNTDOWN_TIME);
 
   controller.EnableControls();
@@ -79,6 +96,8 @@ Routine TutorialResolver::iLose() {
   // A point that ended the bout early is played out first: with the scores cleared, it would set the clock going again.
   if (!fightUI->EndGame()) co_await WaitSeconds(0.6f);
   RestartPlayers(false);
+  // The narrator's words on the stage are laid out for the usual view.
+  StartRoutine(iEaseViewAngle(MCamera::VIEW_ANGLE));
   co_await WaitSeconds(1.5f);
 
   // The camera is on its way to the middle of the stage.

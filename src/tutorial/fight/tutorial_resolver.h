@@ -49,6 +49,8 @@ class TutorialResolver final : public FightResolver, public IMTutorialResolver {
 
   // The bout.
   Routine iTutorialPhaseFour();
+  /// Over `kViewEase` seconds; what hangs on the camera keeps its place and size meanwhile.
+  Routine iEaseViewAngle(float degrees);
   Routine iGoldenPoint();
   Routine iWin();
   Routine iLose();
@@ -56,6 +58,8 @@ class TutorialResolver final : public FightResolver, public IMTutorialResolver {
   TutorialController& Controller() const;
 
   static constexpr float kBoxY = 23;
+  /// Within the countdown, and within the wait before the narrator speaks after a lost bout.
+  static constexpr float kViewEase = 1;
 
   Ref<MMonoBehaviour<TutorialController>> tutorialController;
   /// The narrator's box has been tapped.

@@ -53,8 +53,8 @@ Routine PIPELINE_START_TUTORIAL_FIGHT::iPipeline() {
   SPlayerCreationNew& creation = SPlayerCreationNew::Instance();
   creation.PlayTransition4();
   co_await WaitSeconds(PBlocker::TRANSITION_PROGRESS);
-  // The comic has faded out, and the fight's wider view comes in unseen.
-  camera.SetViewAngle(MCamera::FIGHT_VIEW_ANGLE);
+  // The lessons keep the usual view, at which the narrator and the opponent's words on the stage are laid out; the
+  // bout widens it as it counts down.
 
   creation.PLAYER_CREATION_DONE = true;
   STutorialFight::Instance().Show();

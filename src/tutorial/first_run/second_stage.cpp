@@ -14,8 +14,9 @@
 
 namespace {
 
+/// The lessons keep the usual view; the bout widens it as it counts down.
 void UseFightCamera() {
-  MCamera::Main()->ToPerspectiveFULL();
+  MCamera::Main()->ToPerspectiveFULL().SetViewAngle(MCamera::VIEW_ANGLE);
   FightCamera::ENABLED = true;
 }
 
