@@ -112,7 +112,8 @@ TEST_F(Audio, DecodesAClipPlayedLaterAhead) {
   OpenDevice("dummy");
   AudioSource& source = Source(false, "audio/winScreen");
   source.Play(0.3f);
-  EXPECT_FALSE(Mixer::Current().DecodedAhead());
+  // Its decoding may already be done on a loaded machine, so it is asked of the clip rather than of the mixer.
+  EXPECT_TRUE(source.clip->IsDecodedAhead());
   Seconds(0.4f);
   EXPECT_EQ(Audible(), 1);
 }

@@ -26,6 +26,8 @@ class AudioClip final : public Shared {
   AudioClip(std::string name, std::string file) : name(std::move(name)), file(std::move(file)) {}
 
   const std::string& Name() const { return name; }
+  /// Whether it was asked to be decoded ahead and is not yet heard, however far its decoding has come.
+  bool IsDecodedAhead() const { return bool(ahead); }
 
  private:
   friend class Mixer;
