@@ -32,11 +32,43 @@ TextureStore::Decoding Leveled(const Texture* texture, Pixels picture, TextureSt
   return decoding;
 }
 
+/// What the ways of taking a picture's bands share: its decoding, its levels made from the rows as they come, and the
+/// rows of each level made so far, by which rows out of turn or beyond the picture are refused.
+class LevelledRows : public Texture::Bands {
+ public:
+  void Take(int top, std::span<const Color> colors) final {
+    if (!mipmaps) throw std::runtime_error("Rows came before the picture's size");
+    const Pixels& whole = decoding.levels[0];
+    const std::size_t rows = colors.size() / std::size_t(whole.width);
+    if (std::size_t(top) != taken[0] || taken[0] + rows > std::size_t(whole.height) ||
+        rows * std::size_t(whole.width) != colors.size()) {
+      throw std::runtime_error("The picture gave rows out of turn or beyond its size");
+    }
+    decoding.opacity.TakeRows(top, colors);
+    mipmaps->Add(colors);
+  }
+
+ protected:
+  /// Once the reading ends: throws unless every level has all its rows.
+  void CheckEveryRow() const {
+    for (std::size_t level = 0; level < taken.size(); ++level) {
+      if (taken[level] != std::size_t(decoding.levels[level].height)) {
+        throw std::runtime_error("The picture gave fewer rows than it has");
+      }
+    }
+  }
+
+  TextureStore::Decoding decoding;
+  std::optional<MipmapRows> mipmaps;
+  /// Of each level, the rows made so far.
+  std::vector<std::size_t> taken;
+};
+
 /// Keeps of a picture read in bands only the levels that are held, each made from the rows as they come, so that its
 /// reading never holds the levels that it leaves out: without its largest, a picture takes a quarter of the room or
 /// less, and holding it whole meanwhile, with all its levels, held four times what it keeps. The levels that it has
 /// are counted from the picture's own largest, as those of any other decoding are.
-class HeldRows final : public Texture::Bands {
+class HeldRows final : public LevelledRows {
  public:
   /// The levels that a picture of some size holds.
   using HeldOfSize = std::function<TextureStore::Held(Vec2 size)>;
@@ -63,25 +95,9 @@ class HeldRows final : public Texture::Bands {
     });
   }
 
-  void Take(int top, std::span<const Color> colors) override {
-    if (!mipmaps) throw std::runtime_error("Rows came before the picture's size");
-    const Pixels& whole = decoding.levels[0];
-    const std::size_t rows = colors.size() / std::size_t(whole.width);
-    if (std::size_t(top) != taken[0] || taken[0] + rows > std::size_t(whole.height) ||
-        rows * std::size_t(whole.width) != colors.size()) {
-      throw std::runtime_error("The picture gave rows out of turn or beyond its size");
-    }
-    decoding.opacity.TakeRows(top, colors);
-    mipmaps->Add(colors);
-  }
-
   /// Once every row is read.
   TextureStore::Decoding Finish() {
-    for (std::size_t level = 0; level < taken.size(); ++level) {
-      if (taken[level] != std::size_t(decoding.levels[level].height)) {
-        throw std::runtime_error("The picture gave fewer rows than it has");
-      }
-    }
+    CheckEveryRow();
     if (taken.empty()) throw std::runtime_error("The picture gave no rows");
     decoding.opacity.Finish();
     return std::move(decoding);
@@ -89,12 +105,8 @@ class HeldRows final : public Texture::Bands {
 
  private:
   HeldOfSize heldOf;
-  TextureStore::Decoding decoding;
   std::size_t first = 0;
   std::size_t count = 0;
-  std::optional<MipmapRows> mipmaps;
-  /// Of each level, the rows made so far.
-  std::vector<std::size_t> taken;
 };
 
 /// Without the levels that `held` leaves out, which its reading never holds: for a picture with mipmaps that leaves
@@ -115,7 +127,7 @@ constexpr std::size_t kMostBandsOnTheirWay = 4;
 struct OtherSize {};
 
 /// Takes a picture's bands into the room made for its held levels.
-class IntoRoom final : public Texture::Bands {
+class IntoRoom final : public LevelledRows {
  public:
   IntoRoom(const Texture* texture, TextureStore::Held held, std::shared_ptr<GlTexture> room, glm::ivec3 roomSize,
            RoomMaker* maker)
@@ -140,25 +152,9 @@ class IntoRoom final : public Texture::Bands {
                     [this](std::size_t level, int y, std::span<const Color> row) { Row(level, y, row); });
   }
 
-  void Take(int top, std::span<const Color> colors) override {
-    if (!mipmaps) throw std::runtime_error("Rows came before the picture's size");
-    const Pixels& whole = decoding.levels[0];
-    const std::size_t rows = colors.size() / std::size_t(whole.width);
-    if (std::size_t(top) != taken[0] || taken[0] + rows > std::size_t(whole.height) ||
-        rows * std::size_t(whole.width) != colors.size()) {
-      throw std::runtime_error("The picture gave rows out of turn or beyond its size");
-    }
-    decoding.opacity.TakeRows(top, colors);
-    mipmaps->Add(colors);
-  }
-
   /// Once every row is read.
   TextureStore::Decoding Finish() {
-    for (std::size_t level = 0; level < taken.size(); ++level) {
-      if (taken[level] != std::size_t(decoding.levels[level].height)) {
-        throw std::runtime_error("The picture gave fewer rows than it has");
-      }
-    }
+    CheckEveryRow();
     decoding.opacity.Finish();
     while (!onTheirWay.empty()) {
       onTheirWay.front().get();
@@ -199,12 +195,9 @@ class IntoRoom final : public Texture::Bands {
 
   std::shared_ptr<GlTexture> room;
   RoomMaker* maker;
-  TextureStore::Decoding decoding;
   std::size_t first = 0;
   std::size_t count = 0;
-  std::optional<MipmapRows> mipmaps;
-  /// Of each level: the rows made so far, and the band that is being gathered, from which row on.
-  std::vector<std::size_t> taken;
+  /// Of each level, the band that is being gathered, and from which row on.
   std::vector<Pixels> bands;
   std::vector<int> tops;
   std::deque<std::future<void>> onTheirWay;
