@@ -43,6 +43,9 @@ MEntity& MEntity::SetNode(host::Node* replacement) {
 
 void MEntity::KeepAlive(Ref<const Shared> object) {
   std::vector<Ref<const Shared>>& kept = node->GetOrAdd<KeptObjects>().objects;
+  // A wrapper, and often a view on it.
+  constexpr std::size_t kUsuallyKept = 2;
+  if (kept.capacity() == 0) kept.reserve(kUsuallyKept);
   if (std::find(kept.begin(), kept.end(), object) == kept.end()) kept.push_back(std::move(object));
 }
 

@@ -28,7 +28,6 @@ class Shared : public std::enable_shared_from_this<Shared> {
 namespace ref_detail {
 [[noreturn]] void ThrowEmpty();
 [[noreturn]] void ThrowWrongType();
-std::shared_ptr<const Shared> Adopt(Shared* object);
 std::shared_ptr<const Shared> OwnerOf(const Shared& object);
 }  // namespace ref_detail
 
@@ -110,8 +109,10 @@ Ref(T&) -> Ref<T>;
 
 template <class T, class... Arguments>
 Ref<T> New(Arguments&&... arguments) {
-  T* const object = new T(std::forward<Arguments>(arguments)...);
-  return Ref<T>(ref_detail::Adopt(object), object);
+  // The object and its counts in one allocation, as most of what a screen is built of is made here.
+  std::shared_ptr<T> owner = std::make_shared<T>(std::forward<Arguments>(arguments)...);
+  T* const object = owner.get();
+  return Ref<T>(std::move(owner), object);
 }
 
 /// A reference that does not keep its object alive, for pointing back up: child to parent, a command to its holder.

@@ -64,6 +64,9 @@ Ref<Node> Node::CopyUnannounced() const {
   copy->scale = scale;
   copy->rotation = rotation;
   copy->active = active;
+  // With room for the one that a wrapper of the copy adds to keep itself.
+  copy->components.reserve(components.size() + 1);
+  copy->children.reserve(children.size());
   for (const Ref<Component>& component : components) {
     if (component->doomed || !component->copy) continue;
     copy->Attach(component->copy(*component));
@@ -83,6 +86,9 @@ void Node::AnnounceTree() {
 
 void Node::Attach(const Ref<Component>& component) {
   component->node = *this;
+  // Most nodes come to hold a few, so room for them is made once.
+  constexpr std::size_t kUsualComponents = 4;
+  if (components.capacity() == 0) components.reserve(kUsualComponents);
   components.push_back(component);
   ComponentsChanged();
 }
@@ -140,6 +146,9 @@ void Node::SetParent(Node* newParent) {
 
 void Node::LinkUnder(Node* newParent) {
   parent = newParent ? &Living(newParent) : &*Scene::Current().root;
+  // Children mostly come one at a time, so room for a few is made at the first.
+  constexpr std::size_t kFirstChildren = 4;
+  if (parent->children.capacity() == 0) parent->children.reserve(kFirstChildren);
   parent->children.emplace_back(*this);
   TransformChanged();
   parent->ChildrenChanged();

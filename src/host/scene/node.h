@@ -7,6 +7,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "host/core/math.h"
@@ -86,7 +88,12 @@ class Node final : public SceneObject {
   template <class T>
   T* Get() const {
     for (const Ref<Component>& component : components) {
-      if (T* found = dynamic_cast<T*>(&*component)) return found;
+      if constexpr (std::is_final_v<T>) {
+        // A final class is found by its exact type, which costs far less than a cast that climbs the classes.
+        if (typeid(*component) == typeid(T)) return static_cast<T*>(&*component);
+      } else if (T* found = dynamic_cast<T*>(&*component)) {
+        return found;
+      }
     }
     return nullptr;
   }
