@@ -41,6 +41,20 @@ TEST_F(AssetsTest, ASpriteIsFoundInAnyCaseAndKeepsItsOwnNameAndSize) {
   EXPECT_FALSE(Atlas::Load("atlases/bars")->GetSprite("other"));
 }
 
+TEST(AssetPaths, NameTheFileWithoutItsLastExtension) {
+  for (const auto& [path, name] : std::vector<std::pair<std::string_view, std::string>>{
+           {"/a/textures/Bar_Fill.png", "Bar_Fill"},
+           {"animations/arrow/arrowUpgrade.anim.json", "arrowUpgrade.anim"},
+           {"plain", "plain"},
+           {"dir.d/plain", "plain"},
+           {"/a/.hidden", ".hidden"},
+           {"/a/..", ".."},
+           {"/a/", ""}}) {
+    EXPECT_EQ(assets::NameOf(path), name) << path;
+    EXPECT_EQ(assets::NameOf(path), std::filesystem::path(path).stem().string()) << path;
+  }
+}
+
 TEST_F(AssetsTest, NamesThatLeaveTheFolderAreMissingAndOnlyLoadsSaySo) {
   AddSprite("textures/inside", 1, 1);
   const std::string secret = folder.Write("secret.txt", "secret");

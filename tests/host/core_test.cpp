@@ -46,6 +46,21 @@ TEST(Strings, CountCharactersAndSurviveMalformedBytes) {
   EXPECT_EQ(strings::Decode("a\xe2\x82z\xff"), U"a\ufffdz\ufffd");
 }
 
+TEST(Strings, TakeTextApartAtItsSeparatorsEmptyPiecesIncluded) {
+  struct Case {
+    std::string_view text;
+    std::vector<std::string> pieces;
+  };
+  for (const auto& [text, pieces] : {Case{"", {""}}, Case{"a", {"a"}}, Case{"skin/slot/part", {"skin", "slot", "part"}},
+                                     Case{"/a//b/", {"", "a", "", "b", ""}}}) {
+    EXPECT_EQ(strings::Split(text, '/'), pieces) << text;
+    for (int index = -1; index <= int(pieces.size()); ++index) {
+      const bool within = index >= 0 && index < int(pieces.size());
+      EXPECT_EQ(strings::Piece(text, '/', index), within ? pieces[index] : "") << text << " " << index;
+    }
+  }
+}
+
 TEST(Numbers, PrintShortAndConvertWithoutOverflow) {
   EXPECT_EQ(strings::FromNumber(0.1f), "0.1");
   EXPECT_EQ(strings::FromNumber(2000.0 / 1000), "2");

@@ -90,7 +90,10 @@ std::vector<std::string> FilesUnder(std::string_view folder, std::string_view ex
   std::vector<std::string> files;
   for (auto file = index.files.lower_bound(prefix); file != index.files.end() && file->first.starts_with(prefix);
        ++file) {
-    if (file->first.ends_with(suffix)) files.push_back(index.folder + file->second);
+    if (!file->first.ends_with(suffix)) continue;
+    std::string& path = files.emplace_back();
+    path.reserve(index.folder.size() + file->second.size());
+    path.append(index.folder).append(file->second);
   }
   return files;
 }
@@ -108,6 +111,12 @@ std::vector<std::string> List(std::string_view folder, std::string_view extensio
   return names;
 }
 
-std::string NameOf(std::string_view path) { return fs::path(path).stem().string(); }
+std::string NameOf(std::string_view path) {
+  // As a path's stem, without making one: the start of sprites and clips names hundreds of files.
+  const std::string_view file = path.substr(path.rfind('/') + 1);
+  if (file == "." || file == "..") return std::string(file);
+  const std::size_t dot = file.rfind('.');
+  return std::string(dot == file.npos || dot == 0 ? file : file.substr(0, dot));
+}
 
 }  // namespace host::assets

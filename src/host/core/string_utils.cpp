@@ -89,20 +89,26 @@ bool IsOneOf(std::string_view text, std::initializer_list<std::string_view> word
 }
 
 std::vector<std::string> Split(std::string_view text, char separator) {
-  std::vector<std::string> pieces(1);
-  for (const char letter : text) {
-    if (letter == separator) {
-      pieces.emplace_back();
-    } else {
-      pieces.back() += letter;
-    }
+  std::vector<std::string> pieces;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = text.find(separator, start);
+    pieces.emplace_back(text.substr(start, end == text.npos ? text.npos : end - start));
+    if (end == text.npos) return pieces;
+    start = end + 1;
   }
-  return pieces;
 }
 
 std::string Piece(std::string_view text, char separator, int index) {
-  const std::vector<std::string> pieces = Split(text, separator);
-  return index >= 0 && index < std::ssize(pieces) ? pieces[index] : "";
+  // Only the one piece is made, as names of several parts are taken apart by the hundred while a screen is built.
+  if (index < 0) return "";
+  std::size_t start = 0;
+  for (int passed = 0; passed < index; ++passed) {
+    const std::size_t end = text.find(separator, start);
+    if (end == text.npos) return "";
+    start = end + 1;
+  }
+  const std::size_t end = text.find(separator, start);
+  return std::string(text.substr(start, end == text.npos ? text.npos : end - start));
 }
 
 std::string FromNumber(int value) { return fmt::to_string(value); }

@@ -102,7 +102,7 @@ void RequestCarrier::RecordOutcome(const host::HttpResponse& response) {
     reason = fmt::format("{} {}", response.status, response.statusText);
     MDebug::LogError("error it http: " + error);
   }
-  MDebug::Log(fmt::format("{} - {} - {}", url, status_code, message));
+  // The game's trace writes nothing, so no line of the answer, which may be megabytes, is made for it.
 }
 
 void RequestCarrier::FinishRequest() {
