@@ -19,9 +19,12 @@ SlotTable& Table() {
 
 SceneObject::SceneObject() {
   SlotTable& table = Table();
+  // A new slot is taken at once: a screen being built takes thousands.
   if (table.vacant.empty()) {
-    table.vacant.push_back(std::uint32_t(table.generations.size()));
+    slot = {std::uint32_t(table.generations.size()), 1};
     table.generations.push_back(1);
+    slots::generations = table.generations.data();
+    return;
   }
   slots::generations = table.generations.data();
   slot = {table.vacant.back(), table.generations[table.vacant.back()]};
