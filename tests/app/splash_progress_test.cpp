@@ -43,7 +43,7 @@ struct Frames {
   void Next() { lines.emplace_back(); }
 };
 
-TEST(BuildSteps, BuildsInOrderAStepAFrameAndSharesTheSpreadWorkOverTheFramesLeft) {
+TEST(BuildSteps, BuildsInOrderAStepAFrameAndSharesTheWorkBesideThemOverTheFramesLeft) {
   Frames frames;
   bool built = true;
   BuildSteps steps(built);
@@ -67,24 +67,41 @@ TEST(BuildSteps, BuildsInOrderAStepAFrameAndSharesTheSpreadWorkOverTheFramesLeft
   });
   steps.Add("d", scene("d", 1));
   steps.WithTheOneBefore();
-  int left = 10;
-  steps.Spread("c", [&](int framesLeft) {
-    const int share = (left + framesLeft - 1) / framesLeft;
+  int left = 22;
+  steps.Beside("c", [&](int weight, int of) {
+    const int share = (left * weight + of - 1) / of;
     left -= share;
     frames.Did("c" + std::to_string(share));
     return left > 0;
   });
-  // Its first share only comes with the one before.
-  steps.WithTheOneBefore();
-  // Two frames fewer than it was told, so that the end takes what is left at once.
+  // A frame with a step takes a fifth of the share of one without, and the end takes what is left at once, as it
+  // comes two frames sooner than the frames were told.
   for (int framesLeft = 8; framesLeft > 3; --framesLeft) {
     steps.RunNext(framesLeft);
     frames.Next();
   }
   steps.RunAll();
-  EXPECT_THAT(frames.lines, testing::ElementsAre("a made a1", "a2 after a", "none made b made ( b1 ) d made d1 c2",
-                                                 "c2", "c2", "c4"));
+  EXPECT_THAT(frames.lines, testing::ElementsAre("a made a1 c1", "a2 after a c1",
+                                                 "none made b made ( b1 ) d made d1 c1", "c4", "c4", "c11"));
   EXPECT_TRUE(built);
+}
+
+using BuildStepsTest = EngineTest;
+
+TEST_F(BuildStepsTest, StopSharingWorkThatFailsAndSaySo) {
+  bool built = true;
+  BuildSteps steps(built);
+  int shares = 0;
+  steps.Beside("broken", [&](int, int) -> bool {
+    ++shares;
+    throw std::runtime_error("no catalogue");
+  });
+  const LoggedErrors errors;
+  steps.RunNext(3);
+  steps.RunAll();
+  EXPECT_EQ(shares, 1);
+  EXPECT_FALSE(built);
+  EXPECT_THAT(errors.Messages(), testing::ElementsAre("Error at loading broken: no catalogue"));
 }
 
 }  // namespace

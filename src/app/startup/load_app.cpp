@@ -138,17 +138,16 @@ Routine EVENT_LOAD_APP::iLoadAppLoadingScreen() {
         step();
       });
   otherScenes.Add("Shop", [] { return SShop::Instance().SetupRoot().InitializeInSteps(); });
-  // The fight's loading screen is small, and comes with the shop.
   otherScenes.Add("fight loading screen", [] { return std::vector<BuildSteps::Step>{SLoadingScreen::BuildHidden}; });
-  otherScenes.WithTheOneBefore();
   // The scenes' pictures are walked for first, as they are then decoded on threads while frames go on.
   otherScenes.Then(PreloadTheNewScenes);
-  // The dojo's boxes are closed, so their catalogues may come last, shared out over the frames up to the one at 100 %,
-  // which looks at what was built.
-  otherScenes.Spread("Customization", [](int framesLeft) {
-    if (!SCustomization::IsBuilt()) return false;
+  // The dojo's boxes are closed, so their catalogues may come once the rest of it is whole, shared out over the frames
+  // of the steps after it and those up to the one at 100 %, which looks at what was built.
+  otherScenes.Beside("Customization", [](int weight, int of) {
+    const bool last = weight == of;
+    if (!SCustomization::IsBuilt()) return !last && SCustomization::Instance().Root();
     PCBChooser& chooser = *SCustomization::Instance().PCBChooser;
-    chooser.FillSections((chooser.SectionsLeft() + framesLeft - 1) / framesLeft);
+    chooser.FillSections((chooser.SectionsLeft() * weight + of - 1) / of);
     return chooser.SectionsLeft() > 0;
   });
 

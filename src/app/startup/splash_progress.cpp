@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "app/startup/splash_screen.h"
 #include "framework/entities/asset_caches.h"
 #include "host/assets/assets.h"
@@ -30,29 +32,39 @@ void BuildSteps::Add(std::string title, std::function<std::vector<Step>()> makeS
 
 void BuildSteps::Then(Step action) { entries.push_back({.step = std::move(action), .withTheOneBefore = true}); }
 
-void BuildSteps::Spread(std::string title, std::function<bool(int framesLeft)> share) {
-  entries.push_back({.title = std::move(title), .share = std::move(share)});
+void BuildSteps::Beside(std::string title, std::function<bool(int weight, int of)> share) {
+  beside.push_back({.title = std::move(title), .share = std::move(share)});
 }
 
 void BuildSteps::WithTheOneBefore() { entries.back().withTheOneBefore = true; }
 
 void BuildSteps::RunNext(int framesLeft) {
-  if (entries.empty()) return;
-  RunOne(framesLeft);
-  while (!entries.empty() && entries.front().withTheOneBefore) RunOne(framesLeft);
+  const bool stepped = !entries.empty();
+  if (stepped) RunOne();
+  while (!entries.empty() && entries.front().withTheOneBefore) RunOne();
+  RunBeside(framesLeft, stepped);
 }
 
-void BuildSteps::RunOne(int framesLeft) {
+void BuildSteps::RunBeside(int framesLeft, bool stepped) {
+  if (beside.empty()) return;
+  // Of the frames after this one, those that begin a step: a scene not yet begun counts as one.
+  const int after = std::max(framesLeft, 1) - 1;
+  const int stepping =
+      std::min(int(std::ranges::count_if(entries, [](const Entry& entry) { return !entry.withTheOneBefore; })), after);
+  constexpr int kStepWeight = 1;
+  constexpr int kFreeWeight = 5;
+  const int weight = stepped ? kStepWeight : kFreeWeight;
+  const int of = weight + kStepWeight * stepping + kFreeWeight * (after - stepping);
+  std::erase_if(beside, [&](const Work& work) {
+    bool more = false;
+    if (!MenuBuild::Try(work.title, [&] { more = work.share(weight, of); })) built = false;
+    return !more;
+  });
+}
+
+void BuildSteps::RunOne() {
   Entry entry = std::move(entries.front());
   entries.pop_front();
-  if (entry.share) {
-    bool more = false;
-    if (!MenuBuild::Try(entry.title, [&] { more = entry.share(std::max(framesLeft, 1)); })) built = false;
-    // Its next share comes in a frame of its own.
-    entry.withTheOneBefore = false;
-    if (more) entries.push_front(std::move(entry));
-    return;
-  }
   if (!entry.makeSteps) {
     entry.step();
     return;
@@ -75,11 +87,11 @@ void BuildSteps::RunOne(int framesLeft) {
     }});
   }
   // Its first step comes with it.
-  if (!entries.empty()) RunOne(framesLeft);
+  if (!entries.empty()) RunOne();
 }
 
 void BuildSteps::RunAll() {
-  while (!entries.empty()) RunNext(1);
+  while (!entries.empty() || !beside.empty()) RunNext(1);
 }
 
 SkeletonReadAhead::SkeletonReadAhead(std::string name) : name(std::move(name)) {

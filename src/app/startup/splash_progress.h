@@ -61,9 +61,11 @@ class BuildSteps {
   void Add(std::string title, std::function<std::vector<Step>()> makeSteps, Around around = nullptr);
   /// An action in the same frame as the step before it, whether the scenes before were built or not.
   void Then(Step action);
-  /// Work that is shared out over the frames that are left once its turn comes: `share` is told how many they are,
-  /// this one counted, and gives whether any of it is left.
-  void Spread(std::string title, std::function<bool(int framesLeft)> share);
+  /// Work that is shared out over the frames from the next on, after the steps that come in them, so that no frame
+  /// takes a large step and a share at once. `share` is told its part of what is left, `weight` out of `of`: a frame
+  /// that runs a step counts once and one that runs none five times, among those left, this one counted. It gives
+  /// whether any of the work is left; where `weight` is `of`, it is the last frame, which must take all of it.
+  void Beside(std::string title, std::function<bool(int weight, int of)> share);
 
   /// Has the one added last come in the same frame as the step before it, as the first of its steps or shares.
   void WithTheOneBefore();
@@ -79,14 +81,19 @@ class BuildSteps {
     std::function<std::vector<Step>()> makeSteps;
     Around around;
     Step step;
-    std::function<bool(int)> share;
     bool withTheOneBefore = false;
   };
+  struct Work {
+    std::string title;
+    std::function<bool(int, int)> share;
+  };
 
-  void RunOne(int framesLeft);
+  void RunOne();
+  void RunBeside(int framesLeft, bool stepped);
 
   bool& built;
   std::deque<Entry> entries;
+  std::vector<Work> beside;
 };
 
 /// Fades the splash out, and hides it once it is clear.
