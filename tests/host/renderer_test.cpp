@@ -1547,6 +1547,9 @@ TEST_F(RendererTest, AFramesUnchangedFirstDrawsKeptAsOnePictureShowExactlyWhatDr
   top.SetPosition({0, 300, 0});
   top.Require<RectTransform>().SetSize({400, 100});
   renderer.SetCounting(true);
+  // Taking over a context whose driver's code is built lets go of what was kept.
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (renderer.Priming() && std::chrono::steady_clock::now() < end) renderer.Draw();
 
   const std::vector<std::pair<std::string, std::function<void()>>> changes{
       {"as it stands", [] {}},
