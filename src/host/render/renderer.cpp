@@ -106,6 +106,8 @@ struct Picture {
   bool counting = false;
   /// Set on the cover thread: the share of the background's light left where dims were folded into what it lies under.
   float backgroundLight = 1;
+  /// Set on the cover thread: of the first batches drawn that leave no mask behind, each one's hash (`HashOf`).
+  std::vector<std::uint64_t> hashes;
 
   /// Of the picture once complete, and its place among those handed over.
   std::uint64_t number = 0;
@@ -257,6 +259,13 @@ struct Renderer::State {
     });
     LeaveOutBeyondClips(list, picture.firstSeen);
     JoinBatches(list, picture.firstSeen);
+    // Here rather than on the renderer's thread, which is the busier: the first batches that may be kept, each told
+    // apart from the picture before's by its hash alone, as the renderer's thread checks them exactly before copying.
+    picture.hashes.clear();
+    for (const Batch& batch : std::span<const Batch>(list.batches).subspan(picture.firstSeen)) {
+      if (!Keepable(batch)) break;
+      picture.hashes.push_back(HashOf(batch, picture));
+    }
   }
 
   /// On the renderer's thread. Whether it drew the picture.
@@ -317,10 +326,9 @@ struct Renderer::State {
     Hash hash;
     const BatchState& state = batch.state;
     hash.Add(std::bit_cast<std::uintptr_t>(state.texture));
-    if (state.texture) {
-      const TextureStore::Loaded& loaded = picture.loaded.at(state.texture);
-      hash.Add(std::bit_cast<std::uintptr_t>(loaded.texture.get()));
-      hash.Add(loaded.texture->Changes());
+    if (const auto loaded = picture.loaded.find(state.texture); loaded != picture.loaded.end()) {
+      hash.Add(std::bit_cast<std::uintptr_t>(loaded->second.texture.get()));
+      hash.Add(loaded->second.texture->Changes());
     }
     hash.Add(std::uint64_t(state.pass));
     hash.Add(std::uint64_t(state.maskDepth));
@@ -386,20 +394,18 @@ struct Renderer::State {
     seenArea = picture.area;
     seenBackground = picture.background;
     seenLight = picture.backgroundLight;
-    std::size_t keepable = 0;
-    while (keepable < shown.size() && Keepable(shown[keepable])) ++keepable;
-    std::vector<std::uint64_t> hashes(keepable);
+    const std::vector<std::uint64_t>& hashes = picture.hashes;
+    const std::size_t keepable = hashes.size();
     std::vector<int> ages(keepable);
     int age = std::numeric_limits<int>::max();
     std::size_t held = 0;
     for (std::size_t at = 0; at < keepable; ++at) {
-      hashes[at] = HashOf(shown[at], picture);
       const bool same = sameBase && at < seenHashes.size() && seenHashes[at] == hashes[at];
       age = std::min(age, same ? seenAges[at] + 1 : 0);
       ages[at] = age;
       if (age >= keepAfter) held = at + 1;
     }
-    seenHashes = std::move(hashes);
+    seenHashes = hashes;
     seenAges = std::move(ages);
     if (kept.uses >= kKeptPaysAfter) keepAfter = kKeepAfterAtLeast;
     if (held <= fromKept) return std::numeric_limits<std::size_t>::max();
