@@ -1518,6 +1518,78 @@ TEST_F(RendererTest, LettersAreTintedOrGreyOutlinedAndSharpWhileIconsKeepTheirCo
   EXPECT_THAT(At(), Shows(Color{76, 76, 76}));
 }
 
+TEST_F(RendererTest, AFramesUnchangedFirstDrawsKeptAsOnePictureShowExactlyWhatDrawingThemGives) {
+  // Translucent layers over the background, a picture and letters, then what changes on top: enough that the first
+  // draws are worth keeping.
+  camera.SetBackground({40, 60, 200, 255});
+  Node& under = AddBox(canvas, {120, 30, 30, 160}, {4000, 4000});
+  AddBox(canvas, {10, 90, 40, 120}, {4000, 4000});
+  Node& art = AddBox(canvas, kWhite, {500, 500});
+  art.Require<Image>().SetSprite(MakeSprite(64, [](int x, int y) {
+    return Color{std::uint8_t(x * 4), 90, std::uint8_t(y * 4), 200};
+  }));
+  Node& words = Node::Create("words", &canvas);
+  auto& label = words.Add<Label>();
+  label.SetFont(Font::Load("fonts/White_New"));
+  label.SetFontSize(40);
+  label.SetText("kept");
+  words.Require<RectTransform>().SetSize({400, 100});
+  Node& mover = AddBox(canvas, {250, 250, 0, 200}, {120, 120});
+  Node& masked = AddBox(canvas, kWhite, {100, 100});
+  masked.SetPosition({150, -250, 0});
+  masked.Add<Mask>();
+  AddBox(masked, {0, 250, 250, 255}, {300, 300});
+  Node& top = Node::Create("top", &canvas);
+  auto& late = top.Add<Label>();
+  late.SetFont(Font::Load("fonts/White_New"));
+  late.SetFontSize(30);
+  late.SetText("a");
+  top.SetPosition({0, 300, 0});
+  top.Require<RectTransform>().SetSize({400, 100});
+  renderer.SetCounting(true);
+  // Taking over a context whose driver's code is built lets go of what was kept.
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (renderer.Priming() && std::chrono::steady_clock::now() < end) renderer.Draw();
+
+  const std::vector<std::pair<std::string, std::function<void()>>> changes{
+      {"as it stands", [] {}},
+      {"what lies above the kept draws moves",
+       [&] {
+         mover.SetPosition({200, 100, 0});
+       }},
+      {"a kept layer's colour",
+       [&] {
+         under.Require<Image>().SetColor({30, 120, 30, 170});
+       }},
+      {"new letters on the sheet that kept letters are drawn from", [&] { late.SetText("zqxjwv"); }},
+      {"the background",
+       [&] {
+         camera.SetBackground({200, 60, 40, 255});
+       }},
+      {"a kept picture moves",
+       [&] {
+         art.SetPosition({-40, 30, 0});
+       }},
+  };
+  for (const auto& [name, change] : changes) {
+    SCOPED_TRACE(name);
+    change();
+    // Long enough for the first draws to be kept and then stand in for drawing them.
+    for (int frame = 0; frame < 12; ++frame) renderer.Draw();
+    const Pixels kept = renderer.Capture();
+    EXPECT_EQ(renderer.LastPicture().copies, 1U);
+    // A picture whose background differs keeps nothing, so the one after it draws everything.
+    const Color background = camera.Background();
+    camera.SetBackground({1, 2, 3, 255});
+    renderer.Draw();
+    camera.SetBackground(background);
+    const Pixels drawn = renderer.Capture();
+    EXPECT_EQ(renderer.LastPicture().copies, 0U);
+    ASSERT_EQ(kept.colors.size(), drawn.colors.size());
+    EXPECT_TRUE(kept.colors == drawn.colors);
+  }
+}
+
 using DrawListTest = CanvasTest;
 
 class Walker final : public Behaviour {

@@ -9,9 +9,11 @@
 #include <bit>
 #include <chrono>
 #include <condition_variable>
+#include <cstring>
 #include <deque>
 #include <exception>
 #include <glm/common.hpp>
+#include <limits>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -71,6 +73,23 @@ void Clear(const Rect& area, std::optional<Color> background, float light) {
 
 using clock::ThreadSeconds;
 
+/// Mixes words into a hash, to tell quickly whether a batch is as it was in the picture before.
+struct Hash {
+  std::uint64_t value = 0xcbf29ce484222325;
+
+  void Add(std::uint64_t word) {
+    value ^= word;
+    value *= 0x100000001b3;
+    value ^= value >> 29;
+  }
+  template <class T>
+  void AddBytes(const T& thing) {
+    std::array<std::uint32_t, (sizeof(T) + 3) / 4> words{};
+    std::memcpy(words.data(), &thing, sizeof(T));
+    for (const std::uint32_t word : words) Add(word);
+  }
+};
+
 /// All that the renderer's thread needs for one picture, copied from the caller's state, so that the caller may go on
 /// with the next frame.
 struct Picture {
@@ -87,11 +106,38 @@ struct Picture {
   bool counting = false;
   /// Set on the cover thread: the share of the background's light left where dims were folded into what it lies under.
   float backgroundLight = 1;
+  /// Set on the cover thread: of the first batches drawn that leave no mask behind, each one's hash (`HashOf`).
+  std::vector<std::uint64_t> hashes;
 
   /// Of the picture once complete, and its place among those handed over.
   std::uint64_t number = 0;
   Renderer::Seconds seconds;
   PictureCounts counts;
+};
+
+/// The framebuffer as it stood after the first batches of a picture, which a later picture copies 1:1 in place of
+/// drawing them while they are the same: the same states, textures holding the same, vertices, area and background.
+/// Every pixel is then what drawing them gives, as the same driver drew it. Only batches that leave no mask behind are
+/// kept so, as the copy holds no stencil.
+struct KeptPicture {
+  /// Its storage is shared between contexts; the framebuffer that holds it belongs to one.
+  GlObject colors{glGenRenderbuffers, glDeleteRenderbuffers};
+  glm::ivec2 roomSize{0, 0};
+  std::optional<GlObject> framebuffer;
+  /// How many of the picture's first batches it holds; none while it holds nothing.
+  std::size_t batches = 0;
+  Rect area;
+  std::optional<Color> background;
+  float backgroundLight = 1;
+  std::vector<BatchState> states;
+  /// Each batch's vertices in the order of its indices, one batch after another.
+  std::vector<Vertex> vertices;
+  std::vector<std::size_t> vertexCounts;
+  /// Of each batch that has one, held so that none of them is given back and made again meanwhile, and how often it had
+  /// been changed then.
+  std::vector<std::pair<std::shared_ptr<GlTexture>, std::uint64_t>> textures;
+  /// How many pictures it has stood in for since it was taken.
+  int uses = 0;
 };
 
 /// Work handed to the threads: first on the cover thread, which needs no OpenGL, then on the renderer's.
@@ -148,6 +194,8 @@ struct Renderer::State {
     // What this one has uploaded is complete before the next reads it.
     glFinish();
     if (surface.leaving) surface.leaving();
+    DropKept();
+    kept.framebuffer.reset();
     vertexArray.reset();
     surface.context.TakeContextOf(*ready.context);
     SetUp();
@@ -211,6 +259,13 @@ struct Renderer::State {
     });
     LeaveOutBeyondClips(list, picture.firstSeen);
     JoinBatches(list, picture.firstSeen);
+    // Here rather than on the renderer's thread, which is the busier: the first batches that may be kept, each told
+    // apart from the picture before's by its hash alone, as the renderer's thread checks them exactly before copying.
+    picture.hashes.clear();
+    for (const Batch& batch : std::span<const Batch>(list.batches).subspan(picture.firstSeen)) {
+      if (!Keepable(batch)) break;
+      picture.hashes.push_back(HashOf(batch, picture));
+    }
   }
 
   /// On the renderer's thread. Whether it drew the picture.
@@ -233,21 +288,197 @@ struct Renderer::State {
 
     const Rect& area = picture.area;
     glViewport(int(area.min.x), int(area.min.y), int(area.Size().x), int(area.Size().y));
-    Clear(area, picture.background, picture.backgroundLight);
+    const std::size_t fromKept = KeptFits(picture, shown) ? kept.batches : 0;
+    if (fromKept == 0) DropKept();
+    Clear(area, fromKept > 0 ? std::nullopt : picture.background, picture.backgroundLight);
     drawn.clear();
-    for (const Batch& batch : shown) {
+    std::size_t copies = 0;
+    if (fromKept > 0) {
+      CopyKept(area, /*in=*/true);
+      ++copies;
+      ++kept.uses;
+    }
+    const std::size_t take = TakeAfter(picture, shown, fromKept);
+    for (std::size_t at = fromKept; at <= shown.size(); ++at) {
+      if (at == take) {
+        Keep(picture, shown, take);
+        ++copies;
+      }
+      if (at == shown.size()) break;
+      const Batch& batch = shown[at];
       if (const auto way = WayOf(batch.state, picture); way && warmUp.Due()) built.insert(*way);
       if (picture.counting) drawn.push_back(batch);
       const bool textured = batch.state.texture != nullptr;
       shaders.try_emplace({batch.state.pass, textured}, batch.state.pass, textured).first->second.Use();
-      if (textured) picture.loaded.at(batch.state.texture).texture->Bind();
+      if (textured) picture.loaded.at(batch.state.texture).texture->BindToDraw();
       SetScissor(batch.state.clip, area);
       SetMasking(batch.state);
       glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_INT,
                      BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
     }
+    picture.counts.copies = copies;
     if (surface.drawn) surface.drawn();
     return true;
+  }
+
+  /// Of a batch as this picture draws it, to tell whether it is as it was in the one before.
+  static std::uint64_t HashOf(const Batch& batch, const Picture& picture) {
+    Hash hash;
+    const BatchState& state = batch.state;
+    hash.Add(std::bit_cast<std::uintptr_t>(state.texture));
+    if (const auto loaded = picture.loaded.find(state.texture); loaded != picture.loaded.end()) {
+      hash.Add(std::bit_cast<std::uintptr_t>(loaded->second.texture.get()));
+      hash.Add(loaded->second.texture->Changes());
+    }
+    hash.Add(std::uint64_t(state.pass));
+    hash.Add(std::uint64_t(state.maskDepth));
+    hash.AddBytes(state.clip);
+    hash.Add(batch.indexCount);
+    const DrawList& list = picture.list;
+    for (std::uint32_t index = batch.firstIndex; index < batch.firstIndex + batch.indexCount; ++index) {
+      hash.AddBytes(list.vertices[list.indices[index]]);
+    }
+    return hash.value;
+  }
+
+  /// Whether a batch may be among those kept: it leaves no mask behind nor draws under one.
+  static bool Keepable(const Batch& batch) {
+    return batch.state.maskDepth == 0 && (batch.state.pass == Pass::Color || batch.state.pass == Pass::Grey);
+  }
+
+  /// Whether the kept picture holds what the first of these batches draw, exactly.
+  bool KeptFits(const Picture& picture, std::span<const Batch> shown) const {
+    if (kept.batches == 0 || shown.size() < kept.batches) return false;
+    if (!(picture.area == kept.area) || picture.background != kept.background ||
+        picture.backgroundLight != kept.backgroundLight) {
+      return false;
+    }
+    const DrawList& list = picture.list;
+    std::size_t vertex = 0;
+    std::size_t texture = 0;
+    for (std::size_t at = 0; at < kept.batches; ++at) {
+      const Batch& batch = shown[at];
+      if (!(batch.state == kept.states[at]) || batch.indexCount != kept.vertexCounts[at]) return false;
+      if (batch.state.texture) {
+        const TextureStore::Loaded& loaded = picture.loaded.at(batch.state.texture);
+        const auto& [held, changes] = kept.textures[texture++];
+        if (loaded.texture != held || held->Changes() != changes) return false;
+      }
+      for (std::uint32_t index = batch.firstIndex; index < batch.firstIndex + batch.indexCount; ++index) {
+        if (std::memcmp(&list.vertices[list.indices[index]], &kept.vertices[vertex++], sizeof(Vertex)) != 0) {
+          return false;
+        }
+      }
+    }
+    return true;
+  }
+
+  void DropKept() {
+    if (kept.batches > 0 && kept.uses < kKeptPaysAfter) {
+      // It changed too soon to pay for its copy: wait longer before the next.
+      keepAfter = std::min(keepAfter * 2, kKeepAfterAtMost);
+    }
+    kept.batches = 0;
+    kept.uses = 0;
+    kept.states.clear();
+    kept.vertices.clear();
+    kept.vertexCounts.clear();
+    kept.textures.clear();
+  }
+
+  /// After how many of these batches the framebuffer is to be kept, if at all (past the end then): where the first
+  /// batches have been the same for a few pictures and fill enough that copying them costs less than drawing them.
+  std::size_t TakeAfter(const Picture& picture, std::span<const Batch> shown, std::size_t fromKept) {
+    const bool sameBase =
+        picture.area == seenArea && picture.background == seenBackground && picture.backgroundLight == seenLight;
+    seenArea = picture.area;
+    seenBackground = picture.background;
+    seenLight = picture.backgroundLight;
+    const std::vector<std::uint64_t>& hashes = picture.hashes;
+    const std::size_t keepable = hashes.size();
+    std::vector<int> ages(keepable);
+    int age = std::numeric_limits<int>::max();
+    std::size_t held = 0;
+    for (std::size_t at = 0; at < keepable; ++at) {
+      const bool same = sameBase && at < seenHashes.size() && seenHashes[at] == hashes[at];
+      age = std::min(age, same ? seenAges[at] + 1 : 0);
+      ages[at] = age;
+      if (age >= keepAfter) held = at + 1;
+    }
+    seenHashes = hashes;
+    seenAges = std::move(ages);
+    if (kept.uses >= kKeptPaysAfter) keepAfter = kKeepAfterAtLeast;
+    if (held <= fromKept) return std::numeric_limits<std::size_t>::max();
+    const double screenful = double(picture.list.pictureSize.x) * double(picture.list.pictureSize.y);
+    double before = 0;
+    double more = 0;
+    for (std::size_t at = 0; at < held; ++at) (at < fromKept ? before : more) += PixelsOf(picture.list, shown[at]);
+    // A copy costs about a screenful, and is made once, but drawing the kept picture costs one in every picture.
+    if (before + more < kKeptWorth * screenful || (fromKept > 0 && more < kMoreWorth * screenful)) {
+      return std::numeric_limits<std::size_t>::max();
+    }
+    return held;
+  }
+
+  /// Keeps the framebuffer as the first `count` of these batches leave it.
+  void Keep(const Picture& picture, std::span<const Batch> shown, std::size_t count) {
+    const glm::ivec2 size(picture.area.Size());
+    if (kept.roomSize != size) {
+      glBindRenderbuffer(GL_RENDERBUFFER, kept.colors.Id());
+      glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+      kept.roomSize = size;
+    }
+    GLint target = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    if (!kept.framebuffer) {
+      kept.framebuffer.emplace(glGenFramebuffers, glDeleteFramebuffers);
+      glBindFramebuffer(GL_FRAMEBUFFER, kept.framebuffer->Id());
+      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, kept.colors.Id());
+      glBindFramebuffer(GL_FRAMEBUFFER, unsigned(target));
+    }
+    CopyKept(picture.area, /*in=*/false);
+    const std::size_t uses = kept.batches > 0 ? kept.uses : 0;
+    kept.batches = 0;
+    DropKept();
+    kept.uses = int(uses);
+    kept.batches = count;
+    kept.area = picture.area;
+    kept.background = picture.background;
+    kept.backgroundLight = picture.backgroundLight;
+    const DrawList& list = picture.list;
+    for (const Batch& batch : shown.first(count)) {
+      kept.states.push_back(batch.state);
+      kept.vertexCounts.push_back(batch.indexCount);
+      for (std::uint32_t index = batch.firstIndex; index < batch.firstIndex + batch.indexCount; ++index) {
+        kept.vertices.push_back(list.vertices[list.indices[index]]);
+      }
+      if (batch.state.texture) {
+        const std::shared_ptr<GlTexture>& texture = picture.loaded.at(batch.state.texture).texture;
+        kept.textures.emplace_back(texture, texture->Changes());
+      }
+    }
+  }
+
+  /// Copies the kept picture 1:1 into the area of the framebuffer, or that area into it.
+  void CopyKept(const Rect& area, bool in) {
+    GLint target = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glColorMask(true, true, true, true);
+    const glm::ivec2 corner(area.min);
+    const glm::ivec2 end = corner + kept.roomSize;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, in ? kept.framebuffer->Id() : unsigned(target));
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, in ? unsigned(target) : kept.framebuffer->Id());
+    if (in) {
+      glBlitFramebuffer(0, 0, kept.roomSize.x, kept.roomSize.y, corner.x, corner.y, end.x, end.y, GL_COLOR_BUFFER_BIT,
+                        GL_NEAREST);
+    } else {
+      glBlitFramebuffer(corner.x, corner.y, end.x, end.y, 0, 0, kept.roomSize.x, kept.roomSize.y, GL_COLOR_BUFFER_BIT,
+                        GL_NEAREST);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, unsigned(target));
+    glEnable(GL_SCISSOR_TEST);
   }
 
   /// Does `work`, keeping what it throws for the caller. Whether it did all of it.
@@ -363,7 +594,9 @@ struct Renderer::State {
             picture.seconds.thread = ThreadSeconds() - threadStart;
             if (shown && picture.counting) {
               picture.counts.drawn = drawn;
-              picture.counts.pixels = picture.counts.Pixels(picture.list);
+              const Vec2 size = picture.list.pictureSize;
+              picture.counts.pixels =
+                  picture.counts.Pixels(picture.list) + double(picture.counts.copies) * double(size.x) * double(size.y);
             }
           },
           /*picture=*/true});
@@ -381,6 +614,23 @@ struct Renderer::State {
   std::set<WayOfDrawing> built;
   /// The batches of the last picture, while counting.
   std::vector<Batch> drawn;
+  KeptPicture kept;
+  /// A kept picture pays once it stood in for this many; one that is made for fewer makes the next wait longer.
+  static constexpr int kKeptPaysAfter = 8;
+  static constexpr int kKeepAfterAtLeast = 2;
+  static constexpr int kKeepAfterAtMost = 64;
+  /// Screenfuls that the kept batches must fill, and that taking it again for more of them must add.
+  static constexpr double kKeptWorth = 1.2;
+  static constexpr double kMoreWorth = 0.25;
+  /// For how many pictures the first batches must have been the same to be kept.
+  int keepAfter = kKeepAfterAtLeast;
+  /// Of the picture before: its area and background, and of its keepable batches, each one's hash and for how many
+  /// pictures before it was the same, with all before it.
+  Rect seenArea;
+  std::optional<Color> seenBackground;
+  float seenLight = 1;
+  std::vector<std::uint64_t> seenHashes;
+  std::vector<int> seenAges;
   std::optional<GlObject> vertexArray;
   GlObject vertexBuffer{glGenBuffers, glDeleteBuffers};
   GlObject indexBuffer{glGenBuffers, glDeleteBuffers};
