@@ -57,8 +57,6 @@ double PixelsCovered(const DrawList& list, const Batch& batch, Vec2 pictureSize)
 
 }  // namespace
 
-double PixelsOf(const DrawList& list, const Batch& batch) { return PixelsCovered(list, batch, list.pictureSize); }
-
 double PictureCounts::Pixels(const DrawList& list) const {
   double pixels = 0;
   for (const Batch& batch : drawn) pixels += PixelsCovered(list, batch, list.pictureSize);
