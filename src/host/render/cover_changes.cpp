@@ -34,8 +34,12 @@ PixelBox ScissorOf(const Rect& clip, glm::ivec2 pixels) {
   return Within({glm::ivec2(glm::floor(low)) - 1, glm::ivec2(glm::ceil(high))}, {glm::ivec2(0), pixels - 1});
 }
 
-void Boxes::Add(PixelBox box) {
-  if (box.Empty()) return;
+bool Boxes::Add(PixelBox box) {
+  if (box.Empty()) return false;
+  const auto holds = [&](const PixelBox& held) {
+    return glm::all(glm::lessThanEqual(held.min, box.min)) && glm::all(glm::greaterThanEqual(held.max, box.max));
+  };
+  if (std::ranges::any_of(boxes, holds)) return false;
   // Each pixel in one box at most, so that none is drawn again twice.
   for (std::size_t at = 0; at < boxes.size();) {
     if (Within(boxes[at], box).Empty()) {
@@ -47,7 +51,7 @@ void Boxes::Add(PixelBox box) {
     at = 0;
   }
   boxes.push_back(box);
-  if (boxes.size() <= kMost) return;
+  if (boxes.size() <= kMost) return true;
   // One too many: the two that joined add the least.
   double least = INFINITY;
   std::size_t a = 0, b = 1;
@@ -61,6 +65,7 @@ void Boxes::Add(PixelBox box) {
   boxes.erase(boxes.begin() + std::ptrdiff_t(b));
   boxes.erase(boxes.begin() + std::ptrdiff_t(a));
   Add(joined);
+  return true;
 }
 
 double Boxes::Area() const {

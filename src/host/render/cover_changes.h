@@ -26,7 +26,8 @@ class Boxes {
  public:
   static constexpr std::size_t kMost = 8;
 
-  void Add(PixelBox box);
+  /// Whether that changed them.
+  bool Add(PixelBox box);
   bool Empty() const { return boxes.empty(); }
   const std::vector<PixelBox>& All() const { return boxes; }
   /// Of what lies in them: all of it, and that of a box.

@@ -430,15 +430,21 @@ struct Renderer::State {
     std::vector<double> after(shown.size() + 1, 0);
     for (std::size_t at = shown.size(); at-- > 0;) after[at] = after[at + 1] + changes[at].pixels;
     cover::Boxes redraw;
+    double again = 0;
     double now = after[0];
     double least = now;
     std::size_t best = fromKept;
     for (std::size_t count = 1; count <= shown.size(); ++count) {
       const cover::BatchChange& change = changes[count - 1];
       if (!Keepable(shown[count - 1]) || change.sameFor < keepAfter) break;
-      redraw.Add(change.recent);
+      // While the boxes stay as they were, each batch more adds only what it paints in them.
+      if (redraw.Add(change.recent)) {
+        again = CostAgain(picture, count, redraw);
+      } else if (const double within = redraw.AreaWithin(change.bounds); within > 0) {
+        again += std::min(change.pixels, within);
+      }
       if (count < fromKept) continue;
-      const double cost = screenful + CostAgain(picture, count, redraw) + after[count];
+      const double cost = screenful + again + after[count];
       if (count == fromKept) {
         now = least = cost;
       } else if (cost < least) {
