@@ -17,7 +17,8 @@ PixelBox Within(const PixelBox& a, const PixelBox& b);
 double AreaOf(const PixelBox& box);
 inline PixelBox NoPixels() { return {glm::ivec2(0), glm::ivec2(-1)}; }
 
-/// The pixels of a picture of `pixels` that the renderer's scissor lets a clip of clip space touch.
+/// The pixels of a picture of `pixels` that the renderer's scissor lets a clip of clip space touch, and a pixel more on
+/// each side.
 PixelBox ScissorOf(const Rect& clip, glm::ivec2 pixels);
 
 /// Boxes apart from each other, at most `kMost`, that hold all the pixels added to them: where what changed in a

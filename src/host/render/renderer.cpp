@@ -290,9 +290,10 @@ struct Renderer::State {
     if (fromKept > 0) {
       CopyKept(area, AllOf(picture), /*in=*/true);
       ++kept.uses;
-      kept.picture = picture.number;
       if (!redraw->Empty()) DrawAgain(picture, shown.first(fromKept), *redraw);
       HoldTextures(picture, shown.first(fromKept));
+      // Only now, as a picture that fails part way leaves it as it was, which the next may not take for this one.
+      kept.picture = picture.number;
     }
     const std::size_t take = TakeAfter(picture, shown, fromKept);
     for (std::size_t at = fromKept; at <= shown.size(); ++at) {
