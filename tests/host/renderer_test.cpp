@@ -1518,6 +1518,132 @@ TEST_F(RendererTest, LettersAreTintedOrGreyOutlinedAndSharpWhileIconsKeepTheirCo
   EXPECT_THAT(At(), Shows(Color{76, 76, 76}));
 }
 
+TEST_F(RendererTest, AKeptPictureDrawnAgainOnlyWhereItChangedShowsExactlyWhatDrawingItAllGives) {
+  // Translucent layers over the background, pictures, letters and a clip, then a mask and what lies on top of it,
+  // which are never kept: enough that the first draws are worth keeping.
+  camera.SetBackground({40, 60, 200, 255});
+  Node& under = AddBox(canvas, {120, 30, 30, 160}, {4000, 4000});
+  AddBox(canvas, {10, 90, 40, 120}, {4000, 4000});
+  Node& art = AddBox(canvas, kWhite, {500, 500});
+  const auto sprite = [&](int side, std::uint8_t green) {
+    return MakeSprite(side, [=](int x, int y) { return Color{std::uint8_t(x * 4), green, std::uint8_t(y * 4), 200}; });
+  };
+  art.Require<Image>().SetSprite(sprite(64, 90));
+  Node& words = Node::Create("words", &canvas);
+  auto& label = words.Add<Label>();
+  label.SetFont(Font::Load("fonts/White_New"));
+  label.SetFontSize(40);
+  label.SetText("kept");
+  words.Require<RectTransform>().SetSize({400, 100});
+  // A piece of a sheet of letters wider than the one letter on it, so that the next letter changes what it shows.
+  auto& sheet = Node::Create("sheet", &canvas).Add<SheetPieces>();
+  const Rect letter = sheet.sheet->Add({4, 4, std::vector(16, kRed)}).value();
+  sheet.pieces.push_back({letter.min, {2 * letter.max.x - letter.min.x, letter.max.y}});
+  Node& mover = AddBox(canvas, {250, 250, 0, 200}, {120, 120});
+  Node& clip = Node::Create("clip", &canvas);
+  clip.Add<RectTransform>().SetSize({300, 200});
+  clip.Add<RectClip>();
+  clip.SetPosition({-200, -500, 0});
+  AddBox(clip, {200, 0, 200, 180}, {600, 600});
+  AddBox(canvas, {90, 90, 90, 100}, {4000, 4000});
+  Node& masked = AddBox(canvas, kWhite, {100, 100});
+  masked.SetPosition({150, -250, 0});
+  masked.Add<Mask>();
+  AddBox(masked, {0, 250, 250, 255}, {300, 300});
+  Node& top = Node::Create("top", &canvas);
+  auto& late = top.Add<Label>();
+  late.SetFont(Font::Load("fonts/White_New"));
+  late.SetFontSize(30);
+  late.SetText("a");
+  top.SetPosition({0, 300, 0});
+  top.Require<RectTransform>().SetSize({400, 100});
+  renderer.SetCounting(true);
+  // Taking over a context whose driver's code is built lets go of what was kept.
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (renderer.Priming() && std::chrono::steady_clock::now() < end) renderer.Draw();
+
+  struct Change {
+    std::string name;
+    std::function<void()> make;
+    /// Whether the kept picture is drawn again only in part, rather than let go of.
+    bool inPart;
+  };
+  const std::vector<Change> changes{
+      {"nothing", [] {}, true},
+      {"a batch's colour",
+       [&] {
+         mover.Require<Image>().SetColor({30, 220, 90, 230});
+       },
+       true},
+      {"a batch's vertices",
+       [&] {
+         mover.Require<RectTransform>().SetSize({200, 60});
+       },
+       true},
+      {"a quad moved",
+       [&] {
+         mover.SetPosition({200, 100, 0});
+       },
+       true},
+      {"a picture moved",
+       [&] {
+         art.SetPosition({-40, 30, 0});
+       },
+       true},
+      {"new letters on the sheet that kept letters are drawn from", [&] { label.SetText("kept zqxjw"); }, true},
+      {"a letter added where a kept piece of its sheet shows",
+       [&] {
+         sheet.sheet->Add({4, 4, std::vector(16, kGreen)});
+       },
+       true},
+      {"a layer's colour over the whole picture",
+       [&] {
+         under.Require<Image>().SetColor({30, 120, 30, 170});
+       },
+       false},
+      {"what lies beyond the kept draws", [&] { late.SetText("vbn"); }, true},
+      {"an added batch",
+       [&] {
+         AddBox(canvas, kWhite, {300, 300}).Require<Image>().SetSprite(sprite(32, 10));
+       },
+       false},
+      {"a new texture", [&] { art.Require<Image>().SetSprite(sprite(64, 200)); }, false},
+      {"a scissor",
+       [&] {
+         clip.Require<RectTransform>().SetSize({340, 260});
+       },
+       false},
+      {"the background",
+       [&] {
+         camera.SetBackground({200, 60, 40, 255});
+       },
+       false},
+  };
+  for (const auto& [name, change, inPart] : changes) {
+    SCOPED_TRACE(name);
+    // Long enough for the first draws to be kept and then stand in for drawing them.
+    for (int frame = 0; frame < 70; ++frame) renderer.Draw();
+    change();
+    const Pixels kept = renderer.Capture();
+    const PictureCounts keptCounts = renderer.LastPicture();
+    // A picture whose background differs keeps nothing, so the one after it draws everything.
+    const Color background = camera.Background();
+    camera.SetBackground({1, 2, 3, 255});
+    renderer.Draw();
+    camera.SetBackground(background);
+    const Pixels drawn = renderer.Capture();
+    const PictureCounts drawnCounts = renderer.LastPicture();
+    EXPECT_LE(drawnCounts.copies, 1U);
+    if (inPart) {
+      // The kept picture copied in, and what was drawn again in it copied out, if anything was.
+      EXPECT_GE(keptCounts.copies, name == "nothing" ? 1U : 2U);
+      EXPECT_LT(keptCounts.pixels, (drawnCounts.pixels - drawnCounts.copied) * 0.6);
+    }
+    ASSERT_EQ(kept.colors.size(), drawn.colors.size());
+    EXPECT_TRUE(kept.colors == drawn.colors);
+  }
+}
+
 using DrawListTest = CanvasTest;
 
 class Walker final : public Behaviour {

@@ -84,7 +84,7 @@ void FrameMeter::Complete() {
   times.coverThread.push_back(picture.coverThread);
   const Vec2 screen = host::screen::Size();
   times.overdraw.push_back(counts.pixels / double(screen.x * screen.y));
-  times.drawCalls.push_back(double(counts.drawn.size()));
+  times.drawCalls.push_back(double(counts.drawn.size() + counts.copies));
   times.resident.push_back(ResidentMegabytes());
   pending = false;
 }

@@ -10,7 +10,12 @@ namespace host {
 /// What a picture drew: its batches, each a draw call, in the list that it drew them from.
 struct PictureCounts {
   std::vector<Batch> drawn;
-  /// `Pixels` of the list that it was drawn from, counted by the renderer once the picture is complete.
+  /// Copies between the framebuffer and the picture kept of its first batches (`Renderer`), each a draw of its own, and
+  /// the pixels that they copied.
+  std::size_t copies = 0;
+  double copied = 0;
+  /// `Pixels` of the list that it was drawn from, with those copied, counted by the renderer once the picture is
+  /// complete.
   double pixels = 0;
 
   /// Pixels that the triangles cover within their clips, each time that one is drawn, masks or not. Counted when

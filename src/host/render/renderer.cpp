@@ -9,9 +9,11 @@
 #include <bit>
 #include <chrono>
 #include <condition_variable>
+#include <cstring>
 #include <deque>
 #include <exception>
 #include <glm/common.hpp>
+#include <limits>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -24,6 +26,8 @@
 #include "host/core/log.h"
 #include "host/render/camera.h"
 #include "host/render/cover.h"
+#include "host/render/cover_boxes.h"
+#include "host/render/cover_changes.h"
 #include "host/render/draw_list.h"
 #include "host/render/gl_context.h"
 #include "host/render/gl_object.h"
@@ -44,10 +48,15 @@ void Fill(GLenum buffer, const std::vector<T>& data) {
   glBufferData(buffer, data.size() * sizeof(T), data.data(), GL_STREAM_DRAW);
 }
 
-void SetScissor(const Rect& clip, const Rect& area) {
+/// The corner and size of the scissor box of a clip of clip space, in the framebuffer.
+std::pair<glm::ivec2, glm::ivec2> ScissorBoxOf(const Rect& clip, const Rect& area) {
   const auto toPixels = [&](Vec2 point) { return glm::ivec2(glm::round(area.Center() + point * area.Size() / 2.f)); };
   const glm::ivec2 corner = toPixels(clip.min);
-  const glm::ivec2 size = toPixels(clip.max) - corner;
+  return {corner, toPixels(clip.max) - corner};
+}
+
+void SetScissor(const Rect& clip, const Rect& area) {
+  const auto [corner, size] = ScissorBoxOf(clip, area);
   glScissor(corner.x, corner.y, size.x, size.y);
 }
 
@@ -69,6 +78,13 @@ void Clear(const Rect& area, std::optional<Color> background, float light) {
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
+/// What `Clear` leaves inside the area.
+void ClearColor(std::optional<Color> background, float light) {
+  if (!background || *background == Color{0, 0, 0, 255}) return glClearColor(0, 0, 0, 1);
+  const Color color = *background;
+  glClearColor(color.r / 255.f * light, color.g / 255.f * light, color.b / 255.f * light, 1);
+}
+
 using clock::ThreadSeconds;
 
 /// All that the renderer's thread needs for one picture, copied from the caller's state, so that the caller may go on
@@ -87,11 +103,37 @@ struct Picture {
   bool counting = false;
   /// Set on the cover thread: the share of the background's light left where dims were folded into what it lies under.
   float backgroundLight = 1;
+  /// Set on the cover thread: how each batch drawn stands to the one in its place in the picture `comparedWith`.
+  std::vector<cover::BatchChange> changes;
+  std::uint64_t comparedWith = 0;
 
   /// Of the picture once complete, and its place among those handed over.
   std::uint64_t number = 0;
   Renderer::Seconds seconds;
   PictureCounts counts;
+};
+
+/// The framebuffer as it stood after the first batches of a picture, which the next picture copies 1:1 in place of
+/// drawing them, where their states and textures are the same, and draws again only where any of their vertices
+/// changed: in a box around what either picture's changed batches touch, from a clear of it up with every one of them
+/// that touches it, so that every pixel is what drawing them all gives, as the same driver drew it. It is then that
+/// picture's. Only batches that lay no mask nor draw under one are kept so, as it holds no stencil.
+struct KeptPicture {
+  /// Its storage is shared between contexts; the framebuffer that holds it belongs to one.
+  GlObject colors{glGenRenderbuffers, glDeleteRenderbuffers};
+  glm::ivec2 roomSize{0, 0};
+  std::optional<GlObject> framebuffer;
+  /// How many of the picture's first batches it holds, and of which picture; none while it holds nothing.
+  std::size_t batches = 0;
+  std::uint64_t picture = 0;
+  Rect area;
+  std::optional<Color> background;
+  float backgroundLight = 1;
+  /// Of each batch that has one, held so that none of them is given back and made again meanwhile, and how often it had
+  /// been changed then.
+  std::vector<std::pair<std::shared_ptr<GlTexture>, std::uint64_t>> textures;
+  /// How many pictures it has stood in for since it was taken.
+  int uses = 0;
 };
 
 /// Work handed to the threads: first on the cover thread, which needs no OpenGL, then on the renderer's.
@@ -148,6 +190,8 @@ struct Renderer::State {
     // What this one has uploaded is complete before the next reads it.
     glFinish();
     if (surface.leaving) surface.leaving();
+    DropKept();
+    kept.framebuffer.reset();
     vertexArray.reset();
     surface.context.TakeContextOf(*ready.context);
     SetUp();
@@ -201,7 +245,7 @@ struct Renderer::State {
 
   /// On the cover thread: leaves out what is painted over or beyond its clip, while the renderer's thread draws the
   /// picture before.
-  static void Cover(Picture& picture) {
+  void Cover(Picture& picture) {
     DrawList& list = picture.list;
     picture.backgroundLight = FoldDims(list, picture.firstSeen);
     // The textures are known by their pointers alone: they are held, and what the thread needs of them was taken.
@@ -211,6 +255,9 @@ struct Renderer::State {
     });
     LeaveOutBeyondClips(list, picture.firstSeen);
     JoinBatches(list, picture.firstSeen);
+    // Here rather than on the renderer's thread, which is the busier.
+    picture.comparedWith = batchChanges.Compared();
+    batchChanges.Compare(list, picture.firstSeen, picture.number, picture.changes);
   }
 
   /// On the renderer's thread. Whether it drew the picture.
@@ -233,21 +280,242 @@ struct Renderer::State {
 
     const Rect& area = picture.area;
     glViewport(int(area.min.x), int(area.min.y), int(area.Size().x), int(area.Size().y));
-    Clear(area, picture.background, picture.backgroundLight);
+    const std::optional<cover::Boxes> redraw = KeptChanged(picture, shown);
+    const std::size_t fromKept = redraw ? kept.batches : 0;
+    if (fromKept == 0) DropKept();
+    Clear(area, fromKept > 0 ? std::nullopt : picture.background, picture.backgroundLight);
     drawn.clear();
-    for (const Batch& batch : shown) {
-      if (const auto way = WayOf(batch.state, picture); way && warmUp.Due()) built.insert(*way);
-      if (picture.counting) drawn.push_back(batch);
-      const bool textured = batch.state.texture != nullptr;
-      shaders.try_emplace({batch.state.pass, textured}, batch.state.pass, textured).first->second.Use();
-      if (textured) picture.loaded.at(batch.state.texture).texture->Bind();
-      SetScissor(batch.state.clip, area);
-      SetMasking(batch.state);
-      glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_INT,
-                     BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
+    copies = 0;
+    copied = 0;
+    if (fromKept > 0) {
+      CopyKept(area, AllOf(picture), /*in=*/true);
+      ++kept.uses;
+      if (!redraw->Empty()) DrawAgain(picture, shown.first(fromKept), *redraw);
+      HoldTextures(picture, shown.first(fromKept));
+      // Only now, as a picture that fails part way leaves it as it was, which the next may not take for this one.
+      kept.picture = picture.number;
     }
+    const std::size_t take = TakeAfter(picture, shown, fromKept);
+    for (std::size_t at = fromKept; at <= shown.size(); ++at) {
+      if (at == take) Keep(picture, shown, take);
+      if (at == shown.size()) break;
+      DrawBatch(picture, shown[at]);
+    }
+    picture.counts.copies = copies;
+    picture.counts.copied = copied;
     if (surface.drawn) surface.drawn();
     return true;
+  }
+
+  /// Draws a batch of the picture, only within `within` where it is given.
+  void DrawBatch(const Picture& picture, const Batch& batch, const cover::PixelBox* within = nullptr) {
+    const Rect& area = picture.area;
+    auto [corner, size] = ScissorBoxOf(batch.state.clip, area);
+    Batch counted = batch;
+    if (within) {
+      const glm::ivec2 from = glm::ivec2(area.min) + within->min;
+      const glm::ivec2 end = glm::min(corner + size, from + within->max + 1 - within->min);
+      corner = glm::max(corner, from);
+      size = end - corner;
+      if (size.x <= 0 || size.y <= 0) return;
+      const Rect part = cover::ClipOf(*within, glm::ivec2(picture.list.pictureSize));
+      counted.state.clip = {glm::max(batch.state.clip.min, part.min), glm::min(batch.state.clip.max, part.max)};
+    }
+    if (const auto way = WayOf(batch.state, picture); way && warmUp.Due()) built.insert(*way);
+    if (picture.counting) drawn.push_back(counted);
+    const bool textured = batch.state.texture != nullptr;
+    shaders.try_emplace({batch.state.pass, textured}, batch.state.pass, textured).first->second.Use();
+    if (textured) picture.loaded.at(batch.state.texture).texture->BindToDraw();
+    glScissor(corner.x, corner.y, size.x, size.y);
+    SetMasking(batch.state);
+    glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_INT,
+                   BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
+  }
+
+  /// Whether a batch may be among those kept: it lays no mask nor draws under one.
+  static bool Keepable(const Batch& batch) {
+    return batch.state.maskDepth == 0 && (batch.state.pass == Pass::Color || batch.state.pass == Pass::Grey);
+  }
+
+  static cover::PixelBox AllOf(const Picture& picture) { return {glm::ivec2(0), glm::ivec2(picture.area.Size()) - 1}; }
+
+  /// What drawing the first `count` batches again within `boxes`, and keeping it, costs in pixels, as the picture's
+  /// `changes` tell.
+  static double CostAgain(const Picture& picture, std::size_t count, const cover::Boxes& boxes) {
+    if (boxes.Empty()) return 0;
+    double pixels = boxes.Area();
+    for (const cover::BatchChange& change : std::span(picture.changes).first(count)) {
+      if (const double within = boxes.AreaWithin(change.bounds); within > 0) pixels += std::min(change.pixels, within);
+    }
+    return pixels;
+  }
+
+  /// Where the kept picture holds this one's first batches but for what changed since the picture that it is: boxes,
+  /// none where nothing did; nothing where it cannot stand in for them, or drawing them again there costs more than
+  /// drawing them.
+  std::optional<cover::Boxes> KeptChanged(const Picture& picture, std::span<const Batch> shown) const {
+    if (kept.batches == 0 || picture.comparedWith != kept.picture || shown.size() < kept.batches ||
+        picture.changes.size() != shown.size()) {
+      return std::nullopt;
+    }
+    if (!(picture.area == kept.area) || picture.background != kept.background ||
+        picture.backgroundLight != kept.backgroundLight) {
+      return std::nullopt;
+    }
+    cover::Boxes redraw;
+    double pixels = 0;
+    std::size_t texture = 0;
+    for (std::size_t at = 0; at < kept.batches; ++at) {
+      const cover::BatchChange& change = picture.changes[at];
+      if (!change.sameState) return std::nullopt;
+      pixels += change.pixels;
+      if (const Texture* const drawn = shown[at].state.texture) {
+        const auto& [held, changes] = kept.textures[texture++];
+        // What a batch drew from a texture that changed is drawn again, as if its vertices had.
+        if (picture.loaded.at(drawn).texture != held || held->Changes() != changes) {
+          redraw.Add(cover::Joined(change.bounds, change.before));
+          continue;
+        }
+      }
+      if (!change.sameVertices) redraw.Add(change.changed);
+    }
+    // Drawn whole, they would be kept again, which costs what copying the kept picture in does.
+    if (!redraw.Empty() && CostAgain(picture, kept.batches, redraw) >= pixels) {
+      return std::nullopt;
+    }
+    return redraw;
+  }
+
+  /// Draws the first batches again within `boxes`, over the kept picture copied in, and keeps what they leave there.
+  void DrawAgain(const Picture& picture, std::span<const Batch> batches, const cover::Boxes& boxes) {
+    ClearColor(picture.background, picture.backgroundLight);
+    for (const cover::PixelBox& box : boxes.All()) {
+      const glm::ivec2 corner = glm::ivec2(picture.area.min) + box.min;
+      const glm::ivec2 size = box.max + 1 - box.min;
+      glScissor(corner.x, corner.y, size.x, size.y);
+      glClear(GL_COLOR_BUFFER_BIT);
+    }
+    // The boxes lie apart, so each batch may be drawn in all of them before the next.
+    for (std::size_t at = 0; at < batches.size(); ++at) {
+      for (const cover::PixelBox& box : boxes.All()) {
+        if (!cover::Within(picture.changes[at].bounds, box).Empty()) DrawBatch(picture, batches[at], &box);
+      }
+    }
+    for (const cover::PixelBox& box : boxes.All()) CopyKept(picture.area, box, /*in=*/false);
+  }
+
+  void DropKept() {
+    if (kept.batches > 0) {
+      // One that changed too soon to pay for its copy makes the next wait longer, and one that paid, shorter.
+      keepAfter = kept.uses < kKeptPaysAfter ? std::min(keepAfter * 2, kKeepAfterAtMost)
+                                             : std::max(keepAfter / 2, kKeepAfterAtLeast);
+    }
+    kept.batches = 0;
+    kept.picture = 0;
+    kept.uses = 0;
+    kept.textures.clear();
+  }
+
+  /// After how many of these batches the framebuffer is to be kept, if at all (past the end then): where the first
+  /// batches have had their states for a few pictures, and keeping them and drawing again where they changed of late
+  /// would cost enough less than drawing them, or than keeping the `fromKept` that are.
+  std::size_t TakeAfter(const Picture& picture, std::span<const Batch> shown, std::size_t fromKept) {
+    constexpr std::size_t kNot = std::numeric_limits<std::size_t>::max();
+    const std::vector<cover::BatchChange>& changes = picture.changes;
+    // The boxes are found in pixels of the list's picture, which is drawn 1:1 but for a measure of the driver.
+    if (changes.size() != shown.size() || glm::ivec2(picture.list.pictureSize) != glm::ivec2(picture.area.Size())) {
+      return kNot;
+    }
+    const double screenful = cover::AreaOf(AllOf(picture));
+    // What the batches from each on paint.
+    std::vector<double> after(shown.size() + 1, 0);
+    for (std::size_t at = shown.size(); at-- > 0;) after[at] = after[at + 1] + changes[at].pixels;
+    cover::Boxes redraw;
+    double again = 0;
+    double now = after[0];
+    double least = now;
+    std::size_t best = fromKept;
+    for (std::size_t count = 1; count <= shown.size(); ++count) {
+      const cover::BatchChange& change = changes[count - 1];
+      if (!Keepable(shown[count - 1]) || change.sameFor < keepAfter) break;
+      // While the boxes stay as they were, each batch more adds only what it paints in them.
+      if (redraw.Add(change.recent)) {
+        again = CostAgain(picture, count, redraw);
+      } else if (const double within = redraw.AreaWithin(change.bounds); within > 0) {
+        again += std::min(change.pixels, within);
+      }
+      if (count < fromKept) continue;
+      const double cost = screenful + again + after[count];
+      if (count == fromKept) {
+        now = least = cost;
+      } else if (cost < least) {
+        least = cost;
+        best = count;
+      }
+    }
+    // Taking it costs a copy, once.
+    return best > fromKept && now - least >= kMoreWorth * screenful ? best : kNot;
+  }
+
+  /// Keeps the framebuffer as the first `count` of these batches leave it.
+  void Keep(const Picture& picture, std::span<const Batch> shown, std::size_t count) {
+    const glm::ivec2 size(picture.area.Size());
+    if (kept.roomSize != size) {
+      glBindRenderbuffer(GL_RENDERBUFFER, kept.colors.Id());
+      glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+      kept.roomSize = size;
+    }
+    GLint target = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    if (!kept.framebuffer) {
+      kept.framebuffer.emplace(glGenFramebuffers, glDeleteFramebuffers);
+      glBindFramebuffer(GL_FRAMEBUFFER, kept.framebuffer->Id());
+      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, kept.colors.Id());
+      glBindFramebuffer(GL_FRAMEBUFFER, unsigned(target));
+    }
+    CopyKept(picture.area, AllOf(picture), /*in=*/false);
+    // Taken again for more of the batches, it goes on counting.
+    if (kept.batches == 0) kept.uses = 0;
+    kept.batches = count;
+    kept.picture = picture.number;
+    kept.area = picture.area;
+    kept.background = picture.background;
+    kept.backgroundLight = picture.backgroundLight;
+    HoldTextures(picture, shown.first(count));
+  }
+
+  /// Holds the textures that the kept batches were drawn from, as they are now.
+  void HoldTextures(const Picture& picture, std::span<const Batch> batches) {
+    kept.textures.clear();
+    for (const Batch& batch : batches) {
+      if (!batch.state.texture) continue;
+      const std::shared_ptr<GlTexture>& texture = picture.loaded.at(batch.state.texture).texture;
+      kept.textures.emplace_back(texture, texture->Changes());
+    }
+  }
+
+  /// Copies a box of pixels of the area 1:1 from the kept picture into the framebuffer, or from it into the kept one.
+  void CopyKept(const Rect& area, const cover::PixelBox& box, bool in) {
+    GLint target = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glColorMask(true, true, true, true);
+    const glm::ivec2 from = box.min, to = box.max + 1;
+    const glm::ivec2 corner(area.min);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, in ? kept.framebuffer->Id() : unsigned(target));
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, in ? unsigned(target) : kept.framebuffer->Id());
+    if (in) {
+      glBlitFramebuffer(from.x, from.y, to.x, to.y, corner.x + from.x, corner.y + from.y, corner.x + to.x,
+                        corner.y + to.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    } else {
+      glBlitFramebuffer(corner.x + from.x, corner.y + from.y, corner.x + to.x, corner.y + to.y, from.x, from.y, to.x,
+                        to.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, unsigned(target));
+    glEnable(GL_SCISSOR_TEST);
+    ++copies;
+    copied += cover::AreaOf(box);
   }
 
   /// Does `work`, keeping what it throws for the caller. Whether it did all of it.
@@ -348,7 +616,7 @@ struct Renderer::State {
     picture.number = picturesHanded + 1;
     picture.seconds = {};
     picture.counts = {};
-    Hand({[&picture] {
+    Hand({[this, &picture] {
             const auto start = std::chrono::steady_clock::now();
             const double threadStart = ThreadSeconds();
             Cover(picture);
@@ -363,7 +631,7 @@ struct Renderer::State {
             picture.seconds.thread = ThreadSeconds() - threadStart;
             if (shown && picture.counting) {
               picture.counts.drawn = drawn;
-              picture.counts.pixels = picture.counts.Pixels(picture.list);
+              picture.counts.pixels = picture.counts.Pixels(picture.list) + picture.counts.copied;
             }
           },
           /*picture=*/true});
@@ -381,6 +649,20 @@ struct Renderer::State {
   std::set<WayOfDrawing> built;
   /// The batches of the last picture, while counting.
   std::vector<Batch> drawn;
+  /// The cover thread's.
+  cover::BatchChanges batchChanges;
+  KeptPicture kept;
+  /// A kept picture pays once it stood in for this many; one that is made for fewer makes the next wait longer.
+  static constexpr int kKeptPaysAfter = 8;
+  static constexpr int kKeepAfterAtLeast = 1;
+  static constexpr int kKeepAfterAtMost = 64;
+  /// Screenfuls that keeping the first batches, or more of them, must save in each picture to be worth its copy.
+  static constexpr double kMoreWorth = 0.25;
+  /// For how many pictures the first batches must have had their states to be kept.
+  int keepAfter = kKeepAfterAtLeast;
+  /// Of the picture being drawn: its copies between the framebuffer and the kept picture, and their pixels.
+  std::size_t copies = 0;
+  double copied = 0;
   std::optional<GlObject> vertexArray;
   GlObject vertexBuffer{glGenBuffers, glDeleteBuffers};
   GlObject indexBuffer{glGenBuffers, glDeleteBuffers};

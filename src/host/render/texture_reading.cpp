@@ -419,6 +419,11 @@ void FreedTextures::Delete() {
 }
 
 void GlTexture::Bind() {
+  ++changes;
+  BindToDraw();
+}
+
+void GlTexture::BindToDraw() {
   if (name == 0) glGenTextures(1, &name);
   glBindTexture(GL_TEXTURE_2D, name);
 }

@@ -1,6 +1,7 @@
 // The textures that OpenGL holds.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -52,11 +53,17 @@ class GlTexture {
     if (name != 0) freed->Add(name);
   }
 
-  /// On the thread that draws.
+  /// To change what it holds, on a thread that shares the renderer's objects.
   void Bind();
+  /// To draw with it, changing nothing, on the thread that draws.
+  void BindToDraw();
+  /// How many times it was bound to be changed, so that a picture drawn from it can tell whether it still holds the
+  /// same.
+  std::uint64_t Changes() const { return changes.load(); }
 
  private:
   unsigned name = 0;
+  std::atomic<std::uint64_t> changes = 0;
   std::shared_ptr<FreedTextures> freed;
 };
 
