@@ -83,6 +83,27 @@ TEST_F(Particles, FollowTheirNodeUnlessTheyLiveInTheWorld) {
   EXPECT_EQ(picture.At(170, 480).r, 0);
 }
 
+/// One that has run out is not placed in the world, but one that emits by the distance moved still notes where it
+/// was, so that when it loops again it emits for its moves from then on alone, however far it went meanwhile.
+TEST_F(Particles, OneThatRanOutAndLoopsAgainEmitsForItsMovesFromThenOn) {
+  for (const char* emitter : {R"({"every": 10, "life": 9})", R"({"every": 10, "life": 9, "world": true})"}) {
+    ParticleSystem& system = Show(emitter);
+    Node& node = system.GetNode();
+    Seconds(1.5f);
+    for (int i = 1; i <= 30; ++i) {
+      node.SetPosition({1000.f * float(i), 0, 0});
+      Frames();
+    }
+    EXPECT_EQ(system.ParticleCount(), 0) << emitter;
+    system.SetLoop(true);
+    Frames();
+    EXPECT_EQ(system.ParticleCount(), 0) << emitter;
+    node.SetPosition({30100, 0, 0});
+    Frames();
+    EXPECT_EQ(system.ParticleCount(), 10) << emitter;
+  }
+}
+
 TEST_F(Particles, MistakesInATemplateAreErrors) {
   for (const char* emitter : {R"({"sped": 1})", R"({"life": 0})", R"({"color": "red"})", R"({"color": []})"}) {
     EXPECT_THROW(Show(emitter), JsonError) << emitter;

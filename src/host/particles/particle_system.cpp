@@ -1,5 +1,6 @@
 #include "host/particles/particle_system.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "host/render/drawable.h"
@@ -68,6 +69,14 @@ void ParticleSystem::Step(float seconds) {
 }
 
 void ParticleSystem::EmitUpTo(float to) {
+  // An effect that has emitted all it will, as most of a bout's have, needs no place in the world, unless a stream
+  // would read where it was once it emits again.
+  const auto spent = [&](const ParticleStream& stream) { return stream.EmitsNothingAfter(emittedUpTo, isFirstPass); };
+  if (std::ranges::all_of(streams, spent)) {
+    emittedUpTo = to;
+    if (std::ranges::any_of(streams, &ParticleStream::FollowsMoves)) lastPosition = GetNode().WorldPosition();
+    return;
+  }
   const ParticleStream::Source source{GetNode().WorldMatrix(), lastPosition};
   for (ParticleStream& stream : streams) stream.Emit(emittedUpTo, to, isFirstPass, source);
   emittedUpTo = to;
