@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "host/render/drawable.h"
 #include "host/render/painter.h"
@@ -23,6 +24,17 @@ class ParticleDrawable final : public Drawable {
   }
 };
 
+/// Whether a canvas is on the node or above it, asked in every frame: the class is final, so its identity tells it
+/// apart much faster than a cast.
+bool UnderCanvas(const Node& node) {
+  for (const Node* each = &node; each; each = each->Parent()) {
+    for (const Ref<Component>& component : each->Components()) {
+      if (typeid(*component) == typeid(Canvas)) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 int ParticleSystem::ParticleCount() const {
@@ -42,7 +54,7 @@ void ParticleSystem::OnActivate() { streams.clear(); }
 void ParticleSystem::LateUpdate() {
   if (streams.empty()) Begin();
   Step(time::Delta());
-  const bool needsOwnOrder = !order && !GetNode().GetUpwards<Canvas>();
+  const bool needsOwnOrder = !order && !UnderCanvas(GetNode());
   if (!drawable || &drawable->GetNode() != &GetNode()) drawable = &GetNode().Require<ParticleDrawable>();
   drawable->SetSortingOrder(needsOwnOrder ? 0 : order);
 }
