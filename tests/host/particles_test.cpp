@@ -83,8 +83,8 @@ TEST_F(Particles, FollowTheirNodeUnlessTheyLiveInTheWorld) {
   EXPECT_EQ(picture.At(170, 480).r, 0);
 }
 
-/// One that has run out is not placed in the world, but one that emits by the distance moved still notes where it
-/// was, so that when it loops again it emits for its moves from then on alone, however far it went meanwhile.
+/// One that has run out is not placed in the world, but when it loops again it emits for its moves from then on alone,
+/// however far it went meanwhile.
 TEST_F(Particles, OneThatRanOutAndLoopsAgainEmitsForItsMovesFromThenOn) {
   for (const char* emitter : {R"({"every": 10, "life": 9})", R"({"every": 10, "life": 9, "world": true})"}) {
     ParticleSystem& system = Show(emitter);

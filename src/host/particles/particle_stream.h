@@ -25,8 +25,6 @@ class ParticleStream {
   void Emit(float from, float to, bool isFirstPass, const Source& source);
   /// Whether `Emit` from then on, to any time, adds nothing.
   bool EmitsNothingAfter(float from, bool isFirstPass) const;
-  /// Whether `Emit` reads the source's last position.
-  bool FollowsMoves() const { return emitter->every > 0 || emitter->worldSpace; }
   void Move(float seconds);
   void Draw(Painter painter) const;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <typeinfo>
+#include <utility>
 
 #include "host/render/drawable.h"
 #include "host/render/painter.h"
@@ -65,6 +66,7 @@ void ParticleSystem::Begin() {
   emittedUpTo = kBeforePass;
   isFirstPass = true;
   lastPosition = GetNode().WorldPosition();
+  positionOwed = false;
   for (int i = 0; i < RoundToInt(effect->prewarm / kPrewarmStep); ++i) Step(kPrewarmStep);
 }
 
@@ -81,14 +83,15 @@ void ParticleSystem::Step(float seconds) {
 }
 
 void ParticleSystem::EmitUpTo(float to) {
-  // An effect that has emitted all it will, as most of a bout's have, needs no place in the world, unless a stream
-  // would read where it was once it emits again.
+  // An effect that has emitted all it will, as most of a bout's have, needs no place in the world. It emits again only
+  // from the start of a new pass, in the step that began it, which is also where the node was when this was left out.
   const auto spent = [&](const ParticleStream& stream) { return stream.EmitsNothingAfter(emittedUpTo, isFirstPass); };
   if (std::ranges::all_of(streams, spent)) {
     emittedUpTo = to;
-    if (std::ranges::any_of(streams, &ParticleStream::FollowsMoves)) lastPosition = GetNode().WorldPosition();
+    positionOwed = true;
     return;
   }
+  if (std::exchange(positionOwed, false)) lastPosition = GetNode().WorldPosition();
   const ParticleStream::Source source{GetNode().WorldMatrix(), lastPosition};
   for (ParticleStream& stream : streams) stream.Emit(emittedUpTo, to, isFirstPass, source);
   emittedUpTo = to;
