@@ -147,6 +147,27 @@ TEST_F(Particles, ReadAheadOnesAreReadOnceAndTheirFaultsReportedWhereTheyAreLoad
   assets::SetFolder(folder.Path());
 }
 
+// One that is held, by a node that shows it too, is shared by whoever loads it meanwhile; loading holds none, so one
+// that nobody holds any longer is let go of and made again.
+TEST_F(Particles, OneHeldIsSharedAndOneLetGoOfIsMadeAgain) {
+  const TempFolder folder;
+  folder.Write("particles/spark.json", R"({"emitters": {}, "duration": 2})");
+  assets::SetFolder(folder.Path());
+  WeakRef<ParticleEffect> watched;
+  Node* shown = nullptr;
+  {
+    const Ref<ParticleEffect> first = ParticleEffect::Load("particles/spark");
+    watched = first;
+    EXPECT_EQ(&*ParticleEffect::Load("particles/spark"), &*first);
+    shown = &first->Spawn(nullptr);
+  }
+  EXPECT_EQ(&*ParticleEffect::Load("particles/spark"), &*watched.Lock());
+  shown->Destroy();
+  Frames();
+  EXPECT_FALSE(watched);
+  EXPECT_EQ(ParticleEffect::Load("particles/spark")->duration, 2);
+}
+
 TEST(BuiltAssets, EveryParticleEffectLoads) {
   for (const std::string& name : assets::List("particles", ".json")) {
     EXPECT_NO_THROW(ParticleEffect::Load("particles/" + name)) << name;
