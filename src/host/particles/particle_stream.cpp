@@ -104,8 +104,6 @@ void ParticleStream::Add(const Source& source, float lag) {
 }
 
 void ParticleStream::Move(float seconds) {
-  // Most streams of a bout's effects have long run out, and the drag would be worked out for nothing.
-  if (particles.empty()) return;
   const float retained = std::exp(-emitter->drag * seconds);
   for (Particle& particle : particles) {
     particle.velocity = (particle.velocity + emitter->gravity * seconds) * retained;

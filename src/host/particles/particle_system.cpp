@@ -71,7 +71,10 @@ void ParticleSystem::Begin() {
 }
 
 void ParticleSystem::Step(float seconds) {
-  for (ParticleStream& stream : streams) stream.Move(seconds);
+  // Most streams of a bout's effects have long run out, and their drag would be worked out for nothing.
+  for (ParticleStream& stream : streams) {
+    if (stream.Count() > 0) stream.Move(seconds);
+  }
   time += seconds;
   if (loops && time >= effect->duration) {
     EmitUpTo(time);
