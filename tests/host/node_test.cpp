@@ -102,6 +102,50 @@ TEST_F(Nodes, BehavioursAreCalledInTheOrderOfCreationWhenEverTheyAreEnabled) {
                                  "b late", "c late", "late-only late", "f late"));
 }
 
+/// Rests from its late updates once it is tired, until it is woken.
+struct Sleeper final : host::Behaviour {
+  void LateUpdate() override {
+    calls.push_back("sleeper late");
+    if (tired) Rest(kLateUpdate);
+  }
+  void WakeUp() { Wake(kLateUpdate); }
+
+  bool tired = true;
+};
+
+TEST_F(Nodes, ARestingBehaviourIsLeftOutOfThatPassUntilWokenAndThenTakesItsOwnPlace) {
+  auto& a = Node::Create("a").Add<Named>("a");
+  auto& sleeper = Node::Create("sleeper").Add<Sleeper>();
+  Node::Create("c").Add<LateOnly>();
+  Frames();
+  calls.clear();
+  Frames();
+  EXPECT_THAT(calls, ElementsAre("a update", "a late", "late-only late"));
+
+  // Woken in an update, it is called in that frame's pass, in its place; being enabled again does not wake it.
+  sleeper.tired = false;
+  a.next = [&] { sleeper.WakeUp(); };
+  calls.clear();
+  Frames();
+  EXPECT_THAT(calls, ElementsAre("a update", "a late", "sleeper late", "late-only late"));
+  sleeper.tired = true;
+  Frames();
+  sleeper.SetEnabled(false);
+  sleeper.SetEnabled(true);
+  calls.clear();
+  Frames();
+  EXPECT_THAT(calls, ElementsAre("a update", "a late", "late-only late"));
+
+  // Woken while disabled, it comes back once enabled.
+  sleeper.SetEnabled(false);
+  sleeper.WakeUp();
+  Frames();
+  sleeper.SetEnabled(true);
+  calls.clear();
+  Frames();
+  EXPECT_THAT(calls, ElementsAre("a update", "a late", "sleeper late", "late-only late"));
+}
+
 /// Spends a while in one phase of each frame.
 struct Dawdler final : host::Behaviour {
   void Start() override { StartRoutine(iEachFrame()); }

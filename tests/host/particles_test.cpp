@@ -83,6 +83,27 @@ TEST_F(Particles, FollowTheirNodeUnlessTheyLiveInTheWorld) {
   EXPECT_EQ(picture.At(170, 480).r, 0);
 }
 
+/// One that has run out is not placed in the world, but when it loops again it emits for its moves from then on alone,
+/// however far it went meanwhile.
+TEST_F(Particles, OneThatRanOutAndLoopsAgainEmitsForItsMovesFromThenOn) {
+  for (const char* emitter : {R"({"every": 10, "life": 9})", R"({"every": 10, "life": 9, "world": true})"}) {
+    ParticleSystem& system = Show(emitter);
+    Node& node = system.GetNode();
+    Seconds(1.5f);
+    for (int i = 1; i <= 30; ++i) {
+      node.SetPosition({1000.f * float(i), 0, 0});
+      Frames();
+    }
+    EXPECT_EQ(system.ParticleCount(), 0) << emitter;
+    system.SetLoop(true);
+    Frames();
+    EXPECT_EQ(system.ParticleCount(), 0) << emitter;
+    node.SetPosition({30100, 0, 0});
+    Frames();
+    EXPECT_EQ(system.ParticleCount(), 10) << emitter;
+  }
+}
+
 TEST_F(Particles, MistakesInATemplateAreErrors) {
   for (const char* emitter : {R"({"sped": 1})", R"({"life": 0})", R"({"color": "red"})", R"({"color": []})"}) {
     EXPECT_THROW(Show(emitter), JsonError) << emitter;
@@ -124,6 +145,27 @@ TEST_F(Particles, ReadAheadOnesAreReadOnceAndTheirFaultsReportedWhereTheyAreLoad
   for (const int effect : order)
     EXPECT_EQ(ParticleEffect::Load(paths[effect])->name, "effect" + std::to_string(effect));
   assets::SetFolder(folder.Path());
+}
+
+// One that is held, by a node that shows it too, is shared by whoever loads it meanwhile; loading holds none, so one
+// that nobody holds any longer is let go of and made again.
+TEST_F(Particles, OneHeldIsSharedAndOneLetGoOfIsMadeAgain) {
+  const TempFolder folder;
+  folder.Write("particles/spark.json", R"({"emitters": {}, "duration": 2})");
+  assets::SetFolder(folder.Path());
+  WeakRef<ParticleEffect> watched;
+  Node* shown = nullptr;
+  {
+    const Ref<ParticleEffect> first = ParticleEffect::Load("particles/spark");
+    watched = first;
+    EXPECT_EQ(&*ParticleEffect::Load("particles/spark"), &*first);
+    shown = &first->Spawn(nullptr);
+  }
+  EXPECT_EQ(&*ParticleEffect::Load("particles/spark"), &*watched.Lock());
+  shown->Destroy();
+  Frames();
+  EXPECT_FALSE(watched);
+  EXPECT_EQ(ParticleEffect::Load("particles/spark")->duration, 2);
 }
 
 TEST(BuiltAssets, EveryParticleEffectLoads) {

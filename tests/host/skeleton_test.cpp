@@ -96,6 +96,45 @@ TEST_F(Skeletons, FollowersTrackThePoseAndAnInterruptedBoxGoesAtOnce) {
   EXPECT_TRUE(fist.Require<PolygonCollider>().IsEnabled());
 }
 
+/// A pose is worked out as it is read: a bone read before its parent, or read after poses that nobody read, is as
+/// the same pose read at once from the root out.
+TEST_F(Skeletons, APoseReadLateOrChildFirstIsThePoseReadAtOnce) {
+  SkeletonPlayer& late = Node::Create("late").Add<SkeletonPlayer>();
+  late.setup = player.setup;
+  late.Init();
+  player.Set("punch", false);
+  late.Set("punch", false);
+  const Skeleton& read = late.GetSkeleton();
+  for (const float before : {0.f, 0.3f, 0.6f}) {
+    for (const float at : {0.f, 0.3f, 0.5f, 0.6f, 0.8f}) {
+      SCOPED_TRACE(testing::Message() << before << " then " << at);
+      player.Seek(at);
+      const Skeleton& fresh = player.GetSkeleton();
+      std::vector<glm::mat3x2> bones;
+      for (int bone = 0; bone < 3; ++bone) bones.push_back(fresh.BoneMatrix(bone));
+      const std::vector<const Attachment*> shown{fresh.AttachmentOf(0), fresh.AttachmentOf(1)};
+      const std::vector<int> order = fresh.DrawOrder();
+
+      late.Seek(before);
+      read.BoneMatrix(2);
+      read.AttachmentOf(1);
+      read.DrawOrder();
+      late.Seek(0.9f);
+      late.Seek(at);
+      EXPECT_TRUE(read.BoneMatrix(2) == bones[2]);
+      EXPECT_TRUE(read.BoneMatrix(1) == bones[1]);
+      EXPECT_TRUE(read.BoneMatrix(0) == bones[0]);
+      EXPECT_EQ(read.AttachmentOf(1), shown[1]);
+      EXPECT_EQ(read.AttachmentOf(0), shown[0]);
+      EXPECT_EQ(read.DrawOrder(), order);
+    }
+  }
+  // The arm's quarter turn carries the hand round.
+  late.Seek(0.5f);
+  EXPECT_NEAR(read.BoneMatrix(2)[2].x, 0, 0.001);
+  EXPECT_NEAR(read.BoneMatrix(2)[2].y, 14, 0.001);
+}
+
 TEST_F(Skeletons, AComposedSkinReplacesTheWornOneButNotTheDefault) {
   CustomSkin& custom = node.Add<CustomSkin>();
   custom.source = player.setup.data;

@@ -13,6 +13,12 @@ void ClipPlayer::Play(Ref<Clip> clip, float newSpeed) {
   speed = newSpeed;
   time = speed < 0 ? length : 0;
   playing = GetNode().IsActiveInHierarchy();
+  if (playing) Wake(kAnimate);
+}
+
+void ClipPlayer::Stop() {
+  playing = false;
+  Rest(kAnimate);
 }
 
 void ClipPlayer::OnActivate() {
@@ -22,11 +28,12 @@ void ClipPlayer::OnActivate() {
 void ClipPlayer::OnDeactivate() { Stop(); }
 
 void ClipPlayer::Animate() {
-  if (!playing) return;
+  if (!playing) return Rest(kAnimate);
   const Ref<Clip> clip = defaultClip;
   const bool loops = wrapMode == WrapMode::Loop || (wrapMode == WrapMode::Default && clip->Loops());
   playing = clip->Advance(time, double(time::Delta()) * speed, loops);
   clip->Apply(GetNode(), Time());
+  if (!playing) Rest(kAnimate);
 }
 
 }  // namespace host

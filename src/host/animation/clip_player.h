@@ -16,7 +16,7 @@ class ClipPlayer final : public Behaviour {
   /// frame's clip phase. On an inactive node it only becomes the default.
   void Play(Ref<Clip> clip, float speed = 1);
   /// Leaves everything where it is.
-  void Stop() { playing = false; }
+  void Stop();
 
   bool IsPlaying() const { return playing; }
   const Ref<Clip>& DefaultClip() const { return defaultClip; }

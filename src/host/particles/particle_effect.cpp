@@ -51,6 +51,12 @@ ReadAheadFiles& ReadAheadOnes() {
   return files;
 }
 
+/// By file, the effects made, for as long as anyone holds them. Main thread only.
+std::map<std::string, WeakRef<ParticleEffect>, std::less<>>& MadeOnes() {
+  static std::map<std::string, WeakRef<ParticleEffect>, std::less<>> made;
+  return made;
+}
+
 /// What a file read ahead says, kept; none for a file not read ahead. The parsing, not the making of its emitters, is
 /// what takes long, and the emitters' sprites may be loaded only on the main thread.
 const Json* ReadAheadDefinition(const std::string& file) {
@@ -69,12 +75,20 @@ const Json* ReadAheadDefinition(const std::string& file) {
 
 Ref<ParticleEffect> ParticleEffect::Load(std::string_view path) {
   const std::string file = std::string(path) + ".json";
-  if (const Json* definition = ReadAheadDefinition(file)) return FromJson(assets::NameOf(file), *definition);
-  std::optional<Json> definition = assets::ReadJson(file);
-  if (!definition) return nullptr;
-  // Kept as one read ahead is, as a screen often makes the same effect several times and parsing is what takes long.
-  const Json& kept = ReadAheadOnes().read.emplace(file, std::move(*definition)).first->second;
-  return FromJson(assets::NameOf(file), kept);
+  // An effect is never changed once made, so one that is held anywhere serves all who load it meanwhile: a scene
+  // makes the same effect many times, as the fight's does for each fighter, and making its emitters takes long.
+  WeakRef<ParticleEffect>& made = MadeOnes()[file];
+  if (Ref<ParticleEffect> held = made.Lock()) return held;
+  Ref<ParticleEffect> effect;
+  if (const Json* definition = ReadAheadDefinition(file)) {
+    effect = FromJson(assets::NameOf(file), *definition);
+  } else if (std::optional<Json> definition = assets::ReadJson(file)) {
+    // Kept as one read ahead is, as a screen often makes the same effect several times and parsing is what takes long.
+    const Json& kept = ReadAheadOnes().read.emplace(file, std::move(*definition)).first->second;
+    effect = FromJson(assets::NameOf(file), kept);
+  }
+  made = effect;
+  return effect;
 }
 
 void ParticleEffect::ReadAhead(const std::vector<std::string>& paths) {

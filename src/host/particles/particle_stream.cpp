@@ -58,6 +58,13 @@ void ParticleStream::Emit(float from, float to, bool isFirstPass, const Source& 
   for (int i = count - 1; i >= 0; --i) Add(source, (float(i) + owed) / earned);
 }
 
+bool ParticleStream::EmitsNothingAfter(float from, bool isFirstPass) const {
+  if (emitter->forever && !isFirstPass) return true;
+  // Past its end, the flow's share of any later stretch is nothing.
+  return from >= emitter->end &&
+         std::ranges::all_of(emitter->bursts, [&](const Emitter::Burst& burst) { return burst.time <= from; });
+}
+
 ParticleStream::Particle ParticleStream::NewParticle() const {
   Particle particle;
   const Vec2 outward = Heading(glm::radians(Pick(kFullTurn)));

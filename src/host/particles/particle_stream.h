@@ -23,6 +23,8 @@ class ParticleStream {
 
   /// Adds the particles that are due after `from` and up to `to`, in the seconds of the effect's pass.
   void Emit(float from, float to, bool isFirstPass, const Source& source);
+  /// Whether `Emit` from then on, to any time, adds nothing.
+  bool EmitsNothingAfter(float from, bool isFirstPass) const;
   void Move(float seconds);
   void Draw(Painter painter) const;
 

@@ -1,6 +1,9 @@
 #include "host/particles/particle_system.h"
 
+#include <algorithm>
 #include <cmath>
+#include <typeinfo>
+#include <utility>
 
 #include "host/render/drawable.h"
 #include "host/render/painter.h"
@@ -22,6 +25,17 @@ class ParticleDrawable final : public Drawable {
   }
 };
 
+/// Whether a canvas is on the node or above it, asked in every frame: the class is final, so its identity tells it
+/// apart much faster than a cast.
+bool UnderCanvas(const Node& node) {
+  for (const Node* each = &node; each; each = each->Parent()) {
+    for (const Ref<Component>& component : each->Components()) {
+      if (typeid(*component) == typeid(Canvas)) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 int ParticleSystem::ParticleCount() const {
@@ -41,7 +55,7 @@ void ParticleSystem::OnActivate() { streams.clear(); }
 void ParticleSystem::LateUpdate() {
   if (streams.empty()) Begin();
   Step(time::Delta());
-  const bool needsOwnOrder = !order && !GetNode().GetUpwards<Canvas>();
+  const bool needsOwnOrder = !order && !UnderCanvas(GetNode());
   if (!drawable || &drawable->GetNode() != &GetNode()) drawable = &GetNode().Require<ParticleDrawable>();
   drawable->SetSortingOrder(needsOwnOrder ? 0 : order);
 }
@@ -52,11 +66,15 @@ void ParticleSystem::Begin() {
   emittedUpTo = kBeforePass;
   isFirstPass = true;
   lastPosition = GetNode().WorldPosition();
+  positionOwed = false;
   for (int i = 0; i < RoundToInt(effect->prewarm / kPrewarmStep); ++i) Step(kPrewarmStep);
 }
 
 void ParticleSystem::Step(float seconds) {
-  for (ParticleStream& stream : streams) stream.Move(seconds);
+  // Most streams of a bout's effects have long run out, and their drag would be worked out for nothing.
+  for (ParticleStream& stream : streams) {
+    if (stream.Count() > 0) stream.Move(seconds);
+  }
   time += seconds;
   if (loops && time >= effect->duration) {
     EmitUpTo(time);
@@ -68,6 +86,15 @@ void ParticleSystem::Step(float seconds) {
 }
 
 void ParticleSystem::EmitUpTo(float to) {
+  // An effect that has emitted all it will, as most of a bout's have, needs no place in the world. It emits again only
+  // from the start of a new pass, in the step that began it, which is also where the node was when this was left out.
+  const auto spent = [&](const ParticleStream& stream) { return stream.EmitsNothingAfter(emittedUpTo, isFirstPass); };
+  if (std::ranges::all_of(streams, spent)) {
+    emittedUpTo = to;
+    positionOwed = true;
+    return;
+  }
+  if (std::exchange(positionOwed, false)) lastPosition = GetNode().WorldPosition();
   const ParticleStream::Source source{GetNode().WorldMatrix(), lastPosition};
   for (ParticleStream& stream : streams) stream.Emit(emittedUpTo, to, isFirstPass, source);
   emittedUpTo = to;

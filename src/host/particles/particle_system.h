@@ -49,6 +49,8 @@ class ParticleSystem final : public Behaviour {
   float emittedUpTo = 0;
   bool isFirstPass = true;
   Vec3 lastPosition{0};
+  /// Whether the node has not been looked at since emitting was last left out, so that `lastPosition` is where it is.
+  bool positionOwed = false;
 };
 
 }  // namespace host

@@ -33,8 +33,9 @@ void ShapeOf(Collider& collider, Shape& shape) {
   shape.body = body && body->IsEnabled() ? body : nullptr;
   collider.Outline(shape.corners);
   shape.bounds = {Vec2(INFINITY), Vec2(-INFINITY)};
+  const glm::mat4& toWorld = node.WorldMatrix();
   for (Vec2& corner : shape.corners) {
-    corner = node.WorldMatrix() * glm::vec4(corner, 0, 1);
+    corner = toWorld * glm::vec4(corner, 0, 1);
     shape.bounds = {glm::min(shape.bounds.min, corner), glm::max(shape.bounds.max, corner)};
   }
 }

@@ -24,6 +24,18 @@ void Behaviour::Attached() {
   if (IsActiveAndEnabled()) scene.Enlist(*this);
 }
 
+void Behaviour::Rest(Pass pass) {
+  if (resting & pass) return;
+  resting |= pass;
+  if (order != 0 && Scene::Exists()) Scene::Current().Unlisted(*this);
+}
+
+void Behaviour::Wake(Pass pass) {
+  if (!(resting & pass)) return;
+  resting &= ~pass;
+  if (order != 0 && Scene::Exists() && IsActiveAndEnabled()) Scene::Current().Enlist(*this);
+}
+
 void Behaviour::RunningChanged() {
   if (order == 0 || !Scene::Exists()) return;
   if (IsActiveAndEnabled()) {

@@ -35,6 +35,11 @@ class Behaviour : public Component {
   /// When a collider on its node begins a trigger contact with one on the other node.
   virtual void OnTriggerEnter(Node& /*other*/) {}
 
+  /// Tells the scene that the pass's callback has nothing to do until `Wake`, so that a frame need not visit it, as
+  /// most clip players of the menus wait for their next play.
+  void Rest(Pass pass);
+  void Wake(Pass pass);
+
  private:
   friend class Scene;
   friend class Physics;
@@ -52,6 +57,8 @@ class Behaviour : public Component {
   std::uint8_t lacks = 0;
   /// The passes whose list holds it.
   std::uint8_t listed = 0;
+  /// The passes whose callback it has nothing for, as it said (`Rest`).
+  std::uint8_t resting = 0;
 };
 
 }  // namespace host

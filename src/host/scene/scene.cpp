@@ -7,14 +7,18 @@
 namespace host {
 
 void BehaviourPass::Enlist(Behaviour& behaviour) {
-  if ((behaviour.listed & pass) || (behaviour.started && (behaviour.lacks & pass))) return;
+  if ((behaviour.listed & pass) || (behaviour.resting & pass) || (behaviour.started && (behaviour.lacks & pass)))
+    return;
   behaviour.listed |= pass;
   enlisted.push_back({behaviour.order, behaviour});
 }
 
 bool BehaviourPass::Drops(Behaviour* behaviour) const {
   if (!behaviour) return true;
-  if (behaviour->IsActiveAndEnabled() && !(behaviour->started && (behaviour->lacks & pass))) return false;
+  if (behaviour->IsActiveAndEnabled() && !(behaviour->resting & pass) &&
+      !(behaviour->started && (behaviour->lacks & pass))) {
+    return false;
+  }
   behaviour->listed &= ~pass;
   return true;
 }

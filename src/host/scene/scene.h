@@ -14,8 +14,8 @@
 namespace host {
 
 /// The behaviours that one pass of the frame calls, in the order of creation: those that are active and enabled, less
-/// the started ones whose class lacks the pass. Most behaviours only own routines or wait on hidden pages, and a
-/// frame need not visit them all four times.
+/// the started ones whose class lacks the pass and those resting from it. Most behaviours only own routines or wait on
+/// hidden pages, and a frame need not visit them all four times.
 class BehaviourPass {
  public:
   explicit BehaviourPass(Behaviour::Pass pass) : pass(pass) {}

@@ -70,8 +70,9 @@ void Scheduler::Step(const std::shared_ptr<RoutineState>& routine) {
 
   // A wait that is not a positive number of seconds lasts one frame.
   const Wait& wait = routine->Innermost().wait;
-  waiters.push_back({routine, time::Frame(), time::Now() + std::max(0.0, wait.gameSeconds),
-                     time::RealNow() + std::max(0.0, wait.realSeconds)});
+  const double gameDeadline = time::Now() + std::max(0.0, wait.gameSeconds);
+  waiters.push_back({routine, time::Frame(), gameDeadline, time::RealNow() + std::max(0.0, wait.realSeconds),
+                     std::round(gameDeadline * kTicksPerSecond)});
 }
 
 bool Scheduler::IsOver(const Waiter& waiter) {
@@ -92,8 +93,8 @@ void Scheduler::ResumeDue() {
   }
   all.clear();
   spare = std::move(all);
-  std::ranges::stable_sort(due, {},
-                           [](const Waiter& waiter) { return std::round(waiter.gameDeadline * kTicksPerSecond); });
+  // Mostly they are due in the order they were set, which needs no sorting and no memory for it.
+  if (!std::ranges::is_sorted(due, {}, &Waiter::tick)) std::ranges::stable_sort(due, {}, &Waiter::tick);
 
   for (Waiter& waiter : due) {
     RoutineState& routine = *waiter.routine;

@@ -48,6 +48,8 @@ class Scheduler {
     std::int64_t sinceFrame;
     double gameDeadline;
     double realDeadline;
+    /// The game deadline on the grid that orders the due ones.
+    double tick;
   };
 
   void Step(const std::shared_ptr<RoutineState>& routine);

@@ -53,17 +53,18 @@ Value Sample(const SkeletonKeys<Value>& keys, float time, Value beforeFirstKey) 
 
 Skeleton::Skeleton(Ref<const SkeletonData> skeletonData)
     : data(std::move(skeletonData)),
-      bones(data->Bones().size()),
-      boneMatrices(bones.size()),
+      boneMatrices(data->Bones().size()),
+      bonePosedIn(boneMatrices.size()),
       slots(data->Slots().size()),
+      slotPosedIn(slots.size()),
       found(slots.size()) {
   Pose(nullptr, 0);
 }
 
-void Skeleton::Pose(const SkeletonAnimation* animation, float time) {
-  ToSetupPose();
-  if (animation) Apply(*animation, time);
-  PlaceBones();
+void Skeleton::Pose(const SkeletonAnimation* shown, float at) {
+  animation = shown;
+  time = at;
+  ++pose;
 }
 
 void Skeleton::SetSkin(Ref<const SkeletonSkin> value) {
@@ -71,49 +72,63 @@ void Skeleton::SetSkin(Ref<const SkeletonSkin> value) {
   std::ranges::fill(found, Found{});
 }
 
+const glm::mat3x2& Skeleton::BoneMatrix(int bone) const {
+  glm::mat3x2& matrix = boneMatrices.at(bone);
+  if (bonePosedIn[bone] == pose) return matrix;
+  const BoneData& boneData = data->Bones()[bone];
+  BonePose posed = boneData.setup;
+  if (animation) {
+    for (const int each : animation->keysOfBone[bone]) {
+      const SkeletonAnimation::BoneKeys& keys = animation->bones[each];
+      posed.position += Sample(keys.position, time, Vec2(0));
+      posed.rotation += Sample(keys.rotation, time, 0.f);
+      posed.scale *= Sample(keys.scale, time, Vec2(1));
+    }
+  }
+  const Vec2 along(std::cos(glm::radians(posed.rotation)), std::sin(glm::radians(posed.rotation)));
+  const glm::mat3x2 local(along * posed.scale.x, Vec2(-along.y, along.x) * posed.scale.y, posed.position);
+  const glm::mat3x2 outer = boneData.parent < 0 ? glm::mat3x2(1) : BoneMatrix(boneData.parent);
+  matrix = {outer * Vec3(local[0], 0), outer * Vec3(local[1], 0), outer * Vec3(local[2], 1)};
+  bonePosedIn[bone] = pose;
+  return matrix;
+}
+
+const Skeleton::SlotPose& Skeleton::SlotAt(int slot) const {
+  SlotPose& posed = slots.at(slot);
+  if (slotPosedIn[slot] == pose) return posed;
+  const SlotData& setup = data->Slots()[slot];
+  posed = {setup.attachment, setup.color};
+  if (animation) {
+    for (const int each : animation->keysOfSlot[slot]) {
+      const SkeletonAnimation::SlotKeys& keys = animation->slots[each];
+      if (const auto* key = KeyAt(keys.attachment, time)) posed.attachment = key->value;
+      posed.color = Sample(keys.color, time, posed.color);
+    }
+  }
+  slotPosedIn[slot] = pose;
+  return posed;
+}
+
+const std::vector<int>& Skeleton::DrawOrder() const {
+  if (orderPosedIn == pose) return drawOrder;
+  if (const auto* key = animation ? KeyAt(animation->order, time) : nullptr) {
+    drawOrder = key->value;
+  } else {
+    drawOrder.resize(slots.size());
+    std::iota(drawOrder.begin(), drawOrder.end(), 0);
+  }
+  orderPosedIn = pose;
+  return drawOrder;
+}
+
 const Attachment* Skeleton::AttachmentOf(int slot) const {
-  const std::string_view name = slots.at(slot).attachment;
+  const std::string_view name = SlotAt(slot).attachment;
   // Names are the data's own, so one at the same place is the same name.
   Found& known = found[slot];
   if (known.looked && known.name.data() == name.data() && known.name.size() == name.size()) return known.attachment;
   const Attachment* worn = skin ? skin->Find(slot, name) : nullptr;
   known = {true, name, worn ? worn : data->DefaultSkin().Find(slot, name)};
   return known.attachment;
-}
-
-void Skeleton::ToSetupPose() {
-  std::ranges::transform(data->Bones(), bones.begin(), &BoneData::setup);
-  std::ranges::transform(data->Slots(), slots.begin(), [](const SlotData& slot) {
-    return SlotPose{slot.attachment, slot.color};
-  });
-  drawOrder.resize(slots.size());
-  std::iota(drawOrder.begin(), drawOrder.end(), 0);
-}
-
-void Skeleton::Apply(const SkeletonAnimation& animation, float time) {
-  for (const SkeletonAnimation::BoneKeys& keys : animation.bones) {
-    BonePose& bone = bones[keys.bone];
-    bone.position += Sample(keys.position, time, Vec2(0));
-    bone.rotation += Sample(keys.rotation, time, 0.f);
-    bone.scale *= Sample(keys.scale, time, Vec2(1));
-  }
-  for (const SkeletonAnimation::SlotKeys& keys : animation.slots) {
-    SlotPose& slot = slots[keys.slot];
-    if (const auto* key = KeyAt(keys.attachment, time)) slot.attachment = key->value;
-    slot.color = Sample(keys.color, time, slot.color);
-  }
-  if (const auto* key = KeyAt(animation.order, time)) drawOrder = key->value;
-}
-
-void Skeleton::PlaceBones() {
-  for (std::size_t i = 0; i < bones.size(); ++i) {
-    const BonePose& bone = bones[i];
-    const Vec2 along(std::cos(glm::radians(bone.rotation)), std::sin(glm::radians(bone.rotation)));
-    const glm::mat3x2 local(along * bone.scale.x, Vec2(-along.y, along.x) * bone.scale.y, bone.position);
-    const int parent = data->Bones()[i].parent;
-    const glm::mat3x2 outer = parent < 0 ? glm::mat3x2(1) : boneMatrices[parent];
-    boneMatrices[i] = {outer * Vec3(local[0], 0), outer * Vec3(local[1], 0), outer * Vec3(local[2], 1)};
-  }
 }
 
 }  // namespace host

@@ -1,6 +1,7 @@
 // One posed copy of a skeleton.
 #pragma once
 
+#include <cstdint>
 #include <glm/mat3x2.hpp>
 #include <string_view>
 #include <vector>
@@ -19,16 +20,18 @@ class Skeleton {
   const Ref<const SkeletonSkin>& GetSkin() const { return skin; }
   void SetSkin(Ref<const SkeletonSkin> value);
 
-  /// The set-up pose with the animation, if any, laid over it. Nothing is left of the pose before.
+  /// The set-up pose with the animation, if any, laid over it. Nothing is left of the pose before. Each bone, slot
+  /// and the order of drawing are worked out as they are first asked for, so that what nobody reads, as the pictures
+  /// of a bout that is not drawn, costs nothing.
   void Pose(const SkeletonAnimation* animation, float time);
 
   /// From the bone's space to the skeleton's.
-  const glm::mat3x2& BoneMatrix(int bone) const { return boneMatrices.at(bone); }
+  const glm::mat3x2& BoneMatrix(int bone) const;
   /// What the slot shows, or null.
   const Attachment* AttachmentOf(int slot) const;
-  Color ColorOf(int slot) const { return slots.at(slot).color; }
+  Color ColorOf(int slot) const { return SlotAt(slot).color; }
   /// The slots, back to front.
-  const std::vector<int>& DrawOrder() const { return drawOrder; }
+  const std::vector<int>& DrawOrder() const;
 
  private:
   struct SlotPose {
@@ -36,16 +39,20 @@ class Skeleton {
     Color color;
   };
 
-  void ToSetupPose();
-  void Apply(const SkeletonAnimation& animation, float time);
-  void PlaceBones();
+  const SlotPose& SlotAt(int slot) const;
 
   Ref<const SkeletonData> data;
   Ref<const SkeletonSkin> skin;
-  std::vector<BonePose> bones;
-  std::vector<glm::mat3x2> boneMatrices;
-  std::vector<SlotPose> slots;
-  std::vector<int> drawOrder;
+  const SkeletonAnimation* animation = nullptr;
+  float time = 0;
+  /// Counts the poses; what was worked out in an earlier one is stale.
+  std::uint64_t pose = 0;
+  mutable std::vector<glm::mat3x2> boneMatrices;
+  mutable std::vector<std::uint64_t> bonePosedIn;
+  mutable std::vector<SlotPose> slots;
+  mutable std::vector<std::uint64_t> slotPosedIn;
+  mutable std::vector<int> drawOrder;
+  mutable std::uint64_t orderPosedIn = 0;
   /// For each slot, the attachment last looked up, and the name that it was looked up by.
   struct Found {
     bool looked = false;

@@ -151,6 +151,12 @@ void SkeletonData::ReadAnimation(const std::string& animationName, const Json& j
     for (const Json& slotName : key.At(1).AsArray()) order.push_back(SlotIndex(slotName.AsString()));
     return order;
   });
+  animation.keysOfBone.resize(bones.size());
+  for (std::size_t i = 0; i < animation.bones.size(); ++i)
+    animation.keysOfBone[animation.bones[i].bone].push_back(int(i));
+  animation.keysOfSlot.resize(slots.size());
+  for (std::size_t i = 0; i < animation.slots.size(); ++i)
+    animation.keysOfSlot[animation.slots[i].slot].push_back(int(i));
 }
 
 int SkeletonData::BoneIndex(std::string_view boneName) const {

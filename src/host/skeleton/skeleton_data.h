@@ -99,6 +99,10 @@ struct SkeletonAnimation {
   std::vector<BoneKeys> bones;
   std::vector<SlotKeys> slots;
   SkeletonKeys<std::vector<int>> order;
+  /// For each bone of the skeleton, and for each slot, the places in `bones` and `slots` that key it, in their order,
+  /// so that one bone or slot can be posed alone.
+  std::vector<std::vector<int>> keysOfBone;
+  std::vector<std::vector<int>> keysOfSlot;
 };
 
 /// Shared by every skeleton made from it, and never changed.
