@@ -4,6 +4,7 @@
 
 #include "host/assets/sprite.h"
 #include "host/canvas_test.h"
+#include "host/core/clock.h"
 #include "host/render/draw_list.h"
 #include "host/render/drawable.h"
 #include "host/render/gl_context.h"
@@ -178,6 +179,24 @@ TEST_F(DriverAheadTest, TheRendererMadeMeanwhileDrawsAndItsCodeIsBuilt) {
   // A second renderer, made once the driver that was loaded ahead was let go of, finds it still there.
   OffscreenRenderer another;
   const Pixels picture = another.Capture();
+  EXPECT_EQ(picture.colors[std::size_t(480 * picture.width + 270)], (Color{0, 0, 255, 255}));
+}
+
+class RendererMadeAheadTest : public DriverLoadedAhead, public CanvasTest {};
+
+TEST_F(RendererMadeAheadTest, ItsContextsAreMadeOnAThreadWhileTheFirstPicturesDrawNothing) {
+  AddBox(canvas, Color{0, 0, 255, 255});
+  const double start = clock::ThreadSeconds();
+  OffscreenRenderer renderer;
+  renderer.SetCounting(true);
+  renderer.Draw();
+  // Making the contexts, the renderer's and those that build the driver's code, takes the thread that makes them
+  // tens of milliseconds of its own time.
+  EXPECT_LT(clock::ThreadSeconds() - start, 0.01);
+  EXPECT_TRUE(renderer.LastPicture().drawn.empty());
+  do renderer.Draw();
+  while (!renderer.Showing());
+  const Pixels picture = renderer.Capture();
   EXPECT_EQ(picture.colors[std::size_t(480 * picture.width + 270)], (Color{0, 0, 255, 255}));
 }
 

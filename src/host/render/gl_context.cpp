@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <dlfcn.h>
 
+#include <atomic>
 #include <bit>
 #include <mutex>
 #include <stdexcept>
@@ -24,8 +25,16 @@ class DriverAhead {
 
   void Start() {
     const std::scoped_lock lock(mutex);
-    if (!thread.joinable() && !library) thread = std::thread([this] { Load(); });
+    if (thread.joinable() || library) return;
+    loading = true;
+    thread = std::thread([this] {
+      Load();
+      loading = false;
+    });
   }
+
+  /// Whether it is not being loaded, or is loaded. On any thread.
+  bool Done() const { return !loading; }
 
   /// Waits until it is loaded, if it is being loaded.
   void Wait() {
@@ -57,6 +66,7 @@ class DriverAhead {
 
   std::mutex mutex;
   std::thread thread;
+  std::atomic<bool> loading = false;
   void* library = nullptr;
   PFNEGLTERMINATEPROC terminate = nullptr;
   EGLDisplay display = EGL_NO_DISPLAY;
@@ -65,6 +75,12 @@ class DriverAhead {
 DriverAhead& Ahead() {
   static DriverAhead ahead;
   return ahead;
+}
+
+/// SDL's windows, contexts and their settings are kept in its globals, and contexts are made on several threads.
+std::mutex& Making() {
+  static std::mutex making;
+  return making;
 }
 
 void AskForGles3() {
@@ -92,16 +108,30 @@ bool StartDriver(GlContext::Display display) {
 
 }  // namespace
 
-GlContext::GlContext(Display display, const std::string& title, Vec2 size)
-    : GlContext(display, title, size, display == Display::Offscreen) {}
+GlContext::GlContext(Display display, const std::string& title, Vec2 size) : display(display) {
+  MakeWindow(title, size, display == Display::Offscreen);
+  Open();
+}
 
-GlContext::GlContext(Display display, const std::string& title, Vec2 size, bool hidden) : display(display) {
-  if (StartDriver(display)) {
-    const Uint32 flags = hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(size.x), int(size.y),
-                              SDL_WINDOW_OPENGL | flags);
+GlContext::GlContext(Display display, const std::string& title, Vec2 size, WithoutContext) : display(display) {
+  MakeWindow(title, size, display == Display::Offscreen);
+  // Without a window there is no context to make, and this tells why.
+  if (!window) Open();
+}
+
+void GlContext::MakeWindow(const std::string& title, Vec2 size, bool hidden) {
+  const std::scoped_lock lock(Making());
+  if (!StartDriver(display)) return;
+  const Uint32 flags = hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(size.x), int(size.y),
+                            SDL_WINDOW_OPENGL | flags);
+}
+
+void GlContext::Open() {
+  {
+    const std::scoped_lock lock(Making());
+    if (window) context = SDL_GL_CreateContext(window);
   }
-  if (window) context = SDL_GL_CreateContext(window);
   Ahead().Release();
   if (!context) {
     const std::string reason = SDL_GetError();
@@ -112,18 +142,23 @@ GlContext::GlContext(Display display, const std::string& title, Vec2 size, bool 
 
 void GlContext::LoadDriverAhead() { Ahead().Start(); }
 
+bool GlContext::DriverLoaded() { return Ahead().Done(); }
+
 std::unique_ptr<GlContext> GlContext::Share() const {
-  SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
-  std::unique_ptr<GlContext> shared;
-  try {
-    shared.reset(new GlContext(display, "", {1, 1}, /*hidden=*/true));
-  } catch (...) {
+  std::unique_ptr<GlContext> shared(new GlContext(display));
+  std::string reason;
+  {
+    const std::scoped_lock lock(Making());
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+    // The driver is started already.
+    shared->window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1, 1,
+                                      SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (shared->window) shared->context = SDL_GL_CreateContext(shared->window);
+    if (!shared->context) reason = SDL_GetError();
     SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
-    MakeCurrent();
-    throw;
   }
-  SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
   MakeCurrent();
+  if (!shared->context) throw std::runtime_error("Cannot start OpenGL ES 3: " + reason);
   return shared;
 }
 
@@ -139,13 +174,15 @@ void GlContext::TakeContextOf(GlContext& other) {
   if (SDL_GL_MakeCurrent(window, other.context) != 0) {
     throw std::runtime_error(std::string("Cannot draw with another context: ") + SDL_GetError());
   }
+  const std::scoped_lock lock(Making());
   SDL_GL_DeleteContext(context);
   context = std::exchange(other.context, nullptr);
 }
 
 void GlContext::Close() {
-  if (context) SDL_GL_DeleteContext(context);
-  if (window) SDL_DestroyWindow(window);
+  const std::scoped_lock lock(Making());
+  if (context) SDL_GL_DeleteContext(std::exchange(context, nullptr));
+  if (window) SDL_DestroyWindow(std::exchange(window, nullptr));
 }
 
 }  // namespace host

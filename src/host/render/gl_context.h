@@ -17,14 +17,22 @@ class GlContext {
 
   /// Throws when the system cannot provide it.
   GlContext(Display display, const std::string& title, Vec2 size);
+  /// The window alone, on the calling thread, as the system wants its windows made where its events are read; its
+  /// context is made by `Open`, which may be called on another thread, as making it takes tens of milliseconds.
+  struct WithoutContext {};
+  GlContext(Display display, const std::string& title, Vec2 size, WithoutContext);
   GlContext(const GlContext&) = delete;
   ~GlContext() { Close(); }
 
   SDL_Window* GetWindow() const { return window; }
+  /// Makes the context of one made without, current on the calling thread. Throws when the system cannot provide it.
+  void Open();
 
   /// Starts loading the system's driver on a thread of its own, for the first context to find it loaded: a software
   /// driver's library takes tens of milliseconds to load, which the caller may spend on other work meanwhile.
   static void LoadDriverAhead();
+  /// Whether a context made now would find the driver loaded, or load it itself, rather than wait for its loading.
+  static bool DriverLoaded();
 
   /// Another context, on a hidden surface of its own, that shares this one's textures, buffers and programs, for
   /// another thread to make current. This one must be current, and stays so.
@@ -38,7 +46,8 @@ class GlContext {
   void TakeContextOf(GlContext& other);
 
  private:
-  GlContext(Display display, const std::string& title, Vec2 size, bool hidden);
+  explicit GlContext(Display display) : display(display) {}
+  void MakeWindow(const std::string& title, Vec2 size, bool hidden);
   void Close();
 
   Display display;

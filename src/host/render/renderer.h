@@ -77,10 +77,12 @@ class Renderer {
   std::unique_ptr<State> state;
 };
 
-/// The real renderer with no display. It is slow to make, so make it only when a picture is wanted.
+/// The real renderer with no display. It is slow to make, so make it only when a picture is wanted. Its context and
+/// the renderer are made on a thread, and until they are, `Draw` draws nothing and what waits for a picture waits for
+/// them.
 class OffscreenRenderer {
  public:
-  /// Throws when the system has no OpenGL ES 3.
+  /// Throws when the system has no OpenGL ES 3, here or, for the context, once it is used.
   OffscreenRenderer();
   ~OffscreenRenderer();
 

@@ -11,6 +11,7 @@
 #include "host/core/string_utils.h"
 #include "host/input/input.h"
 #include "host/render/gl_context.h"
+#include "host/render/made_ahead.h"
 #include "host/render/renderer.h"
 #include "host/render/screen.h"
 #include "host/scene/frame_time.h"
@@ -90,43 +91,78 @@ void QueueInput(SDL_Window* window, const SDL_Event& event) {
   }
 }
 
-}  // namespace
+/// What draws, made on a thread from the start, as making the context and what the renderer needs of it takes tens of
+/// milliseconds, which the first frames need not wait for.
+struct Drawing {
+  explicit Drawing(GlContext& context) : context(context) {
+    renderer.OnDrawingThread([] { SDL_GL_SetSwapInterval(1); });
+  }
 
-struct Window::State {
-  explicit State(const std::string& title) : context(GlContext::Display::Desktop, title, screen::Size()) {}
-
-  GlContext context;
+  GlContext& context;
   /// Waits for the display's refresh in whichever context draws, and shows each picture drawn, on the renderer's
   /// thread.
   Renderer renderer{{context, /*framebuffer=*/false, nullptr, [] { SDL_GL_SetSwapInterval(1); },
                      [this] { SDL_GL_SwapWindow(context.GetWindow()); }}};
 };
 
-Window::Window(const std::string& title) : state(std::make_unique<State>(title)) {
-  // With no display SDL falls back on a window that nobody could see or close.
-  if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" && !SDL_getenv("SDL_VIDEODRIVER")) {
-    throw std::runtime_error("There is no display to open a window on");
+}  // namespace
+
+struct Window::State {
+  explicit State(std::string title) : title(std::move(title)) {
+    if (GlContext::DriverLoaded()) Begin();
   }
-  FitOnDesktop(state->context.GetWindow());
-  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  state->renderer.OnDrawingThread([] { SDL_GL_SetSwapInterval(1); });
-}
+
+  /// What draws, or null until it is made. The window is made once the driver that is being loaded ahead is loaded, as
+  /// making it waits for that, and then what draws is made on a thread.
+  Drawing* IfMade() {
+    if (!drawing && GlContext::DriverLoaded()) Begin();
+    return drawing ? drawing->IfMade() : nullptr;
+  }
+
+  /// Here, where the system reads its events.
+  void Begin() {
+    context.emplace(GlContext::Display::Desktop, title, screen::Size(), GlContext::WithoutContext{});
+    // With no display SDL falls back on a window that nobody could see or close.
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" && !SDL_getenv("SDL_VIDEODRIVER")) {
+      context.reset();
+      throw std::runtime_error("There is no display to open a window on");
+    }
+    FitOnDesktop(context->GetWindow());
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    drawing.emplace([this] {
+      context->Open();
+      return std::make_unique<Drawing>(*context);
+    });
+  }
+
+  std::string title;
+  std::optional<GlContext> context;
+  std::optional<MadeAhead<Drawing>> drawing;
+};
+
+Window::Window(const std::string& title) : state(std::make_unique<State>(title)) {}
 
 Window::~Window() = default;
 
 bool Window::PumpEvents() {
+  // SDL reads the events of its windows while it makes the hidden ones of the renderer's contexts; a window may wait
+  // for its first events until then.
+  if (!state->IfMade()) return true;
   for (SDL_Event event; SDL_PollEvent(&event);) {
     if (event.type == SDL_QUIT) return false;
-    QueueInput(state->context.GetWindow(), event);
+    QueueInput(state->context->GetWindow(), event);
   }
   return true;
 }
 
 void Window::Present() {
-  SDL_Window* const window = state->context.GetWindow();
+  // Nothing is drawn until what draws is made.
+  Drawing* const drawing = state->IfMade();
+  if (!drawing) return;
+  SDL_Window* const window = state->context->GetWindow();
   if (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) return;
   // Shown on the renderer's thread once drawn; one that is not drawn leaves the last on show.
-  state->renderer.Draw(screen::FitInside(screen::Size(), SizeOf(window, SDL_GL_GetDrawableSize)));
+  drawing->renderer.Draw(screen::FitInside(screen::Size(), SizeOf(window, SDL_GL_GetDrawableSize)));
 }
 
 int FramePacer::WaitForFrames() {
