@@ -29,11 +29,14 @@ namespace {
 using KeptLettersTest = CanvasTest;
 using KeptPictureTest = CanvasTest;
 
-/// A piece added moved may lie apart from one painted there by the last bits of its floats: `within` is in clip space.
+/// A piece added moved may lie apart from one painted there by the last bits of its floats: `within` is in clip space
+/// as the picture sees it, divided by w, as under a perspective a point's w may be thousands.
 testing::AssertionResult SameLists(const DrawList& a, const DrawList& b, float within = 0) {
   const auto sameVertex = [&](const Vertex& x, const Vertex& y) {
-    const glm::vec4 apart = glm::abs(x.position - y.position);
-    return std::max({apart.x, apart.y, apart.z, apart.w}) <= within && x.uv == y.uv && x.color == y.color;
+    if (within == 0) return x.position == y.position && x.uv == y.uv && x.color == y.color;
+    const glm::vec4 apart = glm::abs(x.position / x.position.w - y.position / y.position.w);
+    const float wApart = std::abs(x.position.w - y.position.w) / std::max(1.f, std::abs(y.position.w));
+    return std::max({apart.x, apart.y, apart.z, wApart}) <= within && x.uv == y.uv && x.color == y.color;
   };
   const auto sameBatch = [](const Batch& x, const Batch& y) {
     return x.state == y.state && x.firstIndex == y.firstIndex && x.indexCount == y.indexCount;
@@ -405,6 +408,66 @@ TEST_F(KeptPictureTest, APictureInCellsMovedShowsTheCellsThatTheMoveBringsIntoVi
     EXPECT_TRUE(SameLists(list, fromFresh, 2e-6f));
     EXPECT_FALSE(SameLists(before, fromFresh, 2e-6f));
     fresh->GetNode().Destroy();
+    Frames();
+  }
+}
+
+// A list adds a turn moved without painting it where only the place of what is above it moved; not where what it
+// added there had left cells out beyond the clip, though it was added again as it was in between.
+TEST_F(KeptPictureTest, APictureInCellsOnAMovedPageShowsTheCellsThatTheMoveBringsIntoView) {
+  TempFolder folder;
+  constexpr int kSide = 128;
+  Pixels pixels{kSide, kSide};
+  for (int i = 0; i < kSide * kSide; ++i) {
+    const int x = i % kSide;
+    pixels.colors.push_back(x < kSide / 4 || x >= kSide * 3 / 4 ? Color{200, 100, 50} : Color{0, 0, 0, 0});
+  }
+  const std::string file = folder.Write("bands.png", "");
+  WritePng(pixels, file);
+  const Ref<Sprite> bands = New<Sprite>(file, Vec2(kSide));
+  bands->ReadPixels();
+  ASSERT_GT(bands->PaintedParts().size(), 1u);
+  Node& holder = Node::Create("holder", &canvas);
+  auto& rectangle = holder.Add<RectTransform>();
+  rectangle.SetSize({700, 800});
+  rectangle.SetPivot({0, 0.5f});
+  holder.Add<RectClip>();
+  const auto add = [&](float x, bool whole) {
+    Node& page = Node::Create("page", &holder);
+    page.SetPosition({x, 0, 0});
+    Image& image = Node::Create("image", &page).Add<Image>();
+    image.SetSprite(bands);
+    image.GetNode().Require<RectTransform>().SetSize({whole ? 600.f : 200.f, 600});
+    return &page;
+  };
+  for (const bool leavesOut : {false, true}) {
+    SCOPED_TRACE(leavesOut);
+    // Wholly inside the clip, or with its left band beyond it.
+    Node* const kept = add(leavesOut ? -20 : 150, leavesOut);
+    DrawList list;
+    list.Build(screen::Size());
+    const DrawList before = list;
+    // Its node told of a change that changes nothing of what it paints.
+    Node::Create("empty", &*kept->Children()[0]);
+    list.Build(screen::Size());
+    EXPECT_TRUE(SameLists(list, before));
+    ASSERT_FALSE(list.indices.empty());
+
+    for (const float x : {leavesOut ? 200.5f : 170.25f, leavesOut ? 170.25f : 130.5f}) {
+      SCOPED_TRACE(x);
+      kept->SetActive(true);
+      kept->SetPosition({x, 0, 0});
+      list.Build(screen::Size());
+      kept->SetActive(false);
+      Node* const fresh = add(x, leavesOut);
+      DrawList fromFresh;
+      fromFresh.Build(screen::Size());
+      EXPECT_TRUE(SameLists(list, fromFresh, 2e-6f));
+      EXPECT_FALSE(SameLists(before, fromFresh, 2e-6f));
+      fresh->Destroy();
+      Frames();
+    }
+    kept->Destroy();
     Frames();
   }
 }

@@ -130,7 +130,9 @@ void DrawList::PaintTurn(const Layer& layer, const LayerItem& item) {
   const glm::mat4 worldToClip = WorldToClipOf(layer, item);
   const glm::mat4 toClip = worldToClip * item.localToWorld;
   const int depth = current.maskDepth;
-  if (const Turn* before = SameTurnBefore(item, toClip)) {
+  glm::vec4 move(0);
+  const Turn* const before = SameTurnBefore(item, toClip, move);
+  if (before && move == glm::vec4(0)) {
     // Follows on from the stretch to be added again, or begins another.
     const bool begun = again.endVertex != again.firstVertex || again.endIndex != again.firstIndex;
     if (!begun || again.endVertex != before->firstVertex || again.endIndex != before->firstIndex) {
@@ -148,7 +150,7 @@ void DrawList::PaintTurn(const Layer& layer, const LayerItem& item) {
     again.endIndex = before->endIndex;
     leftOut += before->leftOut;
     turns.push_back(now);
-  } else {
+  } else if (!before || !AddMoved(*before, move, toClip)) {
     AddAgain();
     const auto firstVertex = std::uint32_t(vertices.size());
     const auto firstIndex = std::uint32_t(indices.size());
@@ -164,7 +166,7 @@ void DrawList::PaintTurn(const Layer& layer, const LayerItem& item) {
   if (item.turn == LayerItem::Turn::EndMask) --current.maskDepth;
 }
 
-const DrawList::Turn* DrawList::SameTurnBefore(const LayerItem& item, const glm::mat4& toClip) {
+const DrawList::Turn* DrawList::SameTurnBefore(const LayerItem& item, const glm::mat4& toClip, glm::vec4& move) {
   if (!keepsBefore || !item.paintsAlike) return nullptr;
   const auto keyOf = [](const Drawable* drawable, LayerItem::Turn turn) {
     return std::uintptr_t(drawable) * 4 + std::uintptr_t(turn);
@@ -185,10 +187,43 @@ const DrawList::Turn* DrawList::SameTurnBefore(const LayerItem& item, const glm:
   }
   const Turn& before = turnsBefore[turnAfter++];
   // Its node and all that it paints from tell of their changes, and what reaches it from above is compared.
-  const bool same = item.changedAt <= walkBefore && before.maskDepth == current.maskDepth &&
-                    before.backdrop == item.backdrop && before.alpha == item.alpha && before.clip == item.clip &&
-                    before.toClip == toClip;
-  return same ? &before : nullptr;
+  const bool alike = item.changedAt <= walkBefore && before.maskDepth == current.maskDepth &&
+                     before.backdrop == item.backdrop && before.alpha == item.alpha && before.clip == item.clip;
+  if (!alike) return nullptr;
+  if (before.toClip == toClip) return &before;
+  // Moved within clip space, as a page's glide or a list's scrolling moves it, at the same depth under a perspective,
+  // it paints what it painted there moved, as each kind that paints alike keeps what it painted and adds it moved. Not
+  // where that had left something out beyond the clip, which the move might bring in.
+  const glm::mat4& was = before.toClip;
+  move = toClip[3] - was[3];
+  const bool moved = !item.backdrop && before.leftOut == 0 && move.w == 0 && was[0] == toClip[0] &&
+                     was[1] == toClip[1] && was[2] == toClip[2];
+  return moved ? &before : nullptr;
+}
+
+bool DrawList::AddMoved(const Turn& before, const glm::vec4& move, const glm::mat4& toClip) {
+  AddAgain();
+  const Mark mark = Here();
+  again = {before.firstVertex, before.endVertex, before.firstIndex, before.endIndex, std::uint32_t(mark.vertices)};
+  AddAgain();
+  // Its batches are no copies of those before, as their triangles lie elsewhere.
+  if (origins.size() > mark.batches) origins.resize(mark.batches);
+  // Where each corner lies inside the clip, so do the shapes, and painting them again leaves none out.
+  for (auto vertex = vertices.begin() + std::ptrdiff_t(mark.vertices); vertex != vertices.end(); ++vertex) {
+    vertex->position += move;
+    if (SeenIn({&*vertex, 1}, before.clip) != Seen::Inside) {
+      TakeBack(mark);
+      return false;
+    }
+  }
+  Turn now = before;
+  now.toClip = toClip;
+  now.firstVertex = std::uint32_t(mark.vertices);
+  now.endVertex = std::uint32_t(vertices.size());
+  now.firstIndex = std::uint32_t(mark.indices);
+  now.endIndex = std::uint32_t(indices.size());
+  turns.push_back(now);
+  return true;
 }
 
 void DrawList::AddAgain() {

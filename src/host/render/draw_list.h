@@ -147,9 +147,13 @@ struct DrawList {
   };
 
   void PaintTurn(const Layer& layer, const LayerItem& item);
-  /// The turn of the last list that painting this one again would add, if it is known to be the same.
-  const Turn* SameTurnBefore(const LayerItem& item, const glm::mat4& toClip);
+  /// The turn of the last list that painting this one again would add, if it is known to be the same, or the same but
+  /// for a move within clip space, which it sets.
+  const Turn* SameTurnBefore(const LayerItem& item, const glm::mat4& toClip, glm::vec4& move);
   void AddAgain();
+  /// Adds a turn of the last list moved, where that leaves nothing of it near or beyond its clip; false, adding
+  /// nothing, where it would.
+  bool AddMoved(const Turn& before, const glm::vec4& move, const glm::mat4& toClip);
   void AppendIndices(const ListPiece& piece, std::uint32_t firstVertex);
   bool AppendShapes(const ListPiece& piece, const glm::vec4& move, const Rect& clip);
 
@@ -205,7 +209,11 @@ class KeptPiece {
   template <class PaintAgain>
   void Add(DrawList& list, const PaintSetting& setting, bool unchanged, PaintAgain&& paint, bool whole = false) {
     if (unchanged && kept) {
-      if (setting == painted) return list.Append(piece.whole ? shown : piece);
+      if (setting == painted) {
+        // It leaves out again what it left out there, which a list that adds its turn moved must know of.
+        list.leftOut += leftOutThere;
+        return list.Append(piece.whole ? shown : piece);
+      }
       if ((piece.whole || nothingLeftOut) && list.AppendMoved(piece, painted, setting)) return;
     }
     // Painted whole only where that was moved with its inputs unchanged and had left something out, as painting whole
@@ -219,7 +227,8 @@ class KeptPiece {
     paint();
     list.CopySince(before, piece);
     painted = setting;
-    nothingLeftOut = list.leftOut == leftOutBefore;
+    leftOutThere = list.leftOut - leftOutBefore;
+    nothingLeftOut = leftOutThere == 0;
     kept = true;
   }
 
@@ -239,7 +248,9 @@ class KeptPiece {
     list.TakeBack(before);
     // Its shapes, left where they are, are left out beyond the clip as painting them would.
     piece.whole = !piece.shapes.empty() || piece.vertices.empty();
+    const std::uint64_t leftOutBefore = list.leftOut;
     if (piece.whole && list.AppendMoved(piece, setting, setting)) {
+      leftOutThere = list.leftOut - leftOutBefore;
       // What it added where it was, to be added again as it is while that stays so.
       list.CopySince(before, shown);
       painted = setting;
@@ -254,6 +265,8 @@ class KeptPiece {
   /// For a whole piece, the part of it that shows with the setting it was painted with.
   ListPiece shown;
   PaintSetting painted;
+  /// How much adding it with the setting it was painted with leaves out for lying beyond the clip.
+  std::uint64_t leftOutThere = 0;
   bool kept = false;
   bool nothingLeftOut = false;
 };

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <glm/ext/matrix_transform.hpp>
+#include <optional>
 #include <tuple>
 #include <type_traits>
 #include <typeinfo>
@@ -161,6 +162,9 @@ struct KeptItem {
   /// Whether a picture leaves it out, as nothing of it can show.
   bool outside;
   LayerItem item;
+  /// What the drawable tells of where it paints, as it stays while the walk is kept: a move of the walk tests that
+  /// against the clip again without asking the drawable.
+  std::optional<Rect> paintedBounds;
 };
 
 /// What the walk of a subtree added, and what it was walked with: while nothing under its node changes and the same
@@ -355,7 +359,7 @@ class Collector {
       if (!same) {
         item.item.localToWorld[3] += move;
         item.outside = item.item.turn == LayerItem::Turn::Draw &&
-                       IsOutside(*layer, *item.item.drawable, item.item.localToWorld, item.item.clip);
+                       IsOutside(*layer, item.paintedBounds, item.item.localToWorld, item.item.clip);
       }
       next.items.push_back(item);
     }
@@ -521,20 +525,21 @@ class Collector {
             /*backdrop=*/true, drawable.PaintsAlikeWhileUnchanged(), drawable.GetNode().ChangedAt()}});
       return;
     }
-    const bool outside =
-        turn == LayerItem::Turn::Draw && IsOutside(layer, drawable, context.localToWorld, context.clip);
+    const std::optional<Rect> bounds = turn == LayerItem::Turn::Draw ? drawable.PaintedBounds() : std::nullopt;
+    const bool outside = turn == LayerItem::Turn::Draw && IsOutside(layer, bounds, context.localToWorld, context.clip);
     next.items.push_back({at,
                           outside,
                           {turn, &drawable, context.localToWorld, context.clip, context.alpha, context.touchable,
-                           /*backdrop=*/false, drawable.PaintsAlikeWhileUnchanged(), drawable.GetNode().ChangedAt()}});
+                           /*backdrop=*/false, drawable.PaintsAlikeWhileUnchanged(), drawable.GetNode().ChangedAt()},
+                          bounds});
   }
 
   /// Whether all that a drawable can paint lies beyond one side of its clip, as the painter would find for each of its
   /// shapes, with a little to spare for the painter's own rounding. Only a drawable's own turn is left out: a mask's
   /// shape also counts the masks over what it masks.
-  static bool IsOutside(const Layer& layer, const Drawable& drawable, const glm::mat4& localToWorld, const Rect& clip) {
+  static bool IsOutside(const Layer& layer, const std::optional<Rect>& bounds, const glm::mat4& localToWorld,
+                        const Rect& clip) {
     constexpr float kSpare = 1e-3f;
-    const std::optional<Rect> bounds = drawable.PaintedBounds();
     if (!bounds) return false;
     const glm::mat4 toClip = layer.worldToClip * localToWorld;
     bool left = true, right = true, below = true, above = true;

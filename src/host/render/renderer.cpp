@@ -231,14 +231,29 @@ struct Renderer::State {
     picture.list.indices.assign(list.indices.begin(), list.indices.end());
     picture.list.batches.assign(list.batches.begin(), list.batches.end());
     picture.firstSeen = firstSeen;
-    picture.loaded.clear();
+    // The map's nodes are used again, as making and freeing one for each texture of each picture cost more than
+    // finding them.
+    spareNodes.clear();
+    while (!picture.loaded.empty()) spareNodes.push_back(picture.loaded.extract(picture.loaded.begin()));
+    const Texture* last = nullptr;
     for (const Batch& batch : batches.subspan(firstSeen)) {
       const Texture* const texture = batch.state.texture;
-      if (!texture || picture.loaded.contains(texture)) continue;
+      if (!texture || texture == last || picture.loaded.contains(texture)) continue;
+      last = texture;
       if (std::optional<TextureStore::Loaded> loaded = textures.LoadedOf(*texture)) {
-        picture.loaded.emplace(texture, std::move(*loaded));
+        if (spareNodes.empty()) {
+          picture.loaded.emplace(texture, std::move(*loaded));
+          continue;
+        }
+        LoadedNode node = std::move(spareNodes.back());
+        spareNodes.pop_back();
+        node.key() = texture;
+        node.mapped() = std::move(*loaded);
+        picture.loaded.insert(std::move(node));
       }
     }
+    // What the nodes left over held is let go of here, as clearing the map did.
+    spareNodes.clear();
     picture.uploads = textures.TakeUploads();
     picture.counting = counting;
   }
@@ -639,6 +654,8 @@ struct Renderer::State {
     Wait(whole ? 0 : 1);
   }
 
+  using LoadedNode = decltype(Picture::loaded)::node_type;
+  std::vector<LoadedNode> spareNodes;
   Surface surface;
   DrawList list;
   TextureStore textures;

@@ -521,13 +521,23 @@ void TextureStore::FitLevels(const DrawList& list, Vec2 pixels) {
   };
   stepsSerial = list.Serial();
   stepsPixels = pixels;
-  std::vector<const Texture*> shown;
+  shownFits.clear();
+  // A texture's batches mostly follow each other, so what was found of the last batch's texture serves the next.
+  const Texture* lastTexture = nullptr;
+  Entry* lastEntry = nullptr;
+  Fit* lastFit = nullptr;
   for (std::size_t at = 0; at < list.batches.size(); ++at) {
     const Batch& batch = list.batches[at];
     const Texture* texture = batch.state.texture;
-    if (!texture || !texture->NeedsMipmaps()) continue;
-    const auto found = entries.find(texture);
-    if (found == entries.end()) {
+    if (!texture) continue;
+    if (texture != lastTexture) {
+      if (!texture->NeedsMipmaps()) continue;
+      const auto found = entries.find(texture);
+      lastEntry = found == entries.end() ? nullptr : &found->second;
+      lastFit = nullptr;
+      lastTexture = texture;
+    }
+    if (!lastEntry) {
       const Vec2 size = texture->SizeBeforeReading();
       if (size.x <= 0 || size.y <= 0) continue;
       const Steps these = stepsOf(at, size).steps;
@@ -535,14 +545,19 @@ void TextureStore::FitLevels(const DrawList& list, Vec2 pixels) {
       steps = {std::min(steps.finest, these.finest), std::max(steps.coarsest, these.coarsest)};
       continue;
     }
-    Entry& entry = found->second;
+    Entry& entry = *lastEntry;
     if (entry.levels < 2) continue;
     const Steps steps = stepsOf(at, entry.size).steps;
     if (std::isinf(steps.finest)) continue;
-    Fit& fit = fits.try_emplace(texture, Fit{entry.source}).first->second;
+    if (!lastFit) {
+      auto found = fits.find(texture);
+      if (found == fits.end()) found = fits.emplace(texture, Fit{entry.source}).first;
+      lastFit = &found->second;
+      shownFits.emplace_back(texture, lastFit);
+    }
+    Fit& fit = *lastFit;
     fit.finestStep = std::min(fit.finestStep, steps.finest);
     fit.coarsestStep = std::max(fit.coarsestStep, steps.coarsest);
-    shown.push_back(texture);
     const Held held = entry.held;
     const int unused = UnusedLevels(steps.finest, entry.levels);
     if (std::size_t(unused) < held.unused) {
@@ -551,20 +566,23 @@ void TextureStore::FitLevels(const DrawList& list, Vec2 pixels) {
         continue;
       }
       // Drawn much finer than its levels allow, so it is loaded whole for this very picture.
-      entries.erase(found);
+      entries.erase(texture);
+      lastEntry = nullptr;
       fit.framesShown = 0;
       if (const auto trim = FindPreload(texture); trim != preloading.end()) LoadWhole(*trim);
     } else if (!held.smaller && NeedsSmallerLevels(steps.coarsest, int(held.unused))) {
       Refit(texture, fit, {held.unused, true});
     }
   }
-  std::ranges::sort(shown);
-  const auto [last, end] = std::ranges::unique(shown);
-  shown.erase(last, end);
-  for (const Texture* texture : shown) {
-    Fit& fit = fits.at(texture);
+  // A texture shown apart in several places is counted once.
+  std::ranges::sort(shownFits);
+  const auto [last, end] = std::ranges::unique(shownFits);
+  shownFits.erase(last, end);
+  for (const auto& [texture, shownFit] : shownFits) {
+    Fit& fit = *shownFit;
+    if (fit.trimming || fit.settled) continue;
     const auto entry = entries.find(texture);
-    if (fit.trimming || fit.settled || entry == entries.end() || ++fit.framesShown < kFramesBeforeFitting) continue;
+    if (entry == entries.end() || ++fit.framesShown < kFramesBeforeFitting) continue;
     // One already on its way, as a preload, is fitted once it is in.
     if (FindPreload(texture) != preloading.end()) continue;
     const int unused = UnusedLevels(fit.finestStep, entry->second.levels);
@@ -600,8 +618,11 @@ void TextureStore::Refit(const Texture* texture, Fit& fit, Held held) {
 std::optional<TextureStore::Shape> TextureStore::ShapeOf(const Texture& texture) const {
   const auto entry = entries.find(&texture);
   if (entry == entries.end()) return std::nullopt;
-  const Held& held = entry->second.held;
-  return Shape{entry->second.size, held.smaller && std::size_t(entry->second.levels) > held.unused + 1};
+  return ShapeOf(entry->second);
+}
+
+TextureStore::Shape TextureStore::ShapeOf(const Entry& entry) {
+  return {entry.size, entry.held.smaller && std::size_t(entry.levels) > entry.held.unused + 1};
 }
 
 bool TextureStore::IsOpaque(const Texture& texture) const {
@@ -622,7 +643,7 @@ std::optional<TextureStore::Loaded> TextureStore::LoadedOf(const Texture& textur
   if (found == entries.end()) return std::nullopt;
   const Entry& entry = found->second;
   return Loaded{entry.source.Lock(),    entry.texture,
-                *ShapeOf(texture),      entry.opacity,
+                ShapeOf(entry),         entry.opacity,
                 int(entry.held.unused), entry.held.smaller ? entry.levels : int(entry.held.unused) + 1};
 }
 

@@ -13,6 +13,7 @@
 #include <span>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "host/assets/texture.h"
@@ -169,6 +170,7 @@ class TextureStore {
     /// Shared with the pictures on their way.
     std::shared_ptr<const Opacity> opacity = std::make_shared<const Opacity>();
   };
+  static Shape ShapeOf(const Entry& entry);
 
   /// How finely a loaded texture with mipmaps has been drawn since it was loaded.
   struct Fit {
@@ -277,6 +279,8 @@ class TextureStore {
   /// How the last list fitted draws each texture with mipmaps that is not loaded.
   std::unordered_map<const Texture*, Steps> unloadedSteps;
   std::unordered_map<const Texture*, Fit> fits;
+  /// The fits of the textures that the last list fitted showed, kept for their memory.
+  std::vector<std::pair<const Texture*, Fit*>> shownFits;
   /// The steps that the last list fitted took in each of its batches, so that a batch copied from it into the next list
   /// takes them over rather than working them out again; texels of 0 where none were found.
   struct BatchSteps {
