@@ -82,6 +82,25 @@ TEST_F(HitTestTest, MasksAndClipsCutOffTouchesUnlessACanvasOverridesItsSorting) 
   EXPECT_EQ(Hit(45, 45), &popup);
 }
 
+TEST_F(HitTestTest, ALayerWithoutTargetsIsPassedOverButItsMasksStillCutOffTheTargetsUnderThem) {
+  Node& below = AddBox(canvas);
+  Node& over = AddCanvas(&canvas, 1);
+  Node& frame = AddBox(over, {}, {100, 100});
+  frame.Add<Mask>();
+  Node& content = AddBox(frame, {}, {800, 800});
+  EXPECT_EQ(Hit(), &content);
+  EXPECT_EQ(Hit(40, 0), &below) << "beyond the mask";
+
+  over.Require<Raycaster>().SetEnabled(false);
+  EXPECT_EQ(Hit(), &below) << "nothing in the layer can be touched";
+  // A canvas of its own under the mask, in the same layer, has its own raycaster.
+  Node& nested = AddBox(AddCanvas(&content), {}, {800, 800});
+  EXPECT_EQ(Hit(), &nested);
+  EXPECT_EQ(Hit(40, 0), &below) << "the untouchable mask still cuts it off";
+  nested.Require<Image>().SetRaycastTarget(false);
+  EXPECT_EQ(Hit(), &below);
+}
+
 TEST_F(HitTestTest, PerspectiveAndMirroringAreSeenThrough) {
   // From this far, a 20 degree view shows half as much as the orthographic one.
   camera.GetNode().SetPosition({0, 0, -2722.2f});

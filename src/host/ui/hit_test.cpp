@@ -1,5 +1,6 @@
 #include "host/ui/hit_test.h"
 
+#include <algorithm>
 #include <ranges>
 
 #include "host/render/camera.h"
@@ -32,22 +33,41 @@ glm::mat4 LocalToClip(const Node& node) {
   return Camera::Main() ? Camera::Main()->WorldToClip() * node.WorldMatrix() : nowhere;
 }
 
-/// Whether the item is a graphic whose rectangle covers a point of clip space.
-bool Covers(const Layer& layer, const LayerItem& item, Vec2 point) {
-  const auto* const graphic = dynamic_cast<const Graphic*>(item.drawable);
-  if (!graphic || !item.clip.Contains(point)) return false;
+/// Whether the item's rectangle, seen through its matrix, covers a point of clip space.
+bool RectangleCovers(const Layer& layer, const LayerItem& item, const Graphic& graphic, Vec2 point) {
   const auto local = Unproject(WorldToClipOf(layer, item) * item.localToWorld, point);
-  return local && graphic->Bounds().Contains(*local);
+  return local && graphic.Bounds().Contains(*local);
+}
+
+/// Whether the item is a graphic whose rectangle covers a point of clip space. The cheap tests go first, as most items
+/// lie elsewhere: the clip, then the class, and only then the matrix's inverse.
+bool Covers(const Layer& layer, const LayerItem& item, Vec2 point) {
+  if (!item.clip.Contains(point)) return false;
+  const auto* const graphic = dynamic_cast<const Graphic*>(item.drawable);
+  return graphic && RectangleCovers(layer, item, *graphic, point);
+}
+
+/// Whether a touch at the point could stop at the item, were no mask to cut it off.
+bool Catches(const Layer& layer, const LayerItem& item, Vec2 point) {
+  if (!item.touchable || !item.clip.Contains(point)) return false;
+  const auto* const graphic = dynamic_cast<const Graphic*>(item.drawable);
+  return graphic && graphic->IsRaycastTarget() && RectangleCovers(layer, item, *graphic, point);
+}
+
+/// Whether anything of the layer can be touched at all: most layers of the world have nothing that can.
+bool HasTouchable(const Layer& layer) {
+  return std::ranges::any_of(layer.items,
+                             [](const LayerItem& item) { return item.turn == LayerItem::Turn::Draw && item.touchable; });
 }
 
 Node* HitInLayer(const Layer& layer, Vec2 point) {
+  if (!HasTouchable(layer)) return nullptr;
   // Going backwards, a mask's end comes before what it masks.
   int masksMissed = 0;
   for (const LayerItem& item : std::views::reverse(layer.items)) {
     if (item.turn != LayerItem::Turn::Draw) {
       if (!Covers(layer, item, point)) masksMissed += item.turn == LayerItem::Turn::EndMask ? 1 : -1;
-    } else if (masksMissed == 0 && item.touchable && Covers(layer, item, point) &&
-               static_cast<const Graphic*>(item.drawable)->IsRaycastTarget()) {
+    } else if (masksMissed == 0 && Catches(layer, item, point)) {
       return &item.drawable->GetNode();
     }
   }
@@ -60,8 +80,9 @@ Node* HitTest(Vec2 screenPoint) {
   // Kept from one test to the next, as making its layers' lists anew each time was a good part of its cost.
   static std::vector<Layer> layers;
   CollectLayers(layers);
+  const Vec2 point = screen::ToClip(screenPoint);
   for (const Layer& layer : std::views::reverse(layers)) {
-    if (Node* const hit = HitInLayer(layer, screen::ToClip(screenPoint))) return hit;
+    if (Node* const hit = HitInLayer(layer, point)) return hit;
   }
   return nullptr;
 }
