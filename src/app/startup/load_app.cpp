@@ -10,6 +10,7 @@
 #include "chests/commands/opening_commands.h"
 #include "chests/model/chest_base.h"
 #include "chests/model/my_chests.h"
+#include "chests/views/chest_opening_screens.h"
 #include "customization/customization_scene.h"
 #include "customization/views/cb_chooser.h"
 #include "domain/domain_cache.h"
@@ -103,6 +104,8 @@ Routine EVENT_LOAD_APP::iLoadAppLoadingScreen() {
   std::vector<SkeletonReadAhead> gems;
   for (std::string& gem : PGemNew::Skeletons()) gems.emplace_back(std::move(gem));
   PAbilityCard::ReadEffectsAhead();
+  // And a chest's, whose effects' files were a third of the tap that opens it.
+  PMSChestReward::ReadEffectsAhead();
 
   // The scenes load hundreds of sprites, each of which would open its file for its size, and dozens of clips: both are
   // read ahead, each begun in a frame of its own after this one, as listing their files takes a part of a frame.

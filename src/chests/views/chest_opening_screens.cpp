@@ -16,6 +16,9 @@
 namespace {
 
 constexpr float kCancelPCT = 0.4f;
+constexpr const char* kLoopEffect = "Chest_Open_Loop";
+constexpr const char* kBurstEffect = "Chest_Open_Burst";
+constexpr const char* kRaysEffect = "Reward_BG";
 constexpr float kBackgroundScale = 4.7f;
 /// The chest of a bought or daily chest's screen is drawn over the screen's canvas, as its cards are over the chest.
 constexpr int kNewChestLayer = 9;
@@ -59,6 +62,8 @@ PMSChestReward& PMSChestReward::SetSharedData(const Ref<BaseObject>& sharedData,
   return *this;
 }
 
+void PMSChestReward::ReadEffectsAhead() { MParticle::ReadAhead({kLoopEffect, kBurstEffect, kRaysEffect}); }
+
 void PMSChestReward::RenderPipeline() {
   // What its taps play as the rewards come out.
   MAudioPlayer::DecodeAhead(
@@ -73,9 +78,9 @@ void PMSChestReward::RenderPipeline() {
   const auto tapCommand = New<EVENT_CHEST_MS_GET_REWARD>(*this, chest, eventToWait, isTutorialChest);
   tapAction = CreateTapArea(uiElements, tapCommand);
   chestSpine->AfterSpawn(tapAction);
-  Chest_Open_Loop = MParticle::Create(root, "Chest_Open_Loop", true, true, 0, 0);
-  Chest_Open_Burst = MParticle::Create(root, "Chest_Open_Burst", true, false, -10, 4.2f);
-  Reward_BG = MParticle::Create(root, "Reward_BG", true, true, -42, 147);
+  Chest_Open_Loop = MParticle::Create(root, kLoopEffect, true, true, 0, 0);
+  Chest_Open_Burst = MParticle::Create(root, kBurstEffect, true, false, -10, 4.2f);
+  Reward_BG = MParticle::Create(root, kRaysEffect, true, true, -42, 147);
   BindToMouth(*chestSpine, Chest_Open_Loop, Chest_Open_Burst);
   loading = New<PLoadingCircles>(MFactory::NULL_WORLD(root)->OverrideSorting(1))->Render().SetName("LoadingCircles");
   loading->SetPosition(-469, -860).Hide();
@@ -129,9 +134,9 @@ PMSChestNew& PMSChestNew::PlayChestWaitGlow() { return After(ChestWaitGlow->Play
 PMSChestNew& PMSChestNew::StopChestWaitGlow() { return After(ChestWaitGlow->Stop()); }
 
 PMSChestNew& PMSChestNew::SpawnParticleEffects() {
-  Chest_Open_Loop = MParticle::Create(root, "Chest_Open_Loop", true, true, 0, 0);
-  Chest_Open_Burst = MParticle::Create(root, "Chest_Open_Burst", true, false, -10, 4.2f);
-  Reward_BG = MParticle::Create(root, "Reward_BG", true, true, -42, 147);
+  Chest_Open_Loop = MParticle::Create(root, kLoopEffect, true, true, 0, 0);
+  Chest_Open_Burst = MParticle::Create(root, kBurstEffect, true, false, -10, 4.2f);
+  Reward_BG = MParticle::Create(root, kRaysEffect, true, true, -42, 147);
   // The rays' template is sorted for a screen at the bottom; this one stands over the shop, and its background would
   // hide them: they go over it, and under the chest.
   const host::Canvas* const screen = root->GetNode().Get<host::Canvas>();

@@ -31,6 +31,10 @@ class PMSChestReward final : public AMPrefab<PMSChestReward>, public IMStackable
  public:
   using AMPrefab::AMPrefab;
 
+  /// Reads the files of the effects that it and the bought chests' stage show, so that the tap that opens the first
+  /// chest does not parse them.
+  static void ReadEffectsAhead();
+
   /// Both before `Render`.
   PMSChestReward& SetScriptedEvent(Ref<AmServerCallEvent> value);
   PMSChestReward& SetSharedData(const Ref<BaseObject>& sharedData, bool tutorial);
