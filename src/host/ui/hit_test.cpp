@@ -56,8 +56,8 @@ bool Catches(const Layer& layer, const LayerItem& item, Vec2 point) {
 
 /// Whether anything of the layer can be touched at all: most layers of the world have nothing that can.
 bool HasTouchable(const Layer& layer) {
-  return std::ranges::any_of(layer.items,
-                             [](const LayerItem& item) { return item.turn == LayerItem::Turn::Draw && item.touchable; });
+  return std::ranges::any_of(
+      layer.items, [](const LayerItem& item) { return item.turn == LayerItem::Turn::Draw && item.touchable; });
 }
 
 Node* HitInLayer(const Layer& layer, Vec2 point) {
