@@ -816,6 +816,22 @@ TEST_F(LastingListTest, AfterEachKindOfChangeAKeptListIsOneMadeAfresh) {
       {"switched on", [](ListedTree& tree) { tree.second.SetActive(true); },
        [](ListedTree& tree) { tree.second.SetActive(false); }},
       {"a drawable disabled", [](ListedTree& tree) { tree.first.Require<Image>().SetEnabled(false); }},
+      // A node's only drawable is noted with the node, so a second one or one of two taken away must tell.
+      {"a second drawable added to a node",
+       [](ListedTree& tree) {
+         Label& label = tree.first.Add<Label>();
+         label.SetFont(tree.label.GetFont());
+         label.SetFontSize(30);
+         label.SetText("Two");
+       }},
+      {"one of a node's two drawables disabled",
+       [](ListedTree& tree) { tree.first.Require<Image>().SetEnabled(false); },
+       [](ListedTree& tree) {
+         Label& label = tree.first.Add<Label>();
+         label.SetFont(tree.label.GetFont());
+         label.SetFontSize(30);
+         label.SetText("Two");
+       }},
       {"a child added",
        [](ListedTree& tree) {
          AddBox(tree.group, {1, 2, 3}, {30, 30});

@@ -175,14 +175,17 @@ const DrawList::Turn* DrawList::SameTurnBefore(const LayerItem& item, const glm:
   if (turnAfter >= turnsBefore.size() || keyOf(turnsBefore[turnAfter].drawable, turnsBefore[turnAfter].turn) != key) {
     // Out of turn, as where something was added or taken away before it: found by its drawable.
     if (!turnsIndexed) {
+      // Sorted in place of a hash table, whose node for each turn was allocated anew each time it was indexed. Of turns
+      // with the same key, the first is found.
       turnIndex.clear();
       for (std::size_t at = 0; at < turnsBefore.size(); ++at) {
-        turnIndex.emplace(keyOf(turnsBefore[at].drawable, turnsBefore[at].turn), at);
+        turnIndex.emplace_back(keyOf(turnsBefore[at].drawable, turnsBefore[at].turn), at);
       }
+      std::ranges::sort(turnIndex);
       turnsIndexed = true;
     }
-    const auto found = turnIndex.find(key);
-    if (found == turnIndex.end()) return nullptr;
+    const auto found = std::ranges::lower_bound(turnIndex, key, {}, &std::pair<std::uintptr_t, std::size_t>::first);
+    if (found == turnIndex.end() || found->first != key) return nullptr;
     turnAfter = found->second;
   }
   const Turn& before = turnsBefore[turnAfter++];

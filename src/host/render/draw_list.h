@@ -5,7 +5,7 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec4.hpp>
 #include <span>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "host/core/math.h"
@@ -179,7 +179,8 @@ struct DrawList {
   /// The next of `turnsBefore` to look at, as turns mostly come in the same order, and where each is, for when one
   /// comes out of turn.
   std::size_t turnAfter = 0;
-  std::unordered_map<std::uintptr_t, std::size_t> turnIndex;
+  /// By key, and for the same key by place.
+  std::vector<std::pair<std::uintptr_t, std::size_t>> turnIndex;
   bool turnsIndexed = false;
   Again again;
 };

@@ -90,6 +90,8 @@ struct Traits {
   const EdgeAnchor* anchor = nullptr;
   /// The node's first graphic, enabled or not, as `Node::Get` finds it but without its casts.
   const Graphic* graphic = nullptr;
+  /// Its enabled drawable where it has only one, which is then found without reading the other components.
+  const Drawable* drawable = nullptr;
   float alpha = 1;
   bool draws = false;
   bool raycasts = false;
@@ -106,6 +108,7 @@ Traits TraitsOf(const Node& node) {
     std::memcpy(&traits, notes.bytes.data(), sizeof traits);
     return traits;
   }
+  int drawables = 0;
   for (const Ref<Component>& held : node.Components()) {
     const Component& component = *held;
     const Kind kind = KindOf(component);
@@ -116,10 +119,12 @@ Traits TraitsOf(const Node& node) {
     if (role == Role::Mask) traits.mask = &static_cast<const Mask&>(component);
     if (role == Role::Anchor) traits.anchor = &static_cast<const EdgeAnchor&>(component);
     if (role == Role::Group) traits.alpha *= static_cast<const CanvasGroup&>(component).Alpha();
+    if (role == Role::Drawable && ++drawables == 1) traits.drawable = &static_cast<const Drawable&>(component);
     traits.draws |= role == Role::Drawable;
     traits.raycasts |= role == Role::Raycaster;
     traits.clips |= role == Role::RectClip;
   }
+  if (drawables > 1) traits.drawable = nullptr;
   std::memcpy(notes.bytes.data(), &traits, sizeof traits);
   notes.valid = true;
   return traits;
@@ -445,7 +450,7 @@ class Collector {
 
     const Graphic* const shape = traits.mask && context.layer ? traits.graphic : nullptr;
     const bool masks = shape && shape->IsEnabled();
-    if (traits.draws) AddDrawables(node, context, masks && !traits.mask->ShowsGraphic());
+    if (traits.draws) AddDrawables(node, traits.drawable, context, masks && !traits.mask->ShowsGraphic());
     if (masks || traits.clips) NarrowClip(node, context);
 
     if (masks) AddItem(LayerItem::Turn::BeginMask, *shape, context);
@@ -496,18 +501,23 @@ class Collector {
     context.clip = Intersection(context.clip, ProjectBox(toClip, rectangle->Bounds()));
   }
 
-  void AddDrawables(const Node& node, Context context, bool hidden) {
+  /// With the node's only enabled drawable where it has one alone.
+  void AddDrawables(const Node& node, const Drawable* only, Context context, bool hidden) {
     if (hidden) context.alpha = 0;
+    if (only) return AddDrawable(*only, context);
     for (const Ref<Component>& component : node.Components()) {
       if (!component->IsEnabled() || RoleOf(*component) != Role::Drawable) continue;
-      const auto& drawable = static_cast<const Drawable&>(*component);
-      if (const auto order = drawable.SortingOrder()) {
-        Context own = context;
-        OpenLayer(*order, own);
-        AddItem(LayerItem::Turn::Draw, drawable, own);
-      } else if (context.layer) {
-        AddItem(LayerItem::Turn::Draw, drawable, context);
-      }
+      AddDrawable(static_cast<const Drawable&>(*component), context);
+    }
+  }
+
+  void AddDrawable(const Drawable& drawable, const Context& context) {
+    if (const auto order = drawable.SortingOrder()) {
+      Context own = context;
+      OpenLayer(*order, own);
+      AddItem(LayerItem::Turn::Draw, drawable, own);
+    } else if (context.layer) {
+      AddItem(LayerItem::Turn::Draw, drawable, context);
     }
   }
 

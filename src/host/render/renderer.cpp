@@ -163,7 +163,8 @@ struct Renderer::State {
       const std::unique_lock lock(mutex);
       stopping = true;
     }
-    changed.notify_all();
+    toCover.notify_all();
+    toDraw.notify_all();
     coverThread.join();
     thread.join();
     surface.context.MakeCurrent();
@@ -550,7 +551,7 @@ struct Renderer::State {
     pthread_setname_np(pthread_self(), "cover");
     std::unique_lock lock(mutex);
     while (true) {
-      changed.wait(lock, [&] { return stopping || !covering.empty(); });
+      toCover.wait(lock, [&] { return stopping || !covering.empty(); });
       if (covering.empty()) break;
       Job job = std::move(covering.front());
       lock.unlock();
@@ -560,10 +561,10 @@ struct Renderer::State {
       lock.lock();
       covering.pop_front();
       jobs.push_back(std::move(job));
-      changed.notify_all();
+      toDraw.notify_one();
     }
     coverStopped = true;
-    changed.notify_all();
+    toDraw.notify_one();
   }
 
   /// The renderer's thread: does what the cover thread hands it, in turn.
@@ -573,7 +574,7 @@ struct Renderer::State {
     Guarded("Drawing", [&] { surface.context.MakeCurrent(); });
     std::unique_lock lock(mutex);
     while (true) {
-      changed.wait(lock, [&] { return (stopping && coverStopped) || !jobs.empty(); });
+      toDraw.wait(lock, [&] { return (stopping && coverStopped) || !jobs.empty(); });
       if (jobs.empty()) break;
       Job job = std::move(jobs.front());
       jobs.pop_front();
@@ -583,7 +584,7 @@ struct Renderer::State {
       lock.lock();
       ++done;
       if (job.picture) ++picturesDone;
-      changed.notify_all();
+      doneMore.notify_all();
     }
     lock.unlock();
     textures.DeleteFreed();
@@ -599,7 +600,7 @@ struct Renderer::State {
     };
     if (!finished()) {
       const auto start = std::chrono::steady_clock::now();
-      changed.wait(lock, finished);
+      doneMore.wait(lock, finished);
       waited += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     // The last picture that is surely complete, which is the last one complete until the caller hands over another.
@@ -620,7 +621,7 @@ struct Renderer::State {
       if (job.picture) ++picturesHanded;
       covering.push_back(std::move(job));
     }
-    changed.notify_all();
+    toCover.notify_one();
   }
 
   void Draw(const DrawList& list, const Rect& area, bool whole) {
@@ -690,7 +691,11 @@ struct Renderer::State {
   std::size_t next = 0;
 
   mutable std::mutex mutex;
-  std::condition_variable changed;
+  /// Each thread is woken only for what it waits for, as waking one that finds nothing to do costs the one that wakes
+  /// it too: for the cover thread, work handed over; for the renderer's, work covered; for callers, work done.
+  std::condition_variable toCover;
+  std::condition_variable toDraw;
+  std::condition_variable doneMore;
   /// For the cover thread, the one in front being done, and for the renderer's.
   std::deque<Job> covering;
   std::deque<Job> jobs;
