@@ -122,6 +122,9 @@ class Node final : public SceneObject {
   /// Adding a component invalidates the span.
   std::span<const Ref<Component>> Components() const { return components; }
 
+  /// Holds an object, once however often it is given, until the node is destroyed. A copy of the node holds none.
+  void Keep(Ref<const Shared> object);
+
   /// Room for what the host's parts work out from the node's components, kept until one of them is added, removed,
   /// enabled or disabled, or tells of a change of its own (`Component::Changed`).
   struct ComponentNotes {
@@ -175,6 +178,9 @@ class Node final : public SceneObject {
   mutable std::uint64_t changedAt = stamp;
   std::vector<Ref<Node>> children;
   std::vector<Ref<Component>> components;
+  /// What `Keep` holds: a wrapper, and often a view on it, in place, as nearly every node made has them; more are rare.
+  std::array<Ref<const Shared>, 2> kept;
+  std::vector<Ref<const Shared>> keptMore;
 
   Vec3 position{0};
   Vec3 scale{1};
