@@ -88,7 +88,7 @@ glm::mat4 SeenFrom(const Node* node, const glm::mat4& turn) {
 Node& Node::Create(std::string name, Node* parent) {
   const auto node = New<Node>();
   node->name = std::move(name);
-  node->LinkUnder(parent);
+  node->LinkUnder(parent, node);
   node->RefreshActivity();
   return *node;
 }
@@ -96,7 +96,7 @@ Node& Node::Create(std::string name, Node* parent) {
 Node& Node::Copy(Node* newParent) const {
   // The whole copy stands before any of its components hears of it, so that they can find their parts.
   const Ref<Node> copy = CopyUnannounced();
-  copy->LinkUnder(newParent);
+  copy->LinkUnder(newParent, copy);
   copy->AnnounceTree();
   copy->RefreshActivity();
   return *copy;
@@ -123,8 +123,11 @@ Ref<Node> Node::CopyUnannounced() const {
 }
 
 void Node::AnnounceTree() {
+  // Components come to a node only as they are added, which announces them, and leave it only at the end of a frame,
+  // so the copied ones are its first; its children may move meanwhile.
   const Snapshot<Ref<Node>> copiedChildren(children);
-  for (const Ref<Component>& component : Snapshot<Ref<Component>>(components)) Announce(*component);
+  const std::size_t copiedComponents = components.size();
+  for (std::size_t i = 0; i < copiedComponents; ++i) Announce(*components[i]);
   for (const Ref<Node>& child : copiedChildren) child->AnnounceTree();
 }
 
@@ -205,16 +208,16 @@ void Node::SetParent(Node* newParent) {
   if (newParent == Parent()) return;
   const Ref<Node> held = *this;
   Unlink();
-  LinkUnder(newParent);
+  LinkUnder(newParent, held);
   RefreshActivity();
 }
 
-void Node::LinkUnder(Node* newParent) {
+void Node::LinkUnder(Node* newParent, Ref<Node> self) {
   parent = newParent ? &Living(newParent) : &*Scene::Current().root;
   // Children mostly come one at a time, so room for a few is made at the first.
   constexpr std::size_t kFirstChildren = 4;
   if (parent->children.capacity() == 0) parent->children.reserve(kFirstChildren);
-  parent->children.emplace_back(*this);
+  parent->children.push_back(std::move(self));
   TransformChanged();
   parent->ChildrenChanged();
 }

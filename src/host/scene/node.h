@@ -156,7 +156,8 @@ class Node final : public SceneObject {
   void Attach(const Ref<Component>& component);
   static void Announce(Component& component);
   void Remove(Component& component);
-  void LinkUnder(Node* newParent);
+  /// `self` is this node, as its maker holds it already.
+  void LinkUnder(Node* newParent, Ref<Node> self);
   void Unlink();
   void Dismantle();
   void ChildrenChanged();
