@@ -224,6 +224,37 @@ TEST_F(Nodes, ADestroyedNodeThatIsStillHeldThrows) {
   EXPECT_EQ(other.SiblingIndex(), 0);
 }
 
+/// Tells when it is let go of.
+struct Told final : Shared {
+  explicit Told(std::string name) : name(std::move(name)) {}
+  ~Told() override { calls.push_back("gone " + name); }
+  std::string name;
+};
+
+TEST_F(Nodes, AKeptObjectLivesOnceAsLongAsItsNodeAndNotInACopy) {
+  calls.clear();
+  Node& node = Node::Create("holder");
+  Node::Create("child", &node).Add<Recorder>();
+  node.Add<Recorder>();
+  for (const char* name : {"first", "second", "third"}) {
+    const auto told = New<Told>(name);
+    // Once, however often it is kept.
+    node.Keep(told);
+    node.Keep(told);
+  }
+  Node& copy = node.Copy(nullptr);
+  copy.Destroy();
+  Frames();
+  EXPECT_THAT(calls, testing::Not(testing::Contains(testing::StartsWith("gone"))));
+
+  calls.clear();
+  node.Destroy();
+  Frames();
+  // After the children and before the node's own components, in the order they came.
+  std::erase_if(calls, [](const std::string& call) { return call != "destroy" && !call.starts_with("gone"); });
+  EXPECT_THAT(calls, ElementsAre("destroy", "gone first", "gone second", "gone third", "destroy"));
+}
+
 TEST_F(Nodes, ACopyKeepsItsOwnActiveFlagAndLocalValues) {
   Node& holder = Node::Create("holder");
   Node& original = Node::Create("original", &holder);

@@ -189,44 +189,9 @@ void WriteFrames(const std::string& path, const std::vector<Screen>& screens) {
   host::files::Replace(path, lines);
 }
 
-void Measure(LaunchOptions options) {
-  const double loadSeconds = ProcessAgeSeconds();
-  host::SetLogSink([](host::LogLevel level, std::string_view message) {
-    if (level != host::LogLevel::Info) fmt::print(stderr, "{}\n", message);
-  });
-  StandinServer server;
-  const StandinAccount account = server.CreateAccount("yellow");
-  const TempFolder dataFolder;
-  dataFolder.Write("preferences.json", Json().Set("playerId", account.id).Set("userName", account.name).Dump());
-  options.dataDir = dataFolder.Path();
-  options.localPort = server.Port();
-
-  // The local server's start is left out: a player's launch has none.
-  const Stopwatch launch;
-  // As the game does as it starts, and not sooner, so that it counts.
-  host::GlContext::LoadDriverAhead();
-  Driver game({.launch = options, .now = server.Now()});
-  const bool soundOpen = OpenSound();
-  FrameMeter meter(game.Network());
-  game.runFrame = [&](host::Engine& engine) { meter.RunFrame(engine); };
-  game.Frames();
-  // Up to the end of the first frame, which the splash's paced time therefore leaves out.
-  const double firstFrameSeconds = loadSeconds + launch.Seconds();
-  // The first picture on the screen, what it draws and not the background alone. The frames until then run unpaced
-  // here, but they are also the splash's frames, which its paced time counts.
-  while (!meter.ShowedLastPicture()) game.Frames();
-  const double firstShownSeconds = loadSeconds + launch.Seconds();
-  std::vector<Screen> screens;
-  // The floor is measured between screens, where the game waits, so that it is spread through the run.
-  const auto take = [&](std::string name, bool steady = true) {
-    screens.push_back({std::move(name), meter.Take(), steady});
-    if (steady) meter.MeasureFloor();
-    return screens.back().times;
-  };
-
-  UntilMainMenu(game);
-  const FrameTimes splash = take("splash", false);
-
+/// Every screen after the splash, each measured by `take`.
+template <class Take>
+void PlayAfterSplash(Driver& game, const Take& take) {
   game.Seconds(kMenuSeconds);
   take("menu");
 
@@ -289,11 +254,59 @@ void Measure(LaunchOptions options) {
   take("bout");
   game.Seconds(kEndScreenSeconds);
   take("end_screen", false);
+}
+
+void Measure(LaunchOptions options) {
+  const double loadSeconds = ProcessAgeSeconds();
+  host::SetLogSink([](host::LogLevel level, std::string_view message) {
+    if (level != host::LogLevel::Info) fmt::print(stderr, "{}\n", message);
+  });
+  StandinServer server;
+  const StandinAccount account = server.CreateAccount("yellow");
+  const TempFolder dataFolder;
+  dataFolder.Write("preferences.json", Json().Set("playerId", account.id).Set("userName", account.name).Dump());
+  options.dataDir = dataFolder.Path();
+  options.localPort = server.Port();
+
+  // The local server's start is left out: a player's launch has none.
+  const Stopwatch launch;
+  // As the game does as it starts, and not sooner, so that it counts.
+  host::GlContext::LoadDriverAhead();
+  Driver game({.launch = options, .now = server.Now()});
+  const bool soundOpen = OpenSound();
+  FrameMeter meter(game.Network());
+  game.runFrame = [&](host::Engine& engine) { meter.RunFrame(engine); };
+  game.Frames();
+  // Up to the end of the first frame, which the splash's paced time therefore leaves out.
+  const double firstFrameSeconds = loadSeconds + launch.Seconds();
+  // The first picture on the screen, what it draws and not the background alone. The frames until then run unpaced
+  // here, but they are also the splash's frames, which its paced time counts.
+  while (!meter.ShowedLastPicture()) game.Frames();
+  const double firstShownSeconds = loadSeconds + launch.Seconds();
+  std::vector<Screen> screens;
+  // The floor is measured between screens, where the game waits, so that it is spread through the run.
+  const auto take = [&](std::string name, bool steady = true) {
+    screens.push_back({std::move(name), meter.Take(), steady});
+    if (steady) meter.MeasureFloor();
+    return screens.back().times;
+  };
+
+  UntilMainMenu(game);
+  const FrameTimes splash = take("splash", false);
+  // Only the start-up, for a profile of its frames alone.
+  const char* const until = std::getenv("QUILLMAR_BENCH_UNTIL");
+  const bool splashOnly = until && std::string_view(until) == "splash";
+  if (splashOnly) {
+    meter.MeasureFloor();
+  } else {
+    PlayAfterSplash(game, take);
+  }
+
   const double floorSeconds = meter.FloorSeconds();
   const double peakMegabytes = PeakMegabytes();
 
   game.runFrame = nullptr;
-  const double headlessSpeed = HeadlessSpeed(game);
+  const double headlessSpeed = splashOnly ? 0 : HeadlessSpeed(game);
 
   double logicP99 = 0;
   double frameP99 = 0;

@@ -10,14 +10,6 @@ namespace {
 
 constexpr int kWrappedKey = -1;
 
-/// What a node holds for as long as it lives. A copy of the node holds nothing.
-struct KeptObjects final : host::Component {
-  KeptObjects() = default;
-  KeptObjects(const KeptObjects&) = delete;
-
-  std::vector<Ref<const Shared>> objects;
-};
-
 }  // namespace
 
 MEntity::MEntity(host::Node& existing) : node(existing), mKey(kWrappedKey) {}
@@ -41,13 +33,7 @@ MEntity& MEntity::SetNode(host::Node* replacement) {
   return *this;
 }
 
-void MEntity::KeepAlive(Ref<const Shared> object) {
-  std::vector<Ref<const Shared>>& kept = node->GetOrAdd<KeptObjects>().objects;
-  // A wrapper, and often a view on it.
-  constexpr std::size_t kUsuallyKept = 2;
-  if (kept.capacity() == 0) kept.reserve(kUsuallyKept);
-  if (std::find(kept.begin(), kept.end(), object) == kept.end()) kept.push_back(std::move(object));
-}
+void MEntity::KeepAlive(Ref<const Shared> object) { node->Keep(std::move(object)); }
 
 MEntity& MEntity::SetPosition(float x, float y) { return SetPosition(x, y, 0); }
 

@@ -45,6 +45,8 @@ std::optional<Number> Parse(std::string_view text) {
 
 std::u32string Decode(std::string_view text) {
   std::u32string characters;
+  // No more characters than bytes.
+  characters.reserve(text.size());
   while (!text.empty()) characters += TakeCharacter(text);
   return characters;
 }

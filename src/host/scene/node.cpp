@@ -1,6 +1,7 @@
 #include "host/scene/node.h"
 
 #include <algorithm>
+#include <array>
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/matrix.hpp>
 #include <glm/trigonometric.hpp>
@@ -25,6 +26,50 @@ Vec3 AnglesOf(const glm::mat4& turn) {
   return glm::degrees(Vec3(aboutX, std::atan2(turn[2][0], turn[2][2]), std::atan2(turn[0][1], turn[1][1])));
 }
 
+/// What a list held when it was taken, as its members may add to it or leave it meanwhile. Most lists of a node are
+/// short, so those are held in place rather than in an allocation of their own.
+template <class T>
+class Snapshot {
+ public:
+  explicit Snapshot(const std::vector<T>& from) {
+    if (from.size() <= kInPlace) {
+      std::copy(from.begin(), from.end(), inPlace.begin());
+      count = from.size();
+    } else {
+      spilled = from;
+    }
+  }
+  const T* begin() const { return spilled.empty() ? inPlace.data() : spilled.data(); }
+  const T* end() const { return spilled.empty() ? inPlace.data() + count : spilled.data() + spilled.size(); }
+
+ private:
+  static constexpr std::size_t kInPlace = 6;
+  std::array<T, kInPlace> inPlace;
+  std::size_t count = 0;
+  std::vector<T> spilled;
+};
+
+/// A list of components of its own for each refresh of activity, taken from those that earlier ones gave back, as
+/// nearly every node made is refreshed and most would otherwise allocate one.
+class SpareList {
+ public:
+  SpareList() {
+    if (spare.empty()) return;
+    list = std::move(spare.back());
+    spare.pop_back();
+  }
+  SpareList(const SpareList&) = delete;
+  ~SpareList() {
+    list.clear();
+    spare.push_back(std::move(list));
+  }
+
+  mutable std::vector<Ref<Component>> list;
+
+ private:
+  static inline std::vector<std::vector<Ref<Component>>> spare;
+};
+
 /// A destroyed node that someone still holds has no parent, and throws on whatever needs one.
 Node& Living(Node* parent) {
   if (!parent || parent->IsAbsent()) ThrowDestroyed();
@@ -43,7 +88,7 @@ glm::mat4 SeenFrom(const Node* node, const glm::mat4& turn) {
 Node& Node::Create(std::string name, Node* parent) {
   const auto node = New<Node>();
   node->name = std::move(name);
-  node->LinkUnder(parent);
+  node->LinkUnder(parent, node);
   node->RefreshActivity();
   return *node;
 }
@@ -51,7 +96,7 @@ Node& Node::Create(std::string name, Node* parent) {
 Node& Node::Copy(Node* newParent) const {
   // The whole copy stands before any of its components hears of it, so that they can find their parts.
   const Ref<Node> copy = CopyUnannounced();
-  copy->LinkUnder(newParent);
+  copy->LinkUnder(newParent, copy);
   copy->AnnounceTree();
   copy->RefreshActivity();
   return *copy;
@@ -64,8 +109,7 @@ Ref<Node> Node::CopyUnannounced() const {
   copy->scale = scale;
   copy->rotation = rotation;
   copy->active = active;
-  // With room for the one that a wrapper of the copy adds to keep itself.
-  copy->components.reserve(components.size() + 1);
+  copy->components.reserve(components.size());
   copy->children.reserve(children.size());
   for (const Ref<Component>& component : components) {
     if (component->doomed || !component->copy) continue;
@@ -79,8 +123,11 @@ Ref<Node> Node::CopyUnannounced() const {
 }
 
 void Node::AnnounceTree() {
-  const std::vector<Ref<Node>> copiedChildren = children;
-  for (const Ref<Component>& component : std::vector(components)) Announce(*component);
+  // Components come to a node only as they are added, which announces them, and leave it only at the end of a frame,
+  // so the copied ones are its first; its children may move meanwhile.
+  const Snapshot<Ref<Node>> copiedChildren(children);
+  const std::size_t copiedComponents = components.size();
+  for (std::size_t i = 0; i < copiedComponents; ++i) Announce(*components[i]);
   for (const Ref<Node>& child : copiedChildren) child->AnnounceTree();
 }
 
@@ -118,11 +165,32 @@ void Node::Destroy() {
   Scene::Current().doomedNodes.emplace_back(*this);
 }
 
+void Node::Keep(Ref<const Shared> object) {
+  for (Ref<const Shared>& place : kept) {
+    if (place == object) return;
+    if (place.IsEmpty()) {
+      place = std::move(object);
+      return;
+    }
+  }
+  if (std::ranges::find(keptMore, object) == keptMore.end()) keptMore.push_back(std::move(object));
+}
+
 void Node::Dismantle() {
   const Ref<Node> held = *this;
   SetActive(false);
-  while (!children.empty() || !components.empty()) {
-    children.empty() ? Remove(*components.back()) : children.back()->Dismantle();
+  bool keptReleased = false;
+  while (!children.empty() || !components.empty() || !keptReleased) {
+    if (!children.empty()) {
+      children.back()->Dismantle();
+    } else if (!keptReleased) {
+      // Let go of once the children are gone and before the components, in the order they came.
+      keptReleased = true;
+      for (Ref<const Shared>& place : kept) place = nullptr;
+      std::exchange(keptMore, {}).clear();
+    } else {
+      Remove(*components.back());
+    }
   }
   Unlink();
   Retire();
@@ -140,16 +208,16 @@ void Node::SetParent(Node* newParent) {
   if (newParent == Parent()) return;
   const Ref<Node> held = *this;
   Unlink();
-  LinkUnder(newParent);
+  LinkUnder(newParent, held);
   RefreshActivity();
 }
 
-void Node::LinkUnder(Node* newParent) {
+void Node::LinkUnder(Node* newParent, Ref<Node> self) {
   parent = newParent ? &Living(newParent) : &*Scene::Current().root;
   // Children mostly come one at a time, so room for a few is made at the first.
   constexpr std::size_t kFirstChildren = 4;
   if (parent->children.capacity() == 0) parent->children.reserve(kFirstChildren);
-  parent->children.emplace_back(*this);
+  parent->children.push_back(std::move(self));
   TransformChanged();
   parent->ChildrenChanged();
 }
@@ -198,8 +266,10 @@ void Node::SetActive(bool value) {
 }
 
 void Node::RefreshActivity() {
-  // All flags change before the first callback, which may well change the tree again.
-  std::vector<Ref<Component>> affected;
+  // All flags change before the first callback, which may well change the tree again, and so refresh activity within
+  // this one.
+  const SpareList held;
+  std::vector<Ref<Component>>& affected = held.list;
   CollectActivityChanges(affected);
   const bool deactivated = !activeInHierarchy;
   for (const Ref<Component>& component : affected) {

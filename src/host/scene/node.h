@@ -122,6 +122,9 @@ class Node final : public SceneObject {
   /// Adding a component invalidates the span.
   std::span<const Ref<Component>> Components() const { return components; }
 
+  /// Holds an object, once however often it is given, until the node is destroyed. A copy of the node holds none.
+  void Keep(Ref<const Shared> object);
+
   /// Room for what the host's parts work out from the node's components, kept until one of them is added, removed,
   /// enabled or disabled, or tells of a change of its own (`Component::Changed`).
   struct ComponentNotes {
@@ -153,7 +156,8 @@ class Node final : public SceneObject {
   void Attach(const Ref<Component>& component);
   static void Announce(Component& component);
   void Remove(Component& component);
-  void LinkUnder(Node* newParent);
+  /// `self` is this node, as its maker holds it already.
+  void LinkUnder(Node* newParent, Ref<Node> self);
   void Unlink();
   void Dismantle();
   void ChildrenChanged();
@@ -175,6 +179,9 @@ class Node final : public SceneObject {
   mutable std::uint64_t changedAt = stamp;
   std::vector<Ref<Node>> children;
   std::vector<Ref<Component>> components;
+  /// What `Keep` holds: a wrapper, and often a view on it, in place, as nearly every node made has them; more are rare.
+  std::array<Ref<const Shared>, 2> kept;
+  std::vector<Ref<const Shared>> keptMore;
 
   Vec3 position{0};
   Vec3 scale{1};

@@ -27,6 +27,8 @@ std::optional<Color> TakeOpeningTag(std::string_view& text) {
 
 std::vector<MarkedCharacter> ReadMarkup(std::string_view text, bool obeyTags) {
   std::vector<MarkedCharacter> characters;
+  // No more characters than bytes.
+  characters.reserve(text.size());
   std::vector<std::optional<Color>> colors{std::nullopt};
   while (!text.empty()) {
     if (const auto color = obeyTags ? TakeOpeningTag(text) : std::nullopt) {

@@ -54,7 +54,9 @@ TextLayout::TextLayout(std::string_view text, const Font& font, const TextStyle&
       box(box),
       em(float(std::max(style.fontSize, 0)) * font.SizeFactor()),
       lineHeight(em * font.LineHeight()) {
-  for (const MarkedCharacter& character : ReadMarkup(text, style.richText)) {
+  const std::vector<MarkedCharacter> marked = ReadMarkup(text, style.richText);
+  characters.reserve(marked.size() + 1);
+  for (const MarkedCharacter& character : marked) {
     characters.push_back({character, {}, em * font.Advance(character.code, style.IsBold())});
   }
   characters.push_back({{'\n'}});
