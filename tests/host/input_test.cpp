@@ -207,6 +207,23 @@ TEST_F(Widgets, StepsByCodeCountInFullBeforeTheContentSpringsBack) {
   EXPECT_EQ(content.Position().y, 0);
 }
 
+TEST_F(Widgets, AListScrollsWhateverIsFirstUnderItsViewport) {
+  ScrollRect& list = List();
+  Node& viewport = *list.GetNode().Find("viewport");
+  ASSERT_EQ(&list.Content(), &viewport.Child(0));
+  const ScrollRect& copy = list.GetNode().Copy(&canvas).Require<ScrollRect>();
+  EXPECT_EQ(&copy.Content(), &copy.GetNode().Find("viewport")->Child(0));
+
+  Node& first = Box(viewport, {400, 100});
+  first.SetSiblingIndex(0);
+  EXPECT_EQ(&list.Content(), &first);
+  first.Destroy();
+  Frames();
+  EXPECT_EQ(&list.Content(), &viewport.Child(0));
+  viewport.Child(0).SetParent(&canvas);
+  EXPECT_THROW(list.Content(), std::out_of_range);
+}
+
 TEST_F(Widgets, AFieldEditsAtItsCaretAndReportsOnceWhenEditingEnds) {
   InputField& field = Field();
   pointer.Type("unheard");

@@ -147,6 +147,59 @@ TEST_F(Particles, ReadAheadOnesAreReadOnceAndTheirFaultsReportedWhereTheyAreLoad
   assets::SetFolder(folder.Path());
 }
 
+// The emitters of one read ahead are made on that thread but for their sprites, which are loaded where it is: every
+// effect of the game comes out as it does when it is made from its file on the main thread.
+TEST_F(Particles, ReadAheadOnesAreMadeAsOnesMadeHere) {
+  std::vector<std::string> paths;
+  for (const std::string& name : assets::List("particles", ".json")) paths.push_back("particles/" + name);
+  ASSERT_GT(paths.size(), 20u);
+  ParticleEffect::ReadAhead(paths);
+  const auto traits = [](const ParticleEffect& effect) {
+    std::vector<std::string> traits{effect.name, fmt::format("{} {} {} {}", effect.duration, effect.prewarm,
+                                                             effect.loops, effect.order.value_or(-1))};
+    for (const Emitter& emitter : effect.emitters) {
+      std::string each = fmt::format("{} {} {} {} {} {}", emitter.start, emitter.end, emitter.rate, emitter.life.high,
+                                     emitter.bursts.size(), int(emitter.blend));
+      for (const Ref<Sprite>& sprite : emitter.sprites) each += fmt::format(" {}", fmt::ptr(&*sprite));
+      for (const Color color : emitter.colors) each += fmt::format(" {} {} {} {}", color.r, color.g, color.b, color.a);
+      for (const float time : {0.f, 0.5f, 1.f})
+        each += fmt::format(" {} {}", emitter.scale.at(0).At(time), emitter.alpha.At(time));
+      traits.push_back(each);
+    }
+    return traits;
+  };
+  for (const std::string& path : paths) {
+    const Ref<ParticleEffect> here = ParticleEffect::FromJson(assets::NameOf(path), *assets::ReadJson(path + ".json"));
+    EXPECT_EQ(traits(*ParticleEffect::Load(path)), traits(*here)) << path;
+  }
+}
+
+// A sprite that is missing is the same fault in one read ahead as in one made here.
+TEST_F(Particles, AMissingSpriteOfOneReadAheadIsReportedAsItIsHere) {
+  const TempFolder folder;
+  const std::string definition = R"({"emitters": {"a": {"sprite": "nothing"}}})";
+  folder.Write("particles/lost.json", definition);
+  assets::SetFolder(folder.Path());
+  const LoggedErrors errors;
+  ParticleEffect::ReadAhead({"particles/lost"});
+  std::string here;
+  try {
+    ParticleEffect::FromJson("lost", Json::Parse(definition));
+  } catch (const JsonError& failure) {
+    here = failure.what();
+  }
+  EXPECT_THAT(here, testing::HasSubstr("There is no sprite nothing"));
+  for (int load = 0; load < 2; ++load) {
+    try {
+      ParticleEffect::Load("particles/lost");
+      ADD_FAILURE() << "loaded";
+    } catch (const JsonError& failure) {
+      EXPECT_EQ(failure.what(), here);
+    }
+  }
+  EXPECT_THAT(errors.Messages(), testing::Each(testing::HasSubstr("textures/nothing.png")));
+}
+
 // One that is held, by a node that shows it too, is shared by whoever loads it meanwhile; loading holds none, so one
 // that nobody holds any longer is let go of and made again.
 TEST_F(Particles, OneHeldIsSharedAndOneLetGoOfIsMadeAgain) {

@@ -171,6 +171,17 @@ TEST_F(Opponents, ALevelIsFetchedOnceButABossEveryTime) {
   EXPECT_EQ(Cache::currentAi->getLvl(), level + "blue" + element + "0");
 }
 
+TEST_F(Opponents, AnOpponentIsReadWhereItArrives) {
+  Load(server.CreateAccount("blue").id);
+  std::vector<bool> readOnArrival;
+  network.beforeSending = [&](const host::HttpRequest& request) {
+    if (request.url.find("ai/getai/") != std::string::npos) readOnArrival.push_back(bool(request.onArrival));
+  };
+  ASSERT_EQ(Fetch("normal_blue_1"), Ending::Succeeded);
+  EXPECT_THAT(readOnArrival, ElementsAre(true));
+  EXPECT_TRUE(Cache::currentAi && Cache::currentAi->canFight());
+}
+
 TEST_F(Opponents, TheFinalTournamentsGoByProgress) {
   Load(server.CreateAccount("dan2").id);
   for (const char* id : {"d_boss_final", "normal_boss_final", "normal_boss_final"}) {

@@ -65,6 +65,8 @@ void SERVER_EVENT_GET_AI::CallServer() {
 void SERVER_EVENT_GET_AI::Ask(const Ref<MRequest<Ai>>& request) {
   const std::string id = tournament->getId();
   const Wanted wanted = WantedBy(*tournament);
+  // An opponent is read as it arrives: read on the main thread, it held up a frame of the end screen by milliseconds.
+  request->ReadOnArrival();
   Send(request, [this, id, wanted](MRequest<Ai>& answered) {
     const Ref<Ai> opponent = answered.getParram();
     if (!opponent || !opponent->canFight()) return RequestFailed();

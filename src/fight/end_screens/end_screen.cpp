@@ -29,6 +29,12 @@ void APEndScreen::PreloadArt(const Tournament& tournament) {
   // The backgrounds, the largest of them, are drawn no larger than at their scale on a page of the menus, so they are
   // taken at that size and not whole.
   for (const char* name : {"Win_BG", "Win_BG_End"}) MSpriteCache::GetPreloadedAtMost(name, kBackgroundScale);
+  // The celebration's effects and those of the rewards of each kind, read and made on a thread while the bout goes on,
+  // as reading them held up the frames that show the rewards.
+  MParticle::ReadAhead({"endScreen/Fireworks", "endScreen/Sun_Shines_01", "endScreen/Star_01_Anim_06",
+                        "endScreen/win_spark", "endScreen/win_drop", "endScreen/win_leaf", "endScreen/win_rock",
+                        "endScreen/win_key", "endScreen/win_fire", "endScreen/win_water", "endScreen/win_wind",
+                        "endScreen/win_earth"});
 }
 
 APEndScreen& APEndScreen::SetSharedData(const Ref<BaseObject>& sharedData) {

@@ -16,7 +16,7 @@ class APEndScreen : public AMPrefab<APEndScreen> {
   using AMPrefab::AMPrefab;
 
   /// Has the large pictures of the tournament's end screens decoded with the next frame. They stay loaded, as
-  /// the screens themselves leave them, so that a bout's end does not stall on them.
+  /// the screens themselves leave them, so that a bout's end does not stall on them. Their effects are read ahead.
   static void PreloadArt(const Tournament& tournament);
 
   /// Takes the `Tournament`, before `Render`.

@@ -128,6 +128,9 @@ Routine PIPELINE_LOAD_FIGHT::iPipeline() {
   if (!co_await opponent->Finished()) co_return AbortFight(nullptr);
   versus.RefreshPlayerR();
   PreloadFighters(*MDomainCache::currentAi);
+  // The fighters' trails are made with the fight scene, below.
+  PPlayer::ReadTrailsAhead(*MDomainCache::player);
+  PPlayer::ReadTrailsAhead(*MDomainCache::currentAi);
   MAudioPlayer::Stop(CONSTANTS_SOUNDS::MAIN_MENU);
   co_await WaitSeconds(0.5f);
 

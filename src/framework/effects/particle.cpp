@@ -18,8 +18,12 @@ Ref<MParticle> MParticle::Create(const Ref<MEntity>& root, const std::string& pr
 }
 
 void MParticle::ReadAhead(std::initializer_list<const char*> prefabNames) {
+  ReadAhead(std::vector<std::string>(prefabNames.begin(), prefabNames.end()));
+}
+
+void MParticle::ReadAhead(const std::vector<std::string>& prefabNames) {
   std::vector<std::string> paths;
-  for (const char* name : prefabNames) paths.push_back(std::string("particles/") + name);
+  for (const std::string& name : prefabNames) paths.push_back("particles/" + name);
   host::ParticleEffect::ReadAhead(paths);
 }
 

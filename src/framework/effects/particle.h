@@ -24,6 +24,7 @@ class MParticle final : public Shared, public IMBoundable {
                                bool playAtSpawn, float x, float y);
   /// Has the files of the effects that a scene is to make read on a thread ahead of its building.
   static void ReadAhead(std::initializer_list<const char*> prefabNames);
+  static void ReadAhead(const std::vector<std::string>& prefabNames);
   MParticle(Ref<MEntity> mEntity, bool isHighPriority) : mEntity(std::move(mEntity)), isHighPriority(isHighPriority) {}
 
   /// A `Ref` to it tests as false once its spawned copy is destroyed.

@@ -61,18 +61,22 @@ void ReadMotion(Emitter& emitter, const Json& definition) {
   emitter.spin = ReadRange(definition["spin"]);
 }
 
-void ReadLook(Emitter& emitter, const Json& definition) {
+/// Loads the sprites unless it is given where to name them.
+void ReadLook(Emitter& emitter, const Json& definition, std::vector<std::string>* spriteNames) {
   for (const Json& name : OneOrMany(definition["sprite"])) {
-    const Ref<Sprite> sprite = Sprite::Load("textures/" + name.AsString());
-    if (!sprite) throw JsonError("There is no sprite " + name.AsString());
-    emitter.sprites.push_back(sprite);
+    if (spriteNames) {
+      spriteNames->push_back(name.AsString());
+    } else {
+      emitter.LoadSprites({name.AsString()});
+    }
   }
   for (const Json& text : OneOrMany(definition["color"])) {
     const std::optional<Color> color = Color::FromHex(text.StringOr("#fff"));
     if (!color) throw JsonError("Not a colour: " + text.Dump());
     emitter.colors.push_back(*color);
   }
-  if (emitter.sprites.empty() || emitter.colors.empty()) throw JsonError("There is nothing to choose from");
+  const bool spriteless = spriteNames ? spriteNames->empty() : emitter.sprites.empty();
+  if (spriteless || emitter.colors.empty()) throw JsonError("There is nothing to choose from");
   emitter.blend = definition["additive"].BoolOr(false) ? Blend::Additive : Blend::Normal;
   emitter.size = ReadOptionalRange(definition["size"]);
   emitter.pivot = ReadVector(definition["pivot"], emitter.pivot);
@@ -82,9 +86,7 @@ void ReadLook(Emitter& emitter, const Json& definition) {
   emitter.alpha = ReadOverLife(definition["alpha"], 1).front();
 }
 
-}  // namespace
-
-Emitter Emitter::FromJson(const Json& definition, float effectSeconds) {
+Emitter Read(const Json& definition, float effectSeconds, std::vector<std::string>* spriteNames) {
   definition.RequireOnly({"delay", "duration", "rate",     "every",     "burst",  "life",    "forever",
                           "at",    "box",      "radius",   "direction", "speed",  "gravity", "drag",
                           "orbit", "world",    "rotation", "spin",      "sprite", "color",   "additive",
@@ -92,8 +94,26 @@ Emitter Emitter::FromJson(const Json& definition, float effectSeconds) {
   Emitter emitter;
   ReadTiming(emitter, definition, effectSeconds);
   ReadMotion(emitter, definition);
-  ReadLook(emitter, definition);
+  ReadLook(emitter, definition, spriteNames);
   return emitter;
+}
+
+}  // namespace
+
+Emitter Emitter::FromJson(const Json& definition, float effectSeconds) {
+  return Read(definition, effectSeconds, nullptr);
+}
+
+Emitter Emitter::FromJson(const Json& definition, float effectSeconds, std::vector<std::string>& spriteNames) {
+  return Read(definition, effectSeconds, &spriteNames);
+}
+
+void Emitter::LoadSprites(const std::vector<std::string>& names) {
+  for (const std::string& name : names) {
+    const Ref<Sprite> sprite = Sprite::Load("textures/" + name);
+    if (!sprite) throw JsonError("There is no sprite " + name);
+    sprites.push_back(sprite);
+  }
 }
 
 }  // namespace host

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "host/animation/curve.h"
@@ -27,6 +28,11 @@ struct Emitter {
 
   /// Throws for a malformed definition. Unless it says otherwise, it emits until `effectSeconds` are up.
   static Emitter FromJson(const Json& definition, float effectSeconds);
+  /// The same without its sprites, whose names it gives instead, as only the main thread may load sprites: so that
+  /// another thread can make all the rest (`LoadSprites`).
+  static Emitter FromJson(const Json& definition, float effectSeconds, std::vector<std::string>& spriteNames);
+  /// Adds the sprites of those names, as `FromJson` does; throws for one that does not exist.
+  void LoadSprites(const std::vector<std::string>& names);
 
   /// Times count from the start of the effect.
   float start = 0;

@@ -46,7 +46,17 @@ ScrollRect& ScrollRect::Assemble(Node& view) {
   return view.Add<ScrollRect>();
 }
 
-Node& ScrollRect::Content() const { return Handle<Node>(GetNode().Find(kViewportName))->Child(0); }
+Node& ScrollRect::Content() const {
+  // Asked for several times a frame, so it is looked up by name only when the one kept is no longer the viewport's
+  // first child, as in a copy of the view, whose kept one is the original's.
+  if (content) {
+    const Node* const viewport = content->Parent();
+    if (viewport && viewport->Parent() == &GetNode() && &viewport->Child(0) == &*content) return *content;
+  }
+  Node& found = Handle<Node>(GetNode().Find(kViewportName))->Child(0);
+  content = &found;
+  return found;
+}
 
 float ScrollRect::MaxScroll() const {
   return std::max(Content().Require<RectTransform>().Size().y - ViewHeight(GetNode()), 0.f);

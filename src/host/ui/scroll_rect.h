@@ -2,6 +2,7 @@
 #pragma once
 
 #include "host/scene/behaviour.h"
+#include "host/scene/handle.h"
 #include "host/ui/pointer_handlers.h"
 
 namespace host {
@@ -36,6 +37,7 @@ class ScrollRect final : public Behaviour, public DragHandler {
   float Glide(float scroll, float seconds);
   void ScrollTo(float scroll);
 
+  mutable Handle<Node> content;
   /// The content's y less the pointer's, while dragging.
   float grip = 0;
   float lastScroll = 0;

@@ -51,6 +51,8 @@ class PPlayer final : public AMPrefab<PPlayer> {
 
   // Assembly.
   PPlayer& SetSharedData(Ref<FighterBase> loadout, Ref<Tournament> boutTournament);
+  /// Has the trails of a loadout's moves read ahead, for a fighter that is about to be built with it.
+  static void ReadTrailsAhead(const FighterBase& loadout);
   /// Takes up the bound loadout and tournament for a new fight.
   PPlayer& Update();
   PPlayer& CreateParticles();

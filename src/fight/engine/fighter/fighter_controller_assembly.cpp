@@ -22,6 +22,15 @@ std::string TrailNameOf(Ability& ability) {
 
 }  // namespace
 
+void PPlayer::ReadTrailsAhead(const FighterBase& loadout) {
+  std::vector<std::string> trails;
+  for (const Ref<Ability>& ability : loadout.getAbilities()) {
+    if (!ability) continue;
+    if (std::string name = TrailNameOf(*ability); !name.empty()) trails.push_back(std::move(name));
+  }
+  MParticle::ReadAhead(trails);
+}
+
 PPlayer& PPlayer::SetSharedData(Ref<FighterBase> loadout, Ref<Tournament> boutTournament) {
   fighter = std::move(loadout);
   tournament = std::move(boutTournament);
