@@ -358,13 +358,10 @@ TEST_F(KeptPictureTest, WhatWasLeftOutOfAPictureIsPaintedWhereAMoveShowsIt) {
   EXPECT_TRUE(SameLists(list, fromFresh, 2e-6f));
 }
 
-// A large picture is painted in cells, and keeps those that lie beyond the clip too, so that a move that brings them
-// into view adds them, and leaves out those that it takes beyond, as painting it there afresh does.
-TEST_F(KeptPictureTest, APictureInCellsMovedShowsTheCellsThatTheMoveBringsIntoView) {
-  TempFolder folder;
+/// A picture coloured in a band at either side and clear between them, which is painted in cells, read.
+Ref<Sprite> BandsInCells(TempFolder& folder) {
   constexpr int kSide = 128;
   Pixels pixels{kSide, kSide};
-  // Colour in a band at either side, and clear between them.
   for (int i = 0; i < kSide * kSide; ++i) {
     const int x = i % kSide;
     pixels.colors.push_back(x < kSide / 4 || x >= kSide * 3 / 4 ? Color{200, 100, 50} : Color{0, 0, 0, 0});
@@ -373,12 +370,26 @@ TEST_F(KeptPictureTest, APictureInCellsMovedShowsTheCellsThatTheMoveBringsIntoVi
   WritePng(pixels, file);
   const Ref<Sprite> bands = New<Sprite>(file, Vec2(kSide));
   bands->ReadPixels();
-  ASSERT_GT(bands->PaintedParts().size(), 1u);
-  Node& holder = Node::Create("holder", &canvas);
+  return bands;
+}
+
+/// A node of that size that clips what is under it, its left edge at the middle of its parent.
+Node& ClippedHolder(Node& parent, Vec2 size) {
+  Node& holder = Node::Create("holder", &parent);
   auto& rectangle = holder.Add<RectTransform>();
-  rectangle.SetSize({300, 800});
+  rectangle.SetSize(size);
   rectangle.SetPivot({0, 0.5f});
   holder.Add<RectClip>();
+  return holder;
+}
+
+// A large picture is painted in cells, and keeps those that lie beyond the clip too, so that a move that brings them
+// into view adds them, and leaves out those that it takes beyond, as painting it there afresh does.
+TEST_F(KeptPictureTest, APictureInCellsMovedShowsTheCellsThatTheMoveBringsIntoView) {
+  TempFolder folder;
+  const Ref<Sprite> bands = BandsInCells(folder);
+  ASSERT_GT(bands->PaintedParts().size(), 1u);
+  Node& holder = ClippedHolder(canvas, {300, 800});
   const auto add = [&](float x) {
     Image& image = Node::Create("image", &holder).Add<Image>();
     image.SetSprite(bands);
@@ -416,22 +427,9 @@ TEST_F(KeptPictureTest, APictureInCellsMovedShowsTheCellsThatTheMoveBringsIntoVi
 // added there had left cells out beyond the clip, though it was added again as it was in between.
 TEST_F(KeptPictureTest, APictureInCellsOnAMovedPageShowsTheCellsThatTheMoveBringsIntoView) {
   TempFolder folder;
-  constexpr int kSide = 128;
-  Pixels pixels{kSide, kSide};
-  for (int i = 0; i < kSide * kSide; ++i) {
-    const int x = i % kSide;
-    pixels.colors.push_back(x < kSide / 4 || x >= kSide * 3 / 4 ? Color{200, 100, 50} : Color{0, 0, 0, 0});
-  }
-  const std::string file = folder.Write("bands.png", "");
-  WritePng(pixels, file);
-  const Ref<Sprite> bands = New<Sprite>(file, Vec2(kSide));
-  bands->ReadPixels();
+  const Ref<Sprite> bands = BandsInCells(folder);
   ASSERT_GT(bands->PaintedParts().size(), 1u);
-  Node& holder = Node::Create("holder", &canvas);
-  auto& rectangle = holder.Add<RectTransform>();
-  rectangle.SetSize({700, 800});
-  rectangle.SetPivot({0, 0.5f});
-  holder.Add<RectClip>();
+  Node& holder = ClippedHolder(canvas, {700, 800});
   const auto add = [&](float x, bool whole) {
     Node& page = Node::Create("page", &holder);
     page.SetPosition({x, 0, 0});
