@@ -147,9 +147,13 @@ std::vector<Ref<const Texture>> TextureStore::Prepare(std::span<const Batch> bat
     request.setAside ? SetAside(request.shelf, batches, hidden, request.only) : TakeBack(request.shelf, request.only);
   }
   // What is covered now is likely to be seen soon, as the menus are once the splash over them fades.
+  // A texture's batches mostly follow each other, so one found loaded or on its way is not looked up again at once.
+  const Texture* lastKnown = nullptr;
   for (const Batch& batch : hidden) {
     const Texture* texture = batch.state.texture;
-    if (!texture || entries.contains(texture) || findPreload(texture) != preloading.end()) continue;
+    if (!texture || texture == lastKnown) continue;
+    lastKnown = texture;
+    if (entries.contains(texture) || findPreload(texture) != preloading.end()) continue;
     preloading.push_back({*texture, texture->Revision()});
   }
   FitToCovered(hidden);
@@ -163,9 +167,12 @@ std::vector<Ref<const Texture>> TextureStore::Prepare(std::span<const Batch> bat
         UploadWhole(std::move(decoding.front().second), entry.texture, uploads);
     decoding.pop_front();
   };
+  lastKnown = nullptr;
   for (const Batch& batch : batches) {
     const Texture* texture = batch.state.texture;
-    if (!texture || entries.contains(texture)) continue;
+    if (!texture || texture == lastKnown) continue;
+    lastKnown = texture;
+    if (entries.contains(texture)) continue;
     if (const auto preload = findPreload(texture); preload != preloading.end()) {
       // Shown before its turn came, so it is taken whole in this frame: with all its levels too, as one on its way
       // without the largest was fitted to how its former loading was drawn. One read with the levels that this picture
