@@ -40,9 +40,16 @@ std::string RandomRewardAll::getIcon() const { return "Card_Icon_Default_" + get
 Color RandomRewardAll::getRarityColor() const { return RarenessColor(getOnlyRareness().value_or(Rareness::COMMON)); }
 
 std::optional<Rareness> RandomRewardAll::getOnlyRareness() const {
-  for (const Rareness rareness : {Rareness::COMMON, Rareness::RARE, Rareness::EPIC, Rareness::LEGENDARY}) {
-    if (isOnlyRareness(rareness)) return rareness;
-  }
+  // The reward of its kind is made once for the four questions, as making it costs more than asking.
+  const auto first = [](const auto& kind) -> std::optional<Rareness> {
+    for (const Rareness rareness : {Rareness::COMMON, Rareness::RARE, Rareness::EPIC, Rareness::LEGENDARY}) {
+      if (kind->isRareness(rareness)) return rareness;
+    }
+    return std::nullopt;
+  };
+  if (isCard()) return first(getAsItemCard());
+  if (isValute()) return first(getAsValute());
+  if (isElixir()) return first(getAsElixir());
   return std::nullopt;
 }
 

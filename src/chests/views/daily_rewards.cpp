@@ -60,11 +60,11 @@ PDailyRewardSmall& PDailyRewardSmall::SetSharedData(Ref<RewardDaily> value, int 
 }
 
 void PDailyRewardSmall::RenderPipeline() {
-  background = MFactory::CreateMButton(root, MSpriteCache::Get(reward->getShopBGIcon()), reward->getDisplayTitle(),
-                                       nullptr, 0, 0, 1)
+  const std::string displayTitle = reward->getDisplayTitle();
+  background = MFactory::CreateMButton(root, MSpriteCache::Get(reward->getShopBGIcon()), displayTitle, nullptr, 0, 0, 1)
                    ->EnableBloopAndTrackHolding("cardOnSelect");
   animationHolder = MFactory::NULL_EMPTY(background)->SetName("animationHolder");
-  title = MFactory::CreateMText(animationHolder, reward->getDisplayTitle(), "title", 0, 219, 52)
+  title = MFactory::CreateMText(animationHolder, displayTitle, "title", 0, 219, 52)
               ->SetColor(reward->getRarityColor(), 255);
   glow = MFactory::CreateMImage(animationHolder, MSpriteCache::Get("Particle_Toon_Glow_Rays"), "glow", 0, 0, 1.5f);
   glow->Disable();
