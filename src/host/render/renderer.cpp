@@ -13,7 +13,6 @@
 #include <deque>
 #include <exception>
 #include <glm/common.hpp>
-#include <limits>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -31,6 +30,7 @@
 #include "host/render/draw_list.h"
 #include "host/render/gl_context.h"
 #include "host/render/gl_object.h"
+#include "host/render/kept_picture.h"
 #include "host/render/priming.h"
 #include "host/render/projection.h"
 #include "host/render/scissors.h"
@@ -78,13 +78,6 @@ void Clear(const Rect& area, std::optional<Color> background, float light) {
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
-/// What `Clear` leaves inside the area.
-void ClearColor(std::optional<Color> background, float light) {
-  if (!background || *background == Color{0, 0, 0, 255}) return glClearColor(0, 0, 0, 1);
-  const Color color = *background;
-  glClearColor(color.r / 255.f * light, color.g / 255.f * light, color.b / 255.f * light, 1);
-}
-
 using clock::ThreadSeconds;
 
 /// All that the renderer's thread needs for one picture, copied from the caller's state, so that the caller may go on
@@ -111,29 +104,6 @@ struct Picture {
   std::uint64_t number = 0;
   Renderer::Seconds seconds;
   PictureCounts counts;
-};
-
-/// The framebuffer as it stood after the first batches of a picture, which the next picture copies 1:1 in place of
-/// drawing them, where their states and textures are the same, and draws again only where any of their vertices
-/// changed: in a box around what either picture's changed batches touch, from a clear of it up with every one of them
-/// that touches it, so that every pixel is what drawing them all gives, as the same driver drew it. It is then that
-/// picture's. Only batches that lay no mask nor draw under one are kept so, as it holds no stencil.
-struct KeptPicture {
-  /// Its storage is shared between contexts; the framebuffer that holds it belongs to one.
-  GlObject colors{glGenRenderbuffers, glDeleteRenderbuffers};
-  glm::ivec2 roomSize{0, 0};
-  std::optional<GlObject> framebuffer;
-  /// How many of the picture's first batches it holds, and of which picture; none while it holds nothing.
-  std::size_t batches = 0;
-  std::uint64_t picture = 0;
-  Rect area;
-  std::optional<Color> background;
-  float backgroundLight = 1;
-  /// Of each batch that has one, held so that none of them is given back and made again meanwhile, and how often it had
-  /// been changed then.
-  std::vector<std::pair<std::shared_ptr<GlTexture>, std::uint64_t>> textures;
-  /// How many pictures it has stood in for since it was taken.
-  int uses = 0;
 };
 
 /// Work handed to the threads: first on the cover thread, which needs no OpenGL, then on the renderer's.
@@ -191,8 +161,7 @@ struct Renderer::State {
     // What this one has uploaded is complete before the next reads it.
     glFinish();
     if (surface.leaving) surface.leaving();
-    DropKept();
-    kept.framebuffer.reset();
+    kept.LeaveContext();
     vertexArray.reset();
     surface.context.TakeContextOf(*ready.context);
     SetUp();
@@ -296,29 +265,29 @@ struct Renderer::State {
 
     const Rect& area = picture.area;
     glViewport(int(area.min.x), int(area.min.y), int(area.Size().x), int(area.Size().y));
-    const std::optional<cover::Boxes> redraw = KeptChanged(picture, shown);
-    const std::size_t fromKept = redraw ? kept.batches : 0;
-    if (fromKept == 0) DropKept();
+    const KeptPicture::Drawing drawing{.area = area,
+                                       .pictureSize = list.pictureSize,
+                                       .background = picture.background,
+                                       .backgroundLight = picture.backgroundLight,
+                                       .number = picture.number,
+                                       .comparedWith = picture.comparedWith,
+                                       .shown = shown,
+                                       .changes = picture.changes,
+                                       .loaded = &picture.loaded};
+    const std::size_t fromKept = kept.StandIn(drawing);
     Clear(area, fromKept > 0 ? std::nullopt : picture.background, picture.backgroundLight);
     drawn.clear();
-    copies = 0;
-    copied = 0;
     if (fromKept > 0) {
-      CopyKept(area, AllOf(picture), /*in=*/true);
-      ++kept.uses;
-      if (!redraw->Empty()) DrawAgain(picture, shown.first(fromKept), *redraw);
-      HoldTextures(picture, shown.first(fromKept));
-      // Only now, as a picture that fails part way leaves it as it was, which the next may not take for this one.
-      kept.picture = picture.number;
+      kept.CopyIn(drawing, [&](const Batch& batch, const cover::PixelBox& box) { DrawBatch(picture, batch, &box); });
     }
-    const std::size_t take = TakeAfter(picture, shown, fromKept);
+    const std::size_t take = kept.TakeAfter(drawing, fromKept);
     for (std::size_t at = fromKept; at <= shown.size(); ++at) {
-      if (at == take) Keep(picture, shown, take);
+      if (at == take) kept.Keep(drawing, take);
       if (at == shown.size()) break;
       DrawBatch(picture, shown[at]);
     }
-    picture.counts.copies = copies;
-    picture.counts.copied = copied;
+    picture.counts.copies = kept.Copies();
+    picture.counts.copied = kept.Copied();
     if (surface.drawn) surface.drawn();
     return true;
   }
@@ -346,192 +315,6 @@ struct Renderer::State {
     SetMasking(batch.state);
     glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_INT,
                    BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
-  }
-
-  /// Whether a batch may be among those kept: it lays no mask nor draws under one.
-  static bool Keepable(const Batch& batch) {
-    return batch.state.maskDepth == 0 && (batch.state.pass == Pass::Color || batch.state.pass == Pass::Grey);
-  }
-
-  static cover::PixelBox AllOf(const Picture& picture) { return {glm::ivec2(0), glm::ivec2(picture.area.Size()) - 1}; }
-
-  /// What drawing the first `count` batches again within `boxes`, and keeping it, costs in pixels, as the picture's
-  /// `changes` tell.
-  static double CostAgain(const Picture& picture, std::size_t count, const cover::Boxes& boxes) {
-    if (boxes.Empty()) return 0;
-    double pixels = boxes.Area();
-    for (const cover::BatchChange& change : std::span(picture.changes).first(count)) {
-      if (const double within = boxes.AreaWithin(change.bounds); within > 0) pixels += std::min(change.pixels, within);
-    }
-    return pixels;
-  }
-
-  /// Where the kept picture holds this one's first batches but for what changed since the picture that it is: boxes,
-  /// none where nothing did; nothing where it cannot stand in for them, or drawing them again there costs more than
-  /// drawing them.
-  std::optional<cover::Boxes> KeptChanged(const Picture& picture, std::span<const Batch> shown) const {
-    if (kept.batches == 0 || picture.comparedWith != kept.picture || shown.size() < kept.batches ||
-        picture.changes.size() != shown.size()) {
-      return std::nullopt;
-    }
-    if (!(picture.area == kept.area) || picture.background != kept.background ||
-        picture.backgroundLight != kept.backgroundLight) {
-      return std::nullopt;
-    }
-    cover::Boxes redraw;
-    double pixels = 0;
-    std::size_t texture = 0;
-    for (std::size_t at = 0; at < kept.batches; ++at) {
-      const cover::BatchChange& change = picture.changes[at];
-      if (!change.sameState) return std::nullopt;
-      pixels += change.pixels;
-      if (const Texture* const drawn = shown[at].state.texture) {
-        const auto& [held, changes] = kept.textures[texture++];
-        // What a batch drew from a texture that changed is drawn again, as if its vertices had.
-        if (picture.loaded.at(drawn).texture != held || held->Changes() != changes) {
-          redraw.Add(cover::Joined(change.bounds, change.before));
-          continue;
-        }
-      }
-      if (!change.sameVertices) redraw.Add(change.changed);
-    }
-    // Drawn whole, they would be kept again, which costs what copying the kept picture in does.
-    if (!redraw.Empty() && CostAgain(picture, kept.batches, redraw) >= pixels) {
-      return std::nullopt;
-    }
-    return redraw;
-  }
-
-  /// Draws the first batches again within `boxes`, over the kept picture copied in, and keeps what they leave there.
-  void DrawAgain(const Picture& picture, std::span<const Batch> batches, const cover::Boxes& boxes) {
-    ClearColor(picture.background, picture.backgroundLight);
-    for (const cover::PixelBox& box : boxes.All()) {
-      const glm::ivec2 corner = glm::ivec2(picture.area.min) + box.min;
-      const glm::ivec2 size = box.max + 1 - box.min;
-      glScissor(corner.x, corner.y, size.x, size.y);
-      glClear(GL_COLOR_BUFFER_BIT);
-    }
-    // The boxes lie apart, so each batch may be drawn in all of them before the next.
-    for (std::size_t at = 0; at < batches.size(); ++at) {
-      for (const cover::PixelBox& box : boxes.All()) {
-        if (!cover::Within(picture.changes[at].bounds, box).Empty()) DrawBatch(picture, batches[at], &box);
-      }
-    }
-    for (const cover::PixelBox& box : boxes.All()) CopyKept(picture.area, box, /*in=*/false);
-  }
-
-  void DropKept() {
-    if (kept.batches > 0) {
-      // One that changed too soon to pay for its copy makes the next wait longer, and one that paid, shorter.
-      keepAfter = kept.uses < kKeptPaysAfter ? std::min(keepAfter * 2, kKeepAfterAtMost)
-                                             : std::max(keepAfter / 2, kKeepAfterAtLeast);
-    }
-    kept.batches = 0;
-    kept.picture = 0;
-    kept.uses = 0;
-    kept.textures.clear();
-  }
-
-  /// After how many of these batches the framebuffer is to be kept, if at all (past the end then): where the first
-  /// batches have had their states for a few pictures, and keeping them and drawing again where they changed of late
-  /// would cost enough less than drawing them, or than keeping the `fromKept` that are.
-  std::size_t TakeAfter(const Picture& picture, std::span<const Batch> shown, std::size_t fromKept) {
-    constexpr std::size_t kNot = std::numeric_limits<std::size_t>::max();
-    const std::vector<cover::BatchChange>& changes = picture.changes;
-    // The boxes are found in pixels of the list's picture, which is drawn 1:1 but for a measure of the driver.
-    if (changes.size() != shown.size() || glm::ivec2(picture.list.pictureSize) != glm::ivec2(picture.area.Size())) {
-      return kNot;
-    }
-    const double screenful = cover::AreaOf(AllOf(picture));
-    // What the batches from each on paint.
-    std::vector<double> after(shown.size() + 1, 0);
-    for (std::size_t at = shown.size(); at-- > 0;) after[at] = after[at + 1] + changes[at].pixels;
-    cover::Boxes redraw;
-    double again = 0;
-    double now = after[0];
-    double least = now;
-    std::size_t best = fromKept;
-    for (std::size_t count = 1; count <= shown.size(); ++count) {
-      const cover::BatchChange& change = changes[count - 1];
-      if (!Keepable(shown[count - 1]) || change.sameFor < keepAfter) break;
-      // While the boxes stay as they were, each batch more adds only what it paints in them.
-      if (redraw.Add(change.recent)) {
-        again = CostAgain(picture, count, redraw);
-      } else if (const double within = redraw.AreaWithin(change.bounds); within > 0) {
-        again += std::min(change.pixels, within);
-      }
-      if (count < fromKept) continue;
-      const double cost = screenful + again + after[count];
-      if (count == fromKept) {
-        now = least = cost;
-      } else if (cost < least) {
-        least = cost;
-        best = count;
-      }
-    }
-    // Taking it costs a copy, once.
-    return best > fromKept && now - least >= kMoreWorth * screenful ? best : kNot;
-  }
-
-  /// Keeps the framebuffer as the first `count` of these batches leave it.
-  void Keep(const Picture& picture, std::span<const Batch> shown, std::size_t count) {
-    const glm::ivec2 size(picture.area.Size());
-    if (kept.roomSize != size) {
-      glBindRenderbuffer(GL_RENDERBUFFER, kept.colors.Id());
-      glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
-      kept.roomSize = size;
-    }
-    GLint target = 0;
-    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
-    if (!kept.framebuffer) {
-      kept.framebuffer.emplace(glGenFramebuffers, glDeleteFramebuffers);
-      glBindFramebuffer(GL_FRAMEBUFFER, kept.framebuffer->Id());
-      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, kept.colors.Id());
-      glBindFramebuffer(GL_FRAMEBUFFER, unsigned(target));
-    }
-    CopyKept(picture.area, AllOf(picture), /*in=*/false);
-    // Taken again for more of the batches, it goes on counting.
-    if (kept.batches == 0) kept.uses = 0;
-    kept.batches = count;
-    kept.picture = picture.number;
-    kept.area = picture.area;
-    kept.background = picture.background;
-    kept.backgroundLight = picture.backgroundLight;
-    HoldTextures(picture, shown.first(count));
-  }
-
-  /// Holds the textures that the kept batches were drawn from, as they are now.
-  void HoldTextures(const Picture& picture, std::span<const Batch> batches) {
-    kept.textures.clear();
-    for (const Batch& batch : batches) {
-      if (!batch.state.texture) continue;
-      const std::shared_ptr<GlTexture>& texture = picture.loaded.at(batch.state.texture).texture;
-      kept.textures.emplace_back(texture, texture->Changes());
-    }
-  }
-
-  /// Copies a box of pixels of the area 1:1 from the kept picture into the framebuffer, or from it into the kept one.
-  void CopyKept(const Rect& area, const cover::PixelBox& box, bool in) {
-    GLint target = 0;
-    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
-    glDisable(GL_SCISSOR_TEST);
-    glDisable(GL_STENCIL_TEST);
-    glColorMask(true, true, true, true);
-    const glm::ivec2 from = box.min, to = box.max + 1;
-    const glm::ivec2 corner(area.min);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, in ? kept.framebuffer->Id() : unsigned(target));
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, in ? unsigned(target) : kept.framebuffer->Id());
-    if (in) {
-      glBlitFramebuffer(from.x, from.y, to.x, to.y, corner.x + from.x, corner.y + from.y, corner.x + to.x,
-                        corner.y + to.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    } else {
-      glBlitFramebuffer(corner.x + from.x, corner.y + from.y, corner.x + to.x, corner.y + to.y, from.x, from.y, to.x,
-                        to.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, unsigned(target));
-    glEnable(GL_SCISSOR_TEST);
-    ++copies;
-    copied += cover::AreaOf(box);
   }
 
   /// Does `work`, keeping what it throws for the caller. Whether it did all of it.
@@ -669,18 +452,8 @@ struct Renderer::State {
   std::vector<Batch> drawn;
   /// The cover thread's.
   cover::BatchChanges batchChanges;
+  /// The renderer's thread's.
   KeptPicture kept;
-  /// A kept picture pays once it stood in for this many; one that is made for fewer makes the next wait longer.
-  static constexpr int kKeptPaysAfter = 8;
-  static constexpr int kKeepAfterAtLeast = 1;
-  static constexpr int kKeepAfterAtMost = 64;
-  /// Screenfuls that keeping the first batches, or more of them, must save in each picture to be worth its copy.
-  static constexpr double kMoreWorth = 0.25;
-  /// For how many pictures the first batches must have had their states to be kept.
-  int keepAfter = kKeepAfterAtLeast;
-  /// Of the picture being drawn: its copies between the framebuffer and the kept picture, and their pixels.
-  std::size_t copies = 0;
-  double copied = 0;
   std::optional<GlObject> vertexArray;
   GlObject vertexBuffer{glGenBuffers, glDeleteBuffers};
   GlObject indexBuffer{glGenBuffers, glDeleteBuffers};
