@@ -88,8 +88,9 @@ TEST(BuildSteps, BuildsInOrderAStepAFrameAndSharesTheWorkBesideThemSoThatTheFram
         now += pieces.at(added);
         frames.Did("c" + std::to_string(pieces[added++]));
       });
-  // After the first step, 40 is left for five frames: each takes its steps and pieces up to about 8, but for the one
-  // that adds the first piece, as nothing is known of the pieces before it, and the next, which its steps fill.
+  // After the first step, 40 is left for five frames: each takes its steps (counted twice, for what their frame lays
+  // out and lists) and pieces up to about 8, but for the one that adds the first piece, as nothing is known of the
+  // pieces before it, and the next, which its steps fill.
   std::vector<double> took;
   const auto frame = [&](const std::function<void()>& run) {
     const double before = now;

@@ -13,6 +13,10 @@
 namespace {
 
 constexpr float kFadeSeconds = 1;
+/// What a frame that runs steps costs for them, for what they took: what they made is laid out, listed and handed to
+/// the renderer in the same frame, as the work beside them, such as a closed box's catalogue, mostly is not. On the
+/// menus' build that comes to about as much again.
+constexpr double kStepsWithTheirListing = 2;
 
 }  // namespace
 
@@ -43,11 +47,14 @@ void BuildSteps::RunNext(int framesLeft) {
   const bool stepped = !entries.empty();
   if (stepped) RunOne();
   while (!entries.empty() && entries.front().withTheOneBefore) RunOne();
+  double steps = 0;
   if (stepped) {
-    stepSeconds += clock() - began;
+    steps = (clock() - began) * kStepsWithTheirListing;
+    stepSeconds += steps;
     ++stepFrames;
   }
-  RunBeside(framesLeft, began);
+  // As if the frame had begun that much sooner.
+  RunBeside(framesLeft, clock() - steps);
 }
 
 void BuildSteps::RunBeside(int framesLeft, double began) {

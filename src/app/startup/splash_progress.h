@@ -66,11 +66,11 @@ class BuildSteps {
   /// An action in the same frame as the step before it, whether the scenes before were built or not.
   void Then(Step action);
   /// Work of many small pieces, shared out over the frames from this one on after the steps that come in them, so that
-  /// each frame takes about as long as the others. A frame's share is worked out from what its own steps took, what
-  /// the steps of this build took on average (for those still to come) and what the work has taken so far for each
-  /// unit of it. `left` gives how much of it is still to be done, in units of about as long each, or none while it
-  /// cannot begin yet; `addOne` adds its next piece. The last frame adds all that is left, and work that could not
-  /// begin by then is left out.
+  /// each frame takes about as long as the others. A frame's share is worked out from what its own steps cost, what
+  /// the steps of this build cost on average (for those still to come) and what the work has taken so far for each
+  /// unit of it; a step costs twice what it takes, for laying out and listing what it made in its frame. `left` gives
+  /// how much of it is still to be done, in units of about as long each, or none while it cannot begin yet; `addOne`
+  /// adds its next piece. The last frame adds all that is left, and work that could not begin by then is left out.
   void Beside(std::string title, std::function<std::optional<int>()> left, std::function<void()> addOne);
 
   /// Has the one added last come in the same frame as the step before it, as the first of its steps or shares.
@@ -101,7 +101,7 @@ class BuildSteps {
   };
 
   void RunOne();
-  /// `began` is when this frame's steps began.
+  /// `began` is when this frame's work began, counting its steps as they cost.
   void RunBeside(int framesLeft, double began);
   /// Adds this frame's share of the work, and gives whether it is all done.
   bool Share(Work& work, bool last, double began, double stepsAhead, int framesFromHere);
@@ -110,7 +110,7 @@ class BuildSteps {
   std::function<double()> clock;
   std::deque<Entry> entries;
   std::vector<Work> beside;
-  /// What the frames that ran steps took for them, and how many they were.
+  /// What the frames that ran steps took for them, as they cost, and how many they were.
   double stepSeconds = 0;
   int stepFrames = 0;
 };
