@@ -175,8 +175,11 @@ TEST_F(AssetsTest, ASpriteReadInBandsGivesTheSamePixelsAndPaintedPartsAsOneReadW
     if (format & PNG_FORMAT_FLAG_ALPHA) {
       ASSERT_GT(parts.size(), 1u);
     }
+    // Read again, it finds what it found: lists painted from its parts before need not be painted anew.
+    const std::uint64_t found = Texture::PaintedPartsFound();
     Gathered gathered;
     sprite->ReadBands(gathered);
+    EXPECT_EQ(Texture::PaintedPartsFound(), found);
     EXPECT_EQ(gathered.bands > 1, banded);
     EXPECT_EQ(gathered.pixels.width, whole.width);
     EXPECT_EQ(gathered.pixels.height, whole.height);

@@ -15,6 +15,7 @@
 
 #include "host/assets/assets.h"
 #include "host/canvas_test.h"
+#include "host/core/scope_exit.h"
 #include "host/render/draw_list.h"
 #include "host/render/mipmaps.h"
 #include "host/render/painter.h"
@@ -861,19 +862,23 @@ TEST_F(RendererTest, APictureReadAheadAtItsSizeAndShownWhileItIsTakenInIsNotRead
   struct Green final : Texture {
     Pixels ReadPixels() const override {
       ++reads;
+      // Held part way until the test lets it go on, however fast the machine.
+      while (!goOn) std::this_thread::sleep_for(std::chrono::milliseconds(1));
       return {kLarge, kLarge, std::vector<Color>(std::size_t(kLarge) * kLarge, kGreen)};
     }
     Vec2 SizeBeforeReading() const override { return Vec2(kLarge); }
     mutable std::atomic<int> reads = 0;
+    mutable std::atomic<bool> goOn = false;
   };
   const auto picture = New<Green>();
+  const ScopeExit letGo([&] { picture->goOn = true; });
   TextureStore::ReadAhead(picture, Vec2(kLarge / 2));
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   while (picture->reads == 0 && std::chrono::steady_clock::now() < end) renderer.Draw();
-  // Its rows are handed to the thread that made its room, which fills them while this frame ends.
-  std::this_thread::sleep_for(std::chrono::milliseconds(600));
   renderer.Draw();
   ASSERT_TRUE(renderer.Preloading());
+  // Its rows are handed to the thread that made its room, which fills them while it is shown.
+  picture->goOn = true;
   // Two texels to a pixel, as it was read.
   Node::Create("picture").Add<SizedPicture>(picture, Vec2(kLarge / 2)).SetSortingOrder(0);
   EXPECT_THAT(At(), Shows(kGreen));

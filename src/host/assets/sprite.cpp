@@ -345,6 +345,8 @@ void Sprite::NoteFound(const PaintedMask& pixels) const {
               FindPaintedParts(pixels, bounds)};
   {
     const std::scoped_lock lock(foundLock);
+    // A picture read again, as when taken back after a release, mostly paints what it did: lists then keep theirs.
+    if (now == (found ? *found : painted)) return;
     found = std::move(now);
     hasFound = true;
   }

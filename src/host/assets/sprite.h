@@ -51,6 +51,7 @@ class Sprite final : public Texture {
   struct Painted {
     Rect part = kWholeTexture;
     std::vector<Rect> parts{kWholeTexture};
+    bool operator==(const Painted&) const = default;
   };
 
   /// Hands over where a reading found the picture painted.
