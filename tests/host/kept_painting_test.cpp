@@ -461,15 +461,19 @@ TEST_F(KeptPictureTest, APictureWhosePaintedPartsAreFoundIsPaintedAgainAndTheOth
   fresh.Build(screen::Size());
   EXPECT_TRUE(SameLists(list, fresh));
 
-  // Found again, and taken in by the first list after it: the list after that paints it again too, as what its turn
-  // in the one before was painted from may have been taken in after it.
+  // Kept again once what it was painted from was taken in before the list before began.
+  list.Build(screen::Size());
+  list.Build(screen::Size());
+  EXPECT_NE(list.CopiedFrom(1), DrawList::kNotCopied);
+
+  // Read again as a picture painted all over, and taken in by another list first: this one paints it again too, as
+  // its turn before was painted from what the picture held before.
+  WritePng({128, 128, std::vector(128 * 128, Color{200, 100, 50})}, folder.Path() + "/bands.png");
   late->ReadPixels();
   fresh.Build(screen::Size());
   list.Build(screen::Size());
   EXPECT_EQ(list.CopiedFrom(1), DrawList::kNotCopied);
   EXPECT_TRUE(SameLists(list, fresh));
-  list.Build(screen::Size());
-  EXPECT_NE(list.CopiedFrom(1), DrawList::kNotCopied);
 }
 
 // A list adds a turn moved without painting it where only the place of what is above it moved; not where what it
