@@ -1,5 +1,7 @@
 #include "app/startup/splash_progress.h"
 
+#include <numeric>
+
 #include "framework/entities/asset_caches.h"
 #include "host/assets/assets.h"
 #include "host/skeleton/skeleton_data.h"
@@ -43,46 +45,83 @@ struct Frames {
   void Next() { lines.emplace_back(); }
 };
 
-TEST(BuildSteps, BuildsInOrderAStepAFrameAndSharesTheWorkBesideThemOverTheFramesLeft) {
+TEST(BuildSteps, BuildsInOrderAStepAFrameAndSharesTheWorkBesideThemSoThatTheFramesTakeAlike) {
   Frames frames;
+  // What each step and piece costs, by a clock of the test's own.
+  double now = 0;
   bool built = true;
-  BuildSteps steps(built);
-  const auto scene = [&](const std::string& name, int count) {
-    return [&frames, name, count] {
+  BuildSteps steps(built, [&] { return now; });
+  const auto scene = [&](const std::string& name, std::vector<double> costs) {
+    return [&frames, &now, name, costs] {
       // Made only in its turn, as a scene's root is.
       frames.Did(name + " made");
       std::vector<BuildSteps::Step> each;
-      for (int step = 1; step <= count; ++step)
-        each.emplace_back([&frames, name, step] { frames.Did(name + std::to_string(step)); });
+      for (std::size_t step = 0; step < costs.size(); ++step) {
+        each.emplace_back([&frames, &now, name, step, cost = costs[step]] {
+          frames.Did(name + std::to_string(step + 1));
+          now += cost;
+        });
+      }
       return each;
     };
   };
-  steps.Add("a", scene("a", 2));
+  steps.Add("a", scene("a", {6, 6}));
   steps.Then([&] { frames.Did("after a"); });
-  steps.Add("none", scene("none", 0));
-  steps.Add("b", scene("b", 1), [&](const BuildSteps::Step& step) {
+  steps.Add("none", scene("none", {}));
+  steps.Add("b", scene("b", {4}), [&](const BuildSteps::Step& step) {
     frames.Did("(");
     step();
     frames.Did(")");
   });
-  steps.Add("d", scene("d", 1));
+  steps.Add("d", scene("d", {2}));
   steps.WithTheOneBefore();
-  int left = 22;
-  steps.Beside("c", [&](int weight, int of) {
-    const int share = (left * weight + of - 1) / of;
-    left -= share;
-    frames.Did("c" + std::to_string(share));
-    return left > 0;
-  });
-  // A frame with a step takes a fifth of the share of one without, and the end takes what is left at once, as it
-  // comes two frames sooner than the frames were told.
-  for (int framesLeft = 8; framesLeft > 3; --framesLeft) {
-    steps.RunNext(framesLeft);
+  // Pieces of several sizes, each costing its size; the work waits until the first step is done.
+  std::vector<int> pieces{4, 2, 2, 2, 1, 1, 1, 1, 1, 1, 3, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+  std::size_t added = 0;
+  steps.Beside(
+      "c",
+      [&]() -> std::optional<int> {
+        if (frames.lines.size() < 2) return std::nullopt;
+        return std::accumulate(pieces.begin() + std::ptrdiff_t(added), pieces.end(), 0);
+      },
+      [&] {
+        now += pieces.at(added);
+        frames.Did("c" + std::to_string(pieces[added++]));
+      });
+  // After the first step, 40 is left for five frames: each takes its steps (counted twice, for what their frame lays
+  // out and lists) and pieces up to about 8, but for the one that adds the first piece, as nothing is known of the
+  // pieces before it, and the next, which its steps fill.
+  std::vector<double> took;
+  const auto frame = [&](const std::function<void()>& run) {
+    const double before = now;
+    run();
+    took.push_back(now - before);
     frames.Next();
-  }
+  };
+  for (int framesLeft = 6; framesLeft > 1; --framesLeft) frame([&] { steps.RunNext(framesLeft); });
+  frame([&] { steps.RunAll(); });
+  EXPECT_THAT(frames.lines, testing::ElementsAre("a made a1", "a2 after a c4", "none made b made ( b1 ) d made d1",
+                                                 "c2 c2 c2 c1 c1", "c1 c1 c1 c1 c3", "c1 c1 c1 c1 c1 c1 c1 c1 c1", ""));
+  EXPECT_THAT(took, testing::ElementsAre(6, 10, 6, 8, 7, 9));
+  EXPECT_EQ(added, pieces.size());
+  EXPECT_TRUE(built);
+}
+
+TEST(BuildSteps, LeavesOutWorkBesideThatCouldNotBeginByTheLastFrame) {
+  bool built = true;
+  BuildSteps steps(built, [] { return 0.0; });
+  int asked = 0;
+  steps.Beside(
+      "never",
+      [&]() -> std::optional<int> {
+        ++asked;
+        return std::nullopt;
+      },
+      [] { FAIL() << "There is nothing to add"; });
+  steps.RunNext(3);
+  steps.RunNext(2);
   steps.RunAll();
-  EXPECT_THAT(frames.lines, testing::ElementsAre("a made a1 c1", "a2 after a c1",
-                                                 "none made b made ( b1 ) d made d1 c1", "c4", "c4", "c11"));
+  EXPECT_EQ(asked, 3);
   EXPECT_TRUE(built);
 }
 
@@ -92,10 +131,12 @@ TEST_F(BuildStepsTest, StopSharingWorkThatFailsAndSaySo) {
   bool built = true;
   BuildSteps steps(built);
   int shares = 0;
-  steps.Beside("broken", [&](int, int) -> bool {
-    ++shares;
-    throw std::runtime_error("no catalogue");
-  });
+  steps.Beside(
+      "broken", [] { return std::optional(3); },
+      [&] {
+        ++shares;
+        throw std::runtime_error("no catalogue");
+      });
   const LoggedErrors errors;
   steps.RunNext(3);
   steps.RunAll();

@@ -423,6 +423,59 @@ TEST_F(KeptPictureTest, APictureInCellsMovedShowsTheCellsThatTheMoveBringsIntoVi
   }
 }
 
+// A reading that finds where a picture is painted changes how that picture is painted, and no other: the turns of the
+// others are added again as they were.
+TEST_F(KeptPictureTest, APictureWhosePaintedPartsAreFoundIsPaintedAgainAndTheOthersAreKept) {
+  TempFolder folder;
+  BandsInCells(folder);
+  // Not read yet, so painted whole until it is, and then in the cells of its two bands.
+  const Ref<Sprite> late = New<Sprite>(folder.Path() + "/bands.png", Vec2(128));
+  const std::string dotFile = folder.Write("dot.png", "");
+  WritePng({4, 4, std::vector(16, Color{200, 100, 50})}, dotFile);
+  const Ref<Sprite> dot = New<Sprite>(dotFile, Vec2(4));
+  dot->ReadPixels();
+  Image& dotImage = Node::Create("dot", &canvas).Add<Image>();
+  dotImage.SetSprite(dot);
+  dotImage.GetNode().Require<RectTransform>().SetSize({100, 100});
+  dotImage.GetNode().SetPosition({0, 600, 0});
+  Node& holder = ClippedHolder(canvas, {300, 800});
+  Image& lateImage = Node::Create("late", &holder).Add<Image>();
+  lateImage.SetSprite(late);
+  lateImage.GetNode().Require<RectTransform>().SetSize({600, 600});
+  lateImage.GetNode().SetPosition({150, 0, 0});
+  DrawList list;
+  // The first list takes in what was found of the dot, so only the next is one to keep turns from.
+  list.Build(screen::Size());
+  list.Build(screen::Size());
+  ASSERT_EQ(list.batches.size(), 2u);
+  const DrawList whole = list;
+
+  late->ReadPixels();
+  list.Build(screen::Size());
+  ASSERT_EQ(list.batches.size(), 2u);
+  EXPECT_TRUE(CopiesAreAlike(list, whole));
+  EXPECT_NE(list.CopiedFrom(0), DrawList::kNotCopied);
+  EXPECT_EQ(list.CopiedFrom(1), DrawList::kNotCopied);
+  EXPECT_FALSE(SameLists(list, whole));
+  DrawList fresh;
+  fresh.Build(screen::Size());
+  EXPECT_TRUE(SameLists(list, fresh));
+
+  // Kept again once what it was painted from was taken in before the list before began.
+  list.Build(screen::Size());
+  list.Build(screen::Size());
+  EXPECT_NE(list.CopiedFrom(1), DrawList::kNotCopied);
+
+  // Read again as a picture painted all over, and taken in by another list first: this one paints it again too, as
+  // its turn before was painted from what the picture held before.
+  WritePng({128, 128, std::vector(128 * 128, Color{200, 100, 50})}, folder.Path() + "/bands.png");
+  late->ReadPixels();
+  fresh.Build(screen::Size());
+  list.Build(screen::Size());
+  EXPECT_EQ(list.CopiedFrom(1), DrawList::kNotCopied);
+  EXPECT_TRUE(SameLists(list, fresh));
+}
+
 // A list adds a turn moved without painting it where only the place of what is above it moved; not where what it
 // added there had left cells out beyond the clip, though it was added again as it was in between.
 TEST_F(KeptPictureTest, APictureInCellsOnAMovedPageShowsTheCellsThatTheMoveBringsIntoView) {

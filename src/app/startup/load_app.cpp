@@ -1,6 +1,7 @@
 #include "app/startup/load_app.h"
 
 #include <array>
+#include <optional>
 
 #include "app/exit/exit_mono.h"
 #include "app/scenes/main_menu.h"
@@ -146,13 +147,14 @@ Routine EVENT_LOAD_APP::iLoadAppLoadingScreen() {
   otherScenes.Then(PreloadTheNewScenes);
   // The dojo's boxes are closed, so their catalogues may come once the rest of it is whole, shared out over the frames
   // of the steps after it and those up to the one at 100 %, which looks at what was built.
-  otherScenes.Beside("Customization", [](int weight, int of) {
-    const bool last = weight == of;
-    if (!SCustomization::IsBuilt()) return !last && SCustomization::Instance().Root();
-    PCBChooser& chooser = *SCustomization::Instance().PCBChooser;
-    chooser.FillSections((chooser.SectionsLeft() * weight + of - 1) / of);
-    return chooser.SectionsLeft() > 0;
-  });
+  otherScenes.Beside(
+      "Customization",
+      []() -> std::optional<int> {
+        // A dojo that failed to build has a root but is never whole; one without a root never comes.
+        if (!SCustomization::IsBuilt()) return SCustomization::Instance().Root() ? std::nullopt : std::optional(0);
+        return SCustomization::Instance().PCBChooser->WorkLeft();
+      },
+      [] { SCustomization::Instance().PCBChooser->FillSections(1); });
 
   // The frame at 80 %, the one after it that does not count, and one a count up to 95 %; then the frame at 95 %, which
   // counts 96 %, one a count up to 100 %, and the one at 100 %, before it looks at what was built.

@@ -13,6 +13,10 @@
 namespace {
 
 constexpr float kFadeSeconds = 1;
+/// What a frame that runs steps costs for them, for what they took: what they made is laid out, listed and handed to
+/// the renderer in the same frame, as the work beside them, such as a closed box's catalogue, mostly is not. On the
+/// menus' build that comes to about as much again.
+constexpr double kStepsWithTheirListing = 2;
 
 }  // namespace
 
@@ -32,34 +36,60 @@ void BuildSteps::Add(std::string title, std::function<std::vector<Step>()> makeS
 
 void BuildSteps::Then(Step action) { entries.push_back({.step = std::move(action), .withTheOneBefore = true}); }
 
-void BuildSteps::Beside(std::string title, std::function<bool(int weight, int of)> share) {
-  beside.push_back({.title = std::move(title), .share = std::move(share)});
+void BuildSteps::Beside(std::string title, std::function<std::optional<int>()> left, std::function<void()> addOne) {
+  beside.push_back({.title = std::move(title), .left = std::move(left), .addOne = std::move(addOne)});
 }
 
 void BuildSteps::WithTheOneBefore() { entries.back().withTheOneBefore = true; }
 
 void BuildSteps::RunNext(int framesLeft) {
+  const double began = clock();
   const bool stepped = !entries.empty();
   if (stepped) RunOne();
   while (!entries.empty() && entries.front().withTheOneBefore) RunOne();
-  RunBeside(framesLeft, stepped);
+  double steps = 0;
+  if (stepped) {
+    steps = (clock() - began) * kStepsWithTheirListing;
+    stepSeconds += steps;
+    ++stepFrames;
+  }
+  // As if the frame had begun that much sooner.
+  RunBeside(framesLeft, clock() - steps);
 }
 
-void BuildSteps::RunBeside(int framesLeft, bool stepped) {
+void BuildSteps::RunBeside(int framesLeft, double began) {
   if (beside.empty()) return;
+  const bool last = framesLeft <= 1;
   // Of the frames after this one, those that begin a step: a scene not yet begun counts as one.
   const int after = std::max(framesLeft, 1) - 1;
   const int stepping =
       std::min(int(std::ranges::count_if(entries, [](const Entry& entry) { return !entry.withTheOneBefore; })), after);
-  constexpr int kStepWeight = 1;
-  constexpr int kFreeWeight = 5;
-  const int weight = stepped ? kStepWeight : kFreeWeight;
-  const int of = weight + kStepWeight * stepping + kFreeWeight * (after - stepping);
-  std::erase_if(beside, [&](const Work& work) {
-    bool more = false;
-    if (!MenuBuild::Try(work.title, [&] { more = work.share(weight, of); })) built = false;
-    return !more;
+  const double stepsAhead = stepFrames > 0 ? stepping * stepSeconds / stepFrames : 0;
+  std::erase_if(beside, [&](Work& work) {
+    bool done = false;
+    if (MenuBuild::Try(work.title, [&] { done = Share(work, last, began, stepsAhead, after + 1); })) return done;
+    built = false;
+    return true;
   });
+}
+
+bool BuildSteps::Share(Work& work, bool last, double began, double stepsAhead, int framesFromHere) {
+  for (std::optional<int> left = work.left(); left; left = work.left()) {
+    if (*left <= 0) return true;
+    // A piece is added however long the steps took until one has told what a unit costs.
+    if (!last && work.units > 0) {
+      const double spent = clock() - began;
+      const double share = (spent + stepsAhead + *left * work.seconds / work.units) / framesFromHere;
+      // Where a piece like the last would take it further beyond its share than it is short of it now.
+      if (spent + work.lastPiece / 2 > share) return false;
+    }
+    const double start = clock();
+    work.addOne();
+    work.lastPiece = clock() - start;
+    work.seconds += work.lastPiece;
+    work.units += *left - work.left().value_or(0);
+  }
+  return last;
 }
 
 void BuildSteps::RunOne() {

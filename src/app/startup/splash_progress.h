@@ -4,10 +4,12 @@
 #include <deque>
 #include <functional>
 #include <future>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "host/core/clock.h"
 #include "host/core/ref.h"
 
 #include "host/scene/routine.h"
@@ -54,18 +56,22 @@ class BuildSteps {
   /// Runs one step of a scene, as a setting that must hold while it is built.
   using Around = std::function<void(const Step&)>;
 
-  /// `built` turns false when any step fails, and must outlive this.
-  explicit BuildSteps(bool& built) : built(built) {}
+  /// `built` turns false when any step fails, and must outlive this. `clock` tells the time that the work costs, by
+  /// default the processor time of the calling thread, which the machine's other work hardly changes.
+  explicit BuildSteps(bool& built, std::function<double()> clock = host::clock::ThreadSeconds)
+      : built(built), clock(std::move(clock)) {}
 
   /// A scene, whose steps are made, as its root is, only once its turn comes.
   void Add(std::string title, std::function<std::vector<Step>()> makeSteps, Around around = nullptr);
   /// An action in the same frame as the step before it, whether the scenes before were built or not.
   void Then(Step action);
-  /// Work that is shared out over the frames from the next on, after the steps that come in them, so that no frame
-  /// takes a large step and a share at once. `share` is told its part of what is left, `weight` out of `of`: a frame
-  /// that runs a step counts once and one that runs none five times, among those left, this one counted. It gives
-  /// whether any of the work is left; where `weight` is `of`, it is the last frame, which must take all of it.
-  void Beside(std::string title, std::function<bool(int weight, int of)> share);
+  /// Work of many small pieces, shared out over the frames from this one on after the steps that come in them, so that
+  /// each frame takes about as long as the others. A frame's share is worked out from what its own steps cost, what
+  /// the steps of this build cost on average (for those still to come) and what the work has taken so far for each
+  /// unit of it; a step costs twice what it takes, for laying out and listing what it made in its frame. `left` gives
+  /// how much of it is still to be done, in units of about as long each, or none while it cannot begin yet; `addOne`
+  /// adds its next piece. The last frame adds all that is left, and work that could not begin by then is left out.
+  void Beside(std::string title, std::function<std::optional<int>()> left, std::function<void()> addOne);
 
   /// Has the one added last come in the same frame as the step before it, as the first of its steps or shares.
   void WithTheOneBefore();
@@ -85,15 +91,28 @@ class BuildSteps {
   };
   struct Work {
     std::string title;
-    std::function<bool(int, int)> share;
+    std::function<std::optional<int>()> left;
+    std::function<void()> addOne;
+    /// What the pieces added so far took and how many units they were, and what the last one took, as pieces of a
+    /// size mostly come together.
+    double seconds = 0;
+    int units = 0;
+    double lastPiece = 0;
   };
 
   void RunOne();
-  void RunBeside(int framesLeft, bool stepped);
+  /// `began` is when this frame's work began, counting its steps as they cost.
+  void RunBeside(int framesLeft, double began);
+  /// Adds this frame's share of the work, and gives whether it is all done.
+  bool Share(Work& work, bool last, double began, double stepsAhead, int framesFromHere);
 
   bool& built;
+  std::function<double()> clock;
   std::deque<Entry> entries;
   std::vector<Work> beside;
+  /// What the frames that ran steps took for them, as they cost, and how many they were.
+  double stepSeconds = 0;
+  int stepFrames = 0;
 };
 
 /// Fades the splash out, and hides it once it is clear.

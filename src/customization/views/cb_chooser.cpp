@@ -115,7 +115,40 @@ int SectionsOf(int catalogue) {
   }
 }
 
+/// A section's sets and items, of those that `SectionsOf` counts.
+template <class Catalogue>
+int PartsOf(const Catalogue& catalogue, int section) {
+  if (!catalogue || section >= catalogue->size()) return 0;
+  const auto& held = catalogue->get(section);
+  return held->size() + held->getSizeOf();
+}
+
+int PartsOf(int catalogue, int section) {
+  switch (catalogue) {
+    case 0:
+      return PartsOf(MDomainCache::allAbilities, section);
+    case 1:
+      return PartsOf(MDomainCache::allCharacters, section);
+    case 2:
+      return PartsOf(MDomainCache::allSkins, section);
+    case 3:
+      return PartsOf(MDomainCache::allElixirs, section);
+    default:
+      return 0;
+  }
+}
+
 }  // namespace
+
+int PCBChooser::WorkLeft() const {
+  int left = 0;
+  for (int catalogue = nextCatalogue; catalogue < kCatalogues; ++catalogue) {
+    const int sections = std::max(SectionsOf(catalogue), 1);
+    for (int section = catalogue == nextCatalogue ? nextSection : 0; section < sections; ++section)
+      left += 1 + PartsOf(catalogue, section);
+  }
+  return left;
+}
 
 int PCBChooser::SectionsLeft() const {
   int left = -nextSection;

@@ -40,6 +40,9 @@ class PCBChooser final : public AMPrefab<PCBChooser>, public IMUpdatable {
   static inline bool fillCataloguesLater = false;
   /// How many sections of the catalogues that were left empty are still to be added.
   int SectionsLeft() const;
+  /// What adding them is still to cost, in units of about as long each: one for each section, each of its sets and
+  /// each of its items, whose cards are most of it.
+  int WorkLeft() const;
   /// Adds the next `count` of them, in the order in which they are added at once, each catalogue's spacer after its
   /// last.
   void FillSections(int count);

@@ -359,6 +359,7 @@ void Sprite::TakeFound() const {
   painted = std::move(*found);
   found.reset();
   hasFound = false;
+  takenAt = NotePaintedPartsTaken();
 }
 
 Rect Sprite::PaintedPart() const {

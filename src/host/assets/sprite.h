@@ -45,6 +45,7 @@ class Sprite final : public Texture {
   void ReadBands(Bands& bands) const override;
   Rect PaintedPart() const override;
   std::span<const Rect> PaintedParts() const override;
+  bool PaintedPartsChangedSince(std::uint64_t taken) const override { return hasFound || takenAt > taken; }
 
  private:
   struct Painted {
@@ -66,6 +67,8 @@ class Sprite final : public Texture {
   mutable std::optional<Painted> found;
   mutable std::atomic<bool> hasFound = false;
   mutable Painted painted;
+  /// The count of takings in (`PaintedPartsTaken`) when this one's were last taken in.
+  mutable std::uint64_t takenAt = 0;
 };
 
 /// A set of sprites that is loaded as one: a JSON list of their asset paths.

@@ -17,11 +17,14 @@ void Request(std::string shelf, bool setAside, std::span<const Ref<const Texture
 }
 
 std::atomic<std::uint64_t> partsFound = 0;
+std::uint64_t partsTaken = 0;
 std::atomic<std::uint64_t> changes = 0;
 
 }  // namespace
 
 std::uint64_t Texture::PaintedPartsFound() { return partsFound.load(std::memory_order_acquire); }
+
+std::uint64_t Texture::PaintedPartsTaken() { return partsTaken; }
 
 Texture::~Texture() { NoteChange(); }
 
@@ -32,6 +35,8 @@ std::uint64_t Texture::Changes() { return changes.load(std::memory_order_acquire
 void Texture::NoteChange() { changes.fetch_add(1, std::memory_order_release); }
 
 void Texture::NotePaintedPartsFound() { partsFound.fetch_add(1, std::memory_order_release); }
+
+std::uint64_t Texture::NotePaintedPartsTaken() { return ++partsTaken; }
 
 void Texture::ReadBands(Bands& bands) const {
   const Pixels pixels = ReadPixels();

@@ -90,6 +90,11 @@ class Texture : public Shared {
   /// How many times the painted parts of some picture have been found, which a reading on any thread may do: what was
   /// painted from the parts before may then no longer be what they paint.
   static std::uint64_t PaintedPartsFound();
+  /// How many times the main thread has taken in painted parts that a reading found, in all.
+  static std::uint64_t PaintedPartsTaken();
+  /// Whether what `PaintedPart` and `PaintedParts` give may differ from what they gave before the count of takings
+  /// was `taken`: a reading has found parts that are not taken in yet, or they were taken in since.
+  virtual bool PaintedPartsChangedSince(std::uint64_t /*taken*/) const { return false; }
 
  protected:
   void PixelsChanged() {
@@ -97,6 +102,8 @@ class Texture : public Shared {
     NoteChange();
   }
   static void NotePaintedPartsFound();
+  /// Counts a taking in of painted parts, on the main thread, and gives the count with it.
+  static std::uint64_t NotePaintedPartsTaken();
   static void NoteChange();
 
  private:

@@ -108,7 +108,11 @@ void DrawList::Build(Vec2 pixels) {
   serial = ++builds;
   // Read before any painting, which takes what was found up to here: what is found later shows in the next list.
   const std::uint64_t partsFound = Texture::PaintedPartsFound();
-  keepsBefore = complete && pixels == sizeBefore && partsFound == partsFoundBefore;
+  keepsBefore = complete && pixels == sizeBefore;
+  // A turn paints alike while the painted parts of the pictures it painted with are as they were; one that painted
+  // nothing tells none, so it is kept only while no picture's have been found.
+  partsFoundSince = partsFound != partsFoundBefore;
+  partsTakenBefore = std::exchange(partsTakenAtBuild, Texture::PaintedPartsTaken());
   // Until this one is complete, as a list left part way would be no list to add from.
   complete = false;
   turnAfter = 0;
@@ -192,7 +196,7 @@ const DrawList::Turn* DrawList::SameTurnBefore(const LayerItem& item, const glm:
   // Its node and all that it paints from tell of their changes, and what reaches it from above is compared.
   const bool alike = item.changedAt <= walkBefore && before.maskDepth == current.maskDepth &&
                      before.backdrop == item.backdrop && before.alpha == item.alpha && before.clip == item.clip;
-  if (!alike) return nullptr;
+  if (!alike || PartsChangedUnder(before)) return nullptr;
   if (before.toClip == toClip) return &before;
   // Moved within clip space, as a page's glide or a list's scrolling moves it, at the same depth under a perspective,
   // it paints what it painted there moved, as each kind that paints alike keeps what it painted and adds it moved. Not
@@ -202,6 +206,18 @@ const DrawList::Turn* DrawList::SameTurnBefore(const LayerItem& item, const glm:
   const bool moved = !item.backdrop && before.leftOut == 0 && move.w == 0 && was[0] == toClip[0] &&
                      was[1] == toClip[1] && was[2] == toClip[2];
   return moved ? &before : nullptr;
+}
+
+bool DrawList::PartsChangedUnder(const Turn& before) const {
+  if (before.firstIndex == before.endIndex) return partsFoundSince;
+  // Its drawable and node are unchanged since, so it still holds the pictures that it painted with.
+  auto batch = std::ranges::upper_bound(batchesBefore, before.firstIndex, {},
+                                        [](const Batch& each) { return each.firstIndex + each.indexCount; });
+  for (; batch != batchesBefore.end() && batch->firstIndex < before.endIndex; ++batch) {
+    const Texture* texture = batch->state.texture;
+    if (texture && texture->PaintedPartsChangedSince(partsTakenBefore)) return true;
+  }
+  return false;
 }
 
 bool DrawList::AddMoved(const Turn& before, const glm::vec4& move, const glm::mat4& toClip) {

@@ -154,12 +154,14 @@ struct DrawList {
   /// Adds a turn of the last list moved, where that leaves nothing of it near or beyond its clip; false, adding
   /// nothing, where it would.
   bool AddMoved(const Turn& before, const glm::vec4& move, const glm::mat4& toClip);
+  /// Whether the painted parts of a picture that a turn of the last list painted with may have changed since.
+  bool PartsChangedUnder(const Turn& before) const;
   void AppendIndices(const ListPiece& piece, std::uint32_t firstVertex);
   bool AppendShapes(const ListPiece& piece, const glm::vec4& move, const Rect& clip);
 
   /// The last list, and what each turn added to it, from which the turns that would paint the same are added again:
-  /// good while it was made for a picture of the same size from a walk of the tree that is `walkBefore`, and no
-  /// picture's painted parts have been found since.
+  /// good while it was made for a picture of the same size from a walk of the tree that is `walkBefore`, for a turn
+  /// whose pictures' painted parts have not changed since.
   std::vector<Vertex> verticesBefore;
   std::vector<std::uint32_t> indicesBefore;
   std::vector<Batch> batchesBefore;
@@ -172,6 +174,10 @@ struct DrawList {
   std::vector<Turn> turns;
   std::uint64_t walkBefore = 0;
   std::uint64_t partsFoundBefore = 0;
+  bool partsFoundSince = false;
+  /// The count of painted parts taken in (`Texture::PaintedPartsTaken`) as the last list began, and as this one did.
+  std::uint64_t partsTakenBefore = 0;
+  std::uint64_t partsTakenAtBuild = 0;
   Vec2 sizeBefore{-1};
   bool keepsBefore = false;
   /// Whether the last list was made whole.

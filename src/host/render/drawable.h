@@ -28,8 +28,9 @@ class Drawable : public Component {
   /// nothing of the node changes, so tell it (`Changed`) when it changes otherwise.
   virtual std::optional<Rect> PaintedBounds() const { return std::nullopt; }
   /// Whether it paints the same triangles with the same setting while nothing of its node changes (`Node::ChangedAt`)
-  /// and no picture's painted parts have been found since (`Texture::PaintedPartsFound`): a list then adds again what
-  /// it painted the last time, without asking it. So one that says so tells of each change of what it paints from.
+  /// and the painted parts of the pictures it painted with have not changed since (`Texture::PaintedPartsChangedSince`;
+  /// for one that painted nothing, none of any picture's found, `Texture::PaintedPartsFound`): a list then adds again
+  /// what it painted the last time, without asking it. So one that says so tells of each change of what it paints from.
   virtual bool PaintsAlikeWhileUnchanged() const { return false; }
 
  private:
