@@ -6,6 +6,7 @@
 #include <functional>
 #include <span>
 #include <thread>
+#include <vector>
 
 #include "host/assets/material.h"
 #include "host/assets/sprite.h"
@@ -476,8 +477,9 @@ TEST_F(KeptPictureTest, APictureWhosePaintedPartsAreFoundIsPaintedAgainAndTheOth
   EXPECT_TRUE(SameLists(list, fresh));
 }
 
-// A list adds a turn moved without painting it where only the place of what is above it moved; not where what it
-// added there had left cells out beyond the clip, though it was added again as it was in between.
+// A list adds a turn moved without painting it where only the place of what is above it moved, also where what it
+// added there had left cells out beyond the clip while the move keeps them there; not where the move brings them in,
+// though it was added again as it was in between.
 TEST_F(KeptPictureTest, APictureInCellsOnAMovedPageShowsTheCellsThatTheMoveBringsIntoView) {
   TempFolder folder;
   const Ref<Sprite> bands = BandsInCells(folder);
@@ -504,22 +506,64 @@ TEST_F(KeptPictureTest, APictureInCellsOnAMovedPageShowsTheCellsThatTheMoveBring
     EXPECT_TRUE(SameLists(list, before));
     ASSERT_FALSE(list.indices.empty());
 
-    for (const float x : {leavesOut ? 200.5f : 170.25f, leavesOut ? 170.25f : 130.5f}) {
+    // With its left band still beyond the clip, then in view.
+    const std::vector<float> moves =
+        leavesOut ? std::vector{-25.5f, -21.25f, 200.5f, 170.25f} : std::vector{170.25f, 130.5f};
+    for (const float x : moves) {
       SCOPED_TRACE(x);
       kept->SetActive(true);
       kept->SetPosition({x, 0, 0});
+      const std::uint64_t leftOutBefore = list.leftOut;
       list.Build(screen::Size());
+      const std::uint64_t leftOut = list.leftOut - leftOutBefore;
       kept->SetActive(false);
       Node* const fresh = add(x, leavesOut);
       DrawList fromFresh;
       fromFresh.Build(screen::Size());
       EXPECT_TRUE(SameLists(list, fromFresh, 2e-6f));
+      EXPECT_EQ(leftOut, fromFresh.leftOut);
       EXPECT_FALSE(SameLists(before, fromFresh, 2e-6f));
       fresh->Destroy();
       Frames();
     }
     kept->Destroy();
     Frames();
+  }
+}
+
+/// Paints a square whose side it chooses by how large it is painted, as a text chooses the size of its letters.
+class SizedSquare final : public Drawable {
+ public:
+  void Draw(Painter& painter) const override {
+    const float side = painter.PixelsPerUnit() > 1 ? 100 : 50;
+    painter.Quad(nullptr, {Vec2(-side), Vec2(side)}, {200, 100, 50});
+  }
+  bool PaintsAlikeWhileUnchanged() const override { return true; }
+};
+
+// Where a perspective camera comes nearer or goes further, what a drawable painted is moved only where it did not
+// depend on how large it is painted.
+TEST_F(KeptPictureTest, WhatDependsOnHowLargeItIsPaintedIsPaintedAgainWhereTheCameraComesNearer) {
+  camera.SetOrthographic(false);
+  camera.SetFarClip(10000);
+  camera.GetNode().SetPosition({0, 0, -5000});
+  Node& plain = AddBox(canvas, {10, 20, 30}, {80, 80});
+  plain.SetPosition({-300, 0, 0});
+  Node::Create("square", &canvas).Add<SizedSquare>();
+  DrawList list;
+  list.Build(screen::Size());
+  ASSERT_EQ(list.batches.size(), 1u);
+  const DrawList before = list;
+  for (const float z : {-4500.f, -2000.f, -5000.f}) {
+    SCOPED_TRACE(z);
+    camera.GetNode().SetPosition({20.5f, 0, z});
+    Frames();
+    list.Build(screen::Size());
+    ForgetKeptLayers();
+    DrawList fresh;
+    fresh.Build(screen::Size());
+    EXPECT_TRUE(SameLists(list, fresh, 2e-6f));
+    EXPECT_FALSE(SameLists(before, fresh, 2e-6f));
   }
 }
 
@@ -969,6 +1013,7 @@ TEST_F(LastingListTest, AfterEachKindOfChangeAKeptListIsOneMadeAfresh) {
        [this](ListedTree&) {
          camera.GetNode().SetPosition({0, 0, -4000});
        },
+
        [this](ListedTree&) {
          camera.SetOrthographic(false);
          camera.SetFarClip(10000);

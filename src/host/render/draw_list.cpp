@@ -92,6 +92,61 @@ bool AreOutside(std::span<const Vertex> vertices, const Rect& clip) {
   return left || right || below || above;
 }
 
+void LeftOutReach::Note(std::span<const Vertex> shape, const Rect& clip) {
+  // As much to spare as a moved shape is given (`SeenIn`), for the rounding of the move.
+  constexpr float kSpare = 1e-5f;
+  std::array<float, 4> most{kNone, kNone, kNone, kNone};
+  for (const Vertex& vertex : shape) {
+    const glm::vec4& at = vertex.position;
+    if (!(at.w > 0)) {
+      unknown = true;
+      return;
+    }
+    most[0] = std::max(most[0], at.x - (clip.min.x - kSpare) * at.w);
+    most[1] = std::max(most[1], (clip.max.x + kSpare) * at.w - at.x);
+    most[2] = std::max(most[2], at.y - (clip.min.y - kSpare) * at.w);
+    most[3] = std::max(most[3], (clip.max.y + kSpare) * at.w - at.y);
+  }
+  // Noted beside the side that it lies furthest beyond; one that lies beyond none by the spare stops any move.
+  const auto side = std::size_t(std::ranges::min_element(most) - most.begin());
+  margins[side] = std::max(margins[side], most[side]);
+}
+
+void LeftOutReach::Join(const LeftOutReach& other) {
+  for (std::size_t side = 0; side < margins.size(); ++side)
+    margins[side] = std::max(margins[side], other.margins[side]);
+  unknown |= other.unknown;
+}
+
+namespace {
+
+/// How much a move changes the margin of a vertex beyond each side of the clip, as `Note` measures it.
+std::array<float, 4> MarginMoves(const glm::vec4& move, const Rect& clip) {
+  constexpr float kSpare = 1e-5f;
+  return {move.x - (clip.min.x - kSpare) * move.w, (clip.max.x + kSpare) * move.w - move.x,
+          move.y - (clip.min.y - kSpare) * move.w, (clip.max.y + kSpare) * move.w - move.y};
+}
+
+}  // namespace
+
+LeftOutReach LeftOutReach::Moved(const glm::vec4& move, const Rect& clip) const {
+  LeftOutReach moved = *this;
+  const std::array<float, 4> by = MarginMoves(move, clip);
+  for (std::size_t side = 0; side < margins.size(); ++side) {
+    if (margins[side] != kNone) moved.margins[side] += by[side];
+  }
+  return moved;
+}
+
+bool LeftOutReach::StaysOutAfter(const glm::vec4& move, const Rect& clip) const {
+  if (unknown) return false;
+  const std::array<float, 4> by = MarginMoves(move, clip);
+  for (std::size_t side = 0; side < margins.size(); ++side) {
+    if (margins[side] != kNone && !(margins[side] + by[side] < 0)) return false;
+  }
+  return true;
+}
+
 void DrawList::Build(Vec2 pixels) {
   // The list before is kept whole, to add from, and this one takes the memory of the one before it.
   std::swap(vertices, verticesBefore);
@@ -153,18 +208,23 @@ void DrawList::PaintTurn(const Layer& layer, const LayerItem& item) {
     again.endVertex = before->endVertex;
     again.endIndex = before->endIndex;
     leftOut += before->leftOut;
+    reach.Join(before->reach);
     turns.push_back(now);
   } else if (!before || !AddMoved(*before, move, toClip)) {
     AddAgain();
     const auto firstVertex = std::uint32_t(vertices.size());
     const auto firstIndex = std::uint32_t(indices.size());
     const std::uint64_t leftOutBefore = leftOut;
+    const LeftOutReach reachBefore = TakeReach();
+    const bool readsScaleBefore = std::exchange(readsScale, false);
     // One that failed is painted again the next time, as it may not fail then.
     if (Paint(*this, item, worldToClip, PassOf(item.turn)) && item.paintsAlike) {
       turns.push_back({item.drawable, item.turn, item.backdrop, depth, item.alpha, item.clip, toClip, firstVertex,
                        std::uint32_t(vertices.size()), firstIndex, std::uint32_t(indices.size()),
-                       leftOut - leftOutBefore});
+                       leftOut - leftOutBefore, reach, readsScale});
     }
+    reach.Join(reachBefore);
+    readsScale |= readsScaleBefore;
   }
   if (item.turn == LayerItem::Turn::BeginMask) ++current.maskDepth;
   if (item.turn == LayerItem::Turn::EndMask) --current.maskDepth;
@@ -198,13 +258,16 @@ const DrawList::Turn* DrawList::SameTurnBefore(const LayerItem& item, const glm:
                      before.backdrop == item.backdrop && before.alpha == item.alpha && before.clip == item.clip;
   if (!alike || PartsChangedUnder(before)) return nullptr;
   if (before.toClip == toClip) return &before;
-  // Moved within clip space, as a page's glide or a list's scrolling moves it, at the same depth under a perspective,
-  // it paints what it painted there moved, as each kind that paints alike keeps what it painted and adds it moved. Not
-  // where that had left something out beyond the clip, which the move might bring in.
+  // Moved within clip space, as a page's glide or a list's scrolling moves it, or a perspective camera's glide, it
+  // paints what it painted there moved, as each kind that paints alike keeps what it painted and adds it moved: every
+  // vertex is moved alike, as each was made from a point with a w of 1. In depth too (a change of w, as when a
+  // perspective camera comes nearer), where what it painted did not depend on how large it paints. Not where that had
+  // left something out beyond the clip that the move might bring in.
   const glm::mat4& was = before.toClip;
   move = toClip[3] - was[3];
-  const bool moved = !item.backdrop && before.leftOut == 0 && move.w == 0 && was[0] == toClip[0] &&
-                     was[1] == toClip[1] && was[2] == toClip[2];
+  const bool moved = !item.backdrop && (move.w == 0 || !before.readsScale) && was[0] == toClip[0] &&
+                     was[1] == toClip[1] && was[2] == toClip[2] &&
+                     (before.leftOut == 0 || before.reach.StaysOutAfter(move, before.clip));
   return moved ? &before : nullptr;
 }
 
@@ -227,15 +290,18 @@ bool DrawList::AddMoved(const Turn& before, const glm::vec4& move, const glm::ma
   AddAgain();
   // Its batches are no copies of those before, as their triangles lie elsewhere.
   if (origins.size() > mark.batches) origins.resize(mark.batches);
-  // Where each corner lies inside the clip, so do the shapes, and painting them again leaves none out.
   for (auto vertex = vertices.begin() + std::ptrdiff_t(mark.vertices); vertex != vertices.end(); ++vertex) {
     vertex->position += move;
-    if (SeenIn({&*vertex, 1}, before.clip) != Seen::Inside) {
-      TakeBack(mark);
-      return false;
-    }
   }
+  if (!ShowsAllIn(mark, before.clip)) {
+    TakeBack(mark);
+    return false;
+  }
+  // What it had left out, still beyond the clip, it leaves out again.
+  leftOut += before.leftOut;
   Turn now = before;
+  now.reach = before.reach.Moved(move, before.clip);
+  reach.Join(now.reach);
   now.toClip = toClip;
   now.firstVertex = std::uint32_t(mark.vertices);
   now.endVertex = std::uint32_t(vertices.size());
@@ -243,6 +309,29 @@ bool DrawList::AddMoved(const Turn& before, const glm::vec4& move, const glm::ma
   now.endIndex = std::uint32_t(indices.size());
   turns.push_back(now);
   return true;
+}
+
+bool DrawList::ShowsAllIn(const Mark& mark, const Rect& clip) const {
+  // Shapes as painters make them, each a fan of triangles around its first vertex after the last shape's, are told
+  // apart, so that one across an edge of the clip, which painting keeps, is kept.
+  auto next = std::uint32_t(mark.vertices);
+  for (std::size_t at = mark.indices; at < indices.size();) {
+    const std::uint32_t first = indices[at];
+    if (first != next) break;
+    std::uint32_t last = first + 1;
+    while (at + 2 < indices.size() && indices[at] == first && indices[at + 1] == last && indices[at + 2] == last + 1) {
+      ++last;
+      at += 3;
+    }
+    if (last == first + 1) break;
+    if (SeenIn(std::span(vertices).subspan(first, last - first + 1), clip) != Seen::Inside) return false;
+    next = last + 1;
+  }
+  if (next == vertices.size()) return true;
+  // Otherwise, where each corner lies inside the clip, so do the shapes, and painting them again leaves none out.
+  return std::ranges::all_of(std::span(vertices).subspan(mark.vertices), [&](const Vertex& vertex) {
+    return SeenIn({&vertex, 1}, clip) == Seen::Inside;
+  });
 }
 
 void DrawList::AddAgain() {
@@ -342,6 +431,7 @@ bool DrawList::AppendShapes(const ListPiece& piece, const glm::vec4& move, const
   // Each shape's triangles lie in one run, so the runs are taken up shape by shape; a batch is begun only for a shape
   // that is added, as a painter begins one.
   const Mark mark = Here();
+  const LeftOutReach reachBefore = reach;
   std::uint64_t shapesLeftOut = 0;
   auto run = piece.runs.begin();
   std::uint32_t runLeft = run == piece.runs.end() ? 0 : run->indexCount;
@@ -351,6 +441,7 @@ bool DrawList::AppendShapes(const ListPiece& piece, const glm::vec4& move, const
     const std::uint32_t triangles = count - 2;
     if (run == piece.runs.end() || runLeft < 3 * triangles) {
       TakeBack(mark);
+      reach = reachBefore;
       return false;
     }
     runLeft -= 3 * triangles;
@@ -365,9 +456,11 @@ bool DrawList::AppendShapes(const ListPiece& piece, const glm::vec4& move, const
     const Seen seen = unmoved ? (AreOutside(shape, clip) ? Seen::Outside : Seen::Inside) : SeenIn(shape, clip);
     if (seen == Seen::Unsure || (seen == Seen::Outside && !piece.whole)) {
       TakeBack(mark);
+      reach = reachBefore;
       return false;
     }
     if (seen == Seen::Outside) {
+      reach.Note(shape, clip);
       vertices.resize(at);
       ++shapesLeftOut;
       continue;

@@ -1,6 +1,7 @@
 // A frame as triangles, ready for the renderer. Making it needs no OpenGL.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <glm/mat4x4.hpp>
 #include <glm/vec4.hpp>
@@ -73,6 +74,25 @@ struct ListPiece {
 /// shape out.
 bool AreOutside(std::span<const Vertex> vertices, const Rect& clip);
 
+/// How near to its clip came the shapes that painting left out beyond it, so that a move of what was painted tells
+/// whether painting it there would leave the same out: for each side of the clip (left, right, below, above), the
+/// largest margin by which a vertex of a shape left out beyond that side lies inside it, with a little to spare, in
+/// clip space times w, so negative while all lie beyond it.
+struct LeftOutReach {
+  static constexpr float kNone = -3.4e38f;
+
+  std::array<float, 4> margins{kNone, kNone, kNone, kNone};
+  /// Set where something was left out that is not noted, such as a text that could not be seen at all.
+  bool unknown = false;
+
+  void Note(std::span<const Vertex> shape, const Rect& clip);
+  void Join(const LeftOutReach& other);
+  /// The same for all of it moved within clip space, w too, for the clip that it was noted with.
+  LeftOutReach Moved(const glm::vec4& move, const Rect& clip) const;
+  /// Whether every shape noted, so moved, still lies beyond its side.
+  bool StaysOutAfter(const glm::vec4& move, const Rect& clip) const;
+};
+
 /// It is good until the scene changes. Keep one from frame to frame, and it keeps its memory.
 struct DrawList {
   /// How far a list has come, to take out what is added after it.
@@ -101,6 +121,8 @@ struct DrawList {
   bool AppendMoved(const ListPiece& piece, const PaintSetting& from, const PaintSetting& to);
   /// Takes out what was added since the mark.
   void TakeBack(const Mark& mark);
+  /// What `reach` noted since the last time, which it then forgets.
+  LeftOutReach TakeReach() { return std::exchange(reach, {}); }
 
   /// Tells the lists apart, and one build of a list from the next: what this one was built as, and what it was the
   /// time before.
@@ -121,6 +143,12 @@ struct DrawList {
   std::vector<Layer> layers;
   /// Counts the shapes and drawings that painters left out for lying beyond their clip.
   std::uint64_t leftOut = 0;
+  /// Where those left out lay, since it was last taken (`TakeReach`).
+  LeftOutReach reach;
+  /// Set where what painters made depended on how large they paint (`Painter::PixelsPerUnit`), as a text's letters do,
+  /// which a move in depth changes. Whether a picture is painted in cells is kept while it is moved, as `KeptPiece`
+  /// keeps it: the cells only leave out its clear parts.
+  bool readsScale = false;
   /// While set, painters leave out nothing for lying beyond the clip.
   bool keepsAll = false;
 
@@ -137,6 +165,8 @@ struct DrawList {
     std::uint32_t firstVertex, endVertex;
     std::uint32_t firstIndex, endIndex;
     std::uint64_t leftOut;
+    LeftOutReach reach;
+    bool readsScale;
   };
   /// A stretch of the last list that is to be added again as it was.
   struct Again {
@@ -156,6 +186,9 @@ struct DrawList {
   bool AddMoved(const Turn& before, const glm::vec4& move, const glm::mat4& toClip);
   /// Whether the painted parts of a picture that a turn of the last list painted with may have changed since.
   bool PartsChangedUnder(const Turn& before) const;
+  /// Whether every shape added since the mark shows inside the clip, and none so near its edge that rounding could
+  /// decide otherwise, so that painting them there would leave none out.
+  bool ShowsAllIn(const Mark& mark, const Rect& clip) const;
   void AppendIndices(const ListPiece& piece, std::uint32_t firstVertex);
   bool AppendShapes(const ListPiece& piece, const glm::vec4& move, const Rect& clip);
 
@@ -219,6 +252,7 @@ class KeptPiece {
       if (setting == painted) {
         // It leaves out again what it left out there, which a list that adds its turn moved must know of.
         list.leftOut += leftOutThere;
+        list.reach.Join(reachThere);
         return list.Append(piece.whole ? shown : piece);
       }
       if ((piece.whole || nothingLeftOut) && list.AppendMoved(piece, painted, setting)) return;
@@ -231,10 +265,13 @@ class KeptPiece {
     const DrawList::Mark before = list.Here();
     if (paintsWhole && PaintWhole(list, setting, before, paint)) return;
     const std::uint64_t leftOutBefore = list.leftOut;
+    const LeftOutReach reachBefore = list.TakeReach();
     paint();
     list.CopySince(before, piece);
     painted = setting;
     leftOutThere = list.leftOut - leftOutBefore;
+    reachThere = list.reach;
+    list.reach.Join(reachBefore);
     nothingLeftOut = leftOutThere == 0;
     kept = true;
   }
@@ -256,7 +293,11 @@ class KeptPiece {
     // Its shapes, left where they are, are left out beyond the clip as painting them would.
     piece.whole = !piece.shapes.empty() || piece.vertices.empty();
     const std::uint64_t leftOutBefore = list.leftOut;
-    if (piece.whole && list.AppendMoved(piece, setting, setting)) {
+    const LeftOutReach reachBefore = list.TakeReach();
+    const bool added = piece.whole && list.AppendMoved(piece, setting, setting);
+    reachThere = list.reach;
+    list.reach.Join(reachBefore);
+    if (added) {
       leftOutThere = list.leftOut - leftOutBefore;
       // What it added where it was, to be added again as it is while that stays so.
       list.CopySince(before, shown);
@@ -272,8 +313,9 @@ class KeptPiece {
   /// For a whole piece, the part of it that shows with the setting it was painted with.
   ListPiece shown;
   PaintSetting painted;
-  /// How much adding it with the setting it was painted with leaves out for lying beyond the clip.
+  /// How much adding it with the setting it was painted with leaves out for lying beyond the clip, and where.
   std::uint64_t leftOutThere = 0;
+  LeftOutReach reachThere;
   bool kept = false;
   bool nothingLeftOut = false;
 };

@@ -96,6 +96,7 @@ void Painter::Polygon(const Texture* texture, std::span<const Corner> corners, C
     list.vertices.push_back({toClip * glm::vec4(corner.position, 1), {corner.uv.x, 1 - corner.uv.y}, color});
   }
   if (!list.keepsAll && AreOutside(std::span(list.vertices).subspan(first), state.clip)) {
+    list.reach.Note(std::span(list.vertices).subspan(first), state.clip);
     list.vertices.resize(first);
     ++list.leftOut;
   } else {
@@ -106,11 +107,15 @@ void Painter::Polygon(const Texture* texture, std::span<const Corner> corners, C
 bool Painter::CanSee(const Rect& bounds) const {
   const bool seen = list.keepsAll || Overlap(ProjectBox(toClip, bounds), list.current.clip);
   // What is not painted as it cannot be seen here might be seen elsewhere.
-  if (!seen) ++list.leftOut;
+  if (!seen) {
+    ++list.leftOut;
+    list.reach.unknown = true;
+  }
   return seen;
 }
 
 float Painter::PixelsPerUnit() const {
+  list.readsScale = true;
   const auto along = [&](int axis) { return glm::length(Vec2(toClip[axis]) * list.pictureSize / 2.f); };
   return std::max(along(0), along(1)) / toClip[3].w;
 }
