@@ -237,15 +237,18 @@ TEST_F(LongDayRun, NodesRoutinesAndMemoryDoNotGrow) {
 }
 
 // Drawn as the game draws, each bout also sets aside the menus' pictures and the end screen takes them back: what the
-// renderer holds in the heap must not grow from one bout to the next either. Filling pixels is most of its time, so it
-// draws a small screen of the usual shape.
+// renderer holds in the heap must not grow from one bout to the next either. It draws at the size players use, where
+// pictures keep more of their levels than on a small screen, so what a picture leaves behind when it is set aside and
+// taken back weighs as it does for them. The store keeps each icon that a chest or the shop shows for the first time
+// for as long as the dojo's lists hold it, a few a round at first and fewer later, so the morning comes after two
+// rounds; the bouts cost far more than the pixels, so the size costs little time.
 TEST_F(LongDayRun, DrawnPicturesDoNotGrow) {
   // The sanitizers keep a heap of their own, which the census cannot count: there it would check only what the day
   // without drawing does.
   if (mallinfo2().uordblks + mallinfo2().hblkhd == 0) GTEST_SKIP() << "the heap is not counted under the sanitizers";
-  screenSize = Vec2(270, 480);
+  screenSize = Vec2(540, 960);
   Start(/*drawn=*/true);
-  PlayADay(RunSize("QUILLMAR_LONG_DAY_DRAWN", 8));
+  PlayADay(RunSize("QUILLMAR_LONG_DAY_DRAWN", 16));
 }
 
 }  // namespace
