@@ -240,8 +240,9 @@ TEST_F(LongDayRun, NodesRoutinesAndMemoryDoNotGrow) {
 // renderer holds in the heap must not grow from one bout to the next either. It draws at the size players use, where
 // pictures keep more of their levels than on a small screen, so what a picture leaves behind when it is set aside and
 // taken back weighs as it does for them. The store keeps each icon that a chest or the shop shows for the first time
-// for as long as the dojo's lists hold it, a few a round at first and fewer later, so the morning comes after two
-// rounds; the bouts cost far more than the pixels, so the size costs little time.
+// for as long as something holds that picture: a few new ones a round at first, fewer later, as the collection is
+// finite. So the day is long enough that its morning, half way, comes after two rounds. The bouts, not the pixels,
+// take most of its time, so the larger screen costs little.
 TEST_F(LongDayRun, DrawnPicturesDoNotGrow) {
   // The sanitizers keep a heap of their own, which the census cannot count: there it would check only what the day
   // without drawing does.
