@@ -244,7 +244,7 @@ TEST_F(LongDayRun, NodesRoutinesAndMemoryDoNotGrow) {
 // taken back weighs as it does for them. The store keeps each icon that a chest or the shop shows for the first time
 // for as long as something holds that picture: a few new ones a round at first, fewer later, as the collection is
 // finite. So its morning comes after three quarters of the day, three rounds of its sixteen bouts, once they have
-// mostly been shown. The bouts, not the pixels, take most of its time, so the larger screen costs little.
+// mostly been shown. Filling pixels is most of its time: a round here costs about three times one at 270 x 480.
 TEST_F(LongDayRun, DrawnPicturesDoNotGrow) {
   // The sanitizers keep a heap of their own, which the census cannot count: there it would check only what the day
   // without drawing does.
