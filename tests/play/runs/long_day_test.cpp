@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <cstdio>
+#include <optional>
 
 #include "domain/domain_cache.h"
 #include "domain/player/player.h"
@@ -70,9 +71,10 @@ class LongDayRun : public TournamentTest {
     UntilMainMenu();
   }
 
-  /// Plays so many bouts, and checks that the second half of them left no more behind than the first had.
-  void PlayADay(int bouts) {
-    PlayUntil(std::min(20, bouts / 2));
+  /// Plays so many bouts, and checks that those after the morning, by default half way or after 20, left no more
+  /// behind than those before had.
+  void PlayADay(int bouts, std::optional<int> morningAt = std::nullopt) {
+    PlayUntil(morningAt.value_or(std::min(20, bouts / 2)));
     const int morningBouts = played;
     Settle();
     const Census morning;
@@ -237,15 +239,20 @@ TEST_F(LongDayRun, NodesRoutinesAndMemoryDoNotGrow) {
 }
 
 // Drawn as the game draws, each bout also sets aside the menus' pictures and the end screen takes them back: what the
-// renderer holds in the heap must not grow from one bout to the next either. Filling pixels is most of its time, so it
-// draws a small screen of the usual shape.
+// renderer holds in the heap must not grow from one bout to the next either. It draws at the size players use, where
+// pictures keep more of their levels than on a small screen, so what a picture leaves behind when it is set aside and
+// taken back weighs as it does for them. The store keeps each icon that a chest or the shop shows for the first time
+// for as long as something holds that picture: a few new ones a round at first, fewer later, as the collection is
+// finite. So its morning comes after three quarters of the day, three rounds of its sixteen bouts, once they have
+// mostly been shown. Filling pixels is most of its time: a round here costs about three times one at 270 x 480.
 TEST_F(LongDayRun, DrawnPicturesDoNotGrow) {
   // The sanitizers keep a heap of their own, which the census cannot count: there it would check only what the day
   // without drawing does.
   if (mallinfo2().uordblks + mallinfo2().hblkhd == 0) GTEST_SKIP() << "the heap is not counted under the sanitizers";
-  screenSize = Vec2(270, 480);
+  screenSize = Vec2(540, 960);
   Start(/*drawn=*/true);
-  PlayADay(RunSize("QUILLMAR_LONG_DAY_DRAWN", 8));
+  const int bouts = RunSize("QUILLMAR_LONG_DAY_DRAWN", 16);
+  PlayADay(bouts, bouts * 3 / 4);
 }
 
 }  // namespace
