@@ -819,6 +819,14 @@ class LastingListTest : public CanvasTest {
       rowLabel.GetNode().Require<RectTransform>().SetSize({300, 90});
     }
 
+    /// A label beside the first box's image, on the same node.
+    void AddSecondDrawable() {
+      Label& two = first.Add<Label>();
+      two.SetFont(label.GetFont());
+      two.SetFontSize(30);
+      two.SetText("Two");
+    }
+
     Node& holder;
     Node& group;
     Node& first;
@@ -912,21 +920,10 @@ TEST_F(LastingListTest, AfterEachKindOfChangeAKeptListIsOneMadeAfresh) {
        [](ListedTree& tree) { tree.second.SetActive(false); }},
       {"a drawable disabled", [](ListedTree& tree) { tree.first.Require<Image>().SetEnabled(false); }},
       // A node's only drawable is noted with the node, so a second one or one of two taken away must tell.
-      {"a second drawable added to a node",
-       [](ListedTree& tree) {
-         Label& label = tree.first.Add<Label>();
-         label.SetFont(tree.label.GetFont());
-         label.SetFontSize(30);
-         label.SetText("Two");
-       }},
+      {"a second drawable added to a node", [](ListedTree& tree) { tree.AddSecondDrawable(); }},
       {"one of a node's two drawables disabled",
        [](ListedTree& tree) { tree.first.Require<Image>().SetEnabled(false); },
-       [](ListedTree& tree) {
-         Label& label = tree.first.Add<Label>();
-         label.SetFont(tree.label.GetFont());
-         label.SetFontSize(30);
-         label.SetText("Two");
-       }},
+       [](ListedTree& tree) { tree.AddSecondDrawable(); }},
       {"a child added",
        [](ListedTree& tree) {
          AddBox(tree.group, {1, 2, 3}, {30, 30});
