@@ -17,8 +17,11 @@
 #include "framework/audio/audio_player.h"
 #include "host/assets/sprite.h"
 #include "host/audio/audio.h"
+#include "host/render/cover.h"
+#include "host/render/draw_list.h"
 #include "host/render/drawable.h"
 #include "host/render/layers.h"
+#include "host/render/screen.h"
 #include "host/ui/image.h"
 #include "items/model/character.h"
 #include "play/tournament_test.h"
@@ -521,6 +524,46 @@ TEST_F(FightFlow, TheVersusScreenCoversTheDecodingOfTheLargePicturesOfTheBoutAnd
     EXPECT_THAT(once, testing::Contains(name));
   }
   EXPECT_FALSE(game->Find("EndScreen"));
+}
+
+TEST_F(FightFlow, TheClosedVersusScreenIsKnownToHideTheBoutSoThatNoFrameWaitsForItsPictures) {
+  Start("red", kFlash);
+  const host::Texture* stage = &*MSpriteCache::Get(Find(kFlash)->getMap() + stage_layers::kSecondPlan);
+  // The batches of the list as it stands, and the first that the renderer cannot prove hidden, as it proves what a
+  // loading screen covers: the pictures of those before it are read while frames go on, not by the frame that lists
+  // them.
+  struct Listed {
+    host::DrawList list;
+    std::size_t firstSeen;
+  };
+  const auto listed = [] {
+    Listed now;
+    now.list.Build(host::screen::Size());
+    now.firstSeen = host::FirstUncovered(now.list, [](const host::Texture&) { return false; });
+    return now;
+  };
+  const auto stageHidden = [&] {
+    const Listed now = listed();
+    const auto found =
+        std::ranges::find(now.list.batches, stage, [](const host::Batch& each) { return each.state.texture; });
+    EXPECT_NE(found, now.list.batches.end()) << "the stage is listed";
+    return std::size_t(found - now.list.batches.begin()) < now.firstSeen;
+  };
+  TapFight(kFlash);
+  game->Until("LoadingScreen");
+  EXPECT_EQ(listed().firstSeen, 0u) << "the menus show beside the closing halves";
+  game->UntilTrue("the bout is built", [] { return SFight::Instance().IsInitialized(); });
+  EXPECT_TRUE(stageHidden());
+
+  // What proves it shows nowhere: the picture is the same without it.
+  const host::Pixels closed = game->Picture();
+  host::Image& cover = game->Get("LoadingScreen/cover").Require<host::Image>();
+  cover.SetEnabled(false);
+  EXPECT_TRUE(game->Picture().colors == closed.colors);
+  cover.SetEnabled(true);
+
+  game->UntilGone("LoadingScreen");
+  EXPECT_FALSE(stageHidden());
 }
 
 TEST_F(FightFlow, TheVersusScreensPicturesAreLetGoOfOnceTheBoutShowsAndAskedBackWithItsEnd) {

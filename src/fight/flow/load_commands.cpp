@@ -119,6 +119,7 @@ Routine PIPELINE_LOAD_FIGHT::iPipeline() {
   PFightVFX::ReadEffectsAhead();
   PPlayerVFX::ReadEffectsAhead();
   co_await WaitSeconds(kCloseSeconds);
+  versus.HideBehind();
   // Closed, the screen hides the menus, so their pictures are let go of before most of the stage is taken in rather
   // than after, and the two are not held at once.
   HideMenus();
@@ -198,6 +199,7 @@ Routine PIPELINE_LOAD_NEXT_MATCH::iPipeline() {
   versus.AnimateShowBackground();
   PreloadFighters(*ai);
   co_await WaitSeconds(kCloseSeconds);
+  versus.HideBehind();
 
   MAudioPlayer::Play(CONSTANTS_SOUNDS::LOADFIGHT);
   co_await WaitSeconds(0.7f);

@@ -64,6 +64,10 @@ SLoadingScreen& SLoadingScreen::SetSharedData(Ref<Tournament> newTournament) {
 void SLoadingScreen::Compose() {
   const Ref<Player> player = MDomainCache::player;
   blocker = New<PBlocker>(MFactory::NULL_WORLD(root))->Render().SetName("blocker").SetDarkness(0);
+  // Shown only while the halves hide all behind them, under them and in the clip of the fighters, so that it shows
+  // nowhere: not over the halves' bands beside the design's screen either, which lie on a layer beneath.
+  cover = MFactory::CreateMImage(root, nullptr, "cover", 0, 0, 1);
+  cover->SetSize(host::screen::kDesignSize.x, host::screen::kDesignSize.y).SetColor(0, 0, 0, 255).DisableImage();
 
   bgL =
       MFactory::CreateMImage(root, MSpriteCache::Get("Loading_Scene_Bg_Player_L"), "imageBlue", 0, 0, kBackgroundScale);
@@ -109,11 +113,17 @@ SLoadingScreen& SLoadingScreen::RefreshPlayerR() {
 
 SLoadingScreen& SLoadingScreen::AnimateShowBackground() {
   for (const Ref<MImage>& half : {bgL, bgR}) half->SetPosition(half->GetPosition().x, 0);
+  cover->DisableImage();
   root->Animations().Play("loadingScreenShow");
   return *this;
 }
 
-void SLoadingScreen::AnimateHideBackground() { root->Animations().Play("loadingScreenHide"); }
+void SLoadingScreen::HideBehind() { cover->GetImage().SetEnabled(true); }
+
+void SLoadingScreen::AnimateHideBackground() {
+  cover->DisableImage();
+  root->Animations().Play("loadingScreenHide");
+}
 
 void SLoadingScreen::AnimateShowPlayers() { root->Animations().Play(kPlayersClip); }
 

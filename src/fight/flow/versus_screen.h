@@ -24,7 +24,13 @@ class SLoadingScreen final : public AMScene<SLoadingScreen> {
   SLoadingScreen& RefreshPlayerL();
   SLoadingScreen& RefreshPlayerR();
 
+  /// The halves close from the sides; until `HideBehind`, what lies behind shows beside them.
   SLoadingScreen& AnimateShowBackground();
+  /// Once the halves have met, and hide all that lies behind the screen until they part: an opaque sheet then lies
+  /// under them, which changes no pixel, so that on a screen of the design's shape the renderer knows what lies behind
+  /// to be hidden and reads its pictures while frames go on, rather than in the frame that first lists them.
+  void HideBehind();
+  /// The halves part, and what lies behind is seen again.
   void AnimateHideBackground();
   void AnimateShowPlayers();
   void AnimateHidePlayers();
@@ -33,6 +39,7 @@ class SLoadingScreen final : public AMScene<SLoadingScreen> {
   void Compose() override;
 
   Ref<PBlocker> blocker;
+  Ref<MImage> cover;
   Ref<MImage> bgL;
   Ref<MImage> bgR;
   Ref<MImage> line;

@@ -116,6 +116,7 @@ Routine PIPELINE_LOAD_FIGHT_EVENT_CHAKRA::iPipeline() {
   versus.SetSharedData(tournament).RefreshPlayerL().Show();
   versus.AnimateShowBackground();
   co_await WaitSeconds(0.3f);
+  versus.HideBehind();
 
   MAudioPlayer::Play(CONSTANTS_SOUNDS::LOADFIGHT);
   // Without an opponent there is no one to put on the stage; the failed call has said why.
