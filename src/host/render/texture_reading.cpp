@@ -257,21 +257,36 @@ std::size_t BytesOf(const std::vector<Pixels>& levels) {
   return bytes;
 }
 
-std::unordered_map<const Texture*, ReadingAhead>& ReadingsAhead() {
-  static std::unordered_map<const Texture*, ReadingAhead> readings;
+background::Workers& Readers() {
+  // As many as the frames used to read side by side, while the machine has them.
+  static background::Workers readers(std::clamp(std::thread::hardware_concurrency(), 2u, 8u), "picture reader");
+  return readers;
+}
+
+void Settle(std::future<TextureStore::Decoding>& decoding) {
+  if (decoding.valid() && decoding.wait_for(std::chrono::seconds(0)) != std::future_status::deferred) decoding.wait();
+}
+
+Ahead::~Ahead() {
+  for (auto& [texture, ahead] : *this) Settle(ahead.decoding);
+}
+
+Ahead& ReadingsAhead() {
+  static Ahead readings;
   return readings;
 }
 
 /// The reading of a picture on a thread: the one started ahead, when it is of the texture as it is now, which holds
 /// every level.
-std::future<TextureStore::Decoding> StartReading(const Texture& texture, TextureStore::Held held) {
-  std::unordered_map<const Texture*, ReadingAhead>& readings = ReadingsAhead();
+std::future<TextureStore::Decoding> StartReading(const Texture& texture, TextureStore::Held held, bool waited) {
+  Ahead& readings = ReadingsAhead();
   if (const auto found = readings.find(&texture); found != readings.end()) {
     ReadingAhead ahead = std::move(found->second);
     readings.erase(found);
     if (ahead.revision == texture.Revision()) return std::move(ahead.decoding);
+    Settle(ahead.decoding);
   }
-  return std::async(std::launch::async, Decode, &texture, held);
+  return Readers().Run([texture = &texture, held] { return Decode(texture, held); }, waited);
 }
 
 /// The levels that a preload takes: all but those larger than the size that the caller gave, which such a picture never
@@ -336,8 +351,8 @@ std::tuple<Vec2, int, std::shared_ptr<const Opacity>> UploadWhole(std::future<Te
 
 /// Of a texture that is preloaded while frames go on. One without mipmaps may change between frames, as a sheet of
 /// letters does, so it is read only when it is taken in, while the frame waits; a picture is read on a thread.
-std::future<TextureStore::Decoding> StartDecoding(const Texture& texture, TextureStore::Held held) {
-  return texture.NeedsMipmaps() ? StartReading(texture, held)
+std::future<TextureStore::Decoding> StartDecoding(const Texture& texture, TextureStore::Held held, bool waited) {
+  return texture.NeedsMipmaps() ? StartReading(texture, held, waited)
                                 : std::async(std::launch::deferred, DecodeWhole, &texture);
 }
 

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/core/background.h"
 #include "host/render/gl_context.h"
 #include "host/render/texture_store.h"
 
@@ -50,6 +51,12 @@ std::size_t DecodingBytes(const Texture& texture);
 
 std::size_t BytesOf(const std::vector<Pixels>& levels);
 
+/// The threads that pictures are read on, made once for the process.
+background::Workers& Readers();
+
+/// Waits for a reading that has begun, so that what it reads may go; one that is only read when it is taken in is not.
+void Settle(std::future<TextureStore::Decoding>& decoding);
+
 /// Readings started ahead, which the first store that loads their texture takes over. Main thread only.
 struct ReadingAhead {
   /// Held, as it is being read.
@@ -58,11 +65,19 @@ struct ReadingAhead {
   std::future<TextureStore::Decoding> decoding;
 };
 
-std::unordered_map<const Texture*, ReadingAhead>& ReadingsAhead();
+/// Its readings that have begun are waited for as it goes.
+struct Ahead : std::unordered_map<const Texture*, ReadingAhead> {
+  Ahead() = default;
+  Ahead(const Ahead&) = delete;
+  ~Ahead();
+};
+
+Ahead& ReadingsAhead();
 
 /// The reading of a picture on a thread: the one started ahead, when it is of the texture as it is now, which holds
-/// every level.
-std::future<TextureStore::Decoding> StartReading(const Texture& texture, TextureStore::Held held = {});
+/// every level. One that a frame `waited` for goes before those read while frames go on.
+std::future<TextureStore::Decoding> StartReading(const Texture& texture, TextureStore::Held held = {},
+                                                 bool waited = false);
 
 /// The levels that a preload takes: all but those larger than the size that the caller gave, which such a picture never
 /// reads; all when it gave none.
@@ -94,7 +109,7 @@ std::tuple<Vec2, int, std::shared_ptr<const Opacity>> UploadWhole(std::future<Te
 
 /// Of a texture that is preloaded while frames go on. One without mipmaps may change between frames, as a sheet of
 /// letters does, so it is read only when it is taken in, while the frame waits; a picture is read on a thread.
-std::future<TextureStore::Decoding> StartDecoding(const Texture& texture, TextureStore::Held held);
+std::future<TextureStore::Decoding> StartDecoding(const Texture& texture, TextureStore::Held held, bool waited = false);
 
 /// Also when it is only read once it is taken in.
 template <typename T>

@@ -12,6 +12,7 @@
 #include <tuple>
 #include <unordered_set>
 
+#include "host/core/scope_exit.h"
 #include "host/render/gl_context.h"
 #include "host/render/mipmaps.h"
 #include "host/render/texture_reading.h"
@@ -103,7 +104,12 @@ TextureStore::TextureStore() {
   mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
 }
 
-TextureStore::~TextureStore() = default;
+TextureStore::~TextureStore() {
+  // The readings on their way read the pictures that the preloads hold, and some the room maker, which go with the
+  // store.
+  for (Preload& preload : preloading) Settle(preload.decoding);
+  for (Abandoned& each : abandoned) Settle(each.decoding);
+}
 
 void TextureStore::MakeRoomWith(std::unique_ptr<GlContext> context) {
   roomMaker = std::make_unique<RoomMaker>(std::move(context));
@@ -161,6 +167,10 @@ std::vector<Ref<const Texture>> TextureStore::Prepare(std::span<const Batch> bat
 
   // A new screen brings many pictures at once, so they are decoded side by side.
   std::deque<std::pair<const Texture*, std::future<Decoding>>> decoding;
+  // Should an upload throw, the readings still on their way end before the pictures that they read may go.
+  const ScopeExit settle([&] {
+    for (auto& each : decoding) Settle(each.second);
+  });
   const auto uploadOldest = [&] {
     Entry& entry = entries.at(decoding.front().first);
     std::tie(entry.size, entry.levels, entry.opacity) =
@@ -180,7 +190,7 @@ std::vector<Ref<const Texture>> TextureStore::Prepare(std::span<const Batch> bat
       // frame up for the whole decoding of a large picture.
       if (!ReadAsDrawn(*preload)) LoadWhole(*preload);
       if (!preload->decoding.valid() && preload->levels->empty()) {
-        preload->decoding = StartDecoding(*texture, {});
+        preload->decoding = StartDecoding(*texture, {}, /*waited=*/true);
         preload->decoded = {};
       }
       preload->needed = true;
@@ -189,7 +199,7 @@ std::vector<Ref<const Texture>> TextureStore::Prepare(std::span<const Batch> bat
     const auto added = entries.emplace(texture, Entry{*texture, texture->Revision(), NewTexture()});
     if (Ref<const Texture> held = added.first->second.source.Lock()) loaded.push_back(std::move(held));
     fits.erase(texture);
-    decoding.emplace_back(texture, StartReading(*texture));
+    decoding.emplace_back(texture, StartReading(*texture, {}, /*waited=*/true));
     if (decoding.size() > std::thread::hardware_concurrency()) uploadOldest();
   }
   while (!decoding.empty()) uploadOldest();
@@ -265,10 +275,15 @@ void TextureStore::ReadAhead(const Ref<const Texture>& texture, std::optional<Ve
   if (!texture->NeedsMipmaps()) return;
   const auto found = ReadingsAhead().find(&*texture);
   if (found != ReadingsAhead().end() && found->second.revision == texture->Revision()) return;
-  ReadingsAhead().insert_or_assign(
-      &*texture, ReadingAhead{texture, texture->Revision(),
-                              drawnAtMost ? std::async(std::launch::async, DecodeToFit, &*texture, *drawnAtMost)
-                                          : std::async(std::launch::async, DecodeWhole, &*texture)});
+  if (found != ReadingsAhead().end()) Settle(found->second.decoding);
+  // The first pictures wait for it.
+  ReadingsAhead().insert_or_assign(&*texture, ReadingAhead{texture, texture->Revision(),
+                                                           Readers().Run(
+                                                               [texture = &*texture, drawnAtMost] {
+                                                                 return drawnAtMost ? DecodeToFit(texture, *drawnAtMost)
+                                                                                    : DecodeWhole(texture);
+                                                               },
+                                                               /*waited=*/true)});
 }
 
 void TextureStore::StartPreloads() {
@@ -296,9 +311,12 @@ void TextureStore::StartPreloads() {
       waiting += bytes;
       MakeRoomAhead(preload);
       preload.readIntoRoom = intoRoom && preload.elsewhere;
-      preload.decoding = preload.readIntoRoom ? std::async(std::launch::async, DecodeIntoRoom, &*preload.source,
-                                                           preload.held, preload.texture, preload.room, &*roomMaker)
-                                              : StartDecoding(*preload.source, preload.held);
+      preload.decoding = preload.readIntoRoom
+                             ? Readers().Run([source = &*preload.source, held = preload.held, room = preload.texture,
+                                              size = preload.room, maker = &*roomMaker] {
+                                 return DecodeIntoRoom(source, held, room, size, maker);
+                               })
+                             : StartDecoding(*preload.source, preload.held);
       preload.decoded = preload.held;
     }
     if (preload.source->NeedsMipmaps()) ++running;
