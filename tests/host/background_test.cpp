@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <chrono>
 #include <future>
+#include <latch>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -11,6 +15,7 @@
 
 namespace {
 
+using host::background::Job;
 using host::background::Workers;
 
 /// Holds a worker busy until it is opened, so that what is given meanwhile queues up.
@@ -23,23 +28,39 @@ struct Gate {
   }
 };
 
+/// Gives `count` workers an action each that holds them until the gate opens, and waits until all of them run.
+std::vector<Job<void>> Busy(Workers& workers, Gate& gate, int count) {
+  std::latch running(count);
+  std::vector<Job<void>> busy;
+  for (int each = 0; each < count; ++each) {
+    busy.push_back(workers.Run([&running, open = gate.open] {
+      running.count_down();
+      open.wait();
+    }));
+  }
+  running.wait();
+  return busy;
+}
+
 TEST(Workers, TakeWhatIsWaitedForFirstThenTheRestInTurn) {
   Workers workers(1, "test worker");
   Gate gate;
-  std::future<void> busy = workers.Run(gate.Wait());
+  const std::vector<Job<void>> busy = Busy(workers, gate, 1);
   std::mutex mutex;
   std::vector<int> order;
-  std::vector<std::future<void>> done;
+  std::latch ran(4);
+  std::vector<Job<void>> done;
   for (const auto& [each, waited] : std::vector<std::pair<int, bool>>{{1, false}, {2, true}, {3, false}, {4, true}}) {
     done.push_back(workers.Run(
         [&, each] {
           const std::scoped_lock lock(mutex);
           order.push_back(each);
+          ran.count_down();
         },
         waited));
   }
   gate.opened.set_value();
-  for (std::future<void>& each : done) each.get();
+  ran.wait();
   EXPECT_THAT(order, testing::ElementsAre(2, 4, 1, 3));
   EXPECT_EQ(workers.Threads(), 1u);
 }
@@ -48,25 +69,93 @@ TEST(Workers, MakeThreadsAsTheyAreBusyUpToTheirNumber) {
   Workers workers(3, "test worker");
   EXPECT_EQ(workers.Threads(), 0u);
   Gate gate;
-  std::vector<std::future<void>> busy;
-  for (int each = 0; each < 6; ++each) busy.push_back(workers.Run(gate.Wait()));
+  std::vector<Job<void>> busy = Busy(workers, gate, 3);
+  for (int each = 0; each < 3; ++each) busy.push_back(workers.Run(gate.Wait()));
   EXPECT_EQ(workers.Threads(), 3u);
   gate.opened.set_value();
-  for (std::future<void>& each : busy) each.get();
+  for (Job<void>& each : busy) each.Get();
   EXPECT_EQ(workers.Threads(), 3u);
+}
+
+// A picture that a frame needs, asked for long before as one of many, must not wait for those queued before it.
+TEST(Workers, RunWhatIsWaitedForOnTheWaitingThreadWhenNoWorkerIsFreeToBeginIt) {
+  Workers workers(2, "test worker");
+  Gate gate;
+  const std::vector<Job<void>> busy = Busy(workers, gate, 2);
+  std::atomic<int> longRan = 0;
+  std::vector<Job<void>> queued;
+  for (int each = 0; each < 3; ++each) {
+    queued.push_back(workers.Run([&longRan, open = gate.open] {
+      open.wait();
+      ++longRan;
+    }));
+  }
+  for (const bool waited : {false, true}) {
+    Job<std::thread::id> needed = workers.Run([] { return std::this_thread::get_id(); }, waited);
+    EXPECT_FALSE(needed.Ready());
+    // On a thread of the test's, so that the gate can still be opened should it wait.
+    std::future<bool> here =
+        std::async(std::launch::async, [&needed] { return needed.Get() == std::this_thread::get_id(); });
+    if (here.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+      ADD_FAILURE() << "It waited behind the queue, waited for: " << waited;
+      gate.opened.set_value();
+      return;
+    }
+    EXPECT_TRUE(here.get()) << waited;
+  }
+  EXPECT_EQ(longRan, 0);
+  gate.opened.set_value();
+  for (Job<void>& each : queued) each.Get();
+  EXPECT_EQ(longRan, 3);
+}
+
+TEST(Workers, LeaveToAFreeWorkerWhatItBeginsAtOnce) {
+  Workers workers(2, "test worker");
+  Gate gate;
+  const std::vector<Job<void>> busy = Busy(workers, gate, 1);
+  Job<std::thread::id> next = workers.Run([] { return std::this_thread::get_id(); });
+  EXPECT_NE(next.Get(), std::this_thread::get_id());
+  gate.opened.set_value();
+}
+
+TEST(Workers, DropWhatIsLetGoOfBeforeItBeginsAndWaitForWhatHasBegun) {
+  Workers workers(1, "test worker");
+  std::atomic<bool> ended = false;
+  std::promise<void> running;
+  std::optional<Job<void>> begun = workers.Run([&, started = &running] {
+    started->set_value();
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ended = true;
+  });
+  running.get_future().wait();
+  std::atomic<int> ran = 0;
+  for (const bool deferred : {false, true}) {
+    const auto count = [&ran] { ++ran; };
+    Job<void> dropped = deferred ? Job<void>::Deferred(count) : workers.Run(count);
+    if (deferred) {
+      EXPECT_TRUE(dropped.Ready()) << "it is read by whoever takes it";
+    }
+  }
+  begun.reset();
+  EXPECT_TRUE(ended) << "letting go of it waited for it";
+  workers.Run([] {}).Get();
+  EXPECT_EQ(ran, 0);
+
+  Job<std::thread::id> deferred = Job<std::thread::id>::Deferred([] { return std::this_thread::get_id(); });
+  EXPECT_EQ(deferred.Get(), std::this_thread::get_id());
 }
 
 TEST(Workers, KeepAFailureForTheirCallerAndGoOn) {
   Workers workers(1, "test worker");
-  std::future<int> failed = workers.Run([]() -> int { throw std::runtime_error("unreadable"); });
-  EXPECT_THROW(failed.get(), std::runtime_error);
-  EXPECT_EQ(workers.Run([] { return 7; }).get(), 7);
+  Job<int> failed = workers.Run([]() -> int { throw std::runtime_error("unreadable"); });
+  EXPECT_THROW(failed.Get(), std::runtime_error);
+  EXPECT_EQ(workers.Run([] { return 7; }).Get(), 7);
 }
 
 TEST(Workers, AsTheyGoFinishWhatHasBegunAndDropTheRest) {
   Gate gate;
-  std::future<void> begun;
-  std::future<int> notBegun;
+  Job<void> begun;
+  Job<int> notBegun;
   std::promise<void> running;
   std::thread opener;
   {
@@ -84,9 +173,9 @@ TEST(Workers, AsTheyGoFinishWhatHasBegunAndDropTheRest) {
     });
   }
   opener.join();
-  EXPECT_NO_THROW(begun.get());
+  EXPECT_NO_THROW(begun.Get());
   try {
-    notBegun.get();
+    notBegun.Get();
     ADD_FAILURE() << "An action that had not begun ran";
   } catch (const std::future_error& error) {
     EXPECT_EQ(error.code(), std::future_errc::broken_promise);
@@ -97,24 +186,16 @@ TEST(Workers, GoOnInAChildProcessWithWhatWasNotBegun) {
   Workers workers(2, "test worker");
   // Both threads are busy as the process forks, and one action waits for them.
   Gate gate;
-  std::promise<void> running[2];
-  std::future<void> busy[2];
-  for (int each = 0; each < 2; ++each) {
-    busy[each] = workers.Run([&running, each, open = gate.open] {
-      running[each].set_value();
-      open.wait();
-    });
-  }
-  for (std::promise<void>& each : running) each.get_future().wait();
-  std::future<int> queued = workers.Run([] { return 2; });
+  const std::vector<Job<void>> busy = Busy(workers, gate, 2);
+  Job<int> queued = workers.Run([] { return 2; });
   InOwnProcess([&] {
     EXPECT_EQ(workers.Threads(), 0u);
-    std::future<int> fresh = workers.Run([] { return 3; });
-    EXPECT_EQ(fresh.get(), 3);
-    EXPECT_EQ(queued.get(), 2);
+    Job<int> fresh = workers.Run([] { return 3; });
+    EXPECT_EQ(fresh.Get(), 3);
+    EXPECT_EQ(queued.Get(), 2);
   });
   gate.opened.set_value();
-  EXPECT_EQ(queued.get(), 2);
+  EXPECT_EQ(queued.Get(), 2);
 }
 
 }  // namespace

@@ -3,15 +3,52 @@
 #include <pthread.h>
 
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
 #include <list>
+#include <mutex>
+#include <new>
+#include <thread>
+#include <vector>
 
 #include "host/core/log.h"
 
 namespace host::background {
+
+/// The actions not yet taken, those waited for first, and the threads that take them.
+struct Workers::Queue {
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::deque<std::shared_ptr<Claim>> waited;
+  std::deque<std::shared_ptr<Claim>> others;
+  std::vector<std::thread> threads;
+  /// Threads that are not running an action, those woken for one and not yet there among them.
+  std::size_t idle = 0;
+  bool stopping = false;
+
+  /// Of a queued action, how many are to be taken before it; none when it is not queued.
+  std::optional<std::size_t> Before(const Claim& claim) const {
+    std::size_t before = 0;
+    for (const auto* each : {&waited, &others}) {
+      for (const std::shared_ptr<Claim>& queued : *each) {
+        if (&*queued == &claim) return before;
+        ++before;
+      }
+    }
+    return std::nullopt;
+  }
+
+  void Forget(const Claim& claim) {
+    for (auto* each : {&waited, &others}) {
+      std::erase_if(*each, [&](const std::shared_ptr<Claim>& queued) { return &*queued == &claim; });
+    }
+  }
+};
+
 namespace {
 
-struct Job {
-  explicit Job(std::function<void()> work)
+struct Started {
+  explicit Started(std::function<void()> work)
       : action(std::move(work)), thread([this] { Guarded("Background action", action); }) {}
 
   std::function<void()> action;
@@ -19,7 +56,7 @@ struct Job {
   std::jthread thread;
 };
 
-std::list<Job> jobs;
+std::list<Started> started;
 
 /// Every set of workers that lives, for the handlers around `fork`, which are registered once.
 std::mutex& AllMutex() {
@@ -33,12 +70,12 @@ std::vector<Workers*>& All() {
 
 }  // namespace
 
-void Start(std::function<void()> action) { jobs.emplace_back(std::move(action)); }
+void Start(std::function<void()> action) { started.emplace_back(std::move(action)); }
 
-void JoinAll() { jobs.clear(); }
+void JoinAll() { started.clear(); }
 
 Workers::Workers(std::size_t most, const char* name)
-    : most(std::max<std::size_t>(most, 1)), name(name), state(new State) {
+    : most(std::max<std::size_t>(most, 1)), name(name), queue(std::make_shared<Queue>()) {
   static const bool registered = [] {
     pthread_atfork(BeforeFork, AfterForkInParent, AfterForkInChild);
     return true;
@@ -53,80 +90,102 @@ Workers::~Workers() {
     const std::scoped_lock lock(AllMutex());
     std::erase(All(), this);
   }
-  std::deque<std::function<void()>> dropped;
+  std::vector<std::shared_ptr<Claim>> dropped;
   {
-    const std::scoped_lock lock(state->mutex);
-    state->stopping = true;
-    dropped.swap(state->waited);
-    dropped.insert(dropped.end(), std::make_move_iterator(state->others.begin()),
-                   std::make_move_iterator(state->others.end()));
-    state->others.clear();
-  }
-  state->changed.notify_all();
-  for (std::thread& thread : state->threads) thread.join();
-  // Here, so that what the dropped actions hold goes on this thread.
-  dropped.clear();
-  delete state;
-}
-
-void Workers::Post(std::function<void()> action, bool waited) {
-  {
-    const std::scoped_lock lock(state->mutex);
-    (waited ? state->waited : state->others).push_back(std::move(action));
-    const std::size_t queued = state->waited.size() + state->others.size();
-    if (queued > state->idle && state->threads.size() < most) {
-      state->threads.emplace_back(Work, state, name);
-      // Counted now, so that the next action does not make another thread for this one's sake.
-      ++state->idle;
+    const std::scoped_lock lock(queue->mutex);
+    queue->stopping = true;
+    for (auto* each : {&queue->waited, &queue->others}) {
+      for (std::shared_ptr<Claim>& claim : *each) {
+        if (claim->Take()) dropped.push_back(std::move(claim));
+      }
+      each->clear();
     }
   }
-  state->changed.notify_one();
+  queue->changed.notify_all();
+  for (std::thread& thread : queue->threads) thread.join();
+  queue->threads.clear();
+  // Here, so that what the dropped actions hold goes on this thread; their results then tell of a broken promise.
+  for (const std::shared_ptr<Claim>& claim : dropped) claim->run = nullptr;
+}
+
+void Workers::Post(const std::shared_ptr<Claim>& claim, bool waited) {
+  {
+    const std::scoped_lock lock(queue->mutex);
+    (waited ? queue->waited : queue->others).push_back(claim);
+    const std::size_t queued = queue->waited.size() + queue->others.size();
+    if (queued > queue->idle && queue->threads.size() < most) {
+      queue->threads.emplace_back(Work, queue, name);
+      // Counted now, so that the next action does not make another thread for this one's sake.
+      ++queue->idle;
+    }
+  }
+  queue->changed.notify_one();
+}
+
+bool Workers::TakeUnlessSoon(Queue& queue, Claim& claim) {
+  const std::scoped_lock lock(queue.mutex);
+  const std::optional<std::size_t> before = queue.Before(claim);
+  // A free worker takes the first actions at once, which is no later than this thread could begin it.
+  if (before && *before < queue.idle) return false;
+  if (!claim.Take()) return false;
+  queue.Forget(claim);
+  return true;
+}
+
+bool Workers::Withdraw(Queue& queue, Claim& claim) {
+  const std::scoped_lock lock(queue.mutex);
+  if (!claim.Take()) return false;
+  queue.Forget(claim);
+  return true;
 }
 
 std::size_t Workers::Threads() const {
-  const std::scoped_lock lock(state->mutex);
-  return state->threads.size();
+  const std::scoped_lock lock(queue->mutex);
+  return queue->threads.size();
 }
 
-void Workers::Work(State* state, const char* name) {
+void Workers::Work(std::shared_ptr<Queue> queue, const char* name) {
   pthread_setname_np(pthread_self(), name);
-  std::unique_lock lock(state->mutex);
+  std::unique_lock lock(queue->mutex);
   while (true) {
-    state->changed.wait(lock, [&] { return state->stopping || !state->waited.empty() || !state->others.empty(); });
-    if (state->stopping) break;
-    std::deque<std::function<void()>>& from = state->waited.empty() ? state->others : state->waited;
-    std::function<void()> action = std::move(from.front());
+    queue->changed.wait(lock, [&] { return queue->stopping || !queue->waited.empty() || !queue->others.empty(); });
+    if (queue->stopping) break;
+    std::deque<std::shared_ptr<Claim>>& from = queue->waited.empty() ? queue->others : queue->waited;
+    const std::shared_ptr<Claim> claim = std::move(from.front());
     from.pop_front();
-    --state->idle;
+    // Whoever else takes an action takes it out of the queue too, under the lock.
+    if (!claim->Take()) continue;
+    --queue->idle;
     lock.unlock();
-    Guarded("Background work", action);
-    action = nullptr;
+    Guarded("Background work", claim->run);
+    claim->run = nullptr;
     lock.lock();
-    ++state->idle;
+    ++queue->idle;
   }
 }
 
 // Every lock is held across the fork, so that the child's copies are in a known state.
 void Workers::BeforeFork() {
   AllMutex().lock();
-  for (Workers* workers : All()) workers->state->mutex.lock();
+  for (Workers* workers : All()) workers->queue->mutex.lock();
 }
 
 void Workers::AfterForkInParent() {
-  for (Workers* workers : All()) workers->state->mutex.unlock();
+  for (Workers* workers : All()) workers->queue->mutex.unlock();
   AllMutex().unlock();
 }
 
 void Workers::AfterForkInChild() {
   for (Workers* workers : All()) {
-    State* old = workers->state;
-    auto* fresh = new State;
-    fresh->waited = std::move(old->waited);
-    fresh->others = std::move(old->others);
-    workers->state = fresh;
-    // The old state is left as it is: its threads are not in this process, and its waiters may never leave.
+    Queue& queue = *workers->queue;
+    // Locked before the fork by this very thread, the only one the child has. The parent's threads are not in this
+    // process: their waits on the old condition are forgotten with it, and they are let go of without being joined.
+    queue.mutex.unlock();
+    new (&queue.changed) std::condition_variable;
+    new (&queue.threads) std::vector<std::thread>;
+    queue.idle = 0;
+    // The actions that they had begun never end here.
   }
-  // Locked before the fork by this very thread, the only one the child has.
   AllMutex().unlock();
 }
 

@@ -263,28 +263,19 @@ background::Workers& Readers() {
   return readers;
 }
 
-void Settle(std::future<TextureStore::Decoding>& decoding) {
-  if (decoding.valid() && decoding.wait_for(std::chrono::seconds(0)) != std::future_status::deferred) decoding.wait();
-}
-
-Ahead::~Ahead() {
-  for (auto& [texture, ahead] : *this) Settle(ahead.decoding);
-}
-
-Ahead& ReadingsAhead() {
-  static Ahead readings;
+std::unordered_map<const Texture*, ReadingAhead>& ReadingsAhead() {
+  static std::unordered_map<const Texture*, ReadingAhead> readings;
   return readings;
 }
 
 /// The reading of a picture on a thread: the one started ahead, when it is of the texture as it is now, which holds
 /// every level.
-std::future<TextureStore::Decoding> StartReading(const Texture& texture, TextureStore::Held held, bool waited) {
-  Ahead& readings = ReadingsAhead();
+TextureStore::Reading StartReading(const Texture& texture, TextureStore::Held held, bool waited) {
+  std::unordered_map<const Texture*, ReadingAhead>& readings = ReadingsAhead();
   if (const auto found = readings.find(&texture); found != readings.end()) {
     ReadingAhead ahead = std::move(found->second);
     readings.erase(found);
     if (ahead.revision == texture.Revision()) return std::move(ahead.decoding);
-    Settle(ahead.decoding);
   }
   return Readers().Run([texture = &texture, held] { return Decode(texture, held); }, waited);
 }
@@ -308,9 +299,9 @@ TextureStore::Held Joined(TextureStore::Held one, TextureStore::Held other) {
 TextureStore::Decoding Nothing() { return {{{1, 1, {Color{0, 0, 0, 0}}}}, {}, {}}; }
 
 /// None when the picture cannot be read, which is logged.
-std::optional<TextureStore::Decoding> Decoded(std::future<TextureStore::Decoding>& decoding) {
+std::optional<TextureStore::Decoding> Decoded(TextureStore::Reading& decoding) {
   std::optional<TextureStore::Decoding> decoded;
-  Guarded("Loading a picture", [&] { decoded = decoding.get(); });
+  Guarded("Loading a picture", [&] { decoded = decoding.Get(); });
   return decoded;
 }
 
@@ -335,7 +326,7 @@ void UploadRows(int level, const Pixels& pixels, int top, int rows) {
 
 /// Into `texture`, by an upload added to `uploads`. Gives the size of the picture itself, how many levels it has, and
 /// where it is opaque.
-std::tuple<Vec2, int, std::shared_ptr<const Opacity>> UploadWhole(std::future<TextureStore::Decoding> decoding,
+std::tuple<Vec2, int, std::shared_ptr<const Opacity>> UploadWhole(TextureStore::Reading decoding,
                                                                   const std::shared_ptr<GlTexture>& texture,
                                                                   std::vector<TextureStore::Upload>& uploads) {
   const auto decoded = std::make_shared<TextureStore::Decoding>(Decoded(decoding).value_or(Nothing()));
@@ -351,9 +342,10 @@ std::tuple<Vec2, int, std::shared_ptr<const Opacity>> UploadWhole(std::future<Te
 
 /// Of a texture that is preloaded while frames go on. One without mipmaps may change between frames, as a sheet of
 /// letters does, so it is read only when it is taken in, while the frame waits; a picture is read on a thread.
-std::future<TextureStore::Decoding> StartDecoding(const Texture& texture, TextureStore::Held held, bool waited) {
-  return texture.NeedsMipmaps() ? StartReading(texture, held, waited)
-                                : std::async(std::launch::deferred, DecodeWhole, &texture);
+TextureStore::Reading StartDecoding(const Texture& texture, TextureStore::Held held, bool waited) {
+  return texture.NeedsMipmaps()
+             ? StartReading(texture, held, waited)
+             : TextureStore::Reading::Deferred([texture = &texture] { return DecodeWhole(texture); });
 }
 
 }  // namespace texture_reading

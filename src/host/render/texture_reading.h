@@ -54,30 +54,20 @@ std::size_t BytesOf(const std::vector<Pixels>& levels);
 /// The threads that pictures are read on, made once for the process.
 background::Workers& Readers();
 
-/// Waits for a reading that has begun, so that what it reads may go; one that is only read when it is taken in is not.
-void Settle(std::future<TextureStore::Decoding>& decoding);
-
 /// Readings started ahead, which the first store that loads their texture takes over. Main thread only.
 struct ReadingAhead {
   /// Held, as it is being read.
   Ref<const Texture> source;
   int revision = 0;
-  std::future<TextureStore::Decoding> decoding;
+  /// Last, so that it ends before the picture may go.
+  TextureStore::Reading decoding;
 };
 
-/// Its readings that have begun are waited for as it goes.
-struct Ahead : std::unordered_map<const Texture*, ReadingAhead> {
-  Ahead() = default;
-  Ahead(const Ahead&) = delete;
-  ~Ahead();
-};
-
-Ahead& ReadingsAhead();
+std::unordered_map<const Texture*, ReadingAhead>& ReadingsAhead();
 
 /// The reading of a picture on a thread: the one started ahead, when it is of the texture as it is now, which holds
 /// every level. One that a frame `waited` for goes before those read while frames go on.
-std::future<TextureStore::Decoding> StartReading(const Texture& texture, TextureStore::Held held = {},
-                                                 bool waited = false);
+TextureStore::Reading StartReading(const Texture& texture, TextureStore::Held held = {}, bool waited = false);
 
 /// The levels that a preload takes: all but those larger than the size that the caller gave, which such a picture never
 /// reads; all when it gave none.
@@ -90,7 +80,7 @@ TextureStore::Held Joined(TextureStore::Held one, TextureStore::Held other);
 TextureStore::Decoding Nothing();
 
 /// None when the picture cannot be read, which is logged.
-std::optional<TextureStore::Decoding> Decoded(std::future<TextureStore::Decoding>& decoding);
+std::optional<TextureStore::Decoding> Decoded(TextureStore::Reading& decoding);
 
 /// The levels that are held: from the largest, so many.
 std::pair<std::size_t, std::size_t> HeldLevels(const std::vector<Pixels>& levels, TextureStore::Held held);
@@ -103,19 +93,20 @@ void UploadRows(int level, const Pixels& pixels, int top, int rows);
 
 /// Into `texture`, by an upload added to `uploads`. Gives the size of the picture itself, how many levels it has, and
 /// where it is opaque.
-std::tuple<Vec2, int, std::shared_ptr<const Opacity>> UploadWhole(std::future<TextureStore::Decoding> decoding,
+std::tuple<Vec2, int, std::shared_ptr<const Opacity>> UploadWhole(TextureStore::Reading decoding,
                                                                   const std::shared_ptr<GlTexture>& texture,
                                                                   std::vector<TextureStore::Upload>& uploads);
 
 /// Of a texture that is preloaded while frames go on. One without mipmaps may change between frames, as a sheet of
 /// letters does, so it is read only when it is taken in, while the frame waits; a picture is read on a thread.
-std::future<TextureStore::Decoding> StartDecoding(const Texture& texture, TextureStore::Held held, bool waited = false);
+TextureStore::Reading StartDecoding(const Texture& texture, TextureStore::Held held, bool waited = false);
 
 /// Also when it is only read once it is taken in.
 template <typename T>
 bool IsReady(const std::future<T>& future) {
   return future.wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
 }
+inline bool IsReady(const TextureStore::Reading& reading) { return reading.Ready(); }
 
 }  // namespace texture_reading
 

@@ -12,7 +12,6 @@
 #include <tuple>
 #include <unordered_set>
 
-#include "host/core/scope_exit.h"
 #include "host/render/gl_context.h"
 #include "host/render/mipmaps.h"
 #include "host/render/texture_reading.h"
@@ -104,12 +103,9 @@ TextureStore::TextureStore() {
   mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
 }
 
-TextureStore::~TextureStore() {
-  // The readings on their way read the pictures that the preloads hold, and some the room maker, which go with the
-  // store.
-  for (Preload& preload : preloading) Settle(preload.decoding);
-  for (Abandoned& each : abandoned) Settle(each.decoding);
-}
+// The readings on their way, which read the pictures that the preloads hold and some the room maker, end or are
+// dropped as the preloads go, before either.
+TextureStore::~TextureStore() = default;
 
 void TextureStore::MakeRoomWith(std::unique_ptr<GlContext> context) {
   roomMaker = std::make_unique<RoomMaker>(std::move(context));
@@ -166,11 +162,7 @@ std::vector<Ref<const Texture>> TextureStore::Prepare(std::span<const Batch> bat
   StartPreloads();
 
   // A new screen brings many pictures at once, so they are decoded side by side.
-  std::deque<std::pair<const Texture*, std::future<Decoding>>> decoding;
-  // Should an upload throw, the readings still on their way end before the pictures that they read may go.
-  const ScopeExit settle([&] {
-    for (auto& each : decoding) Settle(each.second);
-  });
+  std::deque<std::pair<const Texture*, Reading>> decoding;
   const auto uploadOldest = [&] {
     Entry& entry = entries.at(decoding.front().first);
     std::tie(entry.size, entry.levels, entry.opacity) =
@@ -189,7 +181,7 @@ std::vector<Ref<const Texture>> TextureStore::Prepare(std::span<const Batch> bat
       // draws, as the splash's picture read ahead at its size is, is taken as it is: reading it again whole held the
       // frame up for the whole decoding of a large picture.
       if (!ReadAsDrawn(*preload)) LoadWhole(*preload);
-      if (!preload->decoding.valid() && preload->levels->empty()) {
+      if (!preload->decoding.Valid() && preload->levels->empty()) {
         preload->decoding = StartDecoding(*texture, {}, /*waited=*/true);
         preload->decoded = {};
       }
@@ -275,7 +267,6 @@ void TextureStore::ReadAhead(const Ref<const Texture>& texture, std::optional<Ve
   if (!texture->NeedsMipmaps()) return;
   const auto found = ReadingsAhead().find(&*texture);
   if (found != ReadingsAhead().end() && found->second.revision == texture->Revision()) return;
-  if (found != ReadingsAhead().end()) Settle(found->second.decoding);
   // The first pictures wait for it.
   ReadingsAhead().insert_or_assign(&*texture, ReadingAhead{texture, texture->Revision(),
                                                            Readers().Run(
@@ -291,17 +282,17 @@ void TextureStore::StartPreloads() {
   // The decoded levels waiting to be taken in, and what those being decoded take meanwhile.
   std::size_t waiting = 0;
   for (Preload& preload : preloading) {
-    if (preload.source->NeedsMipmaps() && preload.decoding.valid() && IsReady(preload.decoding)) Collect(preload);
+    if (preload.source->NeedsMipmaps() && preload.decoding.Valid() && IsReady(preload.decoding)) Collect(preload);
     // What is being taken in goes level by level, so the next large one may be decoded meanwhile; one whose room is
     // made while it is decoded counts until it is decoded.
     // One read straight into its room holds no more than a few bands of it meanwhile.
-    if ((preload.texture && !preload.decoding.valid()) || preload.readIntoRoom) continue;
-    waiting += preload.decoding.valid() ? DecodingBytes(*preload.source) : BytesOf(*preload.levels);
+    if ((preload.texture && !preload.decoding.Valid()) || preload.readIntoRoom) continue;
+    waiting += preload.decoding.Valid() ? DecodingBytes(*preload.source) : BytesOf(*preload.levels);
   }
   for (Preload& preload : preloading) {
     if (running == kPreloadThreads) return;
     if (!preload.levels->empty()) continue;
-    if (!preload.decoding.valid()) {
+    if (!preload.decoding.Valid()) {
       const auto ahead = ReadingsAhead().find(&*preload.source);
       const bool readAhead = ahead != ReadingsAhead().end() && ahead->second.revision == preload.source->Revision();
       const bool intoRoom = !readAhead && RoomAheadFor(preload);
@@ -365,8 +356,8 @@ bool TextureStore::ReadAsDrawn(Preload& preload) {
   // Only pictures with levels have steps; one without is read on this thread as it is collected.
   const auto steps = unloadedSteps.find(&*preload.source);
   if (steps == unloadedSteps.end()) return false;
-  if (preload.decoding.valid() && IsReady(preload.decoding)) Collect(preload);
-  const bool begun = preload.decoding.valid() || !preload.levels->empty();
+  if (preload.decoding.Valid() && IsReady(preload.decoding)) Collect(preload);
+  const bool begun = preload.decoding.Valid() || !preload.levels->empty();
   if (!begun || preload.failed) return false;
   const int unused = UnusedLevels(steps->second.finest, kAnyLevels);
   return Held{std::size_t(unused), NeedsSmallerLevels(steps->second.coarsest, unused)}.Within(preload.decoded);
@@ -378,7 +369,7 @@ void TextureStore::FitToCovered(std::span<const Batch> hidden) {
     const auto steps = texture ? unloadedSteps.find(texture) : unloadedSteps.end();
     if (steps == unloadedSteps.end()) continue;
     const auto preload = FindPreload(texture);
-    const bool begun = preload == preloading.end() || preload->decoding.valid() || !preload->levels->empty();
+    const bool begun = preload == preloading.end() || preload->decoding.Valid() || !preload->levels->empty();
     if (begun) continue;
     const int unused = UnusedLevels(steps->second.finest, kAnyLevels);
     Hold(*preload, {std::size_t(unused), NeedsSmallerLevels(steps->second.coarsest, unused)});
@@ -389,7 +380,7 @@ void TextureStore::ContinuePreloads(std::vector<Ref<const Texture>>& loaded) {
   std::size_t budget = kPreloadBytesPerFrame;
   // Those filled elsewhere take none of the frame's bytes, so each goes on however much the others took.
   for (auto preload = preloading.begin(); preload != preloading.end();) {
-    const bool decoded = !preload->levels->empty() || (preload->decoding.valid() && IsReady(preload->decoding));
+    const bool decoded = !preload->levels->empty() || (preload->decoding.Valid() && IsReady(preload->decoding));
     if (!decoded || !TakeIn(*preload, budget)) {
       ++preload;
       continue;
@@ -509,7 +500,7 @@ void TextureStore::Hold(Preload& preload, Held held) {
   preload.taking.reset();
   preload.level = 0;
   preload.row = 0;
-  const bool begun = preload.decoding.valid() || !preload.levels->empty();
+  const bool begun = preload.decoding.Valid() || !preload.levels->empty();
   if (!begun) return;
   // Levels already taken in have been let go of, so it is decoded again.
   if (held.Within(preload.decoded) && !preload.consumed && !intoRoom) {
@@ -519,7 +510,8 @@ void TextureStore::Hold(Preload& preload, Held held) {
     }
     return;
   }
-  if (preload.decoding.valid()) abandoned.push_back({preload.source, std::move(preload.decoding)});
+  if (preload.decoding.Valid() && !preload.decoding.Drop())
+    abandoned.push_back({preload.source, std::move(preload.decoding)});
   preload.decoding = {};
   preload.levels = std::make_shared<Levels>();
   preload.consumed = false;

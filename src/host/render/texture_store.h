@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "host/assets/texture.h"
+#include "host/core/background.h"
 #include "host/render/draw_list.h"
 #include "host/render/gl_object.h"
 #include "host/render/mipmaps.h"
@@ -91,6 +92,8 @@ class TextureStore {
     /// Whether its held levels were read straight into the room made for them, and it keeps only their sizes.
     bool inRoom = false;
   };
+  /// A decoding on its way, which the frame that needs it runs itself if no reader has begun it.
+  using Reading = background::Job<Decoding>;
 
   TextureStore();
   ~TextureStore();
@@ -187,7 +190,7 @@ class TextureStore {
   struct Preload {
     Ref<const Texture> source;
     int revision;
-    std::future<Decoding> decoding;
+    Reading decoding;
     /// Those that are not yet being taken in; the others keep only their sizes.
     std::shared_ptr<Levels> levels = std::make_shared<Levels>();
     std::shared_ptr<GlTexture> texture;
@@ -252,11 +255,12 @@ class TextureStore {
   /// `Texture::Changes` when the entries were last asked whether their textures are as they hold them.
   std::uint64_t changesSeen = 0;
   std::deque<Preload> preloading;
-  /// A decoding no longer wanted, kept until it ends, as letting go of one waits for it; with the picture it reads,
-  /// which its preload may no longer hold. The picture is declared first, so that it goes after the decoding ends.
+  /// A decoding no longer wanted that a reader has begun, kept until it ends, as letting go of one waits for it; with
+  /// the picture it reads, which its preload may no longer hold. The picture is declared first, so that it goes after
+  /// the decoding ends. One that no reader had begun is dropped at once.
   struct Abandoned {
     Ref<const Texture> source;
-    std::future<Decoding> decoding;
+    Reading decoding;
   };
   std::vector<Abandoned> abandoned;
   /// Lets go of what `batches` and `hidden` lack and no preload asked for lately, and notes it on the shelf; of those
