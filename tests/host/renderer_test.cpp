@@ -208,6 +208,33 @@ TEST_F(RendererTest, APictureReadAheadIsReadOnceAndShownWholeWhenAskedForBeforeI
   EXPECT_EQ(picture->reads, 1);
 }
 
+TEST_F(RendererTest, APictureThatAFrameNeedsIsReadAtOnceThoughEveryReaderIsBusyWithLongReadings) {
+  // More than there are readers, so that some wait in their queue too.
+  std::vector<Ref<HeldPicture>> held;
+  for (int each = 0; each < 10; ++each) TextureStore::ReadAhead(held.emplace_back(New<HeldPicture>()));
+  const ScopeExit release([&] {
+    for (const Ref<HeldPicture>& each : held) each->release.set_value();
+  });
+  struct Counted final : Texture {
+    Pixels ReadPixels() const override { return {1, 1, {kRed}}; }
+  };
+  // Read when it is first shown, and preloaded while frames go on, its reading queued behind the long ones.
+  for (const bool preloaded : {false, true}) {
+    SCOPED_TRACE(preloaded);
+    const auto picture = New<Counted>();
+    if (preloaded) {
+      picture->Preload();
+      renderer.Draw();
+    }
+    Node& shown = Node::Create("picture");
+    shown.Add<Picture>(picture).SetSortingOrder(0);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_THAT(At(), Shows(kRed));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    shown.Destroy();
+  }
+}
+
 TEST_F(RendererTest, APictureReadAheadThatCannotBeReadIsLoggedOnceAndShowsNothing) {
   const LoggedErrors errors;
   const Ref<Sprite> broken = New<Sprite>(folder.Write("broken.png", "\x89PNG but no more"), Vec2(8));
