@@ -553,14 +553,26 @@ TEST_F(FightFlow, TheClosedVersusScreenIsKnownToHideTheBoutSoThatNoFrameWaitsFor
   game->Until("LoadingScreen");
   EXPECT_EQ(listed().firstSeen, 0u) << "the menus show beside the closing halves";
   game->UntilTrue("the bout is built", [] { return SFight::Instance().IsInitialized(); });
-  EXPECT_TRUE(stageHidden());
+  // Only a screen of the design's shape is all covered by the sheet, which keeps to the design, as the halves' bands
+  // beside it lie on a layer beneath.
+  const Vec2 screen = host::screen::Size();
+  const Vec2 design = host::screen::kDesignSize;
+  const bool designShape = std::abs(screen.x * design.y - screen.y * design.x) < 1;
+  EXPECT_EQ(stageHidden(), designShape);
 
-  // What proves it shows nowhere: the picture is the same without it.
-  const host::Pixels closed = game->Picture();
+  // What proves it shows nowhere: the picture is the same without it, as the fighters come and go, until it parts.
   host::Image& cover = game->Get("LoadingScreen/cover").Require<host::Image>();
-  cover.SetEnabled(false);
-  EXPECT_TRUE(game->Picture().colors == closed.colors);
-  cover.SetEnabled(true);
+  EXPECT_EQ(cover.IsEnabled(), designShape);
+  int compared = 0;
+  while (cover.IsEnabled()) {
+    const host::Pixels closed = game->Picture();
+    cover.SetEnabled(false);
+    EXPECT_TRUE(game->Picture().colors == closed.colors) << compared;
+    cover.SetEnabled(true);
+    ++compared;
+    game->Frames(30);
+  }
+  EXPECT_GE(compared, designShape ? 6 : 0);
 
   game->UntilGone("LoadingScreen");
   EXPECT_FALSE(stageHidden());

@@ -118,7 +118,13 @@ SLoadingScreen& SLoadingScreen::AnimateShowBackground() {
   return *this;
 }
 
-void SLoadingScreen::HideBehind() { cover->GetImage().SetEnabled(true); }
+void SLoadingScreen::HideBehind() {
+  // Elsewhere the sheet, kept to the design, could not cover the whole screen and so proves nothing, and the halves'
+  // edges, which there fall between pixels, would let a trace of it through.
+  const Vec2 screen = host::screen::Size();
+  const Vec2 design = host::screen::kDesignSize;
+  if (std::abs(screen.x * design.y - screen.y * design.x) < 1) cover->GetImage().SetEnabled(true);
+}
 
 void SLoadingScreen::AnimateHideBackground() {
   cover->DisableImage();
