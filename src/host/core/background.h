@@ -13,7 +13,7 @@
 
 namespace host::background {
 
-/// Runs `action` on a thread of its own. The next `JoinAll` waits for it.
+/// Starts the action on a new thread. A failure is logged and ends only that thread. Main thread only.
 void Start(std::function<void()> action);
 
 /// Waits for every started action, then lets go of what the actions hold, so that this happens on the main thread.
@@ -49,9 +49,8 @@ class Workers {
   /// How many threads have been made so far in this process.
   std::size_t Threads() const;
 
-  struct Queue;
-
  private:
+  struct Queue;
   template <class Result>
   friend class Job;
 
