@@ -80,6 +80,52 @@ void Clear(const Rect& area, std::optional<Color> background, float light) {
 
 using clock::ThreadSeconds;
 
+/// The batches of a list from one on, with what they are drawn from counted from their own first index and vertex, and
+/// whether each one's texture was known to be opaque: all that finding what they cover reads.
+struct Tail {
+  static Tail Of(const DrawList& list, std::size_t first, const std::function<bool(const Texture&)>& isOpaque) {
+    Tail tail;
+    const std::span<const Batch> batches = std::span(list.batches).subspan(first);
+    if (batches.empty()) return tail;
+    const std::uint32_t firstIndex = batches.front().firstIndex;
+    const std::uint32_t endIndex = batches.back().firstIndex + batches.back().indexCount;
+    if (endIndex < firstIndex || endIndex > list.indices.size()) return tail;
+    const auto indices = std::span(list.indices).subspan(firstIndex, endIndex - firstIndex);
+    const auto [low, high] =
+        std::ranges::minmax(indices.empty() ? std::span<const std::uint32_t>(&firstIndex, 1) : indices);
+    if (!indices.empty() && high >= list.vertices.size()) return tail;
+    tail.pictureSize = list.pictureSize;
+    for (const Batch& batch : batches) {
+      tail.batches.push_back({batch.state, batch.firstIndex - firstIndex, batch.indexCount});
+      tail.opaque.push_back(batch.state.texture && isOpaque(*batch.state.texture));
+    }
+    for (const std::uint32_t index : indices) tail.indices.push_back(index - low);
+    if (!indices.empty()) tail.vertices.assign(list.vertices.begin() + low, list.vertices.begin() + high + 1);
+    tail.whole = true;
+    return tail;
+  }
+
+  bool operator==(const Tail& other) const {
+    const auto sameBatch = [](const Batch& a, const Batch& b) {
+      return a.state == b.state && a.firstIndex == b.firstIndex && a.indexCount == b.indexCount;
+    };
+    // Compared by their bytes, as a vertex has no gaps: a difference only costs finding it out again.
+    return whole && other.whole && pictureSize == other.pictureSize && opaque == other.opaque &&
+           indices == other.indices && std::ranges::equal(batches, other.batches, sameBatch) &&
+           vertices.size() == other.vertices.size() &&
+           std::memcmp(vertices.data(), other.vertices.data(), vertices.size() * sizeof(Vertex)) == 0;
+  }
+
+  /// False where the list did not hold what its batches name, which is never the same as another.
+  bool whole = false;
+  Vec2 pictureSize{0};
+  std::vector<Batch> batches;
+  std::vector<bool> opaque;
+  std::vector<std::uint32_t> indices;
+  std::vector<Vertex> vertices;
+};
+static_assert(sizeof(Vertex) == sizeof(glm::vec4) + sizeof(Vec2) + sizeof(Color));
+
 /// All that the renderer's thread needs for one picture, copied from the caller's state, so that the caller may go on
 /// with the next frame.
 struct Picture {
@@ -186,9 +232,7 @@ struct Renderer::State {
     // here would hold the frame up for far longer than one lasts; what it would show is preloaded meanwhile.
     const bool shows = whole || warmUp.Begun();
     textures.FitLevels(list, area.Size());
-    const std::size_t firstSeen =
-        shows ? FirstUncovered(list, [&](const Texture& texture) { return textures.IsOpaque(texture); })
-              : list.batches.size();
+    const std::size_t firstSeen = shows ? FirstSeen(list) : list.batches.size();
     const std::span<const Batch> batches(list.batches);
     textures.Prepare(batches.subspan(firstSeen), batches.first(firstSeen));
 
@@ -226,6 +270,20 @@ struct Renderer::State {
     spareNodes.clear();
     picture.uploads = textures.TakeUploads();
     picture.counting = counting;
+  }
+
+  /// The first batch that is not wholly covered by those after it. Where the last picture's covering batches end the
+  /// list unchanged, as the splash does over the menus built beneath it, that one is found again without working it
+  /// out.
+  std::size_t FirstSeen(const DrawList& list) {
+    const auto isOpaque = [&](const Texture& texture) { return textures.IsOpaque(texture); };
+    if (lastCover && lastCover->batches.size() <= list.batches.size()) {
+      const std::size_t first = list.batches.size() - lastCover->batches.size();
+      if (Tail::Of(list, first, isOpaque) == *lastCover) return first;
+    }
+    const std::size_t first = FirstUncovered(list, isOpaque);
+    lastCover = first > 0 ? std::optional(Tail::Of(list, first, isOpaque)) : std::nullopt;
+    return first;
   }
 
   /// On the cover thread: leaves out what is painted over or beyond its clip, while the renderer's thread draws the
@@ -438,6 +496,8 @@ struct Renderer::State {
     Wait(whole ? 0 : 1);
   }
 
+  /// What covered all before it in the last picture that found one.
+  std::optional<Tail> lastCover;
   using LoadedNode = decltype(Picture::loaded)::node_type;
   std::vector<LoadedNode> spareNodes;
   Surface surface;
