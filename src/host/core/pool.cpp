@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -42,13 +43,11 @@ Bins& TheBins() {
 
 class Hold {
  public:
+  // Nearly always the main thread's alone, and held for a few instructions: waking a waiter would cost more.
   explicit Hold(std::atomic_flag& flag) : flag(flag) {
-    while (flag.test_and_set(std::memory_order_acquire)) flag.wait(true, std::memory_order_relaxed);
+    while (flag.test_and_set(std::memory_order_acquire)) std::this_thread::yield();
   }
-  ~Hold() {
-    flag.clear(std::memory_order_release);
-    flag.notify_one();
-  }
+  ~Hold() { flag.clear(std::memory_order_release); }
   Hold(const Hold&) = delete;
 
  private:
