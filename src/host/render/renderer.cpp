@@ -80,47 +80,43 @@ void Clear(const Rect& area, std::optional<Color> background, float light) {
 
 using clock::ThreadSeconds;
 
-/// The batches of a list from one on, with what they are drawn from counted from their own first index and vertex, and
-/// whether each one's texture was known to be opaque: all that finding what they cover reads.
+/// The batches of a list from one on, as far as finding what they cover reads them: which of them may cover, and of
+/// those their state and what they are drawn from, counted from their own first vertex.
 struct Tail {
   static Tail Of(const DrawList& list, std::size_t first, const std::function<bool(const Texture&)>& isOpaque) {
     Tail tail;
-    const std::span<const Batch> batches = std::span(list.batches).subspan(first);
-    if (batches.empty()) return tail;
-    const std::uint32_t firstIndex = batches.front().firstIndex;
-    const std::uint32_t endIndex = batches.back().firstIndex + batches.back().indexCount;
-    if (endIndex < firstIndex || endIndex > list.indices.size()) return tail;
-    const auto indices = std::span(list.indices).subspan(firstIndex, endIndex - firstIndex);
-    const auto [low, high] =
-        std::ranges::minmax(indices.empty() ? std::span<const std::uint32_t>(&firstIndex, 1) : indices);
-    if (!indices.empty() && high >= list.vertices.size()) return tail;
     tail.pictureSize = list.pictureSize;
-    for (const Batch& batch : batches) {
-      tail.batches.push_back({batch.state, batch.firstIndex - firstIndex, batch.indexCount});
-      tail.opaque.push_back(batch.state.texture && isOpaque(*batch.state.texture));
+    tail.covers.reserve(list.batches.size() - first);
+    for (const Batch& batch : std::span(list.batches).subspan(first)) {
+      const bool covers = MayCoverAll(list, batch.state, isOpaque);
+      tail.covers.push_back(covers);
+      if (!covers || batch.indexCount == 0) continue;
+      if (std::size_t(batch.firstIndex) + batch.indexCount > list.indices.size()) return {};
+      const auto indices = std::span(list.indices).subspan(batch.firstIndex, batch.indexCount);
+      const auto [low, high] = std::ranges::minmax(indices);
+      if (high >= list.vertices.size()) return {};
+      tail.states.push_back(batch.state);
+      tail.indices.push_back(batch.indexCount);
+      for (const std::uint32_t index : indices) tail.indices.push_back(index - low);
+      tail.vertices.insert(tail.vertices.end(), list.vertices.begin() + low, list.vertices.begin() + high + 1);
     }
-    for (const std::uint32_t index : indices) tail.indices.push_back(index - low);
-    if (!indices.empty()) tail.vertices.assign(list.vertices.begin() + low, list.vertices.begin() + high + 1);
     tail.whole = true;
     return tail;
   }
 
   bool operator==(const Tail& other) const {
-    const auto sameBatch = [](const Batch& a, const Batch& b) {
-      return a.state == b.state && a.firstIndex == b.firstIndex && a.indexCount == b.indexCount;
-    };
     // Compared by their bytes, as a vertex has no gaps: a difference only costs finding it out again.
-    return whole && other.whole && pictureSize == other.pictureSize && opaque == other.opaque &&
-           indices == other.indices && std::ranges::equal(batches, other.batches, sameBatch) &&
-           vertices.size() == other.vertices.size() &&
+    return whole && other.whole && pictureSize == other.pictureSize && covers == other.covers &&
+           states == other.states && indices == other.indices && vertices.size() == other.vertices.size() &&
            std::memcmp(vertices.data(), other.vertices.data(), vertices.size() * sizeof(Vertex)) == 0;
   }
 
   /// False where the list did not hold what its batches name, which is never the same as another.
   bool whole = false;
   Vec2 pictureSize{0};
-  std::vector<Batch> batches;
-  std::vector<bool> opaque;
+  std::vector<char> covers;
+  std::vector<BatchState> states;
+  /// Of each that may cover, its count of indices and then they.
   std::vector<std::uint32_t> indices;
   std::vector<Vertex> vertices;
 };
@@ -277,8 +273,8 @@ struct Renderer::State {
   /// out.
   std::size_t FirstSeen(const DrawList& list) {
     const auto isOpaque = [&](const Texture& texture) { return textures.IsOpaque(texture); };
-    if (lastCover && lastCover->batches.size() <= list.batches.size()) {
-      const std::size_t first = list.batches.size() - lastCover->batches.size();
+    if (lastCover && lastCover->covers.size() <= list.batches.size()) {
+      const std::size_t first = list.batches.size() - lastCover->covers.size();
       if (Tail::Of(list, first, isOpaque) == *lastCover) return first;
     }
     const std::size_t first = FirstUncovered(list, isOpaque);
