@@ -245,21 +245,6 @@ TEST_F(Stories, ABeltMayHaveOnlyBossesOrNothing) {
   EXPECT_TRUE(game->Get("fightBtn").Require<host::Button>().IsEnabled());
 }
 
-TEST_F(Stories, TheCardsThatTheStartBuildsAFewKindsAtATimeAreThoseOfAWholeRebuild) {
-  StartAtMainMenu();
-  const auto cards = [&] {
-    std::vector<std::string> names;
-    for (const char* row : {"storiesBosses", "storiesCasual"}) {
-      for (const Ref<host::Node>& card : game->Get(row).Children()) names.push_back(card->Name());
-    }
-    return std::pair(names, BoxName());
-  };
-  const auto built = cards();
-  EXPECT_EQ(built.first.size(), 5);
-  Rebuild(MDomainCache::myTournaments);
-  EXPECT_EQ(cards(), built);
-}
-
 TEST_F(Stories, ARebuildLeavesNothingPointingAtTheOldCards) {
   StartAtMainMenu();
   game->Tap("Kelmor/storyAction");

@@ -24,9 +24,6 @@
 
 namespace {
 
-/// Of the kinds of story card, those built in a step of the menu's build.
-constexpr int kStoryKindsAStep = 3;
-
 /// The pages lie side by side in the world, each as wide as the design; beside the one in view, a wide screen shows
 /// the camera's background, the night that the pages' backdrop fades to, rather than the next page.
 void LookAtThePages(bool shown) { MCamera::Main()->GetCamera().SetStripWidth(shown ? host::screen::kDesignSize.x : 0); }
@@ -64,10 +61,7 @@ std::vector<std::function<void()>> SMainMenu::ComposeSteps() {
                             .Render()
                             .SetName("ActiveStories");
       },
-      // The cards take longer than a frame's share: a few kinds at a time.
-      [this] { ActiveStories->PopulateKinds(0, kStoryKindsAStep); },
-      [this] { ActiveStories->PopulateKinds(kStoryKindsAStep, kStoryKindsAStep); },
-      [this] { ActiveStories->PopulateKinds(2 * kStoryKindsAStep, PActiveStories::kKinds); },
+      [this] { ActiveStories->Populate(); },
       [this] {
         ActiveChests = New<PActiveChests>(MFactory::NULL_WORLD(root));
         ActiveChests->SetSharedData(MDomainCache::myChests).Render().SetName("ActiveChests").SetPosition(0, -694);
@@ -86,9 +80,8 @@ std::vector<std::function<void()>> SMainMenu::ComposeSteps() {
       [this] {
         PlayerInfo = New<PPlayerInfoNew>(MFactory::NULL_WORLD(root)->AddRaycaster());
         PlayerInfo->SetSharedData(MDomainCache::player, MDomainCache::myDailyRewards).Render().SetName("PlayerInfo");
+
         Rankings = New<PRankings>(MFactory::NULL_WORLD(root)->AddRaycaster())->Render().SetName("Rankings");
-      },
-      [this] {
         PLAYER_PROFILE_FIGHTER = New<PGUIPlayer>(MFactory::NULL_EMPTY(nullptr));
         PLAYER_PROFILE_FIGHTER->SetSharedData(MDomainCache::player).Render().SetName("PROFILE_PLAYER").Hide();
         // Without a track of its own, its button opens the cache's: a reload or a new belt replaces it.

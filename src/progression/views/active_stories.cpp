@@ -56,41 +56,17 @@ void PActiveStories::AddAll(const Ref<Collection>& collection) {
   for (const auto& tournament : *collection) Add(tournament);
 }
 
-PActiveStories& PActiveStories::Populate() { return PopulateKinds(0, kKinds); }
-
-PActiveStories& PActiveStories::PopulateKinds(int first, int count) {
-  for (int kind = first; kind < std::min(first + count, kKinds); ++kind) {
-    switch (kind) {
-      case 0:
-        AddAll(tournaments->getTutorialTournament());
-        break;
-      case 1:
-        AddAll(tournaments->getNormalTournament());
-        break;
-      case 2:
-        AddAll(tournaments->getElementTournament());
-        break;
-      case 3:
-        AddAll(tournaments->getSurvivalTournament());
-        break;
-      case 4:
-        AddAll(tournaments->getGoldenEndlessTournament());
-        break;
-      case 5:
-        AddAll(tournaments->getGoldenProgressTournament());
-        break;
-      case 6:
-        AddAll(tournaments->getChallengeTournament());
-        break;
-      case 7:
-        AddAll(tournaments->getSDProgressTournament());
-        break;
-      default:
-        AddAll(tournaments->getBossTournament());
-        break;
-    }
-  }
-  if (first + count >= kKinds) EndPass(false);
+PActiveStories& PActiveStories::Populate() {
+  AddAll(tournaments->getTutorialTournament());
+  AddAll(tournaments->getNormalTournament());
+  AddAll(tournaments->getElementTournament());
+  AddAll(tournaments->getSurvivalTournament());
+  AddAll(tournaments->getGoldenEndlessTournament());
+  AddAll(tournaments->getGoldenProgressTournament());
+  AddAll(tournaments->getChallengeTournament());
+  AddAll(tournaments->getSDProgressTournament());
+  AddAll(tournaments->getBossTournament());
+  EndPass(false);
   return *this;
 }
 

@@ -19,13 +19,8 @@ class PActiveStories final : public AMPrefab<PActiveStories>, public IMUpdatable
   using AMPrefab::AMPrefab;
 
   PActiveStories& SetSharedData(Ref<BeltTournaments> beltTournaments);
-  /// The kinds of tournament, in the order in which their cards are built.
-  static constexpr int kKinds = 9;
   /// Builds a card for each tournament.
   PActiveStories& Populate();
-  /// The same for `count` kinds from `first` on, as a part of a build spread over frames: the cards of all kinds come,
-  /// in their order, once every kind has been built, and the one most likely wanted is chosen with the last.
-  PActiveStories& PopulateKinds(int first, int count);
   /// Replaces all the cards.
   void FullUpdate();
   /// Redraws the cards from the tournaments of the same ids, and chooses the current one anew.
