@@ -41,6 +41,29 @@ TEST_F(AssetsTest, ASpriteIsFoundInAnyCaseAndKeepsItsOwnNameAndSize) {
   EXPECT_FALSE(Atlas::Load("atlases/bars")->GetSprite("other"));
 }
 
+class Blank final : public Texture {
+ public:
+  Pixels ReadPixels() const override { return {1, 1, {Color{}}}; }
+};
+
+TEST(Preloads, AreTakenOnceEachInTheOrderOfTheirLastAskWithoutThoseGone) {
+  Texture::TakePreloads();
+  const auto first = New<Blank>();
+  const auto second = New<Blank>();
+  auto gone = New<Blank>();
+  // Asked for far more often than a list cleared at each ask would hold, as where no renderer takes them.
+  for (int round = 0; round < 500; ++round) {
+    for (const Ref<Blank>& each : {first, gone, second}) each->Preload();
+  }
+  gone = nullptr;
+  first->Preload();
+  const std::vector<Ref<const Texture>> taken = Texture::TakePreloads();
+  ASSERT_EQ(taken.size(), 2);
+  EXPECT_EQ(&*taken[0], &*second);
+  EXPECT_EQ(&*taken[1], &*first);
+  EXPECT_TRUE(Texture::TakePreloads().empty());
+}
+
 TEST(AssetPaths, NameTheFileWithoutItsLastExtension) {
   for (const auto& [path, name] : std::vector<std::pair<std::string_view, std::string>>{
            {"/a/textures/Bar_Fill.png", "Bar_Fill"},

@@ -1,6 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <set>
+#include <thread>
+#include <vector>
+
 #include "host/core/math.h"
+#include "host/core/pool.h"
 #include "host/core/ref.h"
 #include "host/core/string_utils.h"
 #include "host/json/json.h"
@@ -38,6 +45,51 @@ TEST(Ref, SharesThroughChainsAndInterfaces) {
 
   Door onTheStack;
   EXPECT_THROW(Ref{onTheStack}, std::logic_error);
+}
+
+TEST(Ref, MadeWithAPooledAllocatorWorksAsOneMadeByNew) {
+  Ref<Door> door = NewWith<Door>(host::pool::Allocator<Door>{});
+  const WeakRef<Door> weak = door;
+  Ref<Openable> openable = door->Paint();
+  door = nullptr;
+  EXPECT_EQ(weak->Open(), 1);
+  openable = nullptr;
+  EXPECT_FALSE(weak);
+}
+
+TEST(Pool, GivesBlocksApartAlignedAndReusesThoseGivenBackAmongThreads) {
+  // Blocks of sizes that share a bin and of one that does not, more than a slab holds, from several threads at once.
+  constexpr int kThreads = 4;
+  constexpr int kBlocks = 3000;
+  std::vector<std::vector<std::pair<std::uint32_t*, std::size_t>>> taken(kThreads);
+  std::vector<std::thread> threads;
+  for (int thread = 0; thread < kThreads; ++thread) {
+    threads.emplace_back([&taken, thread] {
+      for (int block = 0; block < kBlocks; ++block) {
+        const std::size_t size = block % 3 == 0 ? 100 : 33 + block % 2;
+        auto* const words = static_cast<std::uint32_t*>(host::pool::Take(size));
+        std::fill_n(words, 8, std::uint32_t(thread * kBlocks + block));
+        taken[thread].emplace_back(words, size);
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+
+  std::set<std::uintptr_t> starts;
+  for (int thread = 0; thread < kThreads; ++thread) {
+    for (int block = 0; block < kBlocks; ++block) {
+      const auto [words, size] = taken[thread][block];
+      EXPECT_EQ(std::uintptr_t(words) % host::pool::kAlignment, 0u);
+      // No other block wrote over it.
+      EXPECT_EQ(std::count(words, words + 8, std::uint32_t(thread * kBlocks + block)), 8);
+      starts.insert(std::uintptr_t(words));
+    }
+  }
+  EXPECT_EQ(starts.size(), std::size_t(kThreads * kBlocks));
+
+  const auto [last, size] = taken[0].back();
+  host::pool::Give(last, size);
+  EXPECT_EQ(host::pool::Take(size), last);
 }
 
 TEST(Strings, CountCharactersAndSurviveMalformedBytes) {

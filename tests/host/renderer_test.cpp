@@ -267,6 +267,37 @@ TEST_F(RendererTest, WhatAnOpaqueCoverHidesIsNotDrawnButPreloadedAndShowsOnceUnc
   EXPECT_EQ(picture->reads, 1);
 }
 
+TEST_F(RendererTest, AnUnchangedCoverHidesWhatIsAddedBeneathItAndAChangedOneIsLookedAtAgain) {
+  Node& cover = AddBox(AddOverlay(1), kWhite, {4000, 4000});
+  renderer.SetCounting(true);
+  const auto drawnQuads = [&] {
+    renderer.Capture();
+    std::uint32_t indices = 0;
+    for (const Batch& batch : renderer.LastPicture().drawn) indices += batch.indexCount;
+    // The cover is a quad of two triangles.
+    return indices / 6;
+  };
+  EXPECT_EQ(drawnQuads(), 1);
+  // More beneath it each picture, as a screen built under a splash: only the cover is drawn.
+  for (int side = 1; const Color color : {kRed, kGreen, kBlack}) {
+    // Each a picture of its own, so that none shares a batch with the cover.
+    const Ref<Sprite> picture = MakeSprite(side++, [&](int, int) { return color; });
+    AddBox(canvas, kWhite, {100, 100}).Require<Image>().SetSprite(picture);
+    EXPECT_EQ(drawnQuads(), 1);
+  }
+  EXPECT_THAT(At(), Shows(kWhite));
+
+  // Smaller, it leaves the boxes beneath to be seen at its sides.
+  cover.Require<RectTransform>().SetSize({40, 40});
+  EXPECT_GT(drawnQuads(), 1);
+  EXPECT_THAT(At(45), Shows(kBlack));
+  cover.Require<RectTransform>().SetSize({4000, 4000});
+  EXPECT_EQ(drawnQuads(), 1);
+  cover.Require<Image>().SetColor({255, 255, 255, 128});
+  EXPECT_GT(drawnQuads(), 1);
+  EXPECT_THAT(At(), Shows(Color{128, 128, 128}));
+}
+
 TEST_F(RendererTest, APanelsOpaqueMiddleHidesWhatIsWhollyBeneathAndItsHalfClearRimShowsWhatReachesOut) {
   // White, with a rim of 32 texels of half-clear black, and large enough on the screen to be drawn in cells.
   const auto panel = MakeSprite(512, [](int x, int y) {

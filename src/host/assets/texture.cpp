@@ -1,12 +1,30 @@
 #include "host/assets/texture.h"
 
+#include <algorithm>
 #include <atomic>
+#include <unordered_set>
 #include <utility>
 
 namespace host {
 namespace {
 
 std::vector<WeakRef<const Texture>> preloads;
+/// Of `preloads`, how many were left when it was last cleared of repeats.
+std::size_t preloadsCleared = 0;
+constexpr std::size_t kFewPreloads = 64;
+
+/// Each that is still there once, where it was asked for last, in the order of those last asks.
+std::vector<Ref<const Texture>> Latest(const std::vector<WeakRef<const Texture>>& asked) {
+  std::vector<Ref<const Texture>> alive;
+  std::unordered_set<const Texture*> seen;
+  for (auto each = asked.rbegin(); each != asked.rend(); ++each) {
+    if (Ref<const Texture> texture = each->Lock(); texture && seen.insert(&*texture).second) {
+      alive.push_back(std::move(texture));
+    }
+  }
+  std::ranges::reverse(alive);
+  return alive;
+}
 std::vector<Texture::ShelfRequest> shelfRequests;
 
 /// Of a shelf, the last request since the renderer's last picture stands, so that they do not pile up where no renderer
@@ -46,16 +64,19 @@ void Texture::ReadBands(Bands& bands) const {
 
 void Texture::Preload(std::optional<Vec2> drawnAtMost) const {
   preloadedDrawnAtMost = drawnAtMost;
-  std::erase_if(preloads, [this](const auto& each) { return !each.Lock() || &*each.Lock() == this; });
+  // Repeats and those gone are left out when the list is taken: leaving them out at each call went through the whole
+  // list each time, as a screen's pictures are asked for all at once. Where nobody takes the list, it is cleared of
+  // them once it has doubled.
   preloads.emplace_back(*this);
+  if (preloads.size() < 2 * preloadsCleared + kFewPreloads) return;
+  const std::vector<Ref<const Texture>> latest = Latest(preloads);
+  preloads.assign(latest.begin(), latest.end());
+  preloadsCleared = preloads.size();
 }
 
 std::vector<Ref<const Texture>> Texture::TakePreloads() {
-  std::vector<Ref<const Texture>> alive;
-  for (const auto& each : std::exchange(preloads, {})) {
-    if (const Ref<const Texture> texture = each.Lock()) alive.push_back(texture);
-  }
-  return alive;
+  preloadsCleared = 0;
+  return Latest(std::exchange(preloads, {}));
 }
 
 void Texture::SetAside(std::string shelf, std::span<const Ref<const Texture>> only) {

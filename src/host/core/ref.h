@@ -97,6 +97,8 @@ class Ref {
   friend class WeakRef;
   template <class U, class... Arguments>
   friend Ref<U> New(Arguments&&... arguments);
+  template <class U, class Allocator, class... Arguments>
+  friend Ref<U> NewWith(const Allocator& allocator, Arguments&&... arguments);
 
   Ref(std::shared_ptr<const Shared> owner, T* object) : owner(std::move(owner)), object(object) {}
 
@@ -111,6 +113,14 @@ template <class T, class... Arguments>
 Ref<T> New(Arguments&&... arguments) {
   // The object and its counts in one allocation, as most of what a screen is built of is made here.
   std::shared_ptr<T> owner = std::make_shared<T>(std::forward<Arguments>(arguments)...);
+  T* const object = owner.get();
+  return Ref<T>(std::move(owner), object);
+}
+
+/// The same, with the block of the object and its counts from `allocator`.
+template <class T, class Allocator, class... Arguments>
+Ref<T> NewWith(const Allocator& allocator, Arguments&&... arguments) {
+  std::shared_ptr<T> owner = std::allocate_shared<T>(allocator, std::forward<Arguments>(arguments)...);
   T* const object = owner.get();
   return Ref<T>(std::move(owner), object);
 }

@@ -356,10 +356,22 @@ void SplitPartlyHidden(DrawList& list, Batch& batch, Coverage& coverage) {
 
 }  // namespace
 
-std::size_t FirstUncovered(const DrawList& list, const std::function<bool(const Texture&)>& IsOpaque) {
-  // A pixel is drawn where its centre is, so the rectangles must reach the centres of the outermost pixels.
+namespace {
+
+/// A pixel is drawn where its centre is, so the rectangles must reach the centres of the outermost pixels.
+Rect CentresOf(const DrawList& list) {
   const Vec2 halfPixel = 1.f / glm::max(list.pictureSize, Vec2(1));
-  const Rect centres{kAllOfClipSpace.min + halfPixel, kAllOfClipSpace.max - halfPixel};
+  return {kAllOfClipSpace.min + halfPixel, kAllOfClipSpace.max - halfPixel};
+}
+
+}  // namespace
+
+bool MayCoverAll(const DrawList& list, const BatchState& state, const std::function<bool(const Texture&)>& IsOpaque) {
+  return CanCover(state, CentresOf(list), IsOpaque);
+}
+
+std::size_t FirstUncovered(const DrawList& list, const std::function<bool(const Texture&)>& IsOpaque) {
+  const Rect centres = CentresOf(list);
   const float wholeArea = centres.Size().x * centres.Size().y;
 
   std::vector<Rect> rectangles;

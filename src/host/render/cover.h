@@ -12,6 +12,8 @@ namespace host {
 /// picture, as a loading screen does. Only plain, unmasked rectangles that are not turned count, with an opaque colour
 /// and, when they have a texture, one that `IsOpaque` vouches for.
 std::size_t FirstUncovered(const DrawList& list, const std::function<bool(const Texture&)>& IsOpaque);
+/// Whether a batch's rectangles count there: of one that does not, nothing else matters to it.
+bool MayCoverAll(const DrawList& list, const BatchState& state, const std::function<bool(const Texture&)>& IsOpaque);
 
 /// Folds each plain black dim laid over the whole picture, as a pop-up's backdrop darkens what is behind it, into the
 /// colours of the batches from `first` on that it covers, and takes it out: one pass less over every pixel. Blending

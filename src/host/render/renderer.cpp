@@ -80,6 +80,48 @@ void Clear(const Rect& area, std::optional<Color> background, float light) {
 
 using clock::ThreadSeconds;
 
+/// The batches of a list from one on, as far as finding what they cover reads them: which of them may cover, and of
+/// those their state and what they are drawn from, counted from their own first vertex.
+struct Tail {
+  static Tail Of(const DrawList& list, std::size_t first, const std::function<bool(const Texture&)>& isOpaque) {
+    Tail tail;
+    tail.pictureSize = list.pictureSize;
+    tail.covers.reserve(list.batches.size() - first);
+    for (const Batch& batch : std::span(list.batches).subspan(first)) {
+      const bool covers = MayCoverAll(list, batch.state, isOpaque);
+      tail.covers.push_back(covers);
+      if (!covers || batch.indexCount == 0) continue;
+      if (std::size_t(batch.firstIndex) + batch.indexCount > list.indices.size()) return {};
+      const auto indices = std::span(list.indices).subspan(batch.firstIndex, batch.indexCount);
+      const auto [low, high] = std::ranges::minmax(indices);
+      if (high >= list.vertices.size()) return {};
+      tail.states.push_back(batch.state);
+      tail.indices.push_back(batch.indexCount);
+      for (const std::uint32_t index : indices) tail.indices.push_back(index - low);
+      tail.vertices.insert(tail.vertices.end(), list.vertices.begin() + low, list.vertices.begin() + high + 1);
+    }
+    tail.whole = true;
+    return tail;
+  }
+
+  bool operator==(const Tail& other) const {
+    // Compared by their bytes, as a vertex has no gaps: a difference only costs finding it out again.
+    return whole && other.whole && pictureSize == other.pictureSize && covers == other.covers &&
+           states == other.states && indices == other.indices && vertices.size() == other.vertices.size() &&
+           std::memcmp(vertices.data(), other.vertices.data(), vertices.size() * sizeof(Vertex)) == 0;
+  }
+
+  /// False where the list did not hold what its batches name, which is never the same as another.
+  bool whole = false;
+  Vec2 pictureSize{0};
+  std::vector<char> covers;
+  std::vector<BatchState> states;
+  /// Of each that may cover, its count of indices and then they.
+  std::vector<std::uint32_t> indices;
+  std::vector<Vertex> vertices;
+};
+static_assert(sizeof(Vertex) == sizeof(glm::vec4) + sizeof(Vec2) + sizeof(Color));
+
 /// All that the renderer's thread needs for one picture, copied from the caller's state, so that the caller may go on
 /// with the next frame.
 struct Picture {
@@ -186,9 +228,7 @@ struct Renderer::State {
     // here would hold the frame up for far longer than one lasts; what it would show is preloaded meanwhile.
     const bool shows = whole || warmUp.Begun();
     textures.FitLevels(list, area.Size());
-    const std::size_t firstSeen =
-        shows ? FirstUncovered(list, [&](const Texture& texture) { return textures.IsOpaque(texture); })
-              : list.batches.size();
+    const std::size_t firstSeen = shows ? FirstSeen(list) : list.batches.size();
     const std::span<const Batch> batches(list.batches);
     textures.Prepare(batches.subspan(firstSeen), batches.first(firstSeen));
 
@@ -226,6 +266,20 @@ struct Renderer::State {
     spareNodes.clear();
     picture.uploads = textures.TakeUploads();
     picture.counting = counting;
+  }
+
+  /// The first batch that is not wholly covered by those after it. Where the last picture's covering batches end the
+  /// list unchanged, as the splash does over the menus built beneath it, that one is found again without working it
+  /// out.
+  std::size_t FirstSeen(const DrawList& list) {
+    const auto isOpaque = [&](const Texture& texture) { return textures.IsOpaque(texture); };
+    if (lastCover && lastCover->covers.size() <= list.batches.size()) {
+      const std::size_t first = list.batches.size() - lastCover->covers.size();
+      if (Tail::Of(list, first, isOpaque) == *lastCover) return first;
+    }
+    const std::size_t first = FirstUncovered(list, isOpaque);
+    lastCover = first > 0 ? std::optional(Tail::Of(list, first, isOpaque)) : std::nullopt;
+    return first;
   }
 
   /// On the cover thread: leaves out what is painted over or beyond its clip, while the renderer's thread draws the
@@ -438,6 +492,8 @@ struct Renderer::State {
     Wait(whole ? 0 : 1);
   }
 
+  /// What covered all before it in the last picture that found one.
+  std::optional<Tail> lastCover;
   using LoadedNode = decltype(Picture::loaded)::node_type;
   std::vector<LoadedNode> spareNodes;
   Surface surface;

@@ -86,7 +86,7 @@ glm::mat4 SeenFrom(const Node* node, const glm::mat4& turn) {
 }  // namespace
 
 Node& Node::Create(std::string name, Node* parent) {
-  const auto node = New<Node>();
+  const auto node = NewWith<Node>(pool::Allocator<Node>{});
   node->name = std::move(name);
   node->LinkUnder(parent, node);
   node->RefreshActivity();
@@ -103,7 +103,7 @@ Node& Node::Copy(Node* newParent) const {
 }
 
 Ref<Node> Node::CopyUnannounced() const {
-  const auto copy = New<Node>();
+  const auto copy = NewWith<Node>(pool::Allocator<Node>{});
   copy->name = name;
   copy->position = position;
   copy->scale = scale;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "host/core/math.h"
+#include "host/core/pool.h"
 #include "host/scene/component.h"
 
 namespace host {
@@ -73,10 +74,11 @@ class Node final : public SceneObject {
 
   template <class T, class... Arguments>
   T& Add(Arguments&&... arguments) {
-    const Ref<T> component = New<T>(std::forward<Arguments>(arguments)...);
+    // Components are made by the thousand as a screen is built, and mostly with their node.
+    const Ref<T> component = NewWith<T>(pool::Allocator<T>{}, std::forward<Arguments>(arguments)...);
     if constexpr (std::is_copy_constructible_v<T>) {
       component->Component::copy = [](const Component& source) -> Ref<Component> {
-        return New<T>(static_cast<const T&>(source));
+        return NewWith<T>(pool::Allocator<T>{}, static_cast<const T&>(source));
       };
     }
     Attach(component);

@@ -85,10 +85,13 @@ std::optional<Texture::Rows> GlyphSheet::ReadRowsChangedSince(int revision) cons
   const int left = first.y == next.y ? first.x : 0;
   const int right = first.y == next.y ? next.x : kSide;
   Rows rows{first.y, {right - left, bottom - first.y, {}}, left};
-  rows.pixels.colors.reserve(std::size_t(rows.pixels.width) * std::size_t(rows.pixels.height));
-  for (int row = first.y; row < bottom; ++row) {
+  // Made first and copied into row by row, which copies whole rows at once: inserting them, which the vector does a
+  // colour at a time, cost more.
+  rows.pixels.colors.resize(std::size_t(rows.pixels.width) * std::size_t(rows.pixels.height));
+  auto to = rows.pixels.colors.begin();
+  for (int row = first.y; row < bottom; ++row, to += rows.pixels.width) {
     const auto from = pixels.colors.begin() + row * kSide;
-    rows.pixels.colors.insert(rows.pixels.colors.end(), from + left, from + right);
+    std::copy(from + left, from + right, to);
   }
   return rows;
 }

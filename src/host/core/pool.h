@@ -1,0 +1,56 @@
+// Blocks for the small objects that a screen is built of, made by the thousand.
+#pragma once
+
+#include <cstddef>
+#include <new>
+
+namespace host::pool {
+
+/// The largest block served; larger ones come from the general allocator.
+inline constexpr std::size_t kLargest = 1024;
+/// Every block is aligned to this.
+inline constexpr std::size_t kAlignment = 16;
+
+/// A block of at least `size` bytes, taken from those of its size that were given back or cut from a large slab of
+/// them. The general allocator spends many times as long on each while a screen is built, as nearly every block is
+/// then new. Any thread may take and give back.
+void* Take(std::size_t size);
+/// Gives back a block of `Take` of that size, for the next one of its size. Slabs stay with the process.
+void Give(void* block, std::size_t size) noexcept;
+
+/// Whether a block of that size comes from the pool. Under the address sanitizer none does, so that it still sees
+/// each block that is used once it is let go of.
+constexpr bool Pooled([[maybe_unused]] std::size_t bytes) {
+#if defined(__SANITIZE_ADDRESS__)
+  return false;
+#else
+  return bytes <= kLargest;
+#endif
+}
+
+/// For `std::allocate_shared`, which allocates an object and its counts in one block.
+template <class T>
+struct Allocator {
+  using value_type = T;
+
+  Allocator() = default;
+  template <class U>
+  Allocator(const Allocator<U>&) {}
+
+  T* allocate(std::size_t count) {
+    static_assert(alignof(T) <= kAlignment);
+    const std::size_t bytes = count * sizeof(T);
+    return static_cast<T*>(Pooled(bytes) ? Take(bytes) : ::operator new(bytes));
+  }
+  void deallocate(T* block, std::size_t count) noexcept {
+    const std::size_t bytes = count * sizeof(T);
+    Pooled(bytes) ? Give(block, bytes) : ::operator delete(block);
+  }
+
+  template <class U>
+  bool operator==(const Allocator<U>&) const {
+    return true;
+  }
+};
+
+}  // namespace host::pool
