@@ -114,10 +114,11 @@ struct DrawList {
   void CopySince(const Mark& mark, ListPiece& piece) const;
   /// Adds a piece in the current state, joining the last batch where that shares its state, as painting it would.
   void Append(const ListPiece& piece);
-  /// The same for a piece painted with `from`, now to be painted with `to`, where the two differ only by a move within
-  /// clip space (the same matrix but for where it moves the origin, which moves every point by the same, under a
-  /// perspective too), leaving out the shapes that the move takes beyond the clip, as painting again would. False,
-  /// adding nothing, where a shape lies so near an edge of the clip that the move's rounding could decide otherwise.
+  /// The same for a piece painted with `from`, now to be painted with `to`, where the two differ only by their matrix
+  /// (a move within clip space, which moves every point by the same, under a perspective too, or a scale or turn as
+  /// well), leaving out the shapes that this takes beyond the clip, as painting again would. False, adding nothing,
+  /// where a shape lies so near an edge of the clip that rounding could decide otherwise, or where `from` squashes
+  /// what it paints flat.
   bool AppendMoved(const ListPiece& piece, const PaintSetting& from, const PaintSetting& to);
   /// Takes out what was added since the mark.
   void TakeBack(const Mark& mark);
@@ -190,7 +191,20 @@ struct DrawList {
   /// decide otherwise, so that painting them there would leave none out.
   bool ShowsAllIn(const Mark& mark, const Rect& clip) const;
   void AppendIndices(const ListPiece& piece, std::uint32_t firstVertex);
-  bool AppendShapes(const ListPiece& piece, const glm::vec4& move, const Rect& clip);
+  /// Where the vertices of a piece go from where they were painted: moved alike, or through a matrix.
+  struct Placing {
+    glm::vec4 move{0};
+    const glm::mat4* map = nullptr;
+
+    void Place(glm::vec4& position) const {
+      if (map) {
+        position = *map * position;
+      } else {
+        position += move;
+      }
+    }
+  };
+  bool AppendShapes(const ListPiece& piece, const Placing& placing, const Rect& clip);
 
   /// The last list, and what each turn added to it, from which the turns that would paint the same are added again:
   /// good while it was made for a picture of the same size from a walk of the tree that is `walkBefore`, for a turn
