@@ -425,7 +425,7 @@ void DrawList::Append(const ListPiece& piece) {
   AppendIndices(piece, firstVertex);
 }
 
-bool DrawList::AppendMoved(const ListPiece& piece, const PaintSetting& from, const PaintSetting& to) {
+bool DrawList::AppendMoved(const ListPiece& piece, const PaintSetting& from, const PaintSetting& to, bool choseBySize) {
   if (from.alpha != to.alpha || from.clip != to.clip || from.pass != to.pass) return false;
   const glm::mat4& a = from.toClip;
   const glm::mat4& b = to.toClip;
@@ -433,7 +433,8 @@ bool DrawList::AppendMoved(const ListPiece& piece, const PaintSetting& from, con
   if (a[0] == b[0] && a[1] == b[1] && a[2] == b[2]) return AppendShapes(piece, Placing{b[3] - a[3]}, to.clip);
   // Scaled or turned too, as a panel that grows: each vertex is `a` times its point, so `b` times a's inverse puts it
   // where painting it with `b` would. The pieces kept are painted alike at any size: a text keeps its letters only for
-  // letters of the same size, and a picture painted in cells keeps them, as a move does.
+  // letters of the same size; not a picture that chose by its size whether it is painted in cells.
+  if (choseBySize) return false;
   const std::optional<glm::mat4> map = MapBetween(a, b);
   return map && AppendShapes(piece, Placing{glm::vec4(0), &*map}, to.clip);
 }

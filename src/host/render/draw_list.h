@@ -117,9 +117,9 @@ struct DrawList {
   /// The same for a piece painted with `from`, now to be painted with `to`, where the two differ only by their matrix
   /// (a move within clip space, which moves every point by the same, under a perspective too, or a scale or turn as
   /// well), leaving out the shapes that this takes beyond the clip, as painting again would. False, adding nothing,
-  /// where a shape lies so near an edge of the clip that rounding could decide otherwise, or where `from` squashes
-  /// what it paints flat.
-  bool AppendMoved(const ListPiece& piece, const PaintSetting& from, const PaintSetting& to);
+  /// where a shape lies so near an edge of the clip that rounding could decide otherwise, where `from` squashes
+  /// what it paints flat, or where a scale or turn would change what the piece was painted as (`sizeChoices`).
+  bool AppendMoved(const ListPiece& piece, const PaintSetting& from, const PaintSetting& to, bool choseBySize = false);
   /// Takes out what was added since the mark.
   void TakeBack(const Mark& mark);
   /// What `reach` noted since the last time, which it then forgets.
@@ -152,6 +152,8 @@ struct DrawList {
   bool readsScale = false;
   /// While set, painters leave out nothing for lying beyond the clip.
   bool keepsAll = false;
+  /// Counts the choices that painters made by how large a shape is drawn, as whether a picture is painted in cells.
+  std::uint64_t sizeChoices = 0;
 
  private:
   /// What one turn of a drawable added to the list, and all that it was painted with.
@@ -269,7 +271,7 @@ class KeptPiece {
         list.reach.Join(reachThere);
         return list.Append(piece.whole ? shown : piece);
       }
-      if ((piece.whole || nothingLeftOut) && list.AppendMoved(piece, painted, setting)) return;
+      if ((piece.whole || nothingLeftOut) && list.AppendMoved(piece, painted, setting, choseBySize)) return;
     }
     // Painted whole only where that was moved with its inputs unchanged and had left something out, as painting whole
     // costs more and a drawable that changes each frame would pay it each time.
@@ -277,7 +279,9 @@ class KeptPiece {
     // A painting that fails part way leaves the piece of the inputs before it, which must not stand for the new ones.
     kept = false;
     const DrawList::Mark before = list.Here();
-    if (paintsWhole && PaintWhole(list, setting, before, paint)) return;
+    const std::uint64_t choicesBefore = list.sizeChoices;
+    const auto chose = [&] { choseBySize = list.sizeChoices != choicesBefore; };
+    if (paintsWhole && PaintWhole(list, setting, before, paint)) return chose();
     const std::uint64_t leftOutBefore = list.leftOut;
     const LeftOutReach reachBefore = list.TakeReach();
     paint();
@@ -287,6 +291,7 @@ class KeptPiece {
     reachThere = list.reach;
     list.reach.Join(reachBefore);
     nothingLeftOut = leftOutThere == 0;
+    chose();
     kept = true;
   }
 
@@ -324,6 +329,8 @@ class KeptPiece {
   }
 
   ListPiece piece;
+  /// Whether painting it chose by how large it was drawn, which a scale could change.
+  bool choseBySize = false;
   /// For a whole piece, the part of it that shows with the setting it was painted with.
   ListPiece shown;
   PaintSetting painted;

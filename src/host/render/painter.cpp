@@ -71,6 +71,7 @@ void Painter::Quad(const Texture* texture, const std::array<Vec3, 4>& corners, C
   if (!texture) return Polygon(texture, quad, color);
   const Rect bounds = texture->PaintedPart();
   const std::span<const Rect> cells = texture->PaintedParts();
+  if (cells.size() > 1) ++list.sizeChoices;
   for (const Rect& part : cells.size() > 1 && IsLarge(toClip, quad) ? cells : std::span(&bounds, 1)) {
     if (part == kWholeTexture) {
       Polygon(texture, quad, color);
