@@ -425,7 +425,8 @@ void DrawList::Append(const ListPiece& piece) {
   AppendIndices(piece, firstVertex);
 }
 
-bool DrawList::AppendMoved(const ListPiece& piece, const PaintSetting& from, const PaintSetting& to, bool choseBySize) {
+bool DrawList::AppendMoved(const ListPiece& piece, const PaintSetting& from, const PaintSetting& to,
+                           const SizeRange& sizes) {
   if (from.alpha != to.alpha || from.clip != to.clip || from.pass != to.pass) return false;
   const glm::mat4& a = from.toClip;
   const glm::mat4& b = to.toClip;
@@ -433,10 +434,16 @@ bool DrawList::AppendMoved(const ListPiece& piece, const PaintSetting& from, con
   if (a[0] == b[0] && a[1] == b[1] && a[2] == b[2]) return AppendShapes(piece, Placing{b[3] - a[3]}, to.clip);
   // Scaled or turned too, as a panel that grows: each vertex is `a` times its point, so `b` times a's inverse puts it
   // where painting it with `b` would. The pieces kept are painted alike at any size: a text keeps its letters only for
-  // letters of the same size; not a picture that chose by its size whether it is painted in cells.
-  if (choseBySize) return false;
+  // letters of the same size; a picture that chose by its size whether it is painted in cells, only while the scale
+  // keeps that choice, which without a perspective grows every area alike.
   const std::optional<glm::mat4> map = MapBetween(a, b);
-  return map && AppendShapes(piece, Placing{glm::vec4(0), &*map}, to.clip);
+  if (!map) return false;
+  if (sizes.least != 0 || sizes.most != SizeRange::kAny) {
+    const auto flat = [](const glm::mat4& m) { return m[0].w == 0 && m[1].w == 0 && m[3].w == 1; };
+    const float growth = std::abs((*map)[0].x * (*map)[1].y - (*map)[1].x * (*map)[0].y);
+    if (!flat(a) || !flat(b) || !sizes.Holds(growth)) return false;
+  }
+  return AppendShapes(piece, Placing{glm::vec4(0), &*map}, to.clip);
 }
 
 bool DrawList::AppendShapes(const ListPiece& piece, const Placing& placing, const Rect& clip) {

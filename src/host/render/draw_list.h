@@ -93,6 +93,21 @@ struct LeftOutReach {
   bool StaysOutAfter(const glm::vec4& move, const Rect& clip) const;
 };
 
+/// By how much what a painter made may grow or shrink in area, scaled as a whole, before it would make it otherwise, as
+/// where it chose by how large a picture is drawn whether to paint it in cells.
+struct SizeRange {
+  static constexpr float kAny = 3.4e38f;
+
+  float least = 0;
+  float most = kAny;
+
+  bool Holds(float growth) const { return least < growth && growth < most; }
+  void Join(const SizeRange& other) {
+    least = std::max(least, other.least);
+    most = std::min(most, other.most);
+  }
+};
+
 /// It is good until the scene changes. Keep one from frame to frame, and it keeps its memory.
 struct DrawList {
   /// How far a list has come, to take out what is added after it.
@@ -118,8 +133,9 @@ struct DrawList {
   /// (a move within clip space, which moves every point by the same, under a perspective too, or a scale or turn as
   /// well), leaving out the shapes that this takes beyond the clip, as painting again would. False, adding nothing,
   /// where a shape lies so near an edge of the clip that rounding could decide otherwise, where `from` squashes
-  /// what it paints flat, or where a scale or turn would change what the piece was painted as (`sizeChoices`).
-  bool AppendMoved(const ListPiece& piece, const PaintSetting& from, const PaintSetting& to, bool choseBySize = false);
+  /// what it paints flat, or where a scale would change what the piece was painted as (`sizeRange`).
+  bool AppendMoved(const ListPiece& piece, const PaintSetting& from, const PaintSetting& to,
+                   const SizeRange& sizes = {});
   /// Takes out what was added since the mark.
   void TakeBack(const Mark& mark);
   /// What `reach` noted since the last time, which it then forgets.
@@ -152,8 +168,8 @@ struct DrawList {
   bool readsScale = false;
   /// While set, painters leave out nothing for lying beyond the clip.
   bool keepsAll = false;
-  /// Counts the choices that painters made by how large a shape is drawn, as whether a picture is painted in cells.
-  std::uint64_t sizeChoices = 0;
+  /// What the choices that painters made by how large a shape is drawn allow, since it was last taken.
+  SizeRange sizeRange;
 
  private:
   /// What one turn of a drawable added to the list, and all that it was painted with.
@@ -271,7 +287,7 @@ class KeptPiece {
         list.reach.Join(reachThere);
         return list.Append(piece.whole ? shown : piece);
       }
-      if ((piece.whole || nothingLeftOut) && list.AppendMoved(piece, painted, setting, choseBySize)) return;
+      if ((piece.whole || nothingLeftOut) && list.AppendMoved(piece, painted, setting, sizes)) return;
     }
     // Painted whole only where that was moved with its inputs unchanged and had left something out, as painting whole
     // costs more and a drawable that changes each frame would pay it each time.
@@ -279,8 +295,11 @@ class KeptPiece {
     // A painting that fails part way leaves the piece of the inputs before it, which must not stand for the new ones.
     kept = false;
     const DrawList::Mark before = list.Here();
-    const std::uint64_t choicesBefore = list.sizeChoices;
-    const auto chose = [&] { choseBySize = list.sizeChoices != choicesBefore; };
+    const SizeRange sizesBefore = std::exchange(list.sizeRange, {});
+    const auto chose = [&] {
+      sizes = std::exchange(list.sizeRange, sizesBefore);
+      list.sizeRange.Join(sizes);
+    };
     if (paintsWhole && PaintWhole(list, setting, before, paint)) return chose();
     const std::uint64_t leftOutBefore = list.leftOut;
     const LeftOutReach reachBefore = list.TakeReach();
@@ -329,8 +348,8 @@ class KeptPiece {
   }
 
   ListPiece piece;
-  /// Whether painting it chose by how large it was drawn, which a scale could change.
-  bool choseBySize = false;
+  /// How much a scale may grow or shrink it before painting it would make it otherwise.
+  SizeRange sizes;
   /// For a whole piece, the part of it that shows with the setting it was painted with.
   ListPiece shown;
   PaintSetting painted;
