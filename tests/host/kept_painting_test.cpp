@@ -90,6 +90,15 @@ void AddMoves(std::vector<Change<Shown>>& changes) {
     holder.Add<RectClip>();
   };
   changes.push_back({"moved", moveTo({37.3f, -11.9f, 0}), nullptr});
+  // Kept triangles are mapped through the change of matrix, as where a panel grows or turns.
+  changes.push_back({"grown a little", [](Shown& shown) { shown.GetNode().SetScale({1.04f, 1.04f, 1}); }, nullptr});
+  changes.push_back({"turned", [](Shown& shown) { shown.GetNode().SetRotation({0, 0, 17}); }, nullptr});
+  changes.push_back({"grown across a clip's edge",
+                     [](Shown& shown) {
+                       shown.GetNode().SetScale({1.6f, 1.6f, 1});
+                     },
+                     nullptr, screen::Size(), nullptr, clipped});
+  changes.push_back({"squashed flat", [](Shown& shown) { shown.GetNode().SetScale({0, 1, 1}); }, nullptr});
   changes.push_back({"moved across a clip's edge", moveTo({61.3f, 20, 0}), nullptr, screen::Size(), nullptr, clipped});
   changes.push_back({"moved out of a clip", moveTo({0, -411.5f, 0}), nullptr, screen::Size(), nullptr, clipped});
   changes.push_back(

@@ -1,6 +1,9 @@
 #include "host/render/draw_list.h"
 
 #include <algorithm>
+#include <cmath>
+#include <glm/matrix.hpp>
+#include <optional>
 
 #include "host/core/log.h"
 #include "host/render/drawable.h"
@@ -119,6 +122,26 @@ void LeftOutReach::Join(const LeftOutReach& other) {
 }
 
 namespace {
+
+/// The matrix that takes each vertex painted with `from` to where painting its point with `to` puts it, where both
+/// can be undone for the points painted: a flat one (as the user interface's, which leaves out depth) for points of
+/// the plane it keeps. Not onto one that squashes all flat, which a painter might leave out as unseen.
+std::optional<glm::mat4> MapBetween(const glm::mat4& from, const glm::mat4& to) {
+  const auto undoable = [](double determinant) { return determinant != 0 && std::isfinite(determinant); };
+  if (undoable(glm::determinant(glm::dmat4(from))) && undoable(glm::determinant(glm::dmat4(to)))) {
+    return glm::mat4(glm::dmat4(to) * glm::inverse(glm::dmat4(from)));
+  }
+  if (from[2] != glm::vec4(0) || to[2] != glm::vec4(0)) return std::nullopt;
+  // Neither reads a point's depth: the point is found again from the vertex's x, y and w.
+  const auto flat = [](const glm::mat4& m) {
+    const auto rows = [](const glm::vec4& column) { return glm::dvec3(column.x, column.y, column.w); };
+    return glm::dmat3(rows(m[0]), rows(m[1]), rows(m[3]));
+  };
+  if (!undoable(glm::determinant(flat(from))) || !undoable(glm::determinant(flat(to)))) return std::nullopt;
+  const glm::dmat3x4 again{glm::dvec4(to[0]), glm::dvec4(to[1]), glm::dvec4(to[3])};
+  const glm::dmat3x4 map = again * glm::inverse(flat(from));
+  return glm::mat4(glm::vec4(map[0]), glm::vec4(map[1]), glm::vec4(0), glm::vec4(map[2]));
+}
 
 /// How much a move changes the margin of a vertex beyond each side of the clip, as `Note` measures it.
 std::array<float, 4> MarginMoves(const glm::vec4& move, const Rect& clip) {
@@ -402,24 +425,36 @@ void DrawList::Append(const ListPiece& piece) {
   AppendIndices(piece, firstVertex);
 }
 
-bool DrawList::AppendMoved(const ListPiece& piece, const PaintSetting& from, const PaintSetting& to) {
+bool DrawList::AppendMoved(const ListPiece& piece, const PaintSetting& from, const PaintSetting& to,
+                           const SizeRange& sizes) {
   if (from.alpha != to.alpha || from.clip != to.clip || from.pass != to.pass) return false;
   const glm::mat4& a = from.toClip;
   const glm::mat4& b = to.toClip;
-  if (a[0] != b[0] || a[1] != b[1] || a[2] != b[2]) return false;
   // Every vertex was made from a point with a w of 1, so a change of the last column alone adds the same to each.
-  return AppendShapes(piece, b[3] - a[3], to.clip);
+  if (a[0] == b[0] && a[1] == b[1] && a[2] == b[2]) return AppendShapes(piece, Placing{b[3] - a[3]}, to.clip);
+  // Scaled or turned too, as a panel that grows: each vertex is `a` times its point, so `b` times a's inverse puts it
+  // where painting it with `b` would. The pieces kept are painted alike at any size: a text keeps its letters only for
+  // letters of the same size; a picture that chose by its size whether it is painted in cells, only while the scale
+  // keeps that choice, which without a perspective grows every area alike.
+  const std::optional<glm::mat4> map = MapBetween(a, b);
+  if (!map) return false;
+  if (sizes.least != 0 || sizes.most != SizeRange::kAny) {
+    const auto flat = [](const glm::mat4& m) { return m[0].w == 0 && m[1].w == 0 && m[3].w == 1; };
+    const float growth = std::abs((*map)[0].x * (*map)[1].y - (*map)[1].x * (*map)[0].y);
+    if (!flat(a) || !flat(b) || !sizes.Holds(growth)) return false;
+  }
+  return AppendShapes(piece, Placing{glm::vec4(0), &*map}, to.clip);
 }
 
-bool DrawList::AppendShapes(const ListPiece& piece, const glm::vec4& move, const Rect& clip) {
+bool DrawList::AppendShapes(const ListPiece& piece, const Placing& placing, const Rect& clip) {
   const auto firstVertex = std::uint32_t(vertices.size());
-  const bool unmoved = move == glm::vec4(0);
+  const bool unmoved = !placing.map && placing.move == glm::vec4(0);
   if (piece.shapes.empty()) {
     if (piece.whole) return piece.vertices.empty();
     // Shapes that are not known apart are added where all of them lie inside the clip.
     for (const Vertex& vertex : piece.vertices) {
       vertices.push_back(vertex);
-      vertices.back().position += move;
+      placing.Place(vertices.back().position);
       if (SeenIn({&vertices.back(), 1}, clip) != Seen::Inside) {
         vertices.resize(firstVertex);
         return false;
@@ -448,7 +483,7 @@ bool DrawList::AppendShapes(const ListPiece& piece, const glm::vec4& move, const
     const auto at = std::uint32_t(vertices.size());
     for (std::uint32_t corner = 0; corner < count; ++corner) {
       vertices.push_back(piece.vertices[first + corner]);
-      vertices.back().position += move;
+      placing.Place(vertices.back().position);
     }
     first += count;
     const std::span<const Vertex> shape(vertices.begin() + at, count);

@@ -93,6 +93,21 @@ struct LeftOutReach {
   bool StaysOutAfter(const glm::vec4& move, const Rect& clip) const;
 };
 
+/// By how much what a painter made may grow or shrink in area, scaled as a whole, before it would make it otherwise, as
+/// where it chose by how large a picture is drawn whether to paint it in cells.
+struct SizeRange {
+  static constexpr float kAny = 3.4e38f;
+
+  float least = 0;
+  float most = kAny;
+
+  bool Holds(float growth) const { return least < growth && growth < most; }
+  void Join(const SizeRange& other) {
+    least = std::max(least, other.least);
+    most = std::min(most, other.most);
+  }
+};
+
 /// It is good until the scene changes. Keep one from frame to frame, and it keeps its memory.
 struct DrawList {
   /// How far a list has come, to take out what is added after it.
@@ -114,11 +129,13 @@ struct DrawList {
   void CopySince(const Mark& mark, ListPiece& piece) const;
   /// Adds a piece in the current state, joining the last batch where that shares its state, as painting it would.
   void Append(const ListPiece& piece);
-  /// The same for a piece painted with `from`, now to be painted with `to`, where the two differ only by a move within
-  /// clip space (the same matrix but for where it moves the origin, which moves every point by the same, under a
-  /// perspective too), leaving out the shapes that the move takes beyond the clip, as painting again would. False,
-  /// adding nothing, where a shape lies so near an edge of the clip that the move's rounding could decide otherwise.
-  bool AppendMoved(const ListPiece& piece, const PaintSetting& from, const PaintSetting& to);
+  /// The same for a piece painted with `from`, now to be painted with `to`, where the two differ only by their matrix
+  /// (a move within clip space, which moves every point by the same, under a perspective too, or a scale or turn as
+  /// well), leaving out the shapes that this takes beyond the clip, as painting again would. False, adding nothing,
+  /// where a shape lies so near an edge of the clip that rounding could decide otherwise, where `from` squashes
+  /// what it paints flat, or where a scale would change what the piece was painted as (`sizeRange`).
+  bool AppendMoved(const ListPiece& piece, const PaintSetting& from, const PaintSetting& to,
+                   const SizeRange& sizes = {});
   /// Takes out what was added since the mark.
   void TakeBack(const Mark& mark);
   /// What `reach` noted since the last time, which it then forgets.
@@ -151,6 +168,8 @@ struct DrawList {
   bool readsScale = false;
   /// While set, painters leave out nothing for lying beyond the clip.
   bool keepsAll = false;
+  /// What the choices that painters made by how large a shape is drawn allow, since it was last taken.
+  SizeRange sizeRange;
 
  private:
   /// What one turn of a drawable added to the list, and all that it was painted with.
@@ -190,7 +209,20 @@ struct DrawList {
   /// decide otherwise, so that painting them there would leave none out.
   bool ShowsAllIn(const Mark& mark, const Rect& clip) const;
   void AppendIndices(const ListPiece& piece, std::uint32_t firstVertex);
-  bool AppendShapes(const ListPiece& piece, const glm::vec4& move, const Rect& clip);
+  /// Where the vertices of a piece go from where they were painted: moved alike, or through a matrix.
+  struct Placing {
+    glm::vec4 move{0};
+    const glm::mat4* map = nullptr;
+
+    void Place(glm::vec4& position) const {
+      if (map) {
+        position = *map * position;
+      } else {
+        position += move;
+      }
+    }
+  };
+  bool AppendShapes(const ListPiece& piece, const Placing& placing, const Rect& clip);
 
   /// The last list, and what each turn added to it, from which the turns that would paint the same are added again:
   /// good while it was made for a picture of the same size from a walk of the tree that is `walkBefore`, for a turn
@@ -255,7 +287,7 @@ class KeptPiece {
         list.reach.Join(reachThere);
         return list.Append(piece.whole ? shown : piece);
       }
-      if ((piece.whole || nothingLeftOut) && list.AppendMoved(piece, painted, setting)) return;
+      if ((piece.whole || nothingLeftOut) && list.AppendMoved(piece, painted, setting, sizes)) return;
     }
     // Painted whole only where that was moved with its inputs unchanged and had left something out, as painting whole
     // costs more and a drawable that changes each frame would pay it each time.
@@ -263,7 +295,12 @@ class KeptPiece {
     // A painting that fails part way leaves the piece of the inputs before it, which must not stand for the new ones.
     kept = false;
     const DrawList::Mark before = list.Here();
-    if (paintsWhole && PaintWhole(list, setting, before, paint)) return;
+    const SizeRange sizesBefore = std::exchange(list.sizeRange, {});
+    const auto chose = [&] {
+      sizes = std::exchange(list.sizeRange, sizesBefore);
+      list.sizeRange.Join(sizes);
+    };
+    if (paintsWhole && PaintWhole(list, setting, before, paint)) return chose();
     const std::uint64_t leftOutBefore = list.leftOut;
     const LeftOutReach reachBefore = list.TakeReach();
     paint();
@@ -273,6 +310,7 @@ class KeptPiece {
     reachThere = list.reach;
     list.reach.Join(reachBefore);
     nothingLeftOut = leftOutThere == 0;
+    chose();
     kept = true;
   }
 
@@ -310,6 +348,8 @@ class KeptPiece {
   }
 
   ListPiece piece;
+  /// How much a scale may grow or shrink it before painting it would make it otherwise.
+  SizeRange sizes;
   /// For a whole piece, the part of it that shows with the setting it was painted with.
   ListPiece shown;
   PaintSetting painted;

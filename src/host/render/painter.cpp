@@ -31,19 +31,31 @@ std::optional<std::array<Corner, 4>> Trimmed(const std::array<Corner, 4>& whole,
   return quad;
 }
 
-/// Whether a quad covers so much of the picture that leaving out its clear cells saves more than their corners cost.
-bool IsLarge(const glm::mat4& toClip, const std::array<Corner, 4>& quad) {
+/// Whether a quad covers so much of the picture that leaving out its clear cells saves more than their corners cost,
+/// noting in `range` by how much a scale could grow or shrink it before that changes.
+bool IsLarge(const glm::mat4& toClip, const std::array<Corner, 4>& quad, SizeRange& range) {
   constexpr float kLargeShare = 1 / 8.f;
+  constexpr float kSpare = 1e-3f;
   std::array<Vec2, 4> points;
   for (int i = 0; i < 4; ++i) {
     const glm::vec4 at = toClip * glm::vec4(quad[i].position, 1);
-    if (at.w <= 0) return true;
+    if (at.w <= 0) {
+      range.least = SizeRange::kAny;
+      return true;
+    }
     points[i] = Vec2(at) / at.w;
   }
   float twiceArea = 0;
   for (int i = 0; i < 4; ++i) twiceArea += points[i].x * points[(i + 1) % 4].y - points[(i + 1) % 4].x * points[i].y;
   // Clip space is 2 wide and 2 high.
-  return std::abs(twiceArea) / 8 > kLargeShare;
+  const float share = std::abs(twiceArea) / 8;
+  const bool large = share > kLargeShare;
+  if (large) {
+    range.least = std::max(range.least, kLargeShare / share * (1 + kSpare));
+  } else if (share > 0) {
+    range.most = std::min(range.most, kLargeShare / share * (1 - kSpare));
+  }
+  return large;
 }
 
 void AddFan(DrawList& list, const BatchState& state, std::uint32_t firstVertex) {
@@ -71,7 +83,7 @@ void Painter::Quad(const Texture* texture, const std::array<Vec3, 4>& corners, C
   if (!texture) return Polygon(texture, quad, color);
   const Rect bounds = texture->PaintedPart();
   const std::span<const Rect> cells = texture->PaintedParts();
-  for (const Rect& part : cells.size() > 1 && IsLarge(toClip, quad) ? cells : std::span(&bounds, 1)) {
+  for (const Rect& part : cells.size() > 1 && IsLarge(toClip, quad, list.sizeRange) ? cells : std::span(&bounds, 1)) {
     if (part == kWholeTexture) {
       Polygon(texture, quad, color);
     } else if (const auto piece = Trimmed(quad, part)) {
