@@ -576,6 +576,55 @@ TEST_F(KeptPictureTest, WhatDependsOnHowLargeItIsPaintedIsPaintedAgainWhereTheCa
   }
 }
 
+/// Paints a square, and counts how often it is asked to.
+class CountedSquare final : public Drawable {
+ public:
+  void Draw(Painter& painter) const override {
+    ++painted;
+    painter.Quad(nullptr, {Vec2(-side), Vec2(side)}, {200, 100, 50});
+  }
+  bool PaintsAlikeWhileUnchanged() const override { return true; }
+  void SetSide(float value) {
+    side = value;
+    Changed();
+  }
+  mutable int painted = 0;
+
+ private:
+  float side = 60;
+};
+
+// What a node's own drawables paint is worked out from the node alone: a change under it, as a child that moves,
+// paints them no more than it does any other, while a change of the node itself does.
+TEST_F(KeptPictureTest, AChangeUnderANodeDoesNotPaintItsOwnDrawablesAgain) {
+  Node& parent = Node::Create("parent", &canvas);
+  const CountedSquare& square = parent.Add<CountedSquare>();
+  Node& child = AddBox(parent, {10, 20, 30}, {40, 40});
+  DrawList list;
+  list.Build(screen::Size());
+  ASSERT_EQ(square.painted, 1);
+  const auto checkAgainstFresh = [&] {
+    ForgetKeptLayers();
+    DrawList fresh;
+    fresh.Build(screen::Size());
+    EXPECT_TRUE(SameLists(list, fresh));
+  };
+
+  for (const float x : {30.5f, -70.25f}) {
+    SCOPED_TRACE(x);
+    child.SetPosition({x, 0, 0});
+    const int before = square.painted;
+    list.Build(screen::Size());
+    EXPECT_EQ(square.painted, before);
+    checkAgainstFresh();
+  }
+  const int before = square.painted;
+  parent.Get<CountedSquare>()->SetSide(90);
+  list.Build(screen::Size());
+  EXPECT_EQ(square.painted, before + 1);
+  checkAgainstFresh();
+}
+
 // Preloads and the fitting of levels read a picture on threads of their own while lists are made, and each reading
 // tells its painted parts anew. Only the sanitizers tell when a list reads parts that a reading has since replaced.
 TEST_F(KeptPictureTest, APictureReadOnAnotherThreadWhileItIsListedIsListedAsItIs) {

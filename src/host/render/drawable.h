@@ -27,10 +27,11 @@ class Drawable : public Component {
   /// where none of that can be seen, as most of what lies on the pages beside the camera's is. A list keeps it while
   /// nothing of the node changes, so tell it (`Changed`) when it changes otherwise.
   virtual std::optional<Rect> PaintedBounds() const { return std::nullopt; }
-  /// Whether it paints the same triangles with the same setting while nothing of its node changes (`Node::ChangedAt`)
-  /// and the painted parts of the pictures it painted with have not changed since (`Texture::PaintedPartsChangedSince`;
-  /// for one that painted nothing, none of any picture's found, `Texture::PaintedPartsFound`): a list then adds again
-  /// what it painted the last time, without asking it. So one that says so tells of each change of what it paints from.
+  /// Whether it paints the same triangles with the same setting while nothing of its node changes
+  /// (`Node::OwnChangedAt`) and the painted parts of the pictures it painted with have not changed since
+  /// (`Texture::PaintedPartsChangedSince`; for one that painted nothing, none of any picture's found,
+  /// `Texture::PaintedPartsFound`): a list then adds again what it painted the last time, without asking it. So one
+  /// that says so tells of each change of what it paints from.
   virtual bool PaintsAlikeWhileUnchanged() const { return false; }
 
  private:

@@ -532,7 +532,7 @@ class Collector {
           {at,
            false,
            {turn, &drawable, OntoScreen(graphic->Bounds()), kAllOfClipSpace, context.alpha, context.touchable,
-            /*backdrop=*/true, drawable.PaintsAlikeWhileUnchanged(), drawable.GetNode().ChangedAt()}});
+            /*backdrop=*/true, drawable.PaintsAlikeWhileUnchanged(), drawable.GetNode().OwnChangedAt()}});
       return;
     }
     const std::optional<Rect> bounds = turn == LayerItem::Turn::Draw ? drawable.PaintedBounds() : std::nullopt;
@@ -540,7 +540,7 @@ class Collector {
     next.items.push_back({at,
                           outside,
                           {turn, &drawable, context.localToWorld, context.clip, context.alpha, context.touchable,
-                           /*backdrop=*/false, drawable.PaintsAlikeWhileUnchanged(), drawable.GetNode().ChangedAt()},
+                           /*backdrop=*/false, drawable.PaintsAlikeWhileUnchanged(), drawable.GetNode().OwnChangedAt()},
                           bounds});
   }
 

@@ -29,7 +29,8 @@ struct LayerItem {
   bool touchable;
   bool backdrop = false;
   /// As the walk found them, so that a list need not read the drawable and its node again: whether the drawable paints
-  /// alike while unchanged, and its node's last change (`Node::ChangedAt`), which holds while its walk is kept.
+  /// alike while unchanged, and the last change of its node itself (`Node::OwnChangedAt`: a change under the node does
+  /// not change what the node's own drawables paint), which holds while its walk is kept.
   bool paintsAlike = false;
   std::uint64_t changedAt = 0;
 };

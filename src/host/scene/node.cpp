@@ -320,6 +320,7 @@ void Node::SetWorldRotation(Vec3 degrees) {
 }
 
 void Node::MarkChanged() const {
+  ownChangedAt = stamp;
   // Those above a node marked under this stamp are marked too.
   for (const Node* node = this; node && node->changedAt != stamp; node = node->parent) node->changedAt = stamp;
 }

@@ -143,6 +143,9 @@ class Node final : public SceneObject {
   /// children or its components. What was worked out from a subtree under the stamp that it was taken in still holds
   /// while this is at most that stamp, for all that reaches the subtree from above itself.
   std::uint64_t ChangedAt() const { return changedAt; }
+  /// The same for a change of this node itself, not of what lies under it: what its own components paint is worked
+  /// out from the node alone.
+  std::uint64_t OwnChangedAt() const { return ownChangedAt; }
   /// Marks the node and those above it changed under the current stamp.
   void MarkChanged() const;
   /// The same for all under it too, for a change that reaches them by way of what lies above them.
@@ -179,6 +182,7 @@ class Node final : public SceneObject {
   inline static std::uint64_t stamp = 1;
   /// A new node counts as changed.
   mutable std::uint64_t changedAt = stamp;
+  mutable std::uint64_t ownChangedAt = stamp;
   std::vector<Ref<Node>> children;
   std::vector<Ref<Component>> components;
   /// What `Keep` holds: a wrapper, and often a view on it, in place, as nearly every node made has them; more are rare.
