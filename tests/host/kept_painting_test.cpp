@@ -625,6 +625,69 @@ TEST_F(KeptPictureTest, AChangeUnderANodeDoesNotPaintItsOwnDrawablesAgain) {
   checkAgainstFresh();
 }
 
+/// Paints a square as an image does, through a piece that it keeps, and counts how often it paints.
+class SquareInAPiece final : public Drawable {
+ public:
+  void Draw(Painter& painter) const override {
+    kept.Add(
+        painter.List(), PaintSetting::Of(painter), /*unchanged=*/true,
+        [&] {
+          ++painted;
+          Paint(painter);
+        },
+        /*whole=*/true);
+  }
+  static void Paint(Painter& painter) { painter.Quad(nullptr, {Vec2(-60), Vec2(40)}, {200, 100, 50}); }
+  mutable int painted = 0;
+
+ private:
+  mutable KeptPiece kept;
+};
+
+/// The same square, painted afresh each time.
+class FreshSquare final : public Drawable {
+ public:
+  void Draw(Painter& painter) const override { SquareInAPiece::Paint(painter); }
+};
+
+// A kept piece is mapped through a scale or a turn without painting it, but where it would be enlarged much: the
+// rounding of its vertices would grow as much. It is then painted at that size, and mapped from there.
+TEST_F(KeptPictureTest, AKeptPieceIsMappedThroughAScaleThatEnlargesItLittleAndPaintedWhereItWouldGrowMuch) {
+  Node& holder = Node::Create("holder", &canvas);
+  holder.SetPosition({170, 300, 0});
+  Node& kept = Node::Create("kept", &holder);
+  const SquareInAPiece& square = kept.Add<SquareInAPiece>();
+  Node& fresh = Node::Create("fresh", &holder);
+  fresh.Add<FreshSquare>();
+  fresh.SetActive(false);
+  holder.SetScale({0.001f, 0.001f, 1});
+  DrawList list;
+  list.Build(screen::Size());
+  ASSERT_EQ(square.painted, 1);
+  struct Step {
+    float scale;
+    float turn;
+    bool paints;
+  };
+  // First painted at a thousandth, as a pop-up that grows in from nothing is.
+  for (const auto& [scale, turn, paints] : {Step{0.0015f, 0, false}, Step{1, 0, true}, Step{1.5f, 0, false},
+                                            Step{0.25f, 30, false}, Step{3, 0, true}, Step{2, 10, false}}) {
+    SCOPED_TRACE(testing::Message() << scale << " turned " << turn);
+    holder.SetScale({scale, scale, 1});
+    holder.SetRotation({0, 0, turn});
+    const int before = square.painted;
+    list.Build(screen::Size());
+    EXPECT_EQ(square.painted, before + (paints ? 1 : 0));
+    kept.SetActive(false);
+    fresh.SetActive(true);
+    DrawList fromFresh;
+    fromFresh.Build(screen::Size());
+    EXPECT_TRUE(SameLists(list, fromFresh, 2e-6f));
+    fresh.SetActive(false);
+    kept.SetActive(true);
+  }
+}
+
 // Preloads and the fitting of levels read a picture on threads of their own while lists are made, and each reading
 // tells its painted parts anew. Only the sanitizers tell when a list reads parts that a reading has since replaced.
 TEST_F(KeptPictureTest, APictureReadOnAnotherThreadWhileItIsListedIsListedAsItIs) {

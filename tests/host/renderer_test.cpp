@@ -5,11 +5,13 @@
 #include <atomic>
 #include <bit>
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <future>
 #include <mutex>
 #include <random>
 #include <set>
+#include <stop_token>
 #include <thread>
 #include <tuple>
 
@@ -212,8 +214,20 @@ TEST_F(RendererTest, APictureThatAFrameNeedsIsReadAtOnceThoughEveryReaderIsBusyW
   // More than there are readers, so that some wait in their queue too.
   std::vector<Ref<HeldPicture>> held;
   for (int each = 0; each < 10; ++each) TextureStore::ReadAhead(held.emplace_back(New<HeldPicture>()));
-  const ScopeExit release([&] {
-    for (const Ref<HeldPicture>& each : held) each->release.set_value();
+  std::once_flag released;
+  const auto releaseAll = [&] {
+    std::call_once(released, [&] {
+      for (const Ref<HeldPicture>& each : held) each->release.set_value();
+    });
+  };
+  const ScopeExit release(releaseAll);
+  // Where a frame does wait behind them, they are let go of after a while, so that the test fails rather than hangs.
+  const std::jthread deadline([&](const std::stop_token& stop) {
+    std::mutex mutex;
+    std::condition_variable_any stopped;
+    std::unique_lock lock(mutex);
+    stopped.wait_for(lock, stop, std::chrono::seconds(10), [] { return false; });
+    releaseAll();
   });
   struct Counted final : Texture {
     Pixels ReadPixels() const override { return {1, 1, {kRed}}; }

@@ -1,10 +1,11 @@
 #include "host/core/pool.h"
 
+#include <pthread.h>
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdint>
-#include <memory>
+#include <new>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -33,21 +34,43 @@ struct Bin {
 struct Bins {
   std::array<Bin, kSizes> bins;
   std::atomic_flag slabsBusy;
-  std::vector<std::unique_ptr<std::byte[]>> slabs;
+  std::vector<void*> slabs;
 };
 
+// Nearly always the main thread's alone, and held for a few instructions: waking a waiter would cost more.
+void Lock(std::atomic_flag& flag) {
+  while (flag.test_and_set(std::memory_order_acquire)) std::this_thread::yield();
+}
+
+void Unlock(std::atomic_flag& flag) { flag.clear(std::memory_order_release); }
+
 Bins& TheBins() {
-  static Bins* const bins = new Bins;
+  static Bins* const bins = [] {
+    auto* const made = new Bins;
+    // A process made by fork has only the thread that forked, so no lock may be held then by another, which would
+    // never let go of it there.
+    const auto unlockAll = [] {
+      Bins& all = TheBins();
+      Unlock(all.slabsBusy);
+      for (Bin& bin : all.bins) Unlock(bin.busy);
+    };
+    pthread_atfork(
+        [] {
+          // In the order of taking a block, which takes a slab while it holds its bin.
+          Bins& all = TheBins();
+          for (Bin& bin : all.bins) Lock(bin.busy);
+          Lock(all.slabsBusy);
+        },
+        unlockAll, unlockAll);
+    return made;
+  }();
   return *bins;
 }
 
 class Hold {
  public:
-  // Nearly always the main thread's alone, and held for a few instructions: waking a waiter would cost more.
-  explicit Hold(std::atomic_flag& flag) : flag(flag) {
-    while (flag.test_and_set(std::memory_order_acquire)) std::this_thread::yield();
-  }
-  ~Hold() { flag.clear(std::memory_order_release); }
+  explicit Hold(std::atomic_flag& flag) : flag(flag) { Lock(flag); }
+  ~Hold() { Unlock(flag); }
   Hold(const Hold&) = delete;
 
  private:
@@ -58,8 +81,7 @@ std::size_t SizeIndex(std::size_t size) { return (std::max<std::size_t>(size, 1)
 
 std::byte* NewSlab(Bins& bins) {
   const Hold hold(bins.slabsBusy);
-  // operator new[] of bytes aligns to the largest fundamental alignment, which is at least 16 here.
-  return bins.slabs.emplace_back(new std::byte[kSlabBytes]).get();
+  return static_cast<std::byte*>(bins.slabs.emplace_back(::operator new (kSlabBytes, std::align_val_t{kAlignment})));
 }
 
 }  // namespace

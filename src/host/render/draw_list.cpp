@@ -123,24 +123,40 @@ void LeftOutReach::Join(const LeftOutReach& other) {
 
 namespace {
 
+/// How much a map may enlarge what it maps. The rounding of each vertex grows with it: a piece painted small and
+/// mapped far larger would lie measurably apart from one painted there, so it is painted again at that size instead,
+/// and kept from there.
+constexpr double kMostGrowth = 2;
+
+/// Whether a map of clip space enlarges nothing by more than `kMostGrowth`, as far as x and y show it. One that reads
+/// w from the other coordinates, as a perspective may, is not measured.
+bool EnlargesLittle(const glm::dmat4& map) {
+  if (map[0].w != 0 || map[1].w != 0 || map[2].w != 0 || !(map[3].w > 0)) return false;
+  for (int row = 0; row < 2; ++row) {
+    const double most = std::abs(map[0][row]) + std::abs(map[1][row]) + std::abs(map[2][row]);
+    if (!(most <= kMostGrowth * map[3].w)) return false;
+  }
+  return true;
+}
+
 /// The matrix that takes each vertex painted with `from` to where painting its point with `to` puts it, where both
 /// can be undone for the points painted: a flat one (as the user interface's, which leaves out depth) for points of
-/// the plane it keeps. Not onto one that squashes all flat, which a painter might leave out as unseen.
+/// the plane it keeps. Not onto one that squashes all flat, which a painter might leave out as unseen, nor one that
+/// enlarges much.
 std::optional<glm::mat4> MapBetween(const glm::mat4& from, const glm::mat4& to) {
   const auto undoable = [](double determinant) { return determinant != 0 && std::isfinite(determinant); };
   if (undoable(glm::determinant(glm::dmat4(from))) && undoable(glm::determinant(glm::dmat4(to)))) {
-    return glm::mat4(glm::dmat4(to) * glm::inverse(glm::dmat4(from)));
+    const glm::dmat4 map = glm::dmat4(to) * glm::inverse(glm::dmat4(from));
+    return EnlargesLittle(map) ? std::optional(glm::mat4(map)) : std::nullopt;
   }
   if (from[2] != glm::vec4(0) || to[2] != glm::vec4(0)) return std::nullopt;
   // Neither reads a point's depth: the point is found again from the vertex's x, y and w.
-  const auto flat = [](const glm::mat4& m) {
-    const auto rows = [](const glm::vec4& column) { return glm::dvec3(column.x, column.y, column.w); };
-    return glm::dmat3(rows(m[0]), rows(m[1]), rows(m[3]));
-  };
-  if (!undoable(glm::determinant(flat(from))) || !undoable(glm::determinant(flat(to)))) return std::nullopt;
+  const glm::dmat3 fromPlane = PlaneToClip(from);
+  if (!undoable(glm::determinant(fromPlane)) || !undoable(glm::determinant(PlaneToClip(to)))) return std::nullopt;
   const glm::dmat3x4 again{glm::dvec4(to[0]), glm::dvec4(to[1]), glm::dvec4(to[3])};
-  const glm::dmat3x4 map = again * glm::inverse(flat(from));
-  return glm::mat4(glm::vec4(map[0]), glm::vec4(map[1]), glm::vec4(0), glm::vec4(map[2]));
+  const glm::dmat3x4 map = again * glm::inverse(fromPlane);
+  const glm::dmat4 whole(map[0], map[1], glm::dvec4(0), map[2]);
+  return EnlargesLittle(whole) ? std::optional(glm::mat4(whole)) : std::nullopt;
 }
 
 /// How much a move changes the margin of a vertex beyond each side of the clip, as `Note` measures it.
@@ -181,6 +197,7 @@ void DrawList::Build(Vec2 pixels) {
   batches.clear();
   turns.clear();
   origins.clear();
+  sizeRange = {};
   static std::uint64_t builds = 0;
   serialBefore = complete ? serial : 0;
   serial = ++builds;
@@ -439,9 +456,9 @@ bool DrawList::AppendMoved(const ListPiece& piece, const PaintSetting& from, con
   const std::optional<glm::mat4> map = MapBetween(a, b);
   if (!map) return false;
   if (sizes.least != 0 || sizes.most != SizeRange::kAny) {
-    const auto flat = [](const glm::mat4& m) { return m[0].w == 0 && m[1].w == 0 && m[3].w == 1; };
+    const auto withoutPerspective = [](const glm::mat4& m) { return m[0].w == 0 && m[1].w == 0 && m[3].w == 1; };
     const float growth = std::abs((*map)[0].x * (*map)[1].y - (*map)[1].x * (*map)[0].y);
-    if (!flat(a) || !flat(b) || !sizes.Holds(growth)) return false;
+    if (!withoutPerspective(a) || !withoutPerspective(b) || !sizes.Holds(growth)) return false;
   }
   return AppendShapes(piece, Placing{glm::vec4(0), &*map}, to.clip);
 }

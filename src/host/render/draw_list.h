@@ -168,7 +168,8 @@ struct DrawList {
   bool readsScale = false;
   /// While set, painters leave out nothing for lying beyond the clip.
   bool keepsAll = false;
-  /// What the choices that painters made by how large a shape is drawn allow, since it was last taken.
+  /// What the choices that painters made by how large a shape is drawn allow, since it was last taken: `KeptPiece`
+  /// takes it for each piece it paints, and a list begins each build without any.
   SizeRange sizeRange;
 
  private:

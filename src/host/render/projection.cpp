@@ -23,10 +23,14 @@ Rect ProjectBox(const glm::mat4& toClip, const Rect& bounds) {
   return box;
 }
 
-std::optional<Vec2> Unproject(const glm::mat4& toClip, Vec2 point) {
-  // With z fixed at 0 and depth of no interest, what is left of the matrix maps plane to plane and can be inverted.
+glm::dmat3 PlaneToClip(const glm::mat4& toClip) {
   const auto column = [&](int index) { return glm::dvec3(toClip[index].x, toClip[index].y, toClip[index].w); };
-  const glm::dmat3 planeToClip(column(0), column(1), column(3));
+  return {column(0), column(1), column(3)};
+}
+
+std::optional<Vec2> Unproject(const glm::mat4& toClip, Vec2 point) {
+  // What is left of the matrix maps plane to plane and can be inverted.
+  const glm::dmat3 planeToClip = PlaneToClip(toClip);
   if (!std::isnormal(glm::determinant(planeToClip))) return std::nullopt;
   const glm::dvec3 local = glm::inverse(planeToClip) * glm::dvec3(point, 1);
   if (!(local.z > 0)) return std::nullopt;
