@@ -107,6 +107,44 @@ TEST(BuildSteps, BuildsInOrderAStepAFrameAndSharesTheWorkBesideThemSoThatTheFram
   EXPECT_TRUE(built);
 }
 
+// Work meant for after the steps waits for a frame that runs none, also when one frame is told to run all that are
+// left, and is then shared out over the frames after it.
+TEST(BuildSteps, BeginsWorkForAfterTheStepsInAFrameWithoutStepsAndFinishesTheStepsWhenTold) {
+  Frames frames;
+  double now = 0;
+  bool built = true;
+  BuildSteps steps(built, [&] { return now; });
+  steps.Add("a", [&] {
+    std::vector<BuildSteps::Step> each;
+    for (int step = 1; step <= 3; ++step) {
+      each.emplace_back([&frames, &now, step] {
+        frames.Did("a" + std::to_string(step));
+        now += 5;
+      });
+    }
+    return each;
+  });
+  int left = 8;
+  steps.Beside(
+      "c", [&] { return std::optional(left); },
+      [&] {
+        now += 1;
+        frames.Did("c");
+        --left;
+      },
+      /*afterTheSteps=*/true);
+  const auto frame = [&](const std::function<void()>& run) {
+    run();
+    frames.Next();
+  };
+  frame([&] { steps.RunNext(6); });
+  frame([&] { steps.FinishSteps(5); });
+  for (int framesLeft = 4; framesLeft > 0; --framesLeft) frame([&] { steps.RunNext(framesLeft); });
+  EXPECT_THAT(frames.lines, testing::ElementsAre("a1", "a2 a3", "c c", "c c", "c c", "c c", ""));
+  EXPECT_EQ(left, 0);
+  EXPECT_TRUE(built);
+}
+
 TEST(BuildSteps, LeavesOutWorkBesideThatCouldNotBeginByTheLastFrame) {
   bool built = true;
   BuildSteps steps(built, [] { return 0.0; });

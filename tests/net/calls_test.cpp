@@ -202,6 +202,28 @@ TEST_F(Calls, ARequestCanBeSentAgainAfterItHasEnded) {
   EXPECT_TRUE(parram);
 }
 
+// The text is the last answer's, from its end until the next attempt's answer comes, a resent one's included.
+TEST_F(Calls, ARequestGivesTheTextOfItsLastAnswer) {
+  const auto request = ApiRest::ping();
+  const std::string first = R"({"parram": true, "message": "first"})";
+  AnswerWith(first);
+  request->SendRequst([](auto&) {});
+  Frames(2);
+  EXPECT_EQ(request->getJson(), first);
+
+  const std::string second = R"({"parram": true, "message": "second"})";
+  AnswerWith(second);
+  request->SendRequst([](auto&) {});
+  EXPECT_EQ(request->getJson(), first);
+  Frames(2);
+  EXPECT_EQ(request->getJson(), second);
+
+  AnswerWith("refused", 500);
+  request->SendRequst(nullptr);
+  Frames(kPatienceFrames);
+  EXPECT_EQ(request->getJson(), "refused");
+}
+
 TEST(Requests, TellTheirProgressOnceTheLengthIsKnown) {
   struct StalledTransport final : host::HttpTransport {
     void Begin(Ref<host::HttpTransfer> begun) override { transfer = std::move(begun); }

@@ -100,6 +100,16 @@ TEST_F(Loaders, TheBundlesRequestIsBuiltBeforeItsThreadStarts) {
   EXPECT_THAT(intercepted, ElementsAre(EndsWith("/Serbia")));
 }
 
+TEST_F(Loaders, ThePlayerIsReadWhereItArrives) {
+  std::vector<bool> readOnArrival;
+  network.beforeSending = [&](const host::HttpRequest& request) {
+    if (request.url.find("player/getmy/") != std::string::npos) readOnArrival.push_back(bool(request.onArrival));
+  };
+  Load(server.CreateAccount("blue").id);
+  EXPECT_THAT(readOnArrival, ElementsAre(true));
+  EXPECT_EQ(Cache::player->getBelt(), "blue");
+}
+
 TEST_F(Loaders, EachFillsItsFieldOrLeavesTheCacheAlone) {
   Load(server.CreateAccount("green", true).id);
   ExpectLoads<SERVER_EVENT_GET_MY_ABILITIES>(Cache::myAbilities);

@@ -117,8 +117,8 @@ TEST_F(Startup, BuildsTheMenusWithinTheSplashsOwnWaits) {
 
 // The scenes are built a step a frame behind the splash, in their order: the main menu is begun in the frame after the
 // one that shows 80 % and the overlay after it, the dojo in the frame after the one that shows 95 % and the shop and
-// the fight's loading screen after it, and all is whole, the dojo's catalogues too, in the frame at 100 %, which looks
-// at what was built before the splash fades.
+// the fight's loading screen after it, and all is whole in the frame at 100 %, which looks at what was built before the
+// splash fades; the dojo's closed catalogues are whole by the 50th frame of its fading, which lasts 60.
 TEST_F(Startup, BuildsTheScenesInTheirOrderAStepAFrameFromTheirOwnPercentages) {
   SignUp();
   Launch();
@@ -152,7 +152,7 @@ TEST_F(Startup, BuildsTheScenesInTheirOrderAStepAFrameFromTheirOwnPercentages) {
   EXPECT_THAT(seen,
               ElementsAre("main menu begun 80% +1", HasSubstr("main menu whole 8"), HasSubstr("overlay begun 8"),
                           HasSubstr("overlay whole"), "dojo begun 96% +0", "dojo whole 97% +0", HasSubstr("shop begun"),
-                          HasSubstr("loading screen whole"), "catalogues whole 100% +1"));
+                          HasSubstr("loading screen whole"), "catalogues whole 100% +51"));
 }
 
 // The dojo's catalogues are filled over several frames behind the splash: by the time the menus show, each box holds

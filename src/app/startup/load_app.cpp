@@ -1,6 +1,7 @@
 #include "app/startup/load_app.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 
 #include "app/exit/exit_mono.h"
@@ -75,6 +76,25 @@ std::vector<std::function<void()>> AStepACount(BuildSteps& steps, int first, int
   return each;
 }
 
+/// The frames of the splash's fade over which what is left of the dojo's catalogues is shared out, within the 60 that
+/// it lasts.
+constexpr int kFadeShareFrames = 50;
+
+/// The scenes built at 95 % and the work beside them, which outlive the start-up's routine for the one that shares
+/// out that work while the splash fades.
+struct OtherScenes {
+  bool built = true;
+  BuildSteps steps{built};
+};
+
+/// Shares what is left of the work beside the scenes out over frames of the fade, all of it by the last.
+Routine iShareOverTheFade(std::shared_ptr<OtherScenes> build) {
+  for (int framesLeft = kFadeShareFrames; framesLeft > 0; --framesLeft) {
+    co_await NextFrame();
+    build->steps.RunNext(framesLeft);
+  }
+}
+
 constexpr const char* kSpriteFolder = "textures";
 constexpr const char* kClipFolder = "animations";
 
@@ -121,7 +141,8 @@ Routine EVENT_LOAD_APP::iLoadAppLoadingScreen() {
   // The main menu and its overlay are begun at 80 %, the other three at 95 %, and each group is built a step a frame,
   // in its order, over the frames that the splash counts through before the next of those moments, as a scene takes
   // longer than a frame: all of it lies under the splash until it fades, and all is whole at 100 %, as before.
-  bool built = true;
+  const auto others = std::make_shared<OtherScenes>();
+  bool& built = others->built;
   BuildSteps mainPage(built);
   // The watcher of the back key is born switched on, but its question could not be answered yet: it is switched off
   // in the frame of the step that makes it, not once the whole menu is built.
@@ -133,7 +154,7 @@ Routine EVENT_LOAD_APP::iLoadAppLoadingScreen() {
       });
   mainPage.Add("Main Overlay", [] { return SMainOverlay::Instance().SetupRoot().InitializeInSteps(); });
 
-  BuildSteps otherScenes(built);
+  BuildSteps& otherScenes = others->steps;
   otherScenes.Add(
       "Customization", [] { return SCustomization::Instance().SetupRoot().InitializeInSteps(); },
       [](const BuildSteps::Step& step) {
@@ -145,8 +166,8 @@ Routine EVENT_LOAD_APP::iLoadAppLoadingScreen() {
   otherScenes.Add("fight loading screen", [] { return std::vector<BuildSteps::Step>{SLoadingScreen::BuildHidden}; });
   // The scenes' pictures are walked for first, as they are then decoded on threads while frames go on.
   otherScenes.Then(PreloadTheNewScenes);
-  // The dojo's boxes are closed, so their catalogues may come once the rest of it is whole, shared out over the frames
-  // of the steps after it and those up to the one at 100 %, which looks at what was built.
+  // The dojo's boxes are closed and stay out of sight until the menus take input, so their catalogues may come once
+  // the scenes are whole, shared out over the frames up to the one at 100 % and those of the fade after it.
   otherScenes.Beside(
       "Customization",
       []() -> std::optional<int> {
@@ -154,7 +175,7 @@ Routine EVENT_LOAD_APP::iLoadAppLoadingScreen() {
         if (!SCustomization::IsBuilt()) return SCustomization::Instance().Root() ? std::nullopt : std::optional(0);
         return SCustomization::Instance().PCBChooser->WorkLeft();
       },
-      [] { SCustomization::Instance().PCBChooser->FillSections(1); });
+      [] { SCustomization::Instance().PCBChooser->FillSets(1); }, /*afterTheSteps=*/true);
 
   // The frame at 80 %, the one after it that does not count, and one a count up to 95 %; then the frame at 95 %, which
   // counts 96 %, one a count up to 100 %, and the one at 100 %, before it looks at what was built.
@@ -165,15 +186,22 @@ Routine EVENT_LOAD_APP::iLoadAppLoadingScreen() {
       counter.iCountTo(kOtherScenesPercent, AStepACount(mainPage, kMainPagePercent + 1, kOtherScenesPercent));
   co_await mainPageCounts;
   mainPage.RunAll();
-  const Routine otherScenesCounts =
-      counter.iCountTo(100, AStepACount(otherScenes, kOtherScenesPercent + 1, 100, /*framesAfter=*/1));
+  const Routine otherScenesCounts = counter.iCountTo(
+      100, AStepACount(otherScenes, kOtherScenesPercent + 1, 100, /*framesAfter=*/1 + kFadeShareFrames));
   co_await otherScenesCounts;
-  otherScenes.RunAll();
+  otherScenes.FinishSteps(1 + kFadeShareFrames);
   if (!built) {
     Splash().SetSupportTip();
     co_return;
   }
+  MCoroutine::Instance().Init(iShareOverTheFade(others));
   co_await iFadeSplashAway();
+  otherScenes.RunAll();
+  // Work beside that failed while the splash faded stops the start as a scene's failure does, at 100 % with the tip.
+  if (!built) {
+    Splash().Show().SetSupportTip();
+    co_return;
+  }
   Reveal();
 }
 

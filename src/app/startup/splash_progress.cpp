@@ -36,17 +36,25 @@ void BuildSteps::Add(std::string title, std::function<std::vector<Step>()> makeS
 
 void BuildSteps::Then(Step action) { entries.push_back({.step = std::move(action), .withTheOneBefore = true}); }
 
-void BuildSteps::Beside(std::string title, std::function<std::optional<int>()> left, std::function<void()> addOne) {
-  beside.push_back({.title = std::move(title), .left = std::move(left), .addOne = std::move(addOne)});
+void BuildSteps::Beside(std::string title, std::function<std::optional<int>()> left, std::function<void()> addOne,
+                        bool afterTheSteps) {
+  beside.push_back({.title = std::move(title),
+                    .left = std::move(left),
+                    .addOne = std::move(addOne),
+                    .afterTheSteps = afterTheSteps});
 }
 
 void BuildSteps::WithTheOneBefore() { entries.back().withTheOneBefore = true; }
 
-void BuildSteps::RunNext(int framesLeft) {
+void BuildSteps::RunNext(int framesLeft) { Run(framesLeft, /*allSteps=*/false); }
+
+void BuildSteps::FinishSteps(int framesLeft) { Run(framesLeft, /*allSteps=*/true); }
+
+void BuildSteps::Run(int framesLeft, bool allSteps) {
   const double began = clock();
   const bool stepped = !entries.empty();
   if (stepped) RunOne();
-  while (!entries.empty() && entries.front().withTheOneBefore) RunOne();
+  while (!entries.empty() && (allSteps || entries.front().withTheOneBefore)) RunOne();
   double steps = 0;
   if (stepped) {
     steps = (clock() - began) * kStepsWithTheirListing;
@@ -54,10 +62,10 @@ void BuildSteps::RunNext(int framesLeft) {
     ++stepFrames;
   }
   // As if the frame had begun that much sooner.
-  RunBeside(framesLeft, clock() - steps);
+  RunBeside(framesLeft, clock() - steps, stepped);
 }
 
-void BuildSteps::RunBeside(int framesLeft, double began) {
+void BuildSteps::RunBeside(int framesLeft, double began, bool stepped) {
   if (beside.empty()) return;
   const bool last = framesLeft <= 1;
   // Of the frames after this one, those that begin a step: a scene not yet begun counts as one.
@@ -66,6 +74,7 @@ void BuildSteps::RunBeside(int framesLeft, double began) {
       std::min(int(std::ranges::count_if(entries, [](const Entry& entry) { return !entry.withTheOneBefore; })), after);
   const double stepsAhead = stepFrames > 0 ? stepping * stepSeconds / stepFrames : 0;
   std::erase_if(beside, [&](Work& work) {
+    if (work.afterTheSteps && (stepped || !entries.empty())) return false;
     bool done = false;
     if (MenuBuild::Try(work.title, [&] { done = Share(work, last, began, stepsAhead, after + 1); })) return done;
     built = false;

@@ -71,13 +71,19 @@ class BuildSteps {
   /// unit of it; a step costs twice what it takes, for laying out and listing what it made in its frame. `left` gives
   /// how much of it is still to be done, in units of about as long each, or none while it cannot begin yet; `addOne`
   /// adds its next piece. The last frame adds all that is left, and work that could not begin by then is left out.
-  void Beside(std::string title, std::function<std::optional<int>()> left, std::function<void()> addOne);
+  /// With `afterTheSteps`, it begins only in a frame after every step has been run, so that its first piece, which
+  /// is added however long it takes, comes in a frame of its own.
+  void Beside(std::string title, std::function<std::optional<int>()> left, std::function<void()> addOne,
+              bool afterTheSteps = false);
 
   /// Has the one added last come in the same frame as the step before it, as the first of its steps or shares.
   void WithTheOneBefore();
 
   /// Runs the next step, and those that come with it, with `framesLeft` frames for all that is left, this one counted.
   void RunNext(int framesLeft);
+  /// Runs every step that is left, and this frame's share of the work beside them, with `framesLeft` frames for
+  /// that work, this one counted.
+  void FinishSteps(int framesLeft);
   /// Runs all that is left.
   void RunAll();
 
@@ -98,11 +104,14 @@ class BuildSteps {
     double seconds = 0;
     int units = 0;
     double lastPiece = 0;
+    bool afterTheSteps = false;
   };
 
   void RunOne();
-  /// `began` is when this frame's work began, counting its steps as they cost.
-  void RunBeside(int framesLeft, double began);
+  /// Runs the next step and those that come with it, or all that are left, and this frame's share of the work beside.
+  void Run(int framesLeft, bool allSteps);
+  /// `began` is when this frame's work began, counting its steps as they cost; `stepped`, whether it ran any.
+  void RunBeside(int framesLeft, double began, bool stepped);
   /// Adds this frame's share of the work, and gives whether it is all done.
   bool Share(Work& work, bool last, double began, double stepsAhead, int framesFromHere);
 

@@ -89,53 +89,66 @@ Ref<PCBNotification> PCBChooser::Badge(const Ref<MButton>& tab, const Ref<IMStac
   return badge;
 }
 
-void PCBChooser::FillCatalogues() {
-  nextCatalogue = nextSection = 0;
-  FillSections(SectionsLeft());
-}
-
 namespace {
 
 /// Moves, characters, equipment and elixirs, in the order in which they are filled.
 constexpr int kCatalogues = 4;
 
+}  // namespace
+
+void PCBChooser::FillCatalogues() {
+  // Whole sections, in the order in which `FillSets` adds their sets.
+  pcbAbility->AddSections(MDomainCache::allAbilities, true, true, true, false).AddDummySectionFix();
+  pcbCharacter->AddSectionsCustom(MDomainCache::allCharacters, true, true, true, false).AddDummySectionFix();
+  pcbSkin->AddSections(MDomainCache::allSkins, true, true, true, false).AddDummySectionFix();
+  pcbElixir->AddSectionsCustom(MDomainCache::allElixirs, false, false, false, false).AddDummySectionFix();
+  nextCatalogue = kCatalogues;
+  nextSection = nextSet = 0;
+}
+
+namespace {
+
+/// Calls `act` with the catalogue, of its own type, and gives what it gives; `otherwise` for no such catalogue.
+template <class Act>
+int WithCatalogue(int catalogue, const Act& act, int otherwise = 0) {
+  switch (catalogue) {
+    case 0:
+      return act(MDomainCache::allAbilities);
+    case 1:
+      return act(MDomainCache::allCharacters);
+    case 2:
+      return act(MDomainCache::allSkins);
+    case 3:
+      return act(MDomainCache::allElixirs);
+    default:
+      return otherwise;
+  }
+}
+
 int SectionsOf(int catalogue) {
-  const auto size = [](const auto& sections) { return sections ? sections->size() : 0; };
-  switch (catalogue) {
-    case 0:
-      return size(MDomainCache::allAbilities);
-    case 1:
-      return size(MDomainCache::allCharacters);
-    case 2:
-      return size(MDomainCache::allSkins);
-    case 3:
-      return size(MDomainCache::allElixirs);
-    default:
-      return 0;
-  }
+  return WithCatalogue(catalogue, [](const auto& sections) { return sections ? sections->size() : 0; });
 }
 
-/// A section's sets and items, of those that `SectionsOf` counts.
-template <class Catalogue>
-int PartsOf(const Catalogue& catalogue, int section) {
-  if (!catalogue || section >= catalogue->size()) return 0;
-  const auto& held = catalogue->get(section);
-  return held->size() + held->getSizeOf();
+/// The sets of a section, none for one that is empty or missing.
+int SetsOf(int catalogue, int section) {
+  return WithCatalogue(catalogue, [section](const auto& sections) {
+    if (!sections || section >= sections->size()) return 0;
+    const auto& held = sections->get(section);
+    return held && !held->isNull() ? held->size() : 0;
+  });
 }
 
-int PartsOf(int catalogue, int section) {
-  switch (catalogue) {
-    case 0:
-      return PartsOf(MDomainCache::allAbilities, section);
-    case 1:
-      return PartsOf(MDomainCache::allCharacters, section);
-    case 2:
-      return PartsOf(MDomainCache::allSkins, section);
-    case 3:
-      return PartsOf(MDomainCache::allElixirs, section);
-    default:
-      return 0;
-  }
+/// What adding a section's sets from `firstSet` on costs, of the units of `WorkLeft`: the section's one comes with its
+/// first set, and a section without sets is one.
+int UnitsOf(int catalogue, int section, int firstSet) {
+  return WithCatalogue(catalogue, [section, firstSet](const auto& sections) {
+    int units = firstSet == 0 ? 1 : 0;
+    if (!sections || section >= sections->size()) return units;
+    const auto& held = sections->get(section);
+    if (!held || held->isNull()) return units;
+    for (int set = firstSet; set < held->size(); ++set) units += 1 + held->get(set)->size();
+    return units;
+  });
 }
 
 }  // namespace
@@ -144,8 +157,9 @@ int PCBChooser::WorkLeft() const {
   int left = 0;
   for (int catalogue = nextCatalogue; catalogue < kCatalogues; ++catalogue) {
     const int sections = std::max(SectionsOf(catalogue), 1);
-    for (int section = catalogue == nextCatalogue ? nextSection : 0; section < sections; ++section)
-      left += 1 + PartsOf(catalogue, section);
+    const bool current = catalogue == nextCatalogue;
+    for (int section = current ? nextSection : 0; section < sections; ++section)
+      left += UnitsOf(catalogue, section, current && section == nextSection ? nextSet : 0);
   }
   return left;
 }
@@ -157,34 +171,39 @@ int PCBChooser::SectionsLeft() const {
   return left;
 }
 
-void PCBChooser::FillSections(int count) {
+void PCBChooser::FillSets(int count) {
   while (count > 0 && nextCatalogue < kCatalogues) {
     const int catalogue = nextCatalogue;
     const int section = nextSection;
-    const bool last = section + 1 >= SectionsOf(catalogue);
-    // Moved on first, so that a section whose adding fails is not tried again.
-    if (last) {
-      ++nextCatalogue;
-      nextSection = 0;
-    } else {
+    const int set = nextSet;
+    const bool sectionDone = set + 1 >= SetsOf(catalogue, section);
+    const bool last = sectionDone && section + 1 >= SectionsOf(catalogue);
+    // Moved on first, so that a set whose adding fails is not tried again.
+    if (!sectionDone) {
+      ++nextSet;
+    } else if (!last) {
       ++nextSection;
+      nextSet = 0;
+    } else {
+      ++nextCatalogue;
+      nextSection = nextSet = 0;
     }
     --count;
     switch (catalogue) {
       case 0:
-        pcbAbility->AddSections(MDomainCache::allAbilities, true, true, true, false, section, 1);
+        pcbAbility->AddSets(MDomainCache::allAbilities, true, true, true, false, section, set, 1);
         if (last) pcbAbility->AddDummySectionFix();
         break;
       case 1:
-        pcbCharacter->AddSectionsCustom(MDomainCache::allCharacters, true, true, true, false, section, 1);
+        pcbCharacter->AddSetsCustom(MDomainCache::allCharacters, true, true, true, false, section, set, 1);
         if (last) pcbCharacter->AddDummySectionFix();
         break;
       case 2:
-        pcbSkin->AddSections(MDomainCache::allSkins, true, true, true, false, section, 1);
+        pcbSkin->AddSets(MDomainCache::allSkins, true, true, true, false, section, set, 1);
         if (last) pcbSkin->AddDummySectionFix();
         break;
       default:
-        pcbElixir->AddSectionsCustom(MDomainCache::allElixirs, false, false, false, false, section, 1);
+        pcbElixir->AddSetsCustom(MDomainCache::allElixirs, false, false, false, false, section, set, 1);
         if (last) pcbElixir->AddDummySectionFix();
         break;
     }

@@ -35,17 +35,17 @@ class PCBChooser final : public AMPrefab<PCBChooser>, public IMUpdatable {
   /// Builds the contents of all five boxes again from the cache.
   void FullUpdateCB();
 
-  /// While it is set, a chooser is rendered with its four catalogues empty, for `FillSections` to fill: the menu
-  /// builder fills them over several frames behind the splash, as together they take longer than the rest of the dojo.
+  /// While it is set, a chooser is rendered with its four catalogues empty, for `FillSets` to fill: the menu builder
+  /// fills them over several frames behind the splash, as together they take longer than the rest of the dojo.
   static inline bool fillCataloguesLater = false;
-  /// How many sections of the catalogues that were left empty are still to be added.
+  /// How many sections of the catalogues that were left empty are still to be added or finished.
   int SectionsLeft() const;
   /// What adding them is still to cost, in units of about as long each: one for each section, each of its sets and
   /// each of its items, whose cards are most of it.
   int WorkLeft() const;
-  /// Adds the next `count` of them, in the order in which they are added at once, each catalogue's spacer after its
-  /// last.
-  void FillSections(int count);
+  /// Adds the next `count` sets of them, in the order in which they are added at once, a section without sets counted
+  /// as one, and each catalogue's spacer after its last.
+  void FillSets(int count);
 
   PCBChooser& UpdateEnchantableAbilities() { return *this; }
   PCBChooser& OpenEnchantableAbilities(int /*type*/) { return *this; }
@@ -73,9 +73,10 @@ class PCBChooser final : public AMPrefab<PCBChooser>, public IMUpdatable {
   void FillCatalogues();
   void FillSwapableCharacters();
 
-  /// The catalogue that `FillSections` adds to next, and its next section.
+  /// The catalogue that `FillSets` adds to next, its next section and that section's next set.
   int nextCatalogue = 0;
   int nextSection = 0;
+  int nextSet = 0;
 
   Ref<MButton> abilityCB;
   Ref<MButton> equipmentCB;

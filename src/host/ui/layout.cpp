@@ -74,9 +74,10 @@ void SetLength(RectTransform& rectangle, Axis axis, float length) {
   rectangle.SetSize(size);
 }
 
-void Fit(const Node& node, Axis axis) {
+/// `placedByParent` is what `IsPlacedByParent` gives for the node, which its parent's layout has just found.
+void Fit(const Node& node, Axis axis, bool placedByParent) {
   auto* rectangle = First<RectTransform>(node);
-  if (!rectangle || IsPlacedByParent(node)) return;
+  if (!rectangle || placedByParent) return;
   const auto* fitter = Running<ParentFitter>(node);
   const auto* outer = node.Parent() ? First<RectTransform>(*node.Parent()) : nullptr;
   if (fitter && outer) fitter->Fit(*outer, *rectangle);
@@ -84,13 +85,19 @@ void Fit(const Node& node, Axis axis) {
 }
 
 /// Goes down only as far as sizes depend on each other.
-void LayOut(const Node& node, Axis axis) {
-  Fit(node, axis);
+void LayOut(const Node& node, Axis axis, bool placedByParent) {
+  Fit(node, axis, placedByParent);
   auto* group = Running<LayoutGroup>(node);
   if (group) group->Arrange(axis);
   for (const Ref<Node>& child : node.Children()) {
-    if ((group && IsPlacedInGroup(*child)) || Running<ParentFitter>(*child)) LayOut(*child, axis);
+    const bool placed = group && IsPlacedInGroup(*child);
+    if (placed || Running<ParentFitter>(*child)) LayOut(*child, axis, placed);
   }
+}
+
+/// Once is enough for a node that several of its changes, or several of its children's, marked in a row.
+void MarkInvalid(Node& node) {
+  if (invalidNodes.empty() || invalidNodes.back().Get() != &node) invalidNodes.emplace_back(node);
 }
 
 }  // namespace
@@ -107,8 +114,8 @@ void UpdateLayouts() {
   layingOut = true;
   for (const Node* root : roots) {
     Guarded("Layout", [&] {
-      LayOut(*root, Axis::Horizontal);
-      LayOut(*root, Axis::Vertical);
+      LayOut(*root, Axis::Horizontal, IsPlacedByParent(*root));
+      LayOut(*root, Axis::Vertical, IsPlacedByParent(*root));
     });
   }
   layingOut = false;
@@ -118,8 +125,8 @@ void InvalidateLayout(Node& node) {
   if (layingOut) return;
   // Most rectangles have nothing to do with any layout.
   const auto follows = [](const Ref<Node>& child) { return First<ParentFitter>(*child) != nullptr; };
-  if (First<LayoutComponent>(node) || std::ranges::any_of(node.Children(), follows)) invalidNodes.emplace_back(node);
-  if (node.Parent() && First<LayoutGroup>(*node.Parent())) invalidNodes.emplace_back(node.Parent());
+  if (First<LayoutComponent>(node) || std::ranges::any_of(node.Children(), follows)) MarkInvalid(node);
+  if (node.Parent() && First<LayoutGroup>(*node.Parent())) MarkInvalid(*node.Parent());
 }
 
 float NeededLengthOf(const Node& node, Axis axis) {

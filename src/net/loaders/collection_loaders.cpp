@@ -23,7 +23,10 @@ void CacheLoader::Store(const std::function<void(CacheUpdate&)>& write) {
 }
 
 void SERVER_EVENT_GET_MY_PLAYER::CallRest() {
-  LoadInto(ApiRest::getMyPlayer(), MDomainCache::player, [this](auto&) { Fail(); });
+  const auto request = ApiRest::getMyPlayer();
+  // The player with its moves and character, read on the main thread, was most of the frame that it came in.
+  request->ReadOnArrival();
+  LoadInto(request, MDomainCache::player, [this](auto&) { Fail(); });
 }
 
 void SERVER_EVENT_GET_MY_PLAYER::CallServerOld() {

@@ -93,7 +93,9 @@ void RequestCarrier::RecordOutcome(const host::HttpResponse& response) {
   in_maintenance = response.status == kMaintenanceStatus;
   attemptFailed = !response.IsSuccess() && !in_maintenance;
   status_code = response.IsAnswered() ? response.status : kUnansweredStatus;
-  message = response.IsAnswered() ? response.body : "";
+  // The attempt that this answers is the one held, as an attempt is sent only once the one before it has ended.
+  answered = response.IsAnswered() && request && &request->response == &response ? request : nullptr;
+  message = response.IsAnswered() && !answered ? response.body : "";
   if (!response.IsAnswered()) {
     error = "Response is null";
     reason = response.error;
@@ -117,7 +119,10 @@ void RequestCarrier::FinishRequest() {
   }
 }
 
+const std::string& RequestCarrier::getJson() const { return answered ? answered->response.body : message; }
+
 void RequestCarrier::EndAnswered(std::string answer) {
+  answered = nullptr;
   message = std::move(answer);
   error.clear();
   attemptFailed = false;
@@ -125,6 +130,7 @@ void RequestCarrier::EndAnswered(std::string answer) {
 }
 
 void RequestCarrier::EndUnanswered(std::string why) {
+  answered = nullptr;
   message.clear();
   error = std::move(why);
   attemptFailed = true;
@@ -138,7 +144,7 @@ void RequestCarrier::EndByDefault(Ending ending) const {
   if (ending == Ending::Failure) {
     ReportFailedRequest(FailureFontSize());
   } else if (NetHooks::inMaintenance) {
-    const auto notice = ApiResponse<bool>::Parse(message);
+    const auto notice = ApiResponse<bool>::Parse(getJson());
     NetHooks::inMaintenance(notice ? notice->getMessage() : "");
   }
 }

@@ -18,7 +18,7 @@ struct HttpTransfer;
 class RequestCarrier : public Shared {
  public:
   /// The last attempt's answer as text.
-  const std::string& getJson() const { return message; }
+  const std::string& getJson() const;
   /// Why the last attempt failed.
   const std::string& getError() const { return error; }
   /// The current attempt's download in whole percent.
@@ -65,5 +65,8 @@ class RequestCarrier : public Shared {
   std::string error;
   /// What went wrong with the last attempt, from the transport's side.
   std::string reason;
+  /// The attempt whose answer is the last, which holds its text: the start-up bundle's is megabytes, too many to copy
+  /// in a frame. Otherwise the text is `message`.
+  Ref<const host::HttpTransfer> answered;
   std::string message;
 };

@@ -143,6 +143,16 @@ template <class T>
 template <class Holder, class Model>
 Ref<Holder> PContentBox<T>::Build(const Ref<Model>& model, bool renderAdditionalData, bool renderLocked, bool renderNew,
                                   bool renderBackground, bool colorize) {
+  const Ref<Holder> holder = Begin<Holder>(model, renderAdditionalData, renderLocked, renderNew, renderBackground);
+  if constexpr (requires { holder->Populate(scrollView); }) holder->Populate(scrollView);
+  Finish(holder, model, colorize);
+  return holder;
+}
+
+template <class T>
+template <class Holder, class Model>
+Ref<Holder> PContentBox<T>::Begin(const Ref<Model>& model, bool renderAdditionalData, bool renderLocked, bool renderNew,
+                                  bool renderBackground) {
   const Ref<Holder> holder = New<Holder>(content_box::NewStack(scrollView->Content()));
   holder->SetSharedData(model).SetContentBox(Ref<PContentBox>(*this));
   holder->ShowAdditionalData(renderAdditionalData)
@@ -150,12 +160,16 @@ Ref<Holder> PContentBox<T>::Build(const Ref<Model>& model, bool renderAdditional
       .ShowBackground(renderBackground)
       .ShowNew(renderNew)
       .Render();
-  if constexpr (requires { holder->Populate(scrollView); }) holder->Populate(scrollView);
+  return holder;
+}
+
+template <class T>
+template <class Holder, class Model>
+void PContentBox<T>::Finish(const Ref<Holder>& holder, const Ref<Model>& model, bool colorize) {
   holder->SetTitle(model->getId());
   if (colorize) holder->ColorizeSplitter(GetSectionColor(model->getId()));
   // The spacer stays last.
   if (dummy) dummy->Root()->SetHierarchyPosition(-1);
-  return holder;
 }
 
 template <class T>
@@ -229,6 +243,49 @@ PContentBox<T>& PContentBox<T>::AddAll(const Ref<Catalogue>& catalogue, std::vec
                                  /*colorize=*/true));
   }
   return *this;
+}
+
+template <class T>
+template <class Holder, class Catalogue>
+PContentBox<T>& PContentBox<T>::AddSetsTo(const Ref<Catalogue>& catalogue, std::vector<Ref<Holder>>& list,
+                                          bool renderAdditionalData, bool renderLocked, bool renderNew,
+                                          bool renderBackground, int index, int firstSet, int count) {
+  if (!HasSets(catalogue) || index < 0 || index >= catalogue->size()) return *this;
+  const auto section = catalogue->get(index);
+  if (!HasSets(section) || firstSet < 0 || firstSet >= section->size()) return *this;
+  // Made and listed as `AddAll` makes it, but with its first set.
+  if (firstSet == 0) {
+    list.push_back(Begin<Holder>(section, renderAdditionalData, renderLocked, renderNew, renderBackground));
+  }
+  const Ref<Holder> holder = list.back();
+  const int added = std::min(count, section->size() - firstSet);
+  holder->Populate(scrollView, firstSet, added);
+  if (firstSet + added == section->size()) Finish(holder, section, /*colorize=*/true);
+  return *this;
+}
+
+template <class T>
+PContentBox<T>& PContentBox<T>::AddSets(const Ref<SetSectionsBar<T>>& catalogue, bool renderAdditionalData,
+                                        bool renderLocked, bool renderNew, bool renderBackground, int index,
+                                        int firstSet, int count) {
+  return AddSetsTo(catalogue, setSectionsBar, renderAdditionalData, renderLocked, renderNew, renderBackground, index,
+                   firstSet, count);
+}
+
+template <class T>
+PContentBox<T>& PContentBox<T>::AddSets(const Ref<SetSections<T>>& catalogue, bool renderAdditionalData,
+                                        bool renderLocked, bool renderNew, bool renderBackground, int index,
+                                        int firstSet, int count) {
+  return AddSetsTo(catalogue, setSections, renderAdditionalData, renderLocked, renderNew, renderBackground, index,
+                   firstSet, count);
+}
+
+template <class T>
+PContentBox<T>& PContentBox<T>::AddSetsCustom(const Ref<SetSections<T>>& catalogue, bool renderAdditionalData,
+                                              bool renderLocked, bool renderNew, bool renderBackground, int index,
+                                              int firstSet, int count) {
+  return AddSetsTo(catalogue, setSectionsCustom, renderAdditionalData, renderLocked, renderNew, renderBackground, index,
+                   firstSet, count);
 }
 
 template <class T>

@@ -95,6 +95,14 @@ class PContentBox final : public AMPrefab<PContentBox<T>>, public IMScrollable, 
   PContentBox& AddSectionsCustom(const Ref<SetSections<T>>& catalogue, bool renderAdditionalData, bool renderLocked,
                                  bool renderNew, bool renderBackground, int first = 0,
                                  int count = std::numeric_limits<int>::max());
+  /// `count` sets of the catalogue's section at `index`, from its `firstSet` on, so that a section too can be added
+  /// over several frames: its holder is made with its first set. A section without sets adds nothing.
+  PContentBox& AddSets(const Ref<SetSectionsBar<T>>& catalogue, bool renderAdditionalData, bool renderLocked,
+                       bool renderNew, bool renderBackground, int index, int firstSet, int count);
+  PContentBox& AddSets(const Ref<SetSections<T>>& catalogue, bool renderAdditionalData, bool renderLocked,
+                       bool renderNew, bool renderBackground, int index, int firstSet, int count);
+  PContentBox& AddSetsCustom(const Ref<SetSections<T>>& catalogue, bool renderAdditionalData, bool renderLocked,
+                             bool renderNew, bool renderBackground, int index, int firstSet, int count);
   /// A card at the end of a plain section.
   PContentBox& AddElement(int sectionRow, const Ref<T>& item, const Ref<AMScriptableEvent>& scriptableEvent);
 
@@ -164,11 +172,20 @@ class PContentBox final : public AMPrefab<PContentBox<T>>, public IMScrollable, 
   PContentBox& AddAll(const Ref<Catalogue>& catalogue, std::vector<Ref<Holder>>& list, bool renderAdditionalData,
                       bool renderLocked, bool renderNew, bool renderBackground, int first = 0,
                       int count = std::numeric_limits<int>::max());
+  template <class Holder, class Catalogue>
+  PContentBox& AddSetsTo(const Ref<Catalogue>& catalogue, std::vector<Ref<Holder>>& list, bool renderAdditionalData,
+                         bool renderLocked, bool renderNew, bool renderBackground, int index, int firstSet, int count);
   /// Kind by kind: plain, set, bar, custom, swap.
   void ForEachHolder(const auto& action);
   template <class Holder, class Model>
   Ref<Holder> Build(const Ref<Model>& model, bool renderAdditionalData, bool renderLocked, bool renderNew,
                     bool renderBackground, bool colorize);
+  /// What `Build` does before and after it fills the holder.
+  template <class Holder, class Model>
+  Ref<Holder> Begin(const Ref<Model>& model, bool renderAdditionalData, bool renderLocked, bool renderNew,
+                    bool renderBackground);
+  template <class Holder, class Model>
+  void Finish(const Ref<Holder>& holder, const Ref<Model>& model, bool colorize);
   /// Re-binds a card and gives it the command of a catalogue's card.
   void Rebind(const Ref<IMCollectable>& card, const Ref<T>& newItem);
   void ResetHiderOnClose();

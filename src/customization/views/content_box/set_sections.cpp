@@ -1,5 +1,6 @@
 #include "customization/views/content_box/set_sections.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "customization/model/set_section.h"
@@ -36,8 +37,15 @@ void ACBSetSectionHolder<Self, T, Model, Tile>::RenderPipeline() {
 template <class Self, class T, class Model, class Tile>
 void ACBSetSectionHolder<Self, T, Model, Tile>::Populate(const Ref<MScrollView>& scrollView) {
   this->CheckState();
-  for (const Ref<SetType>& set : *collection) {
-    const Ref<Tile> tile = CreateSetElement(set);
+  Populate(scrollView, 0, collection->size());
+}
+
+template <class Self, class T, class Model, class Tile>
+void ACBSetSectionHolder<Self, T, Model, Tile>::Populate(const Ref<MScrollView>& scrollView, int first, int count) {
+  this->CheckState();
+  const int end = std::min(collection->size(), first + std::min(count, collection->size()));
+  for (int index = std::max(first, 0); index < end; ++index) {
+    const Ref<Tile> tile = CreateSetElement(collection->get(index));
     setElements.push_back(tile);
     scrollView->AddScrollElement(tile);
   }

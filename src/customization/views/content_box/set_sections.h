@@ -26,6 +26,8 @@ class ACBSetSectionHolder : public AmCollectableHolderPrefab<Self>, public IMUpd
 
   /// A tile for each set, each handed to the list's revealer.
   void Populate(const Ref<MScrollView>& scrollView);
+  /// Only `count` of them, from the `first` on, as a section may be filled over several frames.
+  void Populate(const Ref<MScrollView>& scrollView, int first, int count);
   Ref<Tile> CreateSetElement(const Ref<SetType>& set);
 
   void Update() override;
