@@ -835,7 +835,7 @@ Ref<SkeletonData> Puppet(std::string_view arm, std::string_view hand, Vec2 from 
 // what reaches into the view by half a pixel is kept. The screen shows 1080 by 1920 units about the camera, and a
 // skeleton unit is a hundred of the canvas's.
 TEST_F(UnseenTest, SkeletonsAndParticlesLeftOutWouldHavePaintedNothing) {
-  // A square four units wide reaches its circle, 282.84 units, only where it is turned by 45 degrees.
+  // A square four units wide reaches furthest from its middle, by 282.84 units, where it is turned by 45 degrees.
   constexpr float kTurnedReach = 282.843f;
   const auto puppet = [](Ref<SkeletonData> data, bool inTheWorld = false) {
     return [=](Node& holder) -> Drawable& {

@@ -3,8 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <glm/common.hpp>
-#include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
 #include "host/assets/assets.h"
@@ -86,21 +84,6 @@ SkeletonKeys<Vec2> ReadVectorKeys(const Json& json) {
 const Ref<Sprite>& Attachment::GetSprite() const {
   if (!sprite) sprite = Sprite::Load("textures/" + image);
   return *sprite;
-}
-
-const Attachment::Reach& Attachment::GetReach() const {
-  if (reach) return *reach;
-  Vec2 low(0), high(0);
-  if (!points.empty()) low = high = points.front();
-  for (const Vec2 point : points) {
-    low = glm::min(low, point);
-    high = glm::max(high, point);
-  }
-  Reach found{(low + high) / 2.f, 0};
-  for (const Vec2 point : points) found.radius = std::max(found.radius, glm::length(point - found.middle));
-  // A little more, so that no point lies beyond it by the rounding of its length.
-  found.radius *= 1 + 1e-5f;
-  return reach.emplace(found);
 }
 
 int SkeletonSkin::AttachmentCount() const {

@@ -42,22 +42,13 @@ struct Attachment final : Shared {
   /// The picture, loaded on first use; empty when it is missing.
   const Ref<Sprite>& GetSprite() const;
 
-  /// A circle of the bone's space that holds every point, found on first use, so that where the attachment lies can
-  /// be told from its bone's matrix without placing each point.
-  struct Reach {
-    Vec2 middle{0};
-    float radius = 0;
-  };
-  const Reach& GetReach() const;
-
   std::string name;
   std::string image;
-  /// A box's polygon, or a picture's corners counter-clockwise from its lower left. They stay as they were read.
+  /// A box's polygon, or a picture's corners counter-clockwise from its lower left.
   std::vector<Vec2> points;
 
  private:
   mutable std::optional<Ref<Sprite>> sprite;
-  mutable std::optional<Reach> reach;
 };
 
 /// Attachments by slot and name.

@@ -33,9 +33,9 @@ void DrawSkeletonOn(const Node& node, Painter& painter, float scale, Color tint)
   }
 }
 
-/// A rectangle that holds every picture that `DrawSkeletonOn` paints in the pose that the skeleton stands in: each
-/// attachment's circle placed by its bone's matrix, which takes a circle to an ellipse as wide as the circle's radius
-/// times the length of the matrix's row, in each direction.
+/// A rectangle that holds every picture that `DrawSkeletonOn` paints in the pose that the skeleton stands in: the
+/// corners of each, placed as painting places them. Working that out costs less than painting, which also takes each
+/// corner to the picture's space and tests it against the clip.
 std::optional<Rect> SkeletonBounds(const Node& node, float scale) {
   const SkeletonPlayer* player = node.Get<SkeletonPlayer>();
   if (!player || !player->IsInitialized()) return Rect{};
@@ -49,19 +49,19 @@ std::optional<Rect> SkeletonBounds(const Node& node, float scale) {
     if (!picture || picture->IsBox()) continue;
 
     const glm::mat3x2& bone = skeleton.BoneMatrix(skeleton.Data().Slots()[slot].bone);
-    const Attachment::Reach& reach = picture->GetReach();
-    const Vec2 middle = bone * Vec3(reach.middle, 1);
-    const Vec2 half = reach.radius * Vec2(std::hypot(bone[0][0], bone[1][0]), std::hypot(bone[0][1], bone[1][1]));
-    // A pose beyond what floats hold tells nothing of where it paints.
-    if (!std::isfinite(middle.x + middle.y + half.x + half.y)) return std::nullopt;
-    // With something to spare for how the corners are rounded as they are placed.
-    const Vec2 spare = 1e-5f * (glm::abs(middle) + half + glm::abs(bone[2]));
-    low = glm::min(low, middle - half - spare);
-    high = glm::max(high, middle + half + spare);
+    for (int index = 0; index < 4; ++index) {
+      const Vec2 corner = bone * Vec3(picture->points[index], 1);
+      low = glm::min(low, corner);
+      high = glm::max(high, corner);
+    }
   }
   // Nothing painted.
   if (low.x > high.x) return Rect{};
-  return Rect{low * scale, high * scale};
+  // A pose beyond what floats hold tells nothing of where it paints.
+  if (!std::isfinite(low.x + low.y + high.x + high.y)) return std::nullopt;
+  // With something to spare for rounding, should painting round the same sums otherwise.
+  const Vec2 spare = 1e-5f * (glm::abs(low) + glm::abs(high));
+  return Rect{(low - spare) * scale, (high + spare) * scale};
 }
 
 }  // namespace
