@@ -1,5 +1,7 @@
 // Labels and images keep the triangles that they painted from one list to the next, and a list leaves out at once what
 // cannot be seen: either way a list holds what painting everything afresh would.
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -11,11 +13,15 @@
 #include "host/assets/material.h"
 #include "host/assets/sprite.h"
 #include "host/canvas_test.h"
+#include "host/json/json.h"
+#include "host/particles/particle_effect.h"
 #include "host/render/camera.h"
 #include "host/render/draw_list.h"
 #include "host/render/layers.h"
 #include "host/render/painter.h"
 #include "host/render/projection.h"
+#include "host/skeleton/skeleton_drawables.h"
+#include "host/skeleton/skeleton_player.h"
 #include "host/text/font.h"
 #include "host/ui/hit_test.h"
 #include "host/ui/image.h"
@@ -866,6 +872,192 @@ TEST_F(UnseenTest, PicturesAndTextsBesideTheViewAreNotListed) {
   list.Build(screen::Size());
   // The picture beside the edge is left out, but its text's letters might reach in.
   EXPECT_EQ(ItemsOf(list), 3);
+}
+
+// A picture whose clip shows nothing of the screen, as one cut down to nothing beyond its edge, or that is faded out,
+// paints nothing, however it is turned; a list leaves it out at once, but it is still there to be touched.
+TEST_F(UnseenTest, WhatAnEmptyClipOrAFadeHidesIsNotListedButTouched) {
+  struct Case {
+    const char* what;
+    std::function<void(Node& holder)> place;
+    /// Whether a touch in the middle of the screen reaches it.
+    bool touched;
+  };
+  const Case cases[] = {
+      {"under a clip beyond the edge",
+       [](Node& holder) {
+         holder.SetPosition({2000, 0, 0});
+         holder.Add<RectTransform>().SetSize({200, 200});
+         holder.Add<RectClip>();
+       },
+       false},
+      {"faded out", [](Node& holder) { holder.Add<CanvasGroup>().SetAlpha(0); }, true},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    Node& holder = Node::Create("holder", &canvas);
+    each.place(holder);
+    // Turned, so that its corners lie on both sides of a clip cut down to nothing.
+    Node& turned = AddBox(holder, {255, 0, 0}, {6000, 100});
+    turned.SetRotation({0, 0, 45});
+    turned.Require<Image>().SetRaycastTarget(true);
+    AddBox(canvas, {0, 0, 255}, {40, 40}).SetPosition({0, 500, 0});
+
+    DrawList with;
+    with.Build(screen::Size());
+    const Node* const touched = HitTest(screen::Size() / 2.f);
+    turned.SetActive(false);
+    DrawList without;
+    without.Build(screen::Size());
+    EXPECT_TRUE(SameLists(with, without));
+    EXPECT_EQ(ItemsOf(with), ItemsOf(without));
+    EXPECT_EQ(touched, each.touched ? &turned : nullptr);
+
+    for (const Ref<Node>& child : std::vector(canvas.Children().begin(), canvas.Children().end())) child->Destroy();
+    Frames();
+  }
+}
+
+/// Paints what another drawable of its node paints, without telling where, so that a list paints it whatever it is.
+class Untold final : public Drawable {
+ public:
+  explicit Untold(const Drawable& shown) : shown(shown) { SetSortingOrder(shown.SortingOrder()); }
+
+  void Draw(Painter& painter) const override { shown.Draw(painter); }
+
+ private:
+  const Drawable& shown;
+};
+
+/// A skeleton of one square picture, four skeleton units wide, on a hand held by an arm: `arm` and `hand` are their
+/// poses, and the animation "slide" moves the hand from `from` to `to` in a second.
+Ref<SkeletonData> Puppet(std::string_view arm, std::string_view hand, Vec2 from = {0, 0}, Vec2 to = {0, 0}) {
+  const std::string json = fmt::format(
+      R"({{"bones": [{{"name": "root"}}, {{"name": "arm", "parent": "root"{}}}, {{"name": "hand", "parent": "arm"{}}}],
+           "slots": [{{"name": "picture", "bone": "hand", "attachment": "square"}}],
+           "skins": {{"default": {{"picture": {{"square": {{"image": "particles/glow", "width": 4, "height": 4}}}}}}}},
+           "animations": {{"slide": {{"duration": 1,
+             "bones": {{"hand": {{"position": [[0, {}, {}], [1, {}, {}]]}}}}}}}}}})",
+      arm, hand, from.x, from.y, to.x, to.y);
+  return New<SkeletonData>("puppet", Json::Parse(json));
+}
+
+// Skeletons and particles tell where they paint as they stand posed or moved, which changes in every frame without a
+// change of their node, so a list asks them again for each picture: what it leaves out would have painted nothing, and
+// what reaches into the view by half a pixel is kept. The screen shows 1080 by 1920 units about the camera, and a
+// skeleton unit is a hundred of the canvas's.
+TEST_F(UnseenTest, SkeletonsAndParticlesLeftOutWouldHavePaintedNothing) {
+  // A square four units wide reaches furthest from its middle, by 282.84 units, where it is turned by 45 degrees.
+  constexpr float kTurnedReach = 282.843f;
+  const auto puppet = [](Ref<SkeletonData> data, bool inTheWorld = false) {
+    return [=](Node& holder) -> Drawable& {
+      auto& player = holder.Add<SkeletonPlayer>();
+      player.setup = {data, "", "slide", false};
+      player.Init();
+      if (!inTheWorld) return holder.Add<SkeletonGraphic>();
+      holder.SetScale(Vec3(SkeletonGraphic::kUnitsPerSkeletonUnit));
+      return holder.Add<SkeletonMesh>();
+    };
+  };
+  const auto particles = [](std::string_view emitter) {
+    return [=](Node& holder) -> Drawable& {
+      Json settings = Json::Parse(emitter);
+      settings.Set("sprite", "particles/glow");
+      settings.Set("size", 100);
+      settings.Set("life", 9);
+      const Json definition = Json::Object{{"loop", false}, {"emitters", Json().Set("only", settings)}};
+      Node& node = ParticleEffect::FromJson("effect", definition)->Spawn(&holder);
+      node.SetActive(true);
+      return node.Require<Drawable>();
+    };
+  };
+  struct Case {
+    const char* what;
+    std::function<Drawable&(Node& holder)> add;
+    Vec3 at;
+    /// In the first list, and in the one after a second and a half.
+    bool leftOutFirst;
+    bool leftOutLater;
+  };
+  const Case cases[] = {
+      {"a skeleton in the middle", puppet(Puppet("", "")), {0, 0, 0}, false, false},
+      {"a skeleton on the page beside", puppet(Puppet("", "")), {1200, 0, 0}, true, true},
+      {"a skeleton turned so that a corner reaches half a pixel into the view",
+       puppet(Puppet("", R"(, "rotation": 45)")),
+       {540 + kTurnedReach - 1, 0, 0},
+       false,
+       false},
+      {"a skeleton turned the other way, clear of the view by a pixel",
+       puppet(Puppet("", R"(, "rotation": -45)")),
+       {540 + kTurnedReach + 2, 0, 0},
+       true,
+       true},
+      {"a skeleton sheared by its arm's scale, reaching half a pixel into the view",
+       puppet(Puppet(R"(, "scaleX": 2, "scaleY": 0.5)", R"(, "rotation": 45)")),
+       {540 + 2 * kTurnedReach - 1, 0, 0},
+       false,
+       false},
+      {"a skeleton posed into the view", puppet(Puppet("", "", {12, 0}, {0, 0})), {0, 0, 0}, true, false},
+      {"a skeleton posed out of the view", puppet(Puppet("", "", {0, 0}, {0, -14})), {0, 0, 0}, false, true},
+      {"a skeleton in the world, beside the view", puppet(Puppet("", ""), true), {1200, 0, 0}, true, true},
+      {"particles in the middle", particles(R"({"burst": 3, "speed": [0, 50]})"), {0, 0, 0}, false, false},
+      {"particles on the page beside", particles(R"({"burst": 3, "speed": [0, 50]})"), {1200, 0, 0}, true, true},
+      {"a particle that flies into the view",
+       particles(R"({"burst": 1, "speed": 800, "direction": 180})"),
+       {1400, 0, 0},
+       true,
+       false},
+      {"a particle that flies out of the view",
+       particles(R"({"burst": 1, "speed": 800, "direction": 0})"),
+       {300, 0, 0},
+       false,
+       true},
+      {"a particle stretched by its speed into the view",
+       particles(R"({"burst": 1, "speed": 2000, "direction": 0, "stretch": 1})"),
+       {1000, 0, 0},
+       false,
+       true},
+      {"a particle painted beside its pivot",
+       particles(R"({"burst": 1, "pivot": [3, 0.5]})"),
+       {790, 0, 0},
+       false,
+       false},
+      {"a particle in the world, beside the view",
+       particles(R"({"burst": 1, "world": true})"),
+       {1200, 0, 0},
+       false,
+       false},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    Node& holder = Node::Create("holder", &canvas);
+    holder.SetPosition(each.at);
+    Drawable& shown = each.add(holder);
+    Untold& untold = shown.GetNode().Add<Untold>(shown);
+    untold.SetEnabled(false);
+    // What the camera surely sees, so that no list is empty.
+    AddBox(canvas, {0, 0, 255}, {40, 40});
+    Frames();
+
+    for (const auto& [seconds, leftOut] : {std::pair(0.f, each.leftOutFirst), std::pair(1.5f, each.leftOutLater)}) {
+      // Listed once, so that the next list keeps what it found of the holder, and then posed or moved.
+      DrawList before;
+      before.Build(screen::Size());
+      Seconds(seconds);
+      DrawList told;
+      told.Build(screen::Size());
+      shown.SetEnabled(false);
+      untold.SetEnabled(true);
+      DrawList painted;
+      painted.Build(screen::Size());
+      untold.SetEnabled(false);
+      shown.SetEnabled(true);
+      EXPECT_TRUE(SameLists(told, painted)) << seconds;
+      EXPECT_EQ(ItemsOf(told) + (leftOut ? 1 : 0), ItemsOf(painted)) << seconds;
+    }
+    for (const Ref<Node>& child : std::vector(canvas.Children().begin(), canvas.Children().end())) child->Destroy();
+    Frames();
+  }
 }
 
 /// What is touched at points all over the screen.

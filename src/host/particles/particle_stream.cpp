@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/mat2x2.hpp>
 #include <glm/trigonometric.hpp>
@@ -123,6 +124,28 @@ void ParticleStream::Draw(Painter painter) const {
   painter.SetBlend(emitter->blend);
   if (emitter->worldSpace) painter.UseWorldSpace();
   for (const Particle& particle : particles) Draw(painter, particle);
+}
+
+bool ParticleStream::WidenToHold(Rect& bounds) const {
+  if (particles.empty()) return true;
+  if (emitter->worldSpace) return false;
+  // How far a corner can lie from the pivot, along a side and up another, in the particle's size: its quad is turned,
+  // and the pivot's distance from the furthest corner holds for any turn.
+  const Vec2 furthest = glm::max(glm::abs(emitter->pivot), glm::abs(Vec2(1) - emitter->pivot));
+  for (const Particle& particle : particles) {
+    const float t = particle.age / particle.life;
+    Vec2 size = particle.size * Vec2(emitter->scale[0].At(t), emitter->scale[1].At(t));
+    if (emitter->stretch) size.y += glm::length(particle.velocity) * *emitter->stretch;
+    const Vec2 pivot = Vec2(particle.origin) + particle.position * particle.unit;
+    const float reach = glm::length(size * furthest) * std::abs(particle.unit);
+    // With something to spare for how the corners are rounded as they are placed.
+    const float spare = 1e-5f * (reach + std::abs(pivot.x) + std::abs(pivot.y));
+    // A particle beyond what floats hold tells nothing of where it paints.
+    if (!std::isfinite(pivot.x + pivot.y + reach + particle.origin.z) || particle.origin.z != 0) return false;
+    bounds.min = glm::min(bounds.min, pivot - (reach + spare));
+    bounds.max = glm::max(bounds.max, pivot + (reach + spare));
+  }
+  return true;
 }
 
 void ParticleStream::Draw(Painter& painter, const Particle& particle) const {

@@ -27,6 +27,9 @@ class ParticleStream {
   bool EmitsNothingAfter(float from, bool isFirstPass) const;
   void Move(float seconds);
   void Draw(Painter painter) const;
+  /// Widens a rectangle of the node's plane to hold all that `Draw` paints as the particles stand; false, leaving it
+  /// as it was, where they are painted in the world's space.
+  bool WidenToHold(Rect& bounds) const;
 
   int Count() const { return int(particles.size()); }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <typeinfo>
 #include <utility>
 
@@ -23,6 +24,12 @@ class ParticleDrawable final : public Drawable {
   void Draw(Painter& painter) const override {
     if (const auto* system = GetNode().Get<ParticleSystem>()) system->Draw(painter);
   }
+  std::optional<Rect> PaintedBounds() const override {
+    const auto* system = GetNode().Get<ParticleSystem>();
+    return system ? system->PaintedBounds() : Rect{};
+  }
+  /// The particles move in every frame without changing their node.
+  bool PaintedBoundsChangeUntold() const override { return true; }
 };
 
 /// Whether a canvas is on the node or above it, asked in every frame: the class is final, so its identity tells it
@@ -46,6 +53,17 @@ int ParticleSystem::ParticleCount() const {
 
 void ParticleSystem::Draw(Painter& painter) const {
   for (const ParticleStream& stream : streams) stream.Draw(painter);
+}
+
+std::optional<Rect> ParticleSystem::PaintedBounds() const {
+  const float inf = std::numeric_limits<float>::infinity();
+  Rect bounds{Vec2(inf), Vec2(-inf)};
+  for (const ParticleStream& stream : streams) {
+    if (!stream.WidenToHold(bounds)) return std::nullopt;
+  }
+  // None painted.
+  if (bounds.min.x > bounds.max.x) return Rect{};
+  return bounds;
 }
 
 void ParticleSystem::OnCreate() { GetNode().GetOrAdd<ParticleDrawable>(); }

@@ -26,6 +26,8 @@ class ParticleSystem final : public Behaviour {
 
   int ParticleCount() const;
   void Draw(Painter& painter) const;
+  /// A rectangle of the node's plane that holds all that `Draw` paints as the particles stand, where it knows one.
+  std::optional<Rect> PaintedBounds() const;
 
  private:
   void OnCreate() override;

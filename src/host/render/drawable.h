@@ -27,6 +27,10 @@ class Drawable : public Component {
   /// where none of that can be seen, as most of what lies on the pages beside the camera's is. A list keeps it while
   /// nothing of the node changes, so tell it (`Changed`) when it changes otherwise.
   virtual std::optional<Rect> PaintedBounds() const { return std::nullopt; }
+  /// Whether what `PaintedBounds` tells may change while nothing of its node does, as a pose or moving particles change
+  /// it: a list then asks it again for each picture rather than keeping it. It must then hold what `Draw` paints at the
+  /// time that it is asked.
+  virtual bool PaintedBoundsChangeUntold() const { return false; }
   /// Whether it paints the same triangles with the same setting while nothing of its node changes
   /// (`Node::OwnChangedAt`) and the painted parts of the pictures it painted with have not changed since
   /// (`Texture::PaintedPartsChangedSince`; for one that painted nothing, none of any picture's found,

@@ -170,6 +170,9 @@ struct KeptItem {
   /// What the drawable tells of where it paints, as it stays while the walk is kept: a move of the walk tests that
   /// against the clip again without asking the drawable.
   std::optional<Rect> paintedBounds;
+  /// Whether that may change while the walk is kept (`Drawable::PaintedBoundsChangeUntold`), so that each picture asks
+  /// the drawable again.
+  bool asksAgain = false;
 };
 
 /// What the walk of a subtree added, and what it was walked with: while nothing under its node changes and the same
@@ -361,11 +364,12 @@ class Collector {
       // Its own layers come in the same order; any other is the one that it was given.
       item.layer =
           item.layer >= walk.firstLayer ? item.layer - walk.firstLayer + firstLayer : std::uint32_t(*above.layer);
-      if (!same) {
-        item.item.localToWorld[3] += move;
-        item.outside = item.item.turn == LayerItem::Turn::Draw &&
-                       IsOutside(*layer, item.paintedBounds, item.item.localToWorld, item.item.clip);
-      }
+      if (!same) item.item.localToWorld[3] += move;
+      // Only a picture reads whether it is left out, and each picture asks again where that may have changed.
+      const bool asks = item.asksAgain && forPicture;
+      if (asks) item.paintedBounds = item.item.drawable->PaintedBounds();
+      if (!same || asks)
+        item.outside = item.item.turn == LayerItem::Turn::Draw && IsLeftOut(next.layers[item.layer], item);
       next.items.push_back(item);
     }
     // The walks under it are kept too, so that a change under it later walks only what changed.
@@ -535,13 +539,23 @@ class Collector {
             /*backdrop=*/true, drawable.PaintsAlikeWhileUnchanged(), drawable.GetNode().OwnChangedAt()}});
       return;
     }
-    const std::optional<Rect> bounds = turn == LayerItem::Turn::Draw ? drawable.PaintedBounds() : std::nullopt;
-    const bool outside = turn == LayerItem::Turn::Draw && IsOutside(layer, bounds, context.localToWorld, context.clip);
-    next.items.push_back({at,
-                          outside,
-                          {turn, &drawable, context.localToWorld, context.clip, context.alpha, context.touchable,
-                           /*backdrop=*/false, drawable.PaintsAlikeWhileUnchanged(), drawable.GetNode().OwnChangedAt()},
-                          bounds});
+    const bool draws = turn == LayerItem::Turn::Draw;
+    KeptItem& kept = next.items.emplace_back(
+        KeptItem{at,
+                 false,
+                 {turn, &drawable, context.localToWorld, context.clip, context.alpha, context.touchable,
+                  /*backdrop=*/false, drawable.PaintsAlikeWhileUnchanged(), drawable.GetNode().OwnChangedAt()},
+                 draws ? drawable.PaintedBounds() : std::nullopt,
+                 draws && drawable.PaintedBoundsChangeUntold()});
+    kept.outside = draws && IsLeftOut(layer, kept);
+  }
+
+  /// Whether a picture leaves out a drawable's turn, as it surely paints nothing that shows: one that is faded out, or
+  /// whose clip shows nothing of the screen (as one cut down to nothing beyond its edge), is not painted at all.
+  static bool IsLeftOut(const Layer& layer, const KeptItem& kept) {
+    const LayerItem& item = kept.item;
+    return item.alpha == 0 || !Overlap(item.clip, kAllOfClipSpace) ||
+           IsOutside(layer, kept.paintedBounds, item.localToWorld, item.clip);
   }
 
   /// Whether all that a drawable can paint lies beyond one side of its clip, as the painter would find for each of its

@@ -1,5 +1,9 @@
 #include "host/skeleton/skeleton_drawables.h"
 
+#include <cmath>
+#include <glm/common.hpp>
+#include <limits>
+
 #include "host/assets/sprite.h"
 #include "host/render/painter.h"
 #include "host/scene/node.h"
@@ -29,9 +33,44 @@ void DrawSkeletonOn(const Node& node, Painter& painter, float scale, Color tint)
   }
 }
 
+/// A rectangle that holds every picture that `DrawSkeletonOn` paints in the pose that the skeleton stands in: the
+/// corners of each, placed as painting places them. Working that out costs less than painting, which also takes each
+/// corner to the picture's space and tests it against the clip.
+std::optional<Rect> SkeletonBounds(const Node& node, float scale) {
+  const SkeletonPlayer* player = node.Get<SkeletonPlayer>();
+  if (!player || !player->IsInitialized()) return Rect{};
+
+  const Skeleton& skeleton = player->GetSkeleton();
+  Vec2 low(std::numeric_limits<float>::infinity());
+  Vec2 high(-std::numeric_limits<float>::infinity());
+  for (const int slot : skeleton.DrawOrder()) {
+    // A picture whose sprite is missing paints nothing, but is not looked for here, as that would load it.
+    const Attachment* picture = skeleton.AttachmentOf(slot);
+    if (!picture || picture->IsBox()) continue;
+
+    const glm::mat3x2& bone = skeleton.BoneMatrix(skeleton.Data().Slots()[slot].bone);
+    for (int index = 0; index < 4; ++index) {
+      const Vec2 corner = bone * Vec3(picture->points[index], 1);
+      low = glm::min(low, corner);
+      high = glm::max(high, corner);
+    }
+  }
+  // Nothing painted.
+  if (low.x > high.x) return Rect{};
+  // A pose beyond what floats hold tells nothing of where it paints.
+  if (!std::isfinite(low.x + low.y + high.x + high.y)) return std::nullopt;
+  // With something to spare for rounding, should painting round the same sums otherwise.
+  const Vec2 spare = 1e-5f * (glm::abs(low) + glm::abs(high));
+  return Rect{(low - spare) * scale, (high + spare) * scale};
+}
+
 }  // namespace
 
 void SkeletonMesh::Draw(Painter& painter) const { DrawSkeletonOn(GetNode(), painter, 1, Color()); }
+
+std::optional<Rect> SkeletonMesh::PaintedBounds() const { return SkeletonBounds(GetNode(), 1); }
+
+std::optional<Rect> SkeletonGraphic::PaintedBounds() const { return SkeletonBounds(GetNode(), kUnitsPerSkeletonUnit); }
 
 void SkeletonGraphic::Draw(Painter& painter) const {
   painter.SetGrey(IsGrey());

@@ -11,6 +11,9 @@ class SkeletonMesh final : public Drawable {
   SkeletonMesh() { SetSortingOrder(0); }
 
   void Draw(Painter& painter) const override;
+  /// Where the skeleton's pictures lie as it stands posed.
+  std::optional<Rect> PaintedBounds() const override;
+  bool PaintedBoundsChangeUntold() const override { return true; }
 };
 
 /// Inside a canvas, tinted and touched like an image.
@@ -19,6 +22,8 @@ class SkeletonGraphic final : public Graphic {
   static constexpr float kUnitsPerSkeletonUnit = 100;
 
   void Draw(Painter& painter) const override;
+  std::optional<Rect> PaintedBounds() const override;
+  bool PaintedBoundsChangeUntold() const override { return true; }
 };
 
 }  // namespace host
