@@ -918,6 +918,34 @@ TEST_F(UnseenTest, WhatAnEmptyClipOrAFadeHidesIsNotListedButTouched) {
   }
 }
 
+/// Tells where it paints anew for each picture, and counts how often it is asked.
+class AskedAgain final : public Drawable {
+ public:
+  void Draw(Painter& painter) const override { painter.Quad(nullptr, {Vec2(-50), Vec2(50)}, {200, 100, 50}); }
+  std::optional<Rect> PaintedBounds() const override {
+    ++asked;
+    return Rect{Vec2(-50), Vec2(50)};
+  }
+  bool PaintedBoundsChangeUntold() const override { return true; }
+  mutable int asked = 0;
+};
+
+// Only a picture reads where a drawable paints: a touch's walk asks none that tells it anew, as a skeleton would be
+// posed for it, and the picture after it still asks.
+TEST_F(KeptPictureTest, WhereADrawablePaintsIsAskedByPicturesAloneWhereItTellsItAnew) {
+  Node& node = Node::Create("asked", &canvas);
+  const AskedAgain& asked = node.Add<AskedAgain>();
+  DrawList list;
+  list.Build(screen::Size());
+  const int afterPicture = asked.asked;
+  ASSERT_GT(afterPicture, 0);
+  node.SetPosition({10, 0, 0});
+  CollectLayers();
+  EXPECT_EQ(asked.asked, afterPicture);
+  list.Build(screen::Size());
+  EXPECT_GT(asked.asked, afterPicture);
+}
+
 /// Paints what another drawable of its node paints, without telling where, so that a list paints it whatever it is.
 class Untold final : public Drawable {
  public:

@@ -540,13 +540,16 @@ class Collector {
       return;
     }
     const bool draws = turn == LayerItem::Turn::Draw;
+    const bool untold = draws && drawable.PaintedBoundsChangeUntold();
+    // Only a picture reads where a drawable paints, and one that tells it anew is asked by each picture: a touch does
+    // not ask it, as working it out may pose a skeleton that nothing else reads then.
     KeptItem& kept = next.items.emplace_back(
         KeptItem{at,
                  false,
                  {turn, &drawable, context.localToWorld, context.clip, context.alpha, context.touchable,
                   /*backdrop=*/false, drawable.PaintsAlikeWhileUnchanged(), drawable.GetNode().OwnChangedAt()},
-                 draws ? drawable.PaintedBounds() : std::nullopt,
-                 draws && drawable.PaintedBoundsChangeUntold()});
+                 draws && (forPicture || !untold) ? drawable.PaintedBounds() : std::nullopt,
+                 untold});
     kept.outside = draws && IsLeftOut(layer, kept);
   }
 
