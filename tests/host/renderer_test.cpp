@@ -1071,6 +1071,7 @@ TEST_F(RendererTest, APictureCoveredIsReadAtTheSizeItIsDrawnAndGetsItsSmallerLev
   struct Noise final : Texture {
     Pixels ReadPixels() const override {
       ++reads;
+      reader = std::this_thread::get_id();
       Pixels pixels{kSide, kSide};
       for (std::uint32_t i = 0; i < kSide * kSide; ++i) {
         pixels.colors.push_back(Color{std::uint8_t(i * 7919 % 251), std::uint8_t(i * 104729 % 241), 0, 255});
@@ -1079,6 +1080,7 @@ TEST_F(RendererTest, APictureCoveredIsReadAtTheSizeItIsDrawnAndGetsItsSmallerLev
     }
     Vec2 SizeBeforeReading() const override { return Vec2(kSide); }
     mutable std::atomic<int> reads = 0;
+    mutable std::atomic<std::thread::id> reader;
   };
   // A pixel is two units, so this is four texels to a pixel, the third level read, and no smaller one.
   auto& shown = Node::Create("shown").Add<SizedPicture>(New<Noise>(), Vec2(50));
@@ -1098,11 +1100,12 @@ TEST_F(RendererTest, APictureCoveredIsReadAtTheSizeItIsDrawnAndGetsItsSmallerLev
   for (int frame = 0; frame < 70; ++frame) renderer.Draw();
   EXPECT_EQ(noise->reads, 1);
 
+  // Read again on a thread while frames go on, not by the frame that draws it smaller (which a reader may also
+  // finish it within, so whether it is still being read after that frame tells nothing).
   picture.reach = Vec2(25);
-  renderer.Draw();
-  EXPECT_TRUE(renderer.Preloading());
   DrawUntilPreloaded();
   EXPECT_EQ(noise->reads, 2);
+  EXPECT_NE(noise->reader.load(), std::this_thread::get_id());
   EXPECT_TRUE(renderer.Capture().colors == wholeSmaller.colors);
 }
 
