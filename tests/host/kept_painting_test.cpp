@@ -492,6 +492,60 @@ TEST_F(KeptPictureTest, APictureWhosePaintedPartsAreFoundIsPaintedAgainAndTheOth
   EXPECT_TRUE(SameLists(list, fresh));
 }
 
+/// Paints a square of a picture, or nothing at all, and counts how often it paints.
+class CountedPicture final : public Drawable {
+ public:
+  void Draw(Painter& painter) const override {
+    ++painted;
+    if (picture) painter.Quad(picture, {Vec2(-40), Vec2(40)}, {255, 255, 255});
+  }
+  bool PaintsAlikeWhileUnchanged() const override { return true; }
+  const Texture* picture = nullptr;
+  mutable int painted = 0;
+};
+
+// A turn that painted nothing, as one beyond its clip, is painted again where a reading finds the painted parts of a
+// picture that it read, as they might bring it into view; not for another picture's, nor where it read none.
+TEST_F(KeptPictureTest, ATurnThatPaintedNothingIsPaintedAgainOnlyForThePartsOfAPictureThatItRead) {
+  TempFolder folder;
+  // Clear but for its right half, which a reading finds.
+  const auto unread = [&](const char* name) {
+    constexpr int kSide = 64;
+    Pixels pixels{kSide, kSide};
+    for (int i = 0; i < kSide * kSide; ++i) {
+      pixels.colors.push_back(i % kSide < kSide / 2 ? Color{0, 0, 0, 0} : Color{200, 100, 50});
+    }
+    const std::string file = folder.Write(name, "");
+    WritePng(pixels, file);
+    return New<Sprite>(file, Vec2(kSide));
+  };
+  const Ref<Sprite> read = unread("read.png");
+  const Ref<Sprite> other = unread("other.png");
+  Node& holder = ClippedHolder(canvas, {100, 100});
+  Node& beyond = Node::Create("beyond", &holder);
+  beyond.SetPosition({300, 0, 0});
+  CountedPicture& reader = beyond.Add<CountedPicture>();
+  reader.picture = &*read;
+  const CountedPicture& blank = Node::Create("blank", &canvas).Add<CountedPicture>();
+  DrawList list;
+  list.Build(screen::Size());
+  list.Build(screen::Size());
+  ASSERT_TRUE(list.vertices.empty());
+  ASSERT_EQ(reader.painted, 1);
+  ASSERT_EQ(blank.painted, 1);
+
+  other->ReadPixels();
+  list.Build(screen::Size());
+  EXPECT_EQ(reader.painted, 1);
+  EXPECT_EQ(blank.painted, 1);
+
+  read->ReadPixels();
+  list.Build(screen::Size());
+  EXPECT_EQ(reader.painted, 2);
+  EXPECT_EQ(blank.painted, 1);
+  EXPECT_TRUE(list.vertices.empty());
+}
+
 // A list adds a turn moved without painting it where only the place of what is above it moved, also where what it
 // added there had left cells out beyond the clip while the move keeps them there; not where the move brings them in,
 // though it was added again as it was in between.

@@ -257,11 +257,12 @@ void DrawList::PaintTurn(const Layer& layer, const LayerItem& item) {
     const std::uint64_t leftOutBefore = leftOut;
     const LeftOutReach reachBefore = TakeReach();
     const bool readsScaleBefore = std::exchange(readsScale, false);
+    partsRead = {};
     // One that failed is painted again the next time, as it may not fail then.
     if (Paint(*this, item, worldToClip, PassOf(item.turn)) && item.paintsAlike) {
       turns.push_back({item.drawable, item.turn, item.backdrop, depth, item.alpha, item.clip, toClip, firstVertex,
                        std::uint32_t(vertices.size()), firstIndex, std::uint32_t(indices.size()),
-                       leftOut - leftOutBefore, reach, readsScale});
+                       leftOut - leftOutBefore, reach, readsScale, partsRead});
     }
     reach.Join(reachBefore);
     readsScale |= readsScaleBefore;
@@ -312,6 +313,12 @@ const DrawList::Turn* DrawList::SameTurnBefore(const LayerItem& item, const glm:
 }
 
 bool DrawList::PartsChangedUnder(const Turn& before) const {
+  // Those whose parts it read are all that its painting depended on of them.
+  if (!before.partsRead.beyond) {
+    return std::ranges::any_of(
+        std::span(before.partsRead.textures).first(before.partsRead.count),
+        [&](const Texture* texture) { return texture->PaintedPartsChangedSince(partsTakenBefore); });
+  }
   if (before.firstIndex == before.endIndex) return partsFoundSince;
   // Its drawable and node are unchanged since, so it still holds the pictures that it painted with.
   auto batch = std::ranges::upper_bound(batchesBefore, before.firstIndex, {},

@@ -1,6 +1,7 @@
 // A frame as triangles, ready for the renderer. Making it needs no OpenGL.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <glm/mat4x4.hpp>
@@ -172,6 +173,26 @@ struct DrawList {
   /// takes it for each piece it paints, and a list begins each build without any.
   SizeRange sizeRange;
 
+  /// The pictures whose painted parts (`Texture::PaintedParts`) the painting of a drawable's turn read, as a reading on
+  /// another thread may find them anew: its turn is painted again only once one of theirs has changed.
+  struct PartsRead {
+    static constexpr std::size_t kHeld = 3;
+    std::array<const Texture*, kHeld> textures{};
+    std::size_t count = 0;
+    /// More than it holds, so that any picture's may matter.
+    bool beyond = false;
+  };
+  /// Tells that what a painter makes depends on where the picture is painted.
+  void NotePartsRead(const Texture* texture) {
+    const auto held = partsRead.textures.begin() + std::ptrdiff_t(partsRead.count);
+    if (std::find(partsRead.textures.begin(), held, texture) != held) return;
+    if (partsRead.count == PartsRead::kHeld) {
+      partsRead.beyond = true;
+    } else {
+      partsRead.textures[partsRead.count++] = texture;
+    }
+  }
+
  private:
   /// What one turn of a drawable added to the list, and all that it was painted with.
   struct Turn {
@@ -187,6 +208,7 @@ struct DrawList {
     std::uint64_t leftOut;
     LeftOutReach reach;
     bool readsScale;
+    PartsRead partsRead;
   };
   /// A stretch of the last list that is to be added again as it was.
   struct Again {
@@ -204,7 +226,7 @@ struct DrawList {
   /// Adds a turn of the last list moved, where that leaves nothing of it near or beyond its clip; false, adding
   /// nothing, where it would.
   bool AddMoved(const Turn& before, const glm::vec4& move, const glm::mat4& toClip);
-  /// Whether the painted parts of a picture that a turn of the last list painted with may have changed since.
+  /// Whether the painted parts of a picture that painting a turn of the last list read may have changed since.
   bool PartsChangedUnder(const Turn& before) const;
   /// Whether every shape added since the mark shows inside the clip, and none so near its edge that rounding could
   /// decide otherwise, so that painting them there would leave none out.
@@ -241,6 +263,7 @@ struct DrawList {
   std::uint64_t walkBefore = 0;
   std::uint64_t partsFoundBefore = 0;
   bool partsFoundSince = false;
+  PartsRead partsRead;
   /// The count of painted parts taken in (`Texture::PaintedPartsTaken`) as the last list began, and as this one did.
   std::uint64_t partsTakenBefore = 0;
   std::uint64_t partsTakenAtBuild = 0;

@@ -81,6 +81,7 @@ void Painter::Quad(const Texture* texture, const std::array<Vec3, 4>& corners, C
   std::array<Corner, 4> quad{Corner{corners[0], uv.min}, Corner{corners[1], {uv.max.x, uv.min.y}},
                              Corner{corners[2], uv.max}, Corner{corners[3], {uv.min.x, uv.max.y}}};
   if (!texture) return Polygon(texture, quad, color);
+  list.NotePartsRead(texture);
   const Rect bounds = texture->PaintedPart();
   const std::span<const Rect> cells = texture->PaintedParts();
   for (const Rect& part : cells.size() > 1 && IsLarge(toClip, quad, list.sizeRange) ? cells : std::span(&bounds, 1)) {

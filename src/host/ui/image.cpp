@@ -31,6 +31,7 @@ void Image::Draw(Painter& painter) const {
   bool unchanged = now == painted && paintedSprite == sprite;
   if (texture) {
     // Each asks for what a reading on another thread may have found since, which replaces the parts: so they come last.
+    painter.List().NotePartsRead(texture);
     const Rect part = texture->PaintedPart();
     const std::span<const Rect> parts = texture->PaintedParts();
     unchanged = unchanged && part == paintedPart && std::ranges::equal(parts, paintedParts);
