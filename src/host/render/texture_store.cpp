@@ -34,6 +34,12 @@ constexpr std::size_t kRoomElsewhereFrom = 2 << 20;
 /// A texture is drawn in so many frames before its levels are fitted, so that a picture that grows into its place, as
 /// a pop-up does, is fitted to where it stays.
 constexpr int kFramesBeforeFitting = 60;
+/// The cores, asked once: each asking opens and reads one of the system's files, which a frame that takes in new
+/// pictures did for each of them.
+unsigned Cores() {
+  static const unsigned cores = std::thread::hardware_concurrency();
+  return cores;
+}
 /// Preloads that are being decoded, with all their levels, or that wait to be taken in may hold so many bytes before no
 /// more are decoded, though one always may be: a new screen asks for more than a few frames take in, and its pictures
 /// would otherwise all be in memory twice. A large one read straight into its room does not count, as it holds only a
@@ -192,7 +198,7 @@ std::vector<Ref<const Texture>> TextureStore::Prepare(std::span<const Batch> bat
     if (Ref<const Texture> held = added.first->second.source.Lock()) loaded.push_back(std::move(held));
     fits.erase(texture);
     decoding.emplace_back(texture, StartReading(*texture, {}, /*waited=*/true));
-    if (decoding.size() > std::thread::hardware_concurrency()) uploadOldest();
+    if (decoding.size() > Cores()) uploadOldest();
   }
   while (!decoding.empty()) uploadOldest();
   for (auto preload = preloading.begin(); preload != preloading.end();) {
