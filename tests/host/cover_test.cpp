@@ -1,5 +1,6 @@
 #include "host/render/cover.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -323,6 +324,20 @@ TEST(CoverTest, APartOfAPictureHidesOnlyWhereAllThatItsFilteringReadsIsOpaque) {
   std::ranges::fill(picture.colors, Color{10, 20, 30, 255});
   EXPECT_TRUE(Opacity(picture).Whole());
   EXPECT_TRUE(Opacity(picture).Covers(kWholeTexture, texel * 100.f, 0, 7));
+}
+
+// Blocks are tested a whole block of a row at once where the picture's width allows, and pixel by pixel at its edge:
+// one pixel short of opaque anywhere makes it not whole.
+TEST(CoverTest, OnePixelNotQuiteOpaqueAnywhereMakesAPictureNotWhole) {
+  for (const int width : {13, 64, 70}) {
+    for (const int at : {0, 7, 8, width - 1}) {
+      SCOPED_TRACE(fmt::format("{} wide, at {}", width, at));
+      Pixels picture{width, 3, std::vector(std::size_t(width) * 3, Color{10, 20, 30, 255})};
+      EXPECT_TRUE(Opacity(picture).Whole());
+      picture.colors[std::size_t(width) * 2 + std::size_t(at)].a = 254;
+      EXPECT_FALSE(Opacity(picture).Whole());
+    }
+  }
 }
 
 TEST(CoverTest, AWidePictureIsOpaqueUpToAClearBlockOnEitherSideOfIt) {

@@ -1,7 +1,10 @@
 #include "host/render/opacity.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstring>
 
 namespace host {
 
@@ -18,14 +21,42 @@ Opacity::Opacity(int width, int height)
       rowWords((columns + kWordBits - 1) / kWordBits),
       clear(std::size_t(rowWords) * std::size_t(rows), 0) {}
 
+namespace {
+
+/// The bits of two colours' alphas, read as one word.
+constexpr std::uint64_t kTwoAlphas = std::bit_cast<std::uint64_t>(std::array{Color{0, 0, 0, 255}, Color{0, 0, 0, 255}});
+
+/// Whether a row's pixels from `first` to `end` are all opaque: a whole block's as four words at once, as testing each
+/// pixel of each picture that is read took a millisecond of a frame that waits for a large one.
+template <int kBlock>
+bool AllOpaque(const Color* row, int first, int end) {
+  static_assert(kBlock * sizeof(Color) == 4 * sizeof(std::uint64_t));
+  if (end - first == kBlock) {
+    std::array<std::uint64_t, 4> words;
+    std::memcpy(words.data(), row + first, sizeof words);
+    return (words[0] & words[1] & words[2] & words[3] & kTwoAlphas) == kTwoAlphas;
+  }
+  return std::all_of(row + first, row + end, [](Color color) { return color.a == 255; });
+}
+
+}  // namespace
+
 void Opacity::TakeRows(int top, std::span<const Color> colors) {
   if (width == 0) return;
   for (std::size_t taken = 0; taken < colors.size() / std::size_t(width); ++taken) {
     const int y = top + int(taken);
     const Color* const row = colors.data() + taken * std::size_t(width);
     std::uint64_t* const words = clear.data() + std::size_t(y / kBlock) * std::size_t(rowWords);
-    for (int x = 0; x < width; ++x) {
-      if (row[x].a != 255) words[x / kBlock / kWordBits] |= std::uint64_t(1) << (x / kBlock % kWordBits);
+    for (int word = 0; word < rowWords; ++word) {
+      std::uint64_t bits = 0;
+      const int firstBlock = word * kWordBits;
+      const int endBlock = std::min(firstBlock + kWordBits, columns);
+      for (int block = firstBlock; block < endBlock; ++block) {
+        const int first = block * kBlock;
+        if (!AllOpaque<kBlock>(row, first, std::min(first + kBlock, width)))
+          bits |= std::uint64_t(1) << (block - firstBlock);
+      }
+      words[word] |= bits;
     }
   }
 }
