@@ -23,6 +23,8 @@
 #include "host/assets/sprite.h"
 #include "host/services/device.h"
 #include "host/storage/files.h"
+#include "host/ui/image.h"
+#include "host/ui/label.h"
 #include "play/game_test.h"
 #include "shop/shop_scene.h"
 #include "support/logged_errors.h"
@@ -156,12 +158,20 @@ TEST_F(Startup, BuildsTheScenesInTheirOrderAStepAFrameFromTheirOwnPercentages) {
 }
 
 // The dojo's catalogues are filled over several frames behind the splash: by the time the menus show, each box holds
-// what filling them all at once gives.
+// what filling them all at once gives, node for node and in what each node shows.
 TEST_F(Startup, HasTheDojosCataloguesWholeOnceTheMenusShow) {
   StartAtMainMenu("green");
-  const auto tree = [](const host::Node& node, std::vector<std::string>& names, const auto& self) -> void {
-    names.push_back(node.Name() + (node.IsActive() ? "" : " (off)"));
-    for (const Ref<host::Node>& child : node.Children()) self(*child, names, self);
+  const auto tree = [](const host::Node& node, std::vector<std::string>& nodes, const auto& self) -> void {
+    std::string shown = node.Name() + (node.IsActive() ? "" : " (off)");
+    if (const auto* label = node.Get<host::Label>()) shown += " \"" + label->Text() + "\"";
+    if (const auto* image = node.Get<host::Image>())
+      shown += " " + (image->GetSprite() ? image->GetSprite()->Name() : "-");
+    if (const auto* graphic = node.Get<host::Graphic>()) {
+      const Color color = graphic->GetColor();
+      shown += fmt::format(" #{:02x}{:02x}{:02x}{:02x}", color.r, color.g, color.b, color.a);
+    }
+    nodes.push_back(std::move(shown));
+    for (const Ref<host::Node>& child : node.Children()) self(*child, nodes, self);
   };
   std::vector<std::string> built;
   tree(game->Get("ContentBoxes"), built, tree);
