@@ -135,7 +135,7 @@ TEST_F(Startup, BuildsTheScenesInTheirOrderAStepAFrameFromTheirOwnPercentages) {
       {"shop begun", [] { return bool(SShop::Instance().Root()); }},
       {"loading screen whole", [&] { return whole(SLoadingScreen::Instance()); }},
       {"catalogues whole",
-       [&] { return whole(SCustomization::Instance()) && SCustomization::Instance().PCBChooser->SectionsLeft() == 0; }},
+       [&] { return whole(SCustomization::Instance()) && SCustomization::Instance().PCBChooser->WorkLeft() == 0; }},
   };
   // Each as it first holds, with the count then shown and how many frames before it was first shown.
   std::vector<std::string> seen;
@@ -177,7 +177,7 @@ TEST_F(Startup, HasTheDojosCataloguesWholeOnceTheMenusShow) {
   tree(game->Get("ContentBoxes"), built, tree);
   // Each of the four catalogues ends in its spacer.
   EXPECT_EQ(std::ranges::count(built, "dummySection"), 4);
-  EXPECT_EQ(SCustomization::Instance().PCBChooser->SectionsLeft(), 0);
+  EXPECT_EQ(SCustomization::Instance().PCBChooser->WorkLeft(), 0);
 
   SCustomization::Instance().PCBChooser->FullUpdateCB();
   game->Frames();
