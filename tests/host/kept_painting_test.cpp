@@ -654,35 +654,71 @@ class CountedSquare final : public Drawable {
   float side = 60;
 };
 
-// What a node's own drawables paint is worked out from the node alone: a change under it, as a child that moves,
-// paints them no more than it does any other, while a change of the node itself does.
+// What a node's own drawables paint is worked out from the node alone: a change under it, as a child that moves, is
+// switched off or on, comes, goes or changes places, paints them no more than it does any other, while a change of the
+// node itself does, as of its own rectangle where its layout fits it to its children.
 TEST_F(KeptPictureTest, AChangeUnderANodeDoesNotPaintItsOwnDrawablesAgain) {
   Node& parent = Node::Create("parent", &canvas);
   const CountedSquare& square = parent.Add<CountedSquare>();
   Node& child = AddBox(parent, {10, 20, 30}, {40, 40});
+  Node& other = AddBox(parent, {30, 20, 10}, {20, 20});
+  Node& column = Node::Create("column", &canvas);
+  const CountedSquare& fitted = column.Add<CountedSquare>();
+  column.Add<RectTransform>().SetSize({100, 100});
+  column.Add<VerticalLayout>();
+  column.Add<SizeFitter>();
+  Node& row = AddBox(column, {50, 60, 70}, {100, 10});
+  row.Add<LayoutElement>().SetMinHeight(50);
+  const auto build = [](DrawList& list) {
+    UpdateLayouts();
+    list.Build(screen::Size());
+  };
   DrawList list;
-  list.Build(screen::Size());
+  build(list);
   ASSERT_EQ(square.painted, 1);
-  const auto checkAgainstFresh = [&] {
+  ASSERT_EQ(fitted.painted, 1);
+
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+    // Whether the square on the parent and the one on the column are painted again.
+    bool paintsParent = false;
+    bool paintsColumn = false;
+  };
+  const std::vector<Change> changes{
+      {"a child moves",
+       [&] {
+         child.SetPosition({30.5f, 0, 0});
+       }},
+      {"it moves again",
+       [&] {
+         child.SetPosition({-70.25f, 0, 0});
+       }},
+      {"a child is switched off", [&] { child.SetActive(false); }},
+      {"and on again", [&] { child.SetActive(true); }},
+      {"the children change places", [&] { other.SetSiblingIndex(0); }},
+      {"a child comes",
+       [&] {
+         AddBox(parent, {90, 80, 70}, {30, 30});
+       }},
+      {"a child goes elsewhere", [&] { other.SetParent(&canvas); }},
+      {"a row switched off shrinks its column", [&] { row.SetActive(false); }, false, true},
+      {"the parent itself changes", [&] { parent.Get<CountedSquare>()->SetSide(90); }, true, false},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    const int parentBefore = square.painted;
+    const int columnBefore = fitted.painted;
+    change.make();
+    build(list);
+    EXPECT_EQ(square.painted, parentBefore + int(change.paintsParent));
+    EXPECT_EQ(fitted.painted, columnBefore + int(change.paintsColumn));
+    // Each is the same as a list made afresh.
     ForgetKeptLayers();
     DrawList fresh;
     fresh.Build(screen::Size());
     EXPECT_TRUE(SameLists(list, fresh));
-  };
-
-  for (const float x : {30.5f, -70.25f}) {
-    SCOPED_TRACE(x);
-    child.SetPosition({x, 0, 0});
-    const int before = square.painted;
-    list.Build(screen::Size());
-    EXPECT_EQ(square.painted, before);
-    checkAgainstFresh();
   }
-  const int before = square.painted;
-  parent.Get<CountedSquare>()->SetSide(90);
-  list.Build(screen::Size());
-  EXPECT_EQ(square.painted, before + 1);
-  checkAgainstFresh();
 }
 
 /// Paints a square as an image does, through a piece that it keeps, and counts how often it paints.

@@ -23,6 +23,8 @@
 #include "host/assets/sprite.h"
 #include "host/services/device.h"
 #include "host/storage/files.h"
+#include "host/ui/image.h"
+#include "host/ui/label.h"
 #include "play/game_test.h"
 #include "shop/shop_scene.h"
 #include "support/logged_errors.h"
@@ -133,7 +135,7 @@ TEST_F(Startup, BuildsTheScenesInTheirOrderAStepAFrameFromTheirOwnPercentages) {
       {"shop begun", [] { return bool(SShop::Instance().Root()); }},
       {"loading screen whole", [&] { return whole(SLoadingScreen::Instance()); }},
       {"catalogues whole",
-       [&] { return whole(SCustomization::Instance()) && SCustomization::Instance().PCBChooser->SectionsLeft() == 0; }},
+       [&] { return whole(SCustomization::Instance()) && SCustomization::Instance().PCBChooser->WorkLeft() == 0; }},
   };
   // Each as it first holds, with the count then shown and how many frames before it was first shown.
   std::vector<std::string> seen;
@@ -156,18 +158,26 @@ TEST_F(Startup, BuildsTheScenesInTheirOrderAStepAFrameFromTheirOwnPercentages) {
 }
 
 // The dojo's catalogues are filled over several frames behind the splash: by the time the menus show, each box holds
-// what filling them all at once gives.
+// what filling them all at once gives, node for node and in what each node shows.
 TEST_F(Startup, HasTheDojosCataloguesWholeOnceTheMenusShow) {
   StartAtMainMenu("green");
-  const auto tree = [](const host::Node& node, std::vector<std::string>& names, const auto& self) -> void {
-    names.push_back(node.Name() + (node.IsActive() ? "" : " (off)"));
-    for (const Ref<host::Node>& child : node.Children()) self(*child, names, self);
+  const auto tree = [](const host::Node& node, std::vector<std::string>& nodes, const auto& self) -> void {
+    std::string shown = node.Name() + (node.IsActive() ? "" : " (off)");
+    if (const auto* label = node.Get<host::Label>()) shown += " \"" + label->Text() + "\"";
+    if (const auto* image = node.Get<host::Image>())
+      shown += " " + (image->GetSprite() ? image->GetSprite()->Name() : "-");
+    if (const auto* graphic = node.Get<host::Graphic>()) {
+      const Color color = graphic->GetColor();
+      shown += fmt::format(" #{:02x}{:02x}{:02x}{:02x}", color.r, color.g, color.b, color.a);
+    }
+    nodes.push_back(std::move(shown));
+    for (const Ref<host::Node>& child : node.Children()) self(*child, nodes, self);
   };
   std::vector<std::string> built;
   tree(game->Get("ContentBoxes"), built, tree);
   // Each of the four catalogues ends in its spacer.
   EXPECT_EQ(std::ranges::count(built, "dummySection"), 4);
-  EXPECT_EQ(SCustomization::Instance().PCBChooser->SectionsLeft(), 0);
+  EXPECT_EQ(SCustomization::Instance().PCBChooser->WorkLeft(), 0);
 
   SCustomization::Instance().PCBChooser->FullUpdateCB();
   game->Frames();

@@ -164,13 +164,6 @@ int PCBChooser::WorkLeft() const {
   return left;
 }
 
-int PCBChooser::SectionsLeft() const {
-  int left = -nextSection;
-  // A catalogue without sections still takes a step, which adds its spacer.
-  for (int catalogue = nextCatalogue; catalogue < kCatalogues; ++catalogue) left += std::max(SectionsOf(catalogue), 1);
-  return left;
-}
-
 void PCBChooser::FillSets(int count) {
   while (count > 0 && nextCatalogue < kCatalogues) {
     const int catalogue = nextCatalogue;

@@ -38,10 +38,8 @@ class PCBChooser final : public AMPrefab<PCBChooser>, public IMUpdatable {
   /// While it is set, a chooser is rendered with its four catalogues empty, for `FillSets` to fill: the menu builder
   /// fills them over several frames behind the splash, as together they take longer than the rest of the dojo.
   static inline bool fillCataloguesLater = false;
-  /// How many sections of the catalogues that were left empty are still to be added or finished.
-  int SectionsLeft() const;
   /// What adding them is still to cost, in units of about as long each: one for each section, each of its sets and
-  /// each of its items, whose cards are most of it.
+  /// each of its items, whose cards are most of it. Nothing once they are whole.
   int WorkLeft() const;
   /// Adds the next `count` sets of them, in the order in which they are added at once, a section without sets counted
   /// as one, and each catalogue's spacer after its last.

@@ -133,11 +133,8 @@ bool ParticleStream::WidenToHold(Rect& bounds) const {
   // and the pivot's distance from the furthest corner holds for any turn.
   const Vec2 furthest = glm::max(glm::abs(emitter->pivot), glm::abs(Vec2(1) - emitter->pivot));
   for (const Particle& particle : particles) {
-    const float t = particle.age / particle.life;
-    Vec2 size = particle.size * Vec2(emitter->scale[0].At(t), emitter->scale[1].At(t));
-    if (emitter->stretch) size.y += glm::length(particle.velocity) * *emitter->stretch;
-    const Vec2 pivot = Vec2(particle.origin) + particle.position * particle.unit;
-    const float reach = glm::length(size * furthest) * std::abs(particle.unit);
+    const Vec2 pivot(PivotOf(particle));
+    const float reach = glm::length(SizeOf(particle) * furthest) * std::abs(particle.unit);
     // With something to spare for how the corners are rounded as they are placed.
     const float spare = 1e-5f * (reach + std::abs(pivot.x) + std::abs(pivot.y));
     // A particle beyond what floats hold tells nothing of where it paints.
@@ -148,19 +145,29 @@ bool ParticleStream::WidenToHold(Rect& bounds) const {
   return true;
 }
 
-void ParticleStream::Draw(Painter& painter, const Particle& particle) const {
-  const float t = particle.age / particle.life;
+float ParticleStream::LifeSpent(const Particle& particle) { return particle.age / particle.life; }
+
+Vec2 ParticleStream::SizeOf(const Particle& particle) const {
+  const float t = LifeSpent(particle);
   Vec2 size = particle.size * Vec2(emitter->scale[0].At(t), emitter->scale[1].At(t));
+  if (emitter->stretch) size.y += glm::length(particle.velocity) * *emitter->stretch;
+  return size;
+}
+
+Vec3 ParticleStream::PivotOf(const Particle& particle) {
+  return particle.origin + Vec3(particle.position * particle.unit, 0);
+}
+
+void ParticleStream::Draw(Painter& painter, const Particle& particle) const {
+  const float t = LifeSpent(particle);
+  const Vec2 size = SizeOf(particle);
   float rotation = particle.rotation;
-  if (emitter->stretch) {
-    rotation += std::atan2(-particle.velocity.x, particle.velocity.y);
-    size.y += glm::length(particle.velocity) * *emitter->stretch;
-  }
+  // A stretched particle is drawn along its way.
+  if (emitter->stretch) rotation += std::atan2(-particle.velocity.x, particle.velocity.y);
 
   const Vec3 right(Turned({size.x, 0}, rotation) * particle.unit, 0);
   const Vec3 up(Turned({0, size.y}, rotation) * particle.unit, 0);
-  const Vec3 pivot = particle.origin + Vec3(particle.position * particle.unit, 0);
-  const Vec3 corner = pivot - right * emitter->pivot.x - up * emitter->pivot.y;
+  const Vec3 corner = PivotOf(particle) - right * emitter->pivot.x - up * emitter->pivot.y;
   const auto faded = [t](std::uint8_t level, const Curve& curve) { return ToByte(level * curve.At(t)); };
   const Color color{faded(particle.color.r, emitter->tint[0]), faded(particle.color.g, emitter->tint[1]),
                     faded(particle.color.b, emitter->tint[2]), faded(particle.color.a, emitter->alpha)};

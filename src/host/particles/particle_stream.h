@@ -56,6 +56,13 @@ class ParticleStream {
   /// `lag` is how far back along the node's last move the particle is left, from 0 to 1.
   void Add(const Source& source, float lag);
   void Draw(Painter& painter, const Particle& particle) const;
+  // What painting a particle and the bounds of the painting both work from, so that they agree.
+  /// From 0 as it is born to 1 as it dies.
+  static float LifeSpent(const Particle& particle);
+  /// Its quad's sides as they are now, before the quad is turned.
+  Vec2 SizeOf(const Particle& particle) const;
+  /// The point of its quad that it is turned around, in the space that it is drawn in.
+  static Vec3 PivotOf(const Particle& particle);
 
   const Emitter* emitter;
   std::vector<Particle> particles;

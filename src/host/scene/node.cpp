@@ -228,7 +228,8 @@ void Node::Unlink() {
 }
 
 void Node::ChildrenChanged() {
-  MarkChanged();
+  // Its own components paint nothing of its children, and a layout that fits it to them tells of its own change.
+  MarkChangedUnder();
   for (std::size_t i = 0; i < components.size(); ++i) components[i]->OnChildrenChanged();
 }
 
@@ -321,6 +322,10 @@ void Node::SetWorldRotation(Vec3 degrees) {
 
 void Node::MarkChanged() const {
   ownChangedAt = stamp;
+  MarkChangedUnder();
+}
+
+void Node::MarkChangedUnder() const {
   // Those above a node marked under this stamp are marked too.
   for (const Node* node = this; node && node->changedAt != stamp; node = node->parent) node->changedAt = stamp;
 }

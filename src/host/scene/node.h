@@ -143,8 +143,8 @@ class Node final : public SceneObject {
   /// children or its components. What was worked out from a subtree under the stamp that it was taken in still holds
   /// while this is at most that stamp, for all that reaches the subtree from above itself.
   std::uint64_t ChangedAt() const { return changedAt; }
-  /// The same for a change of this node itself, not of what lies under it: what its own components paint is worked
-  /// out from the node alone.
+  /// The same for a change of this node itself, not of what lies under it nor of which children it has and in what
+  /// order: what its own components paint is worked out from the node alone.
   std::uint64_t OwnChangedAt() const { return ownChangedAt; }
   /// Marks the node and those above it changed under the current stamp.
   void MarkChanged() const;
@@ -166,6 +166,8 @@ class Node final : public SceneObject {
   void Unlink();
   void Dismantle();
   void ChildrenChanged();
+  /// Marks something under the node changed, and so the node and those above it, but not the node itself.
+  void MarkChangedUnder() const;
   void RefreshActivity();
   void CollectActivityChanges(std::vector<Ref<Component>>& affected);
   void TransformChanged();

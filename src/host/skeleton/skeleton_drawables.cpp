@@ -1,5 +1,6 @@
 #include "host/skeleton/skeleton_drawables.h"
 
+#include <array>
 #include <cmath>
 #include <glm/common.hpp>
 #include <limits>
@@ -17,44 +18,54 @@ Color Tinted(Color color, Color tint) {
   return {channel(&Color::r), channel(&Color::g), channel(&Color::b), channel(&Color::a)};
 }
 
-void DrawSkeletonOn(const Node& node, Painter& painter, float scale, Color tint) {
+/// The skeleton that the node's player shows, or null before it has one.
+const Skeleton* ShownSkeleton(const Node& node) {
   const SkeletonPlayer* player = node.Get<SkeletonPlayer>();
-  if (!player || !player->IsInitialized()) return;
+  return player && player->IsInitialized() ? &player->GetSkeleton() : nullptr;
+}
 
-  const Skeleton& skeleton = player->GetSkeleton();
+/// Calls `act` with each of the skeleton's pictures back to front, as the slot, the picture and its four corners in
+/// the skeleton's space as it stands posed. Painting and the bounds both take them from here, so that they agree.
+template <class Act>
+void ForEachPosedPicture(const Skeleton& skeleton, const Act& act) {
   for (const int slot : skeleton.DrawOrder()) {
     const Attachment* picture = skeleton.AttachmentOf(slot);
-    if (!picture || picture->IsBox() || !picture->GetSprite()) continue;
+    if (!picture || picture->IsBox()) continue;
 
     const glm::mat3x2& bone = skeleton.BoneMatrix(skeleton.Data().Slots()[slot].bone);
-    const auto corner = [&](int index) { return Vec3(bone * Vec3(picture->points[index], 1) * scale, 0); };
-    const std::array corners{corner(0), corner(1), corner(2), corner(3)};
-    painter.Quad(&*picture->GetSprite(), corners, Tinted(skeleton.ColorOf(slot), tint));
+    const auto corner = [&](int index) -> Vec2 { return bone * Vec3(picture->points[index], 1); };
+    act(slot, *picture, std::array{corner(0), corner(1), corner(2), corner(3)});
   }
+}
+
+void DrawSkeletonOn(const Node& node, Painter& painter, float scale, Color tint) {
+  const Skeleton* skeleton = ShownSkeleton(node);
+  if (!skeleton) return;
+
+  ForEachPosedPicture(*skeleton, [&](int slot, const Attachment& picture, const std::array<Vec2, 4>& posed) {
+    if (!picture.GetSprite()) return;
+    const auto corner = [&](int index) { return Vec3(posed[index] * scale, 0); };
+    const std::array corners{corner(0), corner(1), corner(2), corner(3)};
+    painter.Quad(&*picture.GetSprite(), corners, Tinted(skeleton->ColorOf(slot), tint));
+  });
 }
 
 /// A rectangle that holds every picture that `DrawSkeletonOn` paints in the pose that the skeleton stands in: the
 /// corners of each, placed as painting places them. Working that out costs less than painting, which also takes each
 /// corner to the picture's space and tests it against the clip.
 std::optional<Rect> SkeletonBounds(const Node& node, float scale) {
-  const SkeletonPlayer* player = node.Get<SkeletonPlayer>();
-  if (!player || !player->IsInitialized()) return Rect{};
+  const Skeleton* skeleton = ShownSkeleton(node);
+  if (!skeleton) return Rect{};
 
-  const Skeleton& skeleton = player->GetSkeleton();
   Vec2 low(std::numeric_limits<float>::infinity());
   Vec2 high(-std::numeric_limits<float>::infinity());
-  for (const int slot : skeleton.DrawOrder()) {
-    // A picture whose sprite is missing paints nothing, but is not looked for here, as that would load it.
-    const Attachment* picture = skeleton.AttachmentOf(slot);
-    if (!picture || picture->IsBox()) continue;
-
-    const glm::mat3x2& bone = skeleton.BoneMatrix(skeleton.Data().Slots()[slot].bone);
-    for (int index = 0; index < 4; ++index) {
-      const Vec2 corner = bone * Vec3(picture->points[index], 1);
+  // A picture whose sprite is missing paints nothing, but is not looked for here, as that would load it.
+  ForEachPosedPicture(*skeleton, [&](int /*slot*/, const Attachment& /*picture*/, const std::array<Vec2, 4>& posed) {
+    for (const Vec2 corner : posed) {
       low = glm::min(low, corner);
       high = glm::max(high, corner);
     }
-  }
+  });
   // Nothing painted.
   if (low.x > high.x) return Rect{};
   // A pose beyond what floats hold tells nothing of where it paints.

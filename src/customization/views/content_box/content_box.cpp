@@ -232,11 +232,9 @@ template <class T>
 template <class Holder, class Catalogue>
 PContentBox<T>& PContentBox<T>::AddAll(const Ref<Catalogue>& catalogue, std::vector<Ref<Holder>>& list,
                                        bool renderAdditionalData, bool renderLocked, bool renderNew,
-                                       bool renderBackground, int first, int count) {
+                                       bool renderBackground) {
   if (!HasSets(catalogue)) return *this;
-  const int end = first + std::min(count, catalogue->size() - first);
-  for (int index = std::max(first, 0); index < end; ++index) {
-    const auto section = catalogue->get(index);
+  for (const auto& section : *catalogue) {
     if constexpr (std::is_same_v<Holder, PCBSection<T>>) host::Log(section->getId());
     if (!HasSets(section)) continue;
     list.push_back(Build<Holder>(section, renderAdditionalData, renderLocked, renderNew, renderBackground,
@@ -296,25 +294,20 @@ PContentBox<T>& PContentBox<T>::AddSections(const Ref<SimpleSections<T>>& catalo
 
 template <class T>
 PContentBox<T>& PContentBox<T>::AddSections(const Ref<SetSectionsBar<T>>& catalogue, bool renderAdditionalData,
-                                            bool renderLocked, bool renderNew, bool renderBackground, int first,
-                                            int count) {
-  return AddAll(catalogue, setSectionsBar, renderAdditionalData, renderLocked, renderNew, renderBackground, first,
-                count);
+                                            bool renderLocked, bool renderNew, bool renderBackground) {
+  return AddAll(catalogue, setSectionsBar, renderAdditionalData, renderLocked, renderNew, renderBackground);
 }
 
 template <class T>
 PContentBox<T>& PContentBox<T>::AddSections(const Ref<SetSections<T>>& catalogue, bool renderAdditionalData,
-                                            bool renderLocked, bool renderNew, bool renderBackground, int first,
-                                            int count) {
-  return AddAll(catalogue, setSections, renderAdditionalData, renderLocked, renderNew, renderBackground, first, count);
+                                            bool renderLocked, bool renderNew, bool renderBackground) {
+  return AddAll(catalogue, setSections, renderAdditionalData, renderLocked, renderNew, renderBackground);
 }
 
 template <class T>
 PContentBox<T>& PContentBox<T>::AddSectionsCustom(const Ref<SetSections<T>>& catalogue, bool renderAdditionalData,
-                                                  bool renderLocked, bool renderNew, bool renderBackground, int first,
-                                                  int count) {
-  return AddAll(catalogue, setSectionsCustom, renderAdditionalData, renderLocked, renderNew, renderBackground, first,
-                count);
+                                                  bool renderLocked, bool renderNew, bool renderBackground) {
+  return AddAll(catalogue, setSectionsCustom, renderAdditionalData, renderLocked, renderNew, renderBackground);
 }
 
 template <class T>

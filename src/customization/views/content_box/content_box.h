@@ -1,8 +1,6 @@
 // The popup list of the dojo that shows a catalogue, or the cards that may replace an equipped one.
 #pragma once
 
-#include <limits>
-
 #include <string_view>
 #include <vector>
 
@@ -84,19 +82,14 @@ class PContentBox final : public AMPrefab<PContentBox<T>>, public IMScrollable, 
                            bool renderNew, bool renderBackground);
   PContentBox& AddSectionsSwap(const Ref<SetSections<T>>& catalogue, bool renderAdditionalData, bool renderLocked,
                                bool renderNew, bool renderBackground);
-  /// Only `count` of the catalogue's sections, from its `first` on, if told, so that a catalogue can be added a few
-  /// sections a frame.
   PContentBox& AddSections(const Ref<SetSectionsBar<T>>& catalogue, bool renderAdditionalData, bool renderLocked,
-                           bool renderNew, bool renderBackground, int first = 0,
-                           int count = std::numeric_limits<int>::max());
+                           bool renderNew, bool renderBackground);
   PContentBox& AddSections(const Ref<SetSections<T>>& catalogue, bool renderAdditionalData, bool renderLocked,
-                           bool renderNew, bool renderBackground, int first = 0,
-                           int count = std::numeric_limits<int>::max());
+                           bool renderNew, bool renderBackground);
   PContentBox& AddSectionsCustom(const Ref<SetSections<T>>& catalogue, bool renderAdditionalData, bool renderLocked,
-                                 bool renderNew, bool renderBackground, int first = 0,
-                                 int count = std::numeric_limits<int>::max());
-  /// `count` sets of the catalogue's section at `index`, from its `firstSet` on, so that a section too can be added
-  /// over several frames: its holder is made with its first set. A section without sets adds nothing.
+                                 bool renderNew, bool renderBackground);
+  /// `count` sets of the catalogue's section at `index`, from its `firstSet` on, so that a catalogue can be added a few
+  /// sets a frame: the section's holder is made with its first set. A section without sets adds nothing.
   PContentBox& AddSets(const Ref<SetSectionsBar<T>>& catalogue, bool renderAdditionalData, bool renderLocked,
                        bool renderNew, bool renderBackground, int index, int firstSet, int count);
   PContentBox& AddSets(const Ref<SetSections<T>>& catalogue, bool renderAdditionalData, bool renderLocked,
@@ -170,8 +163,7 @@ class PContentBox final : public AMPrefab<PContentBox<T>>, public IMScrollable, 
   void RenderPipeline() override;
   template <class Holder, class Catalogue>
   PContentBox& AddAll(const Ref<Catalogue>& catalogue, std::vector<Ref<Holder>>& list, bool renderAdditionalData,
-                      bool renderLocked, bool renderNew, bool renderBackground, int first = 0,
-                      int count = std::numeric_limits<int>::max());
+                      bool renderLocked, bool renderNew, bool renderBackground);
   template <class Holder, class Catalogue>
   PContentBox& AddSetsTo(const Ref<Catalogue>& catalogue, std::vector<Ref<Holder>>& list, bool renderAdditionalData,
                          bool renderLocked, bool renderNew, bool renderBackground, int index, int firstSet, int count);
