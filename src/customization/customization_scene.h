@@ -48,7 +48,7 @@ class SCustomization final : public AMScene<SCustomization> {
 
  private:
   void Compose() override;
-  /// The dojo in two steps of about a millisecond or two each: the deck with the fighter, the options, the stats and
+  /// The dojo in three steps of about half a millisecond each: the deck with the fighter, the options and the stats;
   /// the boxes; then the skins, the moves, the presets and the question box.
   std::vector<std::function<void()>> ComposeSteps() override;
 };

@@ -12,6 +12,8 @@
 #include "app/startup/init.h"
 #include "app/startup/load_app.h"
 #include "customization/customization_scene.h"
+#include "customization/views/active_abilities.h"
+#include "customization/views/active_skins.h"
 #include "customization/views/cb_chooser.h"
 #include "domain/config.h"
 #include "domain/constants/constants.h"
@@ -117,8 +119,9 @@ TEST_F(Startup, BuildsTheMenusWithinTheSplashsOwnWaits) {
 
 // The scenes are built a step a frame behind the splash, in their order: the main menu is begun in the frame after the
 // one that shows 80 % and the overlay after it, the dojo in the frame after the one that shows 95 % and the shop and
-// the fight's loading screen after it, and all is whole in the frame at 100 %, which looks at what was built before the
-// splash fades; the dojo's closed catalogues are whole by the 50th frame of its fading, which lasts 60.
+// the fight's loading screen after it, and all is whole in the frame after the one at 100 %, which looks at what was
+// built before the splash fades; the dojo's closed swap boxes and catalogues are whole by the 50th frame of its
+// fading, which lasts 60.
 TEST_F(Startup, BuildsTheScenesInTheirOrderAStepAFrameFromTheirOwnPercentages) {
   SignUp();
   Launch();
@@ -131,7 +134,13 @@ TEST_F(Startup, BuildsTheScenesInTheirOrderAStepAFrameFromTheirOwnPercentages) {
       {"dojo begun", [] { return bool(SCustomization::Instance().Root()); }},
       {"dojo whole", [&] { return whole(SCustomization::Instance()); }},
       {"shop begun", [] { return bool(SShop::Instance().Root()); }},
+      {"shop whole", [&] { return whole(SShop::Instance()); }},
       {"loading screen whole", [&] { return whole(SLoadingScreen::Instance()); }},
+      {"swap boxes whole",
+       [&] {
+         const SCustomization& dojo = SCustomization::Instance();
+         return whole(dojo) && dojo.ActiveSkins->BoxWorkLeft() == 0 && dojo.ActiveAbilities->BoxWorkLeft() == 0;
+       }},
       {"catalogues whole",
        [&] { return whole(SCustomization::Instance()) && SCustomization::Instance().PCBChooser->SectionsLeft() == 0; }},
   };
@@ -149,31 +158,36 @@ TEST_F(Startup, BuildsTheScenesInTheirOrderAStepAFrameFromTheirOwnPercentages) {
       if (!known && holds()) seen.push_back(fmt::format("{} {} +{}", name, shown, framesShown));
     }
   }
-  EXPECT_THAT(seen,
-              ElementsAre("main menu begun 80% +1", HasSubstr("main menu whole 8"), HasSubstr("overlay begun 8"),
-                          HasSubstr("overlay whole"), "dojo begun 96% +0", "dojo whole 97% +0", HasSubstr("shop begun"),
-                          HasSubstr("loading screen whole"), "catalogues whole 100% +51"));
+  EXPECT_THAT(seen, ElementsAre("main menu begun 80% +1", HasSubstr("main menu whole 8"), HasSubstr("overlay begun 8"),
+                                HasSubstr("overlay whole"), "dojo begun 96% +0", "dojo whole 98% +0",
+                                "shop begun 99% +0", "shop whole 100% +0", "loading screen whole 100% +1",
+                                HasSubstr("swap boxes whole 100%"), "catalogues whole 100% +51"));
 }
 
-// The dojo's catalogues are filled over several frames behind the splash: by the time the menus show, each box holds
-// what filling them all at once gives.
+// The dojo's swap boxes and catalogues are filled over several frames behind the splash: by the time the menus show,
+// each box holds what filling them all at once gives.
 TEST_F(Startup, HasTheDojosCataloguesWholeOnceTheMenusShow) {
   StartAtMainMenu("green");
   const auto tree = [](const host::Node& node, std::vector<std::string>& names, const auto& self) -> void {
     names.push_back(node.Name() + (node.IsActive() ? "" : " (off)"));
     for (const Ref<host::Node>& child : node.Children()) self(*child, names, self);
   };
-  std::vector<std::string> built;
-  tree(game->Get("ContentBoxes"), built, tree);
+  const auto trees = [&] {
+    std::vector<std::string> names;
+    for (const char* root : {"ContentBoxes", "ActiveSkins", "ActiveAbilities"}) tree(game->Get(root), names, tree);
+    return names;
+  };
+  const std::vector<std::string> built = trees();
   // Each of the four catalogues ends in its spacer.
   EXPECT_EQ(std::ranges::count(built, "dummySection"), 4);
   EXPECT_EQ(SCustomization::Instance().PCBChooser->SectionsLeft(), 0);
 
-  SCustomization::Instance().PCBChooser->FullUpdateCB();
+  SCustomization& dojo = SCustomization::Instance();
+  dojo.PCBChooser->FullUpdateCB();
+  dojo.ActiveSkins->FullUpdateCB();
+  dojo.ActiveAbilities->FullUpdateCB();
   game->Frames();
-  std::vector<std::string> refilled;
-  tree(game->Get("ContentBoxes"), refilled, tree);
-  EXPECT_EQ(built, refilled);
+  EXPECT_EQ(built, trees());
 }
 
 TEST_F(Startup, HasThePicturesOfThePopUpsThatTheMenusBuildSwitchedOffDecodedBehindTheSplash) {
