@@ -97,8 +97,7 @@ std::vector<std::function<void()>> SCustomization::ComposeSteps() {
 
         CustStats = New<PCustStats>(MFactory::NULL_WORLD(root));
         CustStats->Render().SetName("CustStats").SetPosition(kCustomizationPageX, 0);
-      },
-      [this] {
+
         PCBChooser = New<::PCBChooser>(MFactory::NULL_WORLD(Deck)->OverrideSorting(kPanelsOrder).AddRaycaster());
         PCBChooser->Render().SetName("ContentBoxes");
       },

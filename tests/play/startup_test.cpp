@@ -119,9 +119,8 @@ TEST_F(Startup, BuildsTheMenusWithinTheSplashsOwnWaits) {
 
 // The scenes are built a step a frame behind the splash, in their order: the main menu is begun in the frame after the
 // one that shows 80 % and the overlay after it, the dojo in the frame after the one that shows 95 % and the shop and
-// the fight's loading screen after it, and all is whole in the frame after the one at 100 %, which looks at what was
-// built before the splash fades; the dojo's closed swap boxes and catalogues are whole by the 50th frame of its
-// fading, which lasts 60.
+// the fight's loading screen after it, and all is whole in the frame at 100 %, which looks at what was built before the
+// splash fades; the dojo's closed swap boxes and catalogues are whole by the 50th frame of its fading, which lasts 60.
 TEST_F(Startup, BuildsTheScenesInTheirOrderAStepAFrameFromTheirOwnPercentages) {
   SignUp();
   Launch();
@@ -159,8 +158,8 @@ TEST_F(Startup, BuildsTheScenesInTheirOrderAStepAFrameFromTheirOwnPercentages) {
     }
   }
   EXPECT_THAT(seen, ElementsAre("main menu begun 80% +1", HasSubstr("main menu whole 8"), HasSubstr("overlay begun 8"),
-                                HasSubstr("overlay whole"), "dojo begun 96% +0", "dojo whole 98% +0",
-                                "shop begun 99% +0", "shop whole 100% +0", "loading screen whole 100% +1",
+                                HasSubstr("overlay whole"), "dojo begun 96% +0", "dojo whole 97% +0",
+                                "shop begun 98% +0", "shop whole 99% +0", "loading screen whole 100% +0",
                                 HasSubstr("swap boxes whole 100%"), "catalogues whole 100% +51"));
 }
 
