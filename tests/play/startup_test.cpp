@@ -135,13 +135,13 @@ TEST_F(Startup, BuildsTheScenesInTheirOrderAStepAFrameFromTheirOwnPercentages) {
       {"shop begun", [] { return bool(SShop::Instance().Root()); }},
       {"shop whole", [&] { return whole(SShop::Instance()); }},
       {"loading screen whole", [&] { return whole(SLoadingScreen::Instance()); }},
+      {"catalogues whole",
+       [&] { return whole(SCustomization::Instance()) && SCustomization::Instance().PCBChooser->SectionsLeft() == 0; }},
       {"swap boxes whole",
        [&] {
          const SCustomization& dojo = SCustomization::Instance();
          return whole(dojo) && dojo.ActiveSkins->BoxWorkLeft() == 0 && dojo.ActiveAbilities->BoxWorkLeft() == 0;
        }},
-      {"catalogues whole",
-       [&] { return whole(SCustomization::Instance()) && SCustomization::Instance().PCBChooser->SectionsLeft() == 0; }},
   };
   // Each as it first holds, with the count then shown and how many frames before it was first shown.
   std::vector<std::string> seen;
@@ -160,7 +160,10 @@ TEST_F(Startup, BuildsTheScenesInTheirOrderAStepAFrameFromTheirOwnPercentages) {
   EXPECT_THAT(seen, ElementsAre("main menu begun 80% +1", HasSubstr("main menu whole 8"), HasSubstr("overlay begun 8"),
                                 HasSubstr("overlay whole"), "dojo begun 96% +0", "dojo whole 97% +0",
                                 "shop begun 98% +0", "shop whole 99% +0", "loading screen whole 100% +0",
-                                HasSubstr("swap boxes whole 100%"), "catalogues whole 100% +51"));
+                                HasSubstr("catalogues whole 100% +"), HasSubstr("swap boxes whole 100% +")));
+  // The boxes are whole by the 50th frame of the fade, which begins in the frame after the one at 100 %.
+  ASSERT_EQ(seen.size(), moments.size());
+  EXPECT_LE(std::stoi(seen.back().substr(seen.back().rfind('+') + 1)), 51);
 }
 
 // The dojo's swap boxes and catalogues are filled over several frames behind the splash: by the time the menus show,

@@ -182,11 +182,12 @@ Routine EVENT_LOAD_APP::iLoadAppLoadingScreen() {
         const SCustomization& dojo = SCustomization::Instance();
         return dojo.ActiveSkins->BoxWorkLeft() + dojo.ActiveAbilities->BoxWorkLeft() + dojo.PCBChooser->WorkLeft();
       },
+      // The catalogues first, as their sets tell what a unit costs better than a whole box does.
       [] {
         const SCustomization& dojo = SCustomization::Instance();
+        if (dojo.PCBChooser->WorkLeft() > 0) return dojo.PCBChooser->FillSets(1);
         if (dojo.ActiveSkins->BoxWorkLeft() > 0) return dojo.ActiveSkins->FillNextBox();
-        if (dojo.ActiveAbilities->BoxWorkLeft() > 0) return dojo.ActiveAbilities->FillLeftBox();
-        dojo.PCBChooser->FillSets(1);
+        dojo.ActiveAbilities->FillLeftBox();
       },
       /*afterTheSteps=*/true);
 
