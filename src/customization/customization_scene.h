@@ -48,7 +48,8 @@ class SCustomization final : public AMScene<SCustomization> {
 
  private:
   void Compose() override;
-  /// The dojo in two steps of about a millisecond or two each: the deck with the fighter, the options, the stats and
-  /// the boxes; then the skins, the moves, the presets and the question box.
+  /// The dojo in two steps of about a millisecond each: the deck with the fighter, the options, the stats and the
+  /// boxes; then the skins, the moves, the presets and the question box. Neither is parted further, as their clips and
+  /// effects run from the frame in which they are made, which the pictures show.
   std::vector<std::function<void()>> ComposeSteps() override;
 };

@@ -19,4 +19,7 @@ class SShop final : public AMScene<SShop> {
 
  private:
   void Compose() override;
+  /// The page in two steps of about half a millisecond each: the background, the list and the special offer; then the
+  /// rest of the list and the cover.
+  std::vector<std::function<void()>> ComposeSteps() override;
 };

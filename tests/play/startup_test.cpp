@@ -12,6 +12,8 @@
 #include "app/startup/init.h"
 #include "app/startup/load_app.h"
 #include "customization/customization_scene.h"
+#include "customization/views/active_abilities.h"
+#include "customization/views/active_skins.h"
 #include "customization/views/cb_chooser.h"
 #include "domain/config.h"
 #include "domain/constants/constants.h"
@@ -120,7 +122,7 @@ TEST_F(Startup, BuildsTheMenusWithinTheSplashsOwnWaits) {
 // The scenes are built a step a frame behind the splash, in their order: the main menu is begun in the frame after the
 // one that shows 80 % and the overlay after it, the dojo in the frame after the one that shows 95 % and the shop and
 // the fight's loading screen after it, and all is whole in the frame at 100 %, which looks at what was built before the
-// splash fades; the dojo's closed catalogues are whole by the 50th frame of its fading, which lasts 60.
+// splash fades; the dojo's closed swap boxes and catalogues are whole by the 50th frame of its fading, which lasts 60.
 TEST_F(Startup, BuildsTheScenesInTheirOrderAStepAFrameFromTheirOwnPercentages) {
   SignUp();
   Launch();
@@ -133,9 +135,15 @@ TEST_F(Startup, BuildsTheScenesInTheirOrderAStepAFrameFromTheirOwnPercentages) {
       {"dojo begun", [] { return bool(SCustomization::Instance().Root()); }},
       {"dojo whole", [&] { return whole(SCustomization::Instance()); }},
       {"shop begun", [] { return bool(SShop::Instance().Root()); }},
+      {"shop whole", [&] { return whole(SShop::Instance()); }},
       {"loading screen whole", [&] { return whole(SLoadingScreen::Instance()); }},
       {"catalogues whole",
        [&] { return whole(SCustomization::Instance()) && SCustomization::Instance().PCBChooser->WorkLeft() == 0; }},
+      {"swap boxes whole",
+       [&] {
+         const SCustomization& dojo = SCustomization::Instance();
+         return whole(dojo) && dojo.ActiveSkins->BoxWorkLeft() == 0 && dojo.ActiveAbilities->BoxWorkLeft() == 0;
+       }},
   };
   // Each as it first holds, with the count then shown and how many frames before it was first shown.
   std::vector<std::string> seen;
@@ -151,14 +159,17 @@ TEST_F(Startup, BuildsTheScenesInTheirOrderAStepAFrameFromTheirOwnPercentages) {
       if (!known && holds()) seen.push_back(fmt::format("{} {} +{}", name, shown, framesShown));
     }
   }
-  EXPECT_THAT(seen,
-              ElementsAre("main menu begun 80% +1", HasSubstr("main menu whole 8"), HasSubstr("overlay begun 8"),
-                          HasSubstr("overlay whole"), "dojo begun 96% +0", "dojo whole 97% +0", HasSubstr("shop begun"),
-                          HasSubstr("loading screen whole"), "catalogues whole 100% +51"));
+  EXPECT_THAT(seen, ElementsAre("main menu begun 80% +1", HasSubstr("main menu whole 8"), HasSubstr("overlay begun 8"),
+                                HasSubstr("overlay whole"), "dojo begun 96% +0", "dojo whole 97% +0",
+                                "shop begun 98% +0", "shop whole 99% +0", "loading screen whole 100% +0",
+                                HasSubstr("catalogues whole 100% +"), HasSubstr("swap boxes whole 100% +")));
+  // The boxes are whole by the 50th frame of the fade, which begins in the frame after the one at 100 %.
+  ASSERT_EQ(seen.size(), moments.size());
+  EXPECT_LE(std::stoi(seen.back().substr(seen.back().rfind('+') + 1)), 51);
 }
 
-// The dojo's catalogues are filled over several frames behind the splash: by the time the menus show, each box holds
-// what filling them all at once gives, node for node and in what each node shows.
+// The dojo's swap boxes and catalogues are filled over several frames behind the splash: by the time the menus show,
+// each box holds what filling them all at once gives, node for node and in what each node shows.
 TEST_F(Startup, HasTheDojosCataloguesWholeOnceTheMenusShow) {
   StartAtMainMenu("green");
   const auto tree = [](const host::Node& node, std::vector<std::string>& nodes, const auto& self) -> void {
@@ -173,17 +184,22 @@ TEST_F(Startup, HasTheDojosCataloguesWholeOnceTheMenusShow) {
     nodes.push_back(std::move(shown));
     for (const Ref<host::Node>& child : node.Children()) self(*child, nodes, self);
   };
-  std::vector<std::string> built;
-  tree(game->Get("ContentBoxes"), built, tree);
+  const auto trees = [&] {
+    std::vector<std::string> names;
+    for (const char* root : {"ContentBoxes", "ActiveSkins", "ActiveAbilities"}) tree(game->Get(root), names, tree);
+    return names;
+  };
+  const std::vector<std::string> built = trees();
   // Each of the four catalogues ends in its spacer.
   EXPECT_EQ(std::ranges::count(built, "dummySection"), 4);
   EXPECT_EQ(SCustomization::Instance().PCBChooser->WorkLeft(), 0);
 
-  SCustomization::Instance().PCBChooser->FullUpdateCB();
+  SCustomization& dojo = SCustomization::Instance();
+  dojo.PCBChooser->FullUpdateCB();
+  dojo.ActiveSkins->FullUpdateCB();
+  dojo.ActiveAbilities->FullUpdateCB();
   game->Frames();
-  std::vector<std::string> refilled;
-  tree(game->Get("ContentBoxes"), refilled, tree);
-  EXPECT_EQ(built, refilled);
+  EXPECT_EQ(built, trees());
 }
 
 TEST_F(Startup, HasThePicturesOfThePopUpsThatTheMenusBuildSwitchedOffDecodedBehindTheSplash) {

@@ -14,12 +14,15 @@
 #include "chests/model/my_chests.h"
 #include "chests/views/chest_opening_screens.h"
 #include "customization/customization_scene.h"
+#include "customization/views/active_abilities.h"
+#include "customization/views/active_skins.h"
 #include "customization/views/cb_chooser.h"
 #include "domain/domain_cache.h"
 #include "domain/player/player.h"
 #include "domain/player_prefs.h"
 #include "fight/flow/retry_commands.h"
 #include "fight/flow/versus_screen.h"
+#include "framework/effects/particle.h"
 #include "framework/entities/asset_caches.h"
 #include "framework/entities/camera.h"
 #include "host/animation/clip.h"
@@ -127,6 +130,9 @@ Routine EVENT_LOAD_APP::iLoadAppLoadingScreen() {
   PAbilityCard::ReadEffectsAhead();
   // And a chest's, whose effects' files were a third of the tap that opens it.
   PMSChestReward::ReadEffectsAhead();
+  // The effects that the scenes' steps make, whose files would otherwise be read and parsed within them: the stories'
+  // glow, the halo behind the fighters of the main page and the dojo, and the shop's packs' halo.
+  MParticle::ReadAhead({"tournament/Story_Glow_Blue", "Halo_GUI", "shop/Icon_Halo_Particles"});
 
   // The scenes load hundreds of sprites, each of which would open its file for its size, and dozens of clips: both are
   // read ahead, each begun in a frame of its own after this one, as listing their files takes a part of a frame.
@@ -158,24 +164,32 @@ Routine EVENT_LOAD_APP::iLoadAppLoadingScreen() {
   otherScenes.Add(
       "Customization", [] { return SCustomization::Instance().SetupRoot().InitializeInSteps(); },
       [](const BuildSteps::Step& step) {
-        PCBChooser::fillCataloguesLater = true;
-        const ScopeExit filledAtOnce([] { PCBChooser::fillCataloguesLater = false; });
+        PCBChooser::fillCataloguesLater = PActiveSkins::fillBoxesLater = PActiveAbilities::fillBoxLater = true;
+        const ScopeExit filledAtOnce([] {
+          PCBChooser::fillCataloguesLater = PActiveSkins::fillBoxesLater = PActiveAbilities::fillBoxLater = false;
+        });
         step();
       });
   otherScenes.Add("Shop", [] { return SShop::Instance().SetupRoot().InitializeInSteps(); });
   otherScenes.Add("fight loading screen", [] { return std::vector<BuildSteps::Step>{SLoadingScreen::BuildHidden}; });
-  // The scenes' pictures are walked for first, as they are then decoded on threads while frames go on.
-  otherScenes.Then(PreloadTheNewScenes);
-  // The dojo's boxes are closed and stay out of sight until the menus take input, so their catalogues may come once
-  // the scenes are whole, shared out over the frames up to the one at 100 % and those of the fade after it.
+  // The dojo's boxes are closed and stay out of sight until the menus take input, so their swap boxes and catalogues
+  // may come once the scenes are whole, shared out over the frames of the fade after the one at 100 %.
   otherScenes.Beside(
       "Customization",
       []() -> std::optional<int> {
         // A dojo that failed to build has a root but is never whole; one without a root never comes.
         if (!SCustomization::IsBuilt()) return SCustomization::Instance().Root() ? std::nullopt : std::optional(0);
-        return SCustomization::Instance().PCBChooser->WorkLeft();
+        const SCustomization& dojo = SCustomization::Instance();
+        return dojo.ActiveSkins->BoxWorkLeft() + dojo.ActiveAbilities->BoxWorkLeft() + dojo.PCBChooser->WorkLeft();
       },
-      [] { SCustomization::Instance().PCBChooser->FillSets(1); }, /*afterTheSteps=*/true);
+      // The catalogues first, as their sets tell what a unit costs better than a whole box does.
+      [] {
+        const SCustomization& dojo = SCustomization::Instance();
+        if (dojo.PCBChooser->WorkLeft() > 0) return dojo.PCBChooser->FillSets(1);
+        if (dojo.ActiveSkins->BoxWorkLeft() > 0) return dojo.ActiveSkins->FillNextBox();
+        dojo.ActiveAbilities->FillLeftBox();
+      },
+      /*afterTheSteps=*/true);
 
   // The frame at 80 %, the one after it that does not count, and one a count up to 95 %; then the frame at 95 %, which
   // counts 96 %, one a count up to 100 %, and the one at 100 %, before it looks at what was built.
@@ -194,6 +208,9 @@ Routine EVENT_LOAD_APP::iLoadAppLoadingScreen() {
     Splash().SetSupportTip();
     co_return;
   }
+  // The scenes' pictures are walked for in the fade's first frame, as the scenes take all of those before it; they are
+  // then decoded on threads long before the menus show. The work beside begins in the frame after.
+  otherScenes.Add("the new scenes' pictures", [] { return std::vector<BuildSteps::Step>{PreloadTheNewScenes}; });
   MCoroutine::Instance().Init(iShareOverTheFade(others));
   co_await iFadeSplashAway();
   otherScenes.RunAll();

@@ -47,6 +47,19 @@ class SetSections final : public SectionList<T, Set<T>, SetSection<T>> {
   Ref<SetSections> getToBelt(std::string_view belt) const { return this->template sliceToBelt<SetSections>(belt); }
 };
 
+/// What adding a swap box's sections costs, in units of about as long each: one for each section, each of its sets and
+/// each of their items, whose cards are most of it.
+template <class T>
+int SwapWorkOf(const SetSections<T>& sections) {
+  int units = 0;
+  for (const Ref<SetSection<T>>& section : sections) {
+    ++units;
+    if (!section || section->isNull()) continue;
+    for (const Ref<Set<T>>& set : *section) units += 1 + (set ? set->size() : 0);
+  }
+  return units;
+}
+
 /// The catalogue of moves.
 template <class T>
 class SetSectionsBar final : public SectionList<T, SetBar<T>, SetSectionBar<T>> {

@@ -1,5 +1,7 @@
 #include "customization/views/active_abilities.h"
 
+#include <utility>
+
 #include "customization/commands/card_tap_commands.h"
 #include "customization/commands/content_box_commands.h"
 #include "customization/customization_scene.h"
@@ -37,7 +39,12 @@ void PActiveAbilities::RenderPipeline() {
   pcbAbilitiesToSwap = New<PContentBox<Ability>>(MFactory::NULL_WORLD(root)->OverrideSorting(2));
   pcbAbilitiesToSwap->Render().SetName("ContentBoxSwapable ab").SetPosition(-28, 721);
   pcbAbilitiesToSwap->EnableHider(240);
-  FillSwapableAbilities();
+  boxLeft = nullptr;
+  if (fillBoxLater) {
+    boxLeft = MDomainAccess::Instance().getSwapableAbilities(MDomainCache::myAbilities);
+  } else {
+    FillSwapableAbilities();
+  }
   pcbAbilitiesToSwap->Hide();
 
   pAbilities.clear();
@@ -108,13 +115,24 @@ PActiveAbilities& PActiveAbilities::UpdateBlock() {
 }
 
 PActiveAbilities& PActiveAbilities::FillSwapableAbilities() {
-  const Ref<SetSections<Ability>> sections = MDomainAccess::Instance().getSwapableAbilities(MDomainCache::myAbilities);
-  pcbAbilitiesToSwap->AddSectionsSwap(sections, /*renderAdditionalData=*/true, /*renderLocked=*/true,
-                                      /*renderNew=*/false, /*renderBackground=*/true);
+  Fill(MDomainAccess::Instance().getSwapableAbilities(MDomainCache::myAbilities));
   return *this;
 }
 
+void PActiveAbilities::Fill(const Ref<SetSections<Ability>>& sections) {
+  pcbAbilitiesToSwap->AddSectionsSwap(sections, /*renderAdditionalData=*/true, /*renderLocked=*/true,
+                                      /*renderNew=*/false, /*renderBackground=*/true);
+}
+
+int PActiveAbilities::BoxWorkLeft() const { return boxLeft ? 1 + SwapWorkOf(*boxLeft) : 0; }
+
+void PActiveAbilities::FillLeftBox() {
+  // Taken off first, so that a box whose filling fails is not tried again.
+  if (const Ref<SetSections<Ability>> sections = std::exchange(boxLeft, nullptr)) Fill(sections);
+}
+
 void PActiveAbilities::FullUpdateCB() {
+  boxLeft = nullptr;
   pcbAbilitiesToSwap->ClearSections();
   FillSwapableAbilities();
 }

@@ -13,6 +13,8 @@ template <class T>
 class PContentBox;
 template <class T>
 class SetSection;
+template <class T>
+class SetSections;
 
 /// Two tap modes: normally a card opens its options ("SWAP"); while a move from the catalogue is being placed, a card
 /// takes it into its slot. `Update` always ends the second.
@@ -31,6 +33,13 @@ class PActiveAbilities final : public AMPrefab<PActiveAbilities>, public IMUpdat
   PActiveAbilities& UpdateBlock();
 
   // The swap box.
+  /// While it is set, the swap box is rendered empty, for `FillLeftBox` to fill: the menu builder fills it behind the
+  /// splash, as it stays closed until the menus take input.
+  static inline bool fillBoxLater = false;
+  /// What filling the box left empty is still to cost, in the units of `SwapWorkOf` and one for the box; none once it
+  /// is filled.
+  int BoxWorkLeft() const;
+  void FillLeftBox();
   PActiveAbilities& FillSwapableAbilities();
   void FullUpdateCB();
   void AddSwapableAbility(const Ref<SetSection<Ability>>& section, int index);
@@ -76,8 +85,11 @@ class PActiveAbilities final : public AMPrefab<PActiveAbilities>, public IMUpdat
   void RenderPipeline() override;
   Ref<PAbility> Add(const Ref<Ability>& ability, int row);
   void SetNormalTap(int row);
+  void Fill(const Ref<SetSections<Ability>>& sections);
 
   std::vector<Ref<PAbility>> pAbilities;
+  /// What the swap box that was left empty is to hold.
+  Ref<SetSections<Ability>> boxLeft;
   Ref<PEquipBackground> equipBackground;
   Ref<PContentBox<Ability>> pcbAbilitiesToSwap;
   Ref<Player> _player;

@@ -39,14 +39,21 @@ void PActiveSkins::RenderPipeline() {
   setBorders.clear();
   setBonus.clear();
 
+  boxesLeft.clear();
   pSwapableKimono = MakeBox("CBSwapableKimonos");
-  FillKimons();
   pSwapableGloves = MakeBox("CBSwapableGlovess");
-  FillGloves();
   pSwapableFeets = MakeBox("CBSwapableFeetss");
-  FillFeets();
   pSwapableBelts = MakeBox("CBSwapableBeltss");
-  FillBelts();
+  for (const char* type :
+       {CONSTANTS_SKINS::KIMONO, CONSTANTS_SKINS::GLOVES, CONSTANTS_SKINS::FEET, CONSTANTS_SKINS::BELT}) {
+    // What each holds is found now, so that a piece that is not worn fails the dojo's building, as ever.
+    Ref<SetSections<Skin>> sections = SwapableOf(type);
+    if (fillBoxesLater) {
+      boxesLeft.emplace_back(type, std::move(sections));
+    } else {
+      Fill(type, sections);
+    }
+  }
   for (const Ref<PContentBox<Skin>>& box : Boxes()) box->Hide();
 
   kimono = MakeCard("Kimono", -433, character->getKimono(), pSwapableKimono);
@@ -88,14 +95,35 @@ void PActiveSkins::FillFeets() { Fill(CONSTANTS_SKINS::FEET); }
 
 void PActiveSkins::FillBelts() { Fill(CONSTANTS_SKINS::BELT); }
 
-void PActiveSkins::Fill(const std::string& type) {
+void PActiveSkins::Fill(const std::string& type) { Fill(type, SwapableOf(type)); }
+
+Ref<SetSections<Skin>> PActiveSkins::SwapableOf(const std::string& type) {
   const bool isBelt = type == CONSTANTS_SKINS::BELT;
   const Ref<Skins> pieces = (isBelt ? MDomainCache::myBelts : MDomainCache::mySkins)->filterSkins(type);
   if (!isBelt) pieces->addAt(0, WornPiece(type));
+  return MDomainAccess::Instance().getSwapableSkins(pieces);
+}
+
+void PActiveSkins::Fill(const std::string& type, const Ref<SetSections<Skin>>& sections) {
   const Ref<PContentBox<Skin>> box = BoxOf(type);
-  box->AddSectionsSwap(MDomainAccess::Instance().getSwapableSkins(pieces), /*renderAdditionalData=*/true,
-                       /*renderLocked=*/true, /*renderNew=*/true, /*renderBackground=*/false);
+  box->AddSectionsSwap(sections, /*renderAdditionalData=*/true, /*renderLocked=*/true, /*renderNew=*/true,
+                       /*renderBackground=*/false);
   box->SetUseScriptedEvent();
+}
+
+int PActiveSkins::BoxWorkLeft() const {
+  int left = 0;
+  // A box counts for itself too, so that one left with nothing to hold is still armed.
+  for (const auto& [type, sections] : boxesLeft) left += 1 + SwapWorkOf(*sections);
+  return left;
+}
+
+void PActiveSkins::FillNextBox() {
+  if (boxesLeft.empty()) return;
+  // Taken off first, so that a box whose filling fails is not tried again.
+  const auto [type, sections] = std::move(boxesLeft.front());
+  boxesLeft.erase(boxesLeft.begin());
+  Fill(type, sections);
 }
 
 PActiveSkins& PActiveSkins::SetSharedData(Ref<Character> sharedData) {
@@ -175,6 +203,7 @@ bool PActiveSkins::IsSwapingGloves() const { return pSwapableGloves->IsActive();
 bool PActiveSkins::IsSwapingFeet() const { return pSwapableFeets->IsActive(); }
 
 void PActiveSkins::FullUpdateCB() {
+  boxesLeft.clear();
   for (const Ref<PContentBox<Skin>>& box : Boxes()) box->ClearSections();
   FillKimons();
   FillGloves();

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "framework/view_kit.h"
@@ -14,6 +15,8 @@ template <class T>
 class PContentBox;
 template <class T>
 class SetSection;
+template <class T>
+class SetSections;
 class PItemCard;
 using PSkin = PItemCard;
 using PCharacter = PItemCard;
@@ -23,6 +26,15 @@ using PCharacter = PItemCard;
 class PActiveSkins final : public AMPrefab<PActiveSkins> {
  public:
   using AMPrefab::AMPrefab;
+
+  /// While it is set, the four swap boxes are rendered empty, for `FillNextBox` to fill: the menu builder fills them
+  /// behind the splash, as they stay closed until the menus take input.
+  static inline bool fillBoxesLater = false;
+  /// What filling the boxes left empty is still to cost, in units of about as long each: one for each box, and for each
+  /// section, each of its sets and each of its cards.
+  int BoxWorkLeft() const;
+  /// Fills the next of them, in the order in which they are filled at once.
+  void FillNextBox();
 
   PActiveSkins& SetSharedData(Ref<Character> sharedData);
   void UpdateCharacter();
@@ -76,6 +88,9 @@ class PActiveSkins final : public AMPrefab<PActiveSkins> {
   void FillFeets();
   void FillBelts();
   void Fill(const std::string& type);
+  /// What the box of a type swaps in: the worn piece first, then the owned ones; belts only owned.
+  static Ref<SetSections<Skin>> SwapableOf(const std::string& type);
+  void Fill(const std::string& type, const Ref<SetSections<Skin>>& sections);
   // The slot updates; the belt has no cards bar.
   void UpdateKimonoSlot(const Ref<Skin>& skin);
   void UpdateGlovesSlot(const Ref<Skin>& skin);
@@ -96,4 +111,6 @@ class PActiveSkins final : public AMPrefab<PActiveSkins> {
   std::vector<Ref<MImage>> setBorders;
   Ref<MText> setCount;
   std::vector<Ref<PTextIcon>> setBonus;
+  /// The boxes left empty, with what each is to hold, in their order.
+  std::vector<std::pair<std::string, Ref<SetSections<Skin>>>> boxesLeft;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <type_traits>
 #include <typeinfo>
 
 #include "host/core/log.h"
@@ -19,6 +20,8 @@ bool layingOut = false;
 /// the class's identity, or a few places further on where classes share a place.
 template <class T>
 bool IsA(const Component& component) {
+  // A final class is known by its exact type, which is cheaper still.
+  if constexpr (std::is_final_v<T>) return typeid(component) == typeid(T);
   constexpr std::size_t kPlaces = 256;
   struct Known {
     const std::type_info* type = nullptr;

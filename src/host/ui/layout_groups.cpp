@@ -71,12 +71,20 @@ void LinearLayout::Arrange(Axis axis) {
 
 void LinearLayout::ArrangeAlong(bool expand) const {
   const std::vector<RectTransform*> items = Items();
+  // What each needs is asked once, as asking goes down through all the groups under it; summed as `NeededLength` sums.
+  std::vector<float> lengths;
+  lengths.reserve(items.size());
+  float needed = items.empty() ? 0 : spacing * float(items.size() - 1);
+  for (const RectTransform* item : items) {
+    lengths.push_back(NeededLengthOf(item->GetNode(), direction));
+    needed += lengths.back();
+  }
   // Children that need more than there is start at the top or the left, whatever the alignment.
-  const float spare = std::max(Room(direction) + PaddingAlong(direction) - NeededLength(direction), 0.f);
+  const float spare = std::max(Room(direction) + PaddingAlong(direction) - (PaddingAlong(direction) + needed), 0.f);
   float offset = expand ? 0 : AlignedOffset(direction, spare);
-  for (RectTransform* item : items) {
-    const float length = NeededLengthOf(item->GetNode(), direction) + (expand ? spare / float(items.size()) : 0);
-    Place(*item, direction, offset, length);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const float length = lengths[i] + (expand ? spare / float(items.size()) : 0);
+    Place(*items[i], direction, offset, length);
     offset += length + spacing;
   }
 }

@@ -51,6 +51,12 @@ void PShopNew::RenderPipeline() {
   shopSpecialOffer->StartTimer();
   shopitems = New<PShopItemsNew>(SectionCanvas(content, true))->SetSharedData(shop.getItems()).Render().Populate();
   shopitems->StartTimer(shopSpecialOffer).SetName("ShopItems");
+  if (!restLater) RenderRest();
+}
+
+PShopNew& PShopNew::RenderRest() {
+  const Shop& shop = *MDomainCache::shop;
+  const Ref<MSVContent> content = shopScrollView->Content();
   shopChests = New<PShopChests>(SectionCanvas(content, true))->SetSharedData(shop.getChests()).Render().Populate();
   shopChests->SetName("ShopChests");
   shopDiamonds = New<PShopDiamonds>(SectionCanvas(content, true))->SetSharedData(shop.getDiamonds()).Render();
@@ -67,6 +73,7 @@ void PShopNew::RenderPipeline() {
     shopLocker = New<PShopLocker>(cover)->Render().SetName("ShopLocker");
   }
   if (!OfferOpen()) SpecialOfferHide();
+  return *this;
 }
 
 float PShopNew::ScrollPosition() const { return shopScrollView->Content()->GetPosition().y; }

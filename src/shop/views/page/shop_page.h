@@ -17,6 +17,12 @@ class PShopNew final : public AMPrefab<PShopNew> {
  public:
   using AMPrefab::AMPrefab;
 
+  /// While it is set, the page is rendered with the top of its list only, up to the daily items, for `RenderRest` to
+  /// finish in a later frame: a scene that is built behind the splash does so a step a frame.
+  static inline bool restLater = false;
+  /// The chests, the packs, the bundles, the redeem code and the white belt's cover.
+  PShopNew& RenderRest();
+
   /// Takes the special offer out of the list, and brings it back.
   PShopNew& SpecialOfferHide();
   PShopNew& SpecialOfferShow();
