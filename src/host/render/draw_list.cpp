@@ -204,8 +204,8 @@ void DrawList::Build(Vec2 pixels) {
   // Read before any painting, which takes what was found up to here: what is found later shows in the next list.
   const std::uint64_t partsFound = Texture::PaintedPartsFound();
   keepsBefore = complete && pixels == sizeBefore;
-  // A turn paints alike while the painted parts of the pictures it painted with are as they were; one that painted
-  // nothing tells none, so it is kept only while no picture's have been found.
+  // A turn paints alike while the painted parts of the pictures it read are as they were; one that read more than a
+  // turn notes and painted nothing tells none, so it is kept only while no picture's have been found.
   partsFoundSince = partsFound != partsFoundBefore;
   partsTakenBefore = std::exchange(partsTakenAtBuild, Texture::PaintedPartsTaken());
   // Until this one is complete, as a list left part way would be no list to add from.

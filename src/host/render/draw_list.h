@@ -182,7 +182,7 @@ struct DrawList {
     /// More than it holds, so that any picture's may matter.
     bool beyond = false;
   };
-  /// Tells that what a painter makes depends on where the picture is painted.
+  /// Tells that what a painter makes depends on the picture's painted parts (`Texture::PaintedParts`).
   void NotePartsRead(const Texture* texture) {
     const auto held = partsRead.textures.begin() + std::ptrdiff_t(partsRead.count);
     if (std::find(partsRead.textures.begin(), held, texture) != held) return;

@@ -32,10 +32,10 @@ class Drawable : public Component {
   /// time that it is asked.
   virtual bool PaintedBoundsChangeUntold() const { return false; }
   /// Whether it paints the same triangles with the same setting while nothing of its node changes
-  /// (`Node::OwnChangedAt`) and the painted parts of the pictures it painted with have not changed since
-  /// (`Texture::PaintedPartsChangedSince`; for one that painted nothing, none of any picture's found,
-  /// `Texture::PaintedPartsFound`): a list then adds again what it painted the last time, without asking it. So one
-  /// that says so tells of each change of what it paints from.
+  /// (`Node::OwnChangedAt`) and the painted parts of the pictures whose parts its painting read have not changed since
+  /// (`Texture::PaintedPartsChangedSince`): a list then adds again what it painted the last time, without asking it. So
+  /// one that says so tells of each change of what it paints from, and reads a picture's painted parts only through
+  /// `Painter::Quad` or tells the list that it read them (`DrawList::NotePartsRead`).
   virtual bool PaintsAlikeWhileUnchanged() const { return false; }
 
  private:
