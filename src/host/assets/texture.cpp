@@ -1,7 +1,9 @@
 #include "host/assets/texture.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <mutex>
 #include <unordered_set>
 #include <utility>
 
@@ -37,6 +39,11 @@ void Request(std::string shelf, bool setAside, std::span<const Ref<const Texture
 std::atomic<std::uint64_t> partsFound = 0;
 std::uint64_t partsTaken = 0;
 std::atomic<std::uint64_t> changes = 0;
+/// The last changes' textures, the count of changes modulo their number telling where each goes, as many more come
+/// between two pictures only as a screen is let go of.
+constexpr std::size_t kChangesKept = 4096;
+std::mutex changedMutex;
+std::array<const Texture*, kChangesKept> changedTextures{};
 
 }  // namespace
 
@@ -44,13 +51,25 @@ std::uint64_t Texture::PaintedPartsFound() { return partsFound.load(std::memory_
 
 std::uint64_t Texture::PaintedPartsTaken() { return partsTaken; }
 
-Texture::~Texture() { NoteChange(); }
+Texture::~Texture() { NoteChange(this); }
 
 std::uint64_t Texture::Changes() { return changes.load(std::memory_order_acquire); }
 
 // Before the texture's memory may be taken by another, so that a holder that finds no change since it last asked
 // holds none that is gone.
-void Texture::NoteChange() { changes.fetch_add(1, std::memory_order_release); }
+void Texture::NoteChange(const Texture* texture) {
+  const std::scoped_lock lock(changedMutex);
+  changedTextures[changes.load(std::memory_order_relaxed) % kChangesKept] = texture;
+  changes.fetch_add(1, std::memory_order_release);
+}
+
+std::optional<std::uint64_t> Texture::ChangedSince(std::uint64_t since, std::vector<const Texture*>& changed) {
+  const std::scoped_lock lock(changedMutex);
+  const std::uint64_t reached = changes.load(std::memory_order_relaxed);
+  if (reached - since > kChangesKept) return std::nullopt;
+  for (std::uint64_t change = since; change < reached; ++change) changed.push_back(changedTextures[change % kChangesKept]);
+  return reached;
+}
 
 void Texture::NotePaintedPartsFound() { partsFound.fetch_add(1, std::memory_order_release); }
 

@@ -84,6 +84,10 @@ class Texture : public Shared {
   /// How many times a texture's pixels changed or a texture went, on any thread: a holder of many asks each of them
   /// whether it is still as it was only after this moved.
   static std::uint64_t Changes();
+  /// Which textures changed or went from the count of changes `since` on, in `changed` (repeats and all), and the count
+  /// reached; nothing where so many came since that the oldest of them are no longer known. A holder of many then asks
+  /// only those, and the rest where it gets nothing.
+  static std::optional<std::uint64_t> ChangedSince(std::uint64_t since, std::vector<const Texture*>& changed);
 
   ~Texture() override;
 
@@ -99,12 +103,12 @@ class Texture : public Shared {
  protected:
   void PixelsChanged() {
     ++revision;
-    NoteChange();
+    NoteChange(this);
   }
   static void NotePaintedPartsFound();
   /// Counts a taking in of painted parts, on the main thread, and gives the count with it.
   static std::uint64_t NotePaintedPartsTaken();
-  static void NoteChange();
+  static void NoteChange(const Texture* texture);
 
  private:
   int revision = 0;

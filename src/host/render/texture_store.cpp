@@ -5,6 +5,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -117,20 +118,87 @@ void TextureStore::MakeRoomWith(std::unique_ptr<GlContext> context) {
   roomMaker = std::make_unique<RoomMaker>(std::move(context));
 }
 
+TextureStore::Found& TextureStore::SlotOf(const Texture* texture) const {
+  const auto bits = std::uint64_t(std::bit_cast<std::uintptr_t>(texture) >> 4) * 0x9E3779B97F4A7C15ull;
+  return found[bits >> (64 - std::countr_zero(kFoundSlots))];
+}
+
+const TextureStore::Entry* TextureStore::FindEntry(const Texture* texture) const {
+  Found& slot = SlotOf(texture);
+  if (slot.texture == texture && slot.entry) return slot.entry;
+  const auto entry = entries.find(texture);
+  if (entry == entries.end()) return nullptr;
+  if (slot.texture != texture) slot = {texture};
+  slot.entry = &entry->second;
+  return slot.entry;
+}
+
+TextureStore::Fit* TextureStore::FindFit(const Texture* texture) {
+  Found& slot = SlotOf(texture);
+  if (slot.texture == texture && slot.fit) return slot.fit;
+  const auto fit = fits.find(texture);
+  if (fit == fits.end()) return nullptr;
+  if (slot.texture != texture) slot = {texture};
+  slot.fit = &fit->second;
+  return slot.fit;
+}
+
+std::unordered_map<const Texture*, TextureStore::Entry>::iterator TextureStore::EraseEntry(
+    std::unordered_map<const Texture*, Entry>::iterator entry) {
+  if (Found& slot = SlotOf(entry->first); slot.texture == entry->first) slot.entry = nullptr;
+  return entries.erase(entry);
+}
+
+void TextureStore::EraseEntry(const Texture* texture) {
+  if (const auto entry = entries.find(texture); entry != entries.end()) EraseEntry(entry);
+}
+
+void TextureStore::EraseFit(const Texture* texture) {
+  if (Found& slot = SlotOf(texture); slot.texture == texture) slot.fit = nullptr;
+  fits.erase(texture);
+}
+
+bool TextureStore::KeepIfCurrent(std::unordered_map<const Texture*, Entry>::iterator entry) {
+  const Ref<const Texture> source = entry->second.source.Lock();
+  const bool current =
+      source && (source->Revision() == entry->second.revision || TakeChangedRows(*source, entry->second));
+  if (!current) EraseEntry(entry);
+  return current;
+}
+
+void TextureStore::ForgetChanged() {
+  // Asking each of hundreds of textures whether it lives reads memory all over, so only once one changed or went, and
+  // then only those that did, where they are known.
+  const std::uint64_t changes = Texture::Changes();
+  if (changes == changesSeen) return;
+  changed.clear();
+  const std::optional<std::uint64_t> reached = Texture::ChangedSince(changesSeen, changed);
+  if (!reached) {
+    changesSeen = changes;
+    toAsk.clear();
+    for (auto entry = entries.begin(); entry != entries.end();) {
+      const auto next = std::next(entry);
+      KeepIfCurrent(entry);
+      entry = next;
+    }
+    return;
+  }
+  changesSeen = *reached;
+  changed.insert(changed.end(), toAsk.begin(), toAsk.end());
+  toAsk.clear();
+  std::ranges::sort(changed);
+  const auto [last, end] = std::ranges::unique(changed);
+  changed.erase(last, end);
+  for (const Texture* texture : changed) {
+    if (const auto entry = entries.find(texture); entry != entries.end()) KeepIfCurrent(entry);
+  }
+}
+
 std::vector<Ref<const Texture>> TextureStore::Prepare(std::span<const Batch> batches, std::span<const Batch> hidden,
                                                       bool takePreloads) {
   std::vector<Ref<const Texture>> loaded;
   std::erase_if(abandoned, [](const Abandoned& each) { return IsReady(each.decoding); });
-  // Asking each of hundreds of textures whether it lives reads memory all over, so only once one changed or went.
-  if (const std::uint64_t changes = Texture::Changes(); changes != changesSeen) {
-    changesSeen = changes;
-    for (auto entry = entries.begin(); entry != entries.end();) {
-      const Ref<const Texture> source = entry->second.source.Lock();
-      const bool current =
-          source && (source->Revision() == entry->second.revision || TakeChangedRows(*source, entry->second));
-      entry = current ? std::next(entry) : entries.erase(entry);
-    }
-  }
+  ForgetChanged();
   const auto findPreload = [&](const Texture* texture) { return FindPreload(texture); };
   ++pictures;
   std::erase_if(askedAt, [&](const auto& asked) { return pictures - asked.second > kAskedLatelyPictures; });
@@ -161,7 +229,7 @@ std::vector<Ref<const Texture>> TextureStore::Prepare(std::span<const Batch> bat
     const Texture* texture = batch.state.texture;
     if (!texture || texture == lastKnown) continue;
     lastKnown = texture;
-    if (entries.contains(texture) || findPreload(texture) != preloading.end()) continue;
+    if (FindEntry(texture) || findPreload(texture) != preloading.end()) continue;
     preloading.push_back({*texture, texture->Revision()});
   }
   FitToCovered(hidden);
@@ -180,7 +248,7 @@ std::vector<Ref<const Texture>> TextureStore::Prepare(std::span<const Batch> bat
     const Texture* texture = batch.state.texture;
     if (!texture || texture == lastKnown) continue;
     lastKnown = texture;
-    if (entries.contains(texture)) continue;
+    if (FindEntry(texture)) continue;
     if (const auto preload = findPreload(texture); preload != preloading.end()) {
       // Shown before its turn came, so it is taken whole in this frame: with all its levels too, as one on its way
       // without the largest was fitted to how its former loading was drawn. One read with the levels that this picture
@@ -196,7 +264,7 @@ std::vector<Ref<const Texture>> TextureStore::Prepare(std::span<const Batch> bat
     }
     const auto added = entries.emplace(texture, Entry{*texture, texture->Revision(), NewTexture()});
     if (Ref<const Texture> held = added.first->second.source.Lock()) loaded.push_back(std::move(held));
-    fits.erase(texture);
+    EraseFit(texture);
     decoding.emplace_back(texture, StartReading(*texture, {}, /*waited=*/true));
     if (decoding.size() > Cores()) uploadOldest();
   }
@@ -240,8 +308,8 @@ void TextureStore::SetAside(const std::string& shelf, std::span<const Batch> bat
       continue;
     }
     shelved.push_back({entry->second.source, entry->second.held});
-    fits.erase(texture);
-    entry = entries.erase(entry);
+    EraseFit(texture);
+    entry = EraseEntry(entry);
   }
 }
 
@@ -483,8 +551,10 @@ bool TextureStore::TakeIn(Preload& preload, std::size_t& budget, bool now) {
   entries.insert_or_assign(
       &*preload.source, Entry{*preload.source, preload.revision, std::move(preload.texture), size, int(levels.size()),
                               preload.held, std::make_shared<const Opacity>(std::move(preload.opacity))});
+  // One read from an older revision is asked whether it is current with the next change, as if it had been there then.
+  if (preload.revision != preload.source->Revision()) toAsk.push_back(&*preload.source);
   // How finely it is drawn is measured again from now on, so that one preloaded whole stays whole for a while.
-  fits.erase(&*preload.source);
+  EraseFit(&*preload.source);
   return true;
 }
 
@@ -531,6 +601,7 @@ void TextureStore::FitLevels(const DrawList& list, Vec2 pixels) {
   if (++picturesSinceFitsSwept >= kPicturesBetweenSweeps) {
     picturesSinceFitsSwept = 0;
     std::erase_if(fits, [](const auto& fit) { return !fit.second.source.Lock(); });
+    for (Found& slot : found) slot.fit = nullptr;
   }
   unloadedSteps.clear();
   // Those of a batch copied from the list fitted last are those it had there.
@@ -547,7 +618,7 @@ void TextureStore::FitLevels(const DrawList& list, Vec2 pixels) {
   shownFits.clear();
   // A texture's batches mostly follow each other, so what was found of the last batch's texture serves the next.
   const Texture* lastTexture = nullptr;
-  Entry* lastEntry = nullptr;
+  const Entry* lastEntry = nullptr;
   Fit* lastFit = nullptr;
   for (std::size_t at = 0; at < list.batches.size(); ++at) {
     const Batch& batch = list.batches[at];
@@ -555,8 +626,7 @@ void TextureStore::FitLevels(const DrawList& list, Vec2 pixels) {
     if (!texture) continue;
     if (texture != lastTexture) {
       if (!texture->NeedsMipmaps()) continue;
-      const auto found = entries.find(texture);
-      lastEntry = found == entries.end() ? nullptr : &found->second;
+      lastEntry = FindEntry(texture);
       lastFit = nullptr;
       lastTexture = texture;
     }
@@ -568,14 +638,13 @@ void TextureStore::FitLevels(const DrawList& list, Vec2 pixels) {
       steps = {std::min(steps.finest, these.finest), std::max(steps.coarsest, these.coarsest)};
       continue;
     }
-    Entry& entry = *lastEntry;
+    const Entry& entry = *lastEntry;
     if (entry.levels < 2) continue;
     const Steps steps = stepsOf(at, entry.size).steps;
     if (std::isinf(steps.finest)) continue;
     if (!lastFit) {
-      auto found = fits.find(texture);
-      if (found == fits.end()) found = fits.emplace(texture, Fit{entry.source}).first;
-      lastFit = &found->second;
+      lastFit = FindFit(texture);
+      if (!lastFit) lastFit = &fits.emplace(texture, Fit{entry.source}).first->second;
       shownFits.emplace_back(texture, lastFit);
     }
     Fit& fit = *lastFit;
@@ -589,7 +658,7 @@ void TextureStore::FitLevels(const DrawList& list, Vec2 pixels) {
         continue;
       }
       // Drawn much finer than its levels allow, so it is loaded whole for this very picture.
-      entries.erase(texture);
+      EraseEntry(texture);
       lastEntry = nullptr;
       fit.framesShown = 0;
       if (const auto trim = FindPreload(texture); trim != preloading.end()) LoadWhole(*trim);
@@ -604,19 +673,19 @@ void TextureStore::FitLevels(const DrawList& list, Vec2 pixels) {
   for (const auto& [texture, shownFit] : shownFits) {
     Fit& fit = *shownFit;
     if (fit.trimming || fit.settled) continue;
-    const auto entry = entries.find(texture);
-    if (entry == entries.end() || ++fit.framesShown < kFramesBeforeFitting) continue;
+    const Entry* const entry = FindEntry(texture);
+    if (!entry || ++fit.framesShown < kFramesBeforeFitting) continue;
     // One already on its way, as a preload, is fitted once it is in.
     if (FindPreload(texture) != preloading.end()) continue;
-    const int unused = UnusedLevels(fit.finestStep, entry->second.levels);
+    const int unused = UnusedLevels(fit.finestStep, entry->levels);
     const Held held{std::size_t(unused), NeedsSmallerLevels(fit.coarsestStep, unused)};
-    if (held == entry->second.held || !held.Within(entry->second.held)) continue;
+    if (held == entry->held || !held.Within(entry->held)) continue;
     // The levels it keeps are made anew while the old ones are still held, so a large texture that would save less
     // than that, as one that lets go only of its smaller levels saves a third of what it keeps, stays as it is: the
     // moment both are held would cost more than is saved, and may come as the bout begins, when most is held. Its
     // steps only widen from now on, so it is left so until it is loaded again.
-    const std::size_t now = HeldBytes(entry->second.size, entry->second.held);
-    const std::size_t kept = HeldBytes(entry->second.size, held);
+    const std::size_t now = HeldBytes(entry->size, entry->held);
+    const std::size_t kept = HeldBytes(entry->size, held);
     if (kept >= kRoomElsewhereFrom && kept > now - kept) {
       fit.settled = true;
       continue;
@@ -639,9 +708,9 @@ void TextureStore::Refit(const Texture* texture, Fit& fit, Held held) {
 }
 
 std::optional<TextureStore::Shape> TextureStore::ShapeOf(const Texture& texture) const {
-  const auto entry = entries.find(&texture);
-  if (entry == entries.end()) return std::nullopt;
-  return ShapeOf(entry->second);
+  const Entry* const entry = FindEntry(&texture);
+  if (!entry) return std::nullopt;
+  return ShapeOf(*entry);
 }
 
 TextureStore::Shape TextureStore::ShapeOf(const Entry& entry) {
@@ -649,22 +718,21 @@ TextureStore::Shape TextureStore::ShapeOf(const Entry& entry) {
 }
 
 bool TextureStore::IsOpaque(const Texture& texture) const {
-  const auto entry = entries.find(&texture);
-  return entry != entries.end() && entry->second.opacity->Whole();
+  const Entry* const entry = FindEntry(&texture);
+  return entry && entry->opacity->Whole();
 }
 
 bool TextureStore::IsOpaque(const Texture& texture, const Rect& uv, Vec2 uvPerPixel) const {
-  const auto entry = entries.find(&texture);
-  if (entry == entries.end()) return false;
-  const Held& held = entry->second.held;
-  return entry->second.opacity->Covers(uv, uvPerPixel, int(held.unused),
-                                       held.smaller ? entry->second.levels : int(held.unused) + 1);
+  const Entry* const entry = FindEntry(&texture);
+  if (!entry) return false;
+  const Held& held = entry->held;
+  return entry->opacity->Covers(uv, uvPerPixel, int(held.unused), held.smaller ? entry->levels : int(held.unused) + 1);
 }
 
 std::optional<TextureStore::Loaded> TextureStore::LoadedOf(const Texture& texture) const {
-  const auto found = entries.find(&texture);
-  if (found == entries.end()) return std::nullopt;
-  const Entry& entry = found->second;
+  const Entry* const found = FindEntry(&texture);
+  if (!found) return std::nullopt;
+  const Entry& entry = *found;
   return Loaded{entry.source.Lock(),    entry.texture,
                 ShapeOf(entry),         entry.opacity,
                 int(entry.held.unused), entry.held.smaller ? entry.levels : int(entry.held.unused) + 1};

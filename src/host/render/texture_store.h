@@ -254,6 +254,13 @@ class TextureStore {
   std::unordered_map<const Texture*, Entry> entries;
   /// `Texture::Changes` when the entries were last asked whether their textures are as they hold them.
   std::uint64_t changesSeen = 0;
+  /// Those to ask then besides the textures that changed or went: entries made from a reading of an older revision.
+  std::vector<const Texture*> toAsk;
+  /// Whether the entry is still as its texture is; if not, it is made so or let go of.
+  bool KeepIfCurrent(std::unordered_map<const Texture*, Entry>::iterator entry);
+  /// Asks the entries whose textures changed or went since the last picture whether they are still as they hold them.
+  void ForgetChanged();
+  std::vector<const Texture*> changed;
   std::deque<Preload> preloading;
   /// A decoding no longer wanted that a reader has begun, kept until it ends, as letting go of one waits for it; with
   /// the picture it reads, which its preload may no longer hold. The picture is declared first, so that it goes after
@@ -283,6 +290,22 @@ class TextureStore {
   /// How the last list fitted draws each texture with mipmaps that is not loaded.
   std::unordered_map<const Texture*, Steps> unloadedSteps;
   std::unordered_map<const Texture*, Fit> fits;
+  /// Where each picture looks its textures' entries and fits up, hundreds of times a picture: the last found of each,
+  /// in a small table of its own, as the maps' nodes lie all over memory. A slot holds one texture's, either of them
+  /// null while not found; erasing from a map clears its slot.
+  struct Found {
+    const Texture* texture = nullptr;
+    const Entry* entry = nullptr;
+    Fit* fit = nullptr;
+  };
+  static constexpr std::size_t kFoundSlots = 1024;
+  mutable std::vector<Found> found = std::vector<Found>(kFoundSlots);
+  Found& SlotOf(const Texture* texture) const;
+  const Entry* FindEntry(const Texture* texture) const;
+  Fit* FindFit(const Texture* texture);
+  std::unordered_map<const Texture*, Entry>::iterator EraseEntry(std::unordered_map<const Texture*, Entry>::iterator entry);
+  void EraseEntry(const Texture* texture);
+  void EraseFit(const Texture* texture);
   /// The fits of the textures that the last list fitted showed, kept for their memory.
   std::vector<std::pair<const Texture*, Fit*>> shownFits;
   /// The steps that the last list fitted took in each of its batches, so that a batch copied from it into the next list
