@@ -67,7 +67,8 @@ std::optional<std::uint64_t> Texture::ChangedSince(std::uint64_t since, std::vec
   const std::scoped_lock lock(changedMutex);
   const std::uint64_t reached = changes.load(std::memory_order_relaxed);
   if (reached - since > kChangesKept) return std::nullopt;
-  for (std::uint64_t change = since; change < reached; ++change) changed.push_back(changedTextures[change % kChangesKept]);
+  for (std::uint64_t change = since; change < reached; ++change)
+    changed.push_back(changedTextures[change % kChangesKept]);
   return reached;
 }
 

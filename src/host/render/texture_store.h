@@ -303,7 +303,8 @@ class TextureStore {
   Found& SlotOf(const Texture* texture) const;
   const Entry* FindEntry(const Texture* texture) const;
   Fit* FindFit(const Texture* texture);
-  std::unordered_map<const Texture*, Entry>::iterator EraseEntry(std::unordered_map<const Texture*, Entry>::iterator entry);
+  std::unordered_map<const Texture*, Entry>::iterator EraseEntry(
+      std::unordered_map<const Texture*, Entry>::iterator entry);
   void EraseEntry(const Texture* texture);
   void EraseFit(const Texture* texture);
   /// The fits of the textures that the last list fitted showed, kept for their memory.
