@@ -242,28 +242,22 @@ struct Renderer::State {
     picture.list.batches.assign(list.batches.begin(), list.batches.end());
     picture.firstSeen = firstSeen;
     // The map's nodes are used again, as making and freeing one for each texture of each picture cost more than
-    // finding them.
-    spareNodes.clear();
-    while (!picture.loaded.empty()) spareNodes.push_back(picture.loaded.extract(picture.loaded.begin()));
+    // finding them, and so are their textures as found for the picture before where they are the same.
+    std::swap(picture.loaded, loadedBefore);
+    picture.loaded.clear();
     const Texture* last = nullptr;
     for (const Batch& batch : batches.subspan(firstSeen)) {
       const Texture* const texture = batch.state.texture;
       if (!texture || texture == last || picture.loaded.contains(texture)) continue;
       last = texture;
-      if (std::optional<TextureStore::Loaded> loaded = textures.LoadedOf(*texture)) {
-        if (spareNodes.empty()) {
-          picture.loaded.emplace(texture, std::move(*loaded));
-          continue;
-        }
-        LoadedNode node = std::move(spareNodes.back());
-        spareNodes.pop_back();
-        node.key() = texture;
-        node.mapped() = std::move(*loaded);
-        picture.loaded.insert(std::move(node));
+      if (LoadedNode node = loadedBefore.extract(texture)) {
+        if (textures.Refresh(*texture, node.mapped())) picture.loaded.insert(std::move(node));
+      } else if (std::optional<TextureStore::Loaded> loaded = textures.LoadedOf(*texture)) {
+        picture.loaded.emplace(texture, std::move(*loaded));
       }
     }
-    // What the nodes left over held is let go of here, as clearing the map did.
-    spareNodes.clear();
+    // What is left over is let go of here, as clearing the map did.
+    loadedBefore.clear();
     picture.uploads = textures.TakeUploads();
     picture.counting = counting;
   }
@@ -495,7 +489,8 @@ struct Renderer::State {
   /// What covered all before it in the last picture that found one.
   std::optional<Tail> lastCover;
   using LoadedNode = decltype(Picture::loaded)::node_type;
-  std::vector<LoadedNode> spareNodes;
+  /// Only while a picture is prepared: what was found of the textures for the last in its place.
+  decltype(Picture::loaded) loadedBefore;
   Surface surface;
   DrawList list;
   TextureStore textures;

@@ -201,8 +201,14 @@ std::vector<Ref<const Texture>> TextureStore::Prepare(std::span<const Batch> bat
   ForgetChanged();
   const auto findPreload = [&](const Texture* texture) { return FindPreload(texture); };
   ++pictures;
-  std::erase_if(askedAt, [&](const auto& asked) { return pictures - asked.second > kAskedLatelyPictures; });
+  // Only once the oldest may have been asked for too long ago, as going through hundreds of them reads memory all over.
+  if (pictures - oldestAsked > kAskedLatelyPictures) {
+    std::erase_if(askedAt, [&](const auto& asked) { return pictures - asked.second > kAskedLatelyPictures; });
+    oldestAsked = pictures;
+    for (const auto& [texture, asked] : askedAt) oldestAsked = std::min(oldestAsked, asked);
+  }
   for (Ref<const Texture>& texture : Texture::TakePreloads()) {
+    if (askedAt.empty()) oldestAsked = pictures;
     askedAt[&*texture] = pictures;
     // One that lacks its largest levels is preloaded whole, as the next screen may show it larger, unless the caller
     // tells how large it is drawn at most; so is one that is on its way without them, though what is loaded now is
@@ -715,6 +721,20 @@ std::optional<TextureStore::Shape> TextureStore::ShapeOf(const Texture& texture)
 
 TextureStore::Shape TextureStore::ShapeOf(const Entry& entry) {
   return {entry.size, entry.held.smaller && std::size_t(entry.levels) > entry.held.unused + 1};
+}
+
+bool TextureStore::Refresh(const Texture& texture, Loaded& loaded) const {
+  const Entry* const entry = FindEntry(&texture);
+  if (!entry) return false;
+  const int levels = entry->held.smaller ? entry->levels : int(entry->held.unused) + 1;
+  const Shape shape = ShapeOf(*entry);
+  // What it holds is the same while it is the same texture, room and opacity at the same levels: then nothing of the
+  // entry is copied, which would count on the shared objects' counts, each a read of memory of its own.
+  const bool same = loaded.source && loaded.texture == entry->texture && loaded.opacity == entry->opacity &&
+                    loaded.finestLevel == int(entry->held.unused) && loaded.levels == levels &&
+                    loaded.shape.size == shape.size && loaded.shape.levels == shape.levels;
+  if (!same) loaded = *LoadedOf(texture);
+  return true;
 }
 
 bool TextureStore::IsOpaque(const Texture& texture) const {

@@ -144,6 +144,9 @@ class TextureStore {
   };
   /// Of a loaded texture.
   std::optional<Loaded> LoadedOf(const Texture& texture) const;
+  /// Makes what was found of a texture before as `LoadedOf` finds it now, changing nothing where it is the same.
+  /// Whether the texture is loaded; if not, `loaded` is as it was.
+  bool Refresh(const Texture& texture, Loaded& loaded) const;
   /// Whether it is loaded, and every one of its pixels is opaque.
   bool IsOpaque(const Texture& texture) const;
   /// Whether it is loaded, and all that drawing the part `uv` of it reads is opaque, where a step of one screen pixel
@@ -287,6 +290,8 @@ class TextureStore {
   /// The pictures prepared so far, and the last of them in which a preload asked for each texture.
   int pictures = 0;
   std::unordered_map<const Texture*, int> askedAt;
+  /// No texture there was asked for before this picture.
+  int oldestAsked = 0;
   /// How the last list fitted draws each texture with mipmaps that is not loaded.
   std::unordered_map<const Texture*, Steps> unloadedSteps;
   std::unordered_map<const Texture*, Fit> fits;
