@@ -100,7 +100,10 @@ bool TextureStore::TakeChangedRows(const Texture& texture, Entry& entry) {
   });
   entry.revision = texture.Revision();
   // What the new rows hide is not worth finding out for a picture that changes.
-  if (!entry.opacity->Whole() || !AllOpaque(rows->pixels)) entry.opacity = std::make_shared<const Opacity>();
+  if (!entry.whole || !AllOpaque(rows->pixels)) {
+    entry.opacity = std::make_shared<const Opacity>();
+    entry.whole = false;
+  }
   return true;
 }
 
@@ -133,16 +136,6 @@ const TextureStore::Entry* TextureStore::FindEntry(const Texture* texture) const
   return slot.entry;
 }
 
-TextureStore::Fit* TextureStore::FindFit(const Texture* texture) {
-  Found& slot = SlotOf(texture);
-  if (slot.texture == texture && slot.fit) return slot.fit;
-  const auto fit = fits.find(texture);
-  if (fit == fits.end()) return nullptr;
-  if (slot.texture != texture) slot = {texture};
-  slot.fit = &fit->second;
-  return slot.fit;
-}
-
 std::unordered_map<const Texture*, TextureStore::Entry>::iterator TextureStore::EraseEntry(
     std::unordered_map<const Texture*, Entry>::iterator entry) {
   if (Found& slot = SlotOf(entry->first); slot.texture == entry->first) slot.entry = nullptr;
@@ -151,11 +144,6 @@ std::unordered_map<const Texture*, TextureStore::Entry>::iterator TextureStore::
 
 void TextureStore::EraseEntry(const Texture* texture) {
   if (const auto entry = entries.find(texture); entry != entries.end()) EraseEntry(entry);
-}
-
-void TextureStore::EraseFit(const Texture* texture) {
-  if (Found& slot = SlotOf(texture); slot.texture == texture) slot.fit = nullptr;
-  fits.erase(texture);
 }
 
 bool TextureStore::KeepIfCurrent(std::unordered_map<const Texture*, Entry>::iterator entry) {
@@ -247,6 +235,7 @@ std::vector<Ref<const Texture>> TextureStore::Prepare(std::span<const Batch> bat
     Entry& entry = entries.at(decoding.front().first);
     std::tie(entry.size, entry.levels, entry.opacity) =
         UploadWhole(std::move(decoding.front().second), entry.texture, uploads);
+    entry.whole = entry.opacity->Whole();
     decoding.pop_front();
   };
   lastKnown = nullptr;
@@ -270,7 +259,6 @@ std::vector<Ref<const Texture>> TextureStore::Prepare(std::span<const Batch> bat
     }
     const auto added = entries.emplace(texture, Entry{*texture, texture->Revision(), NewTexture()});
     if (Ref<const Texture> held = added.first->second.source.Lock()) loaded.push_back(std::move(held));
-    EraseFit(texture);
     decoding.emplace_back(texture, StartReading(*texture, {}, /*waited=*/true));
     if (decoding.size() > Cores()) uploadOldest();
   }
@@ -314,7 +302,6 @@ void TextureStore::SetAside(const std::string& shelf, std::span<const Batch> bat
       continue;
     }
     shelved.push_back({entry->second.source, entry->second.held});
-    EraseFit(texture);
     entry = EraseEntry(entry);
   }
 }
@@ -554,13 +541,17 @@ bool TextureStore::TakeIn(Preload& preload, std::size_t& budget, bool now) {
     preload.taking.reset();
   }
   const Vec2 size(levels[0].width, levels[0].height);
-  entries.insert_or_assign(
-      &*preload.source, Entry{*preload.source, preload.revision, std::move(preload.texture), size, int(levels.size()),
-                              preload.held, std::make_shared<const Opacity>(std::move(preload.opacity))});
+  Entry& entry =
+      entries
+          .insert_or_assign(&*preload.source, Entry{*preload.source, preload.revision, std::move(preload.texture), size,
+                                                    int(levels.size()), preload.held,
+                                                    std::make_shared<const Opacity>(std::move(preload.opacity))})
+          .first->second;
+  entry.whole = entry.opacity->Whole();
   // One read from an older revision is asked whether it is current with the next change, as if it had been there then.
   if (preload.revision != preload.source->Revision()) toAsk.push_back(&*preload.source);
-  // How finely it is drawn is measured again from now on, so that one preloaded whole stays whole for a while.
-  EraseFit(&*preload.source);
+  // How finely it is drawn is measured again from now on, with the entry's fit, so that one preloaded whole stays whole
+  // for a while.
   return true;
 }
 
@@ -602,13 +593,6 @@ void TextureStore::Hold(Preload& preload, Held held) {
 
 void TextureStore::FitLevels(const DrawList& list, Vec2 pixels) {
   constexpr float kInfinite = std::numeric_limits<float>::infinity();
-  // Only to free the memory of those gone: a texture that takes the address of one gone finds no fit of that one, as
-  // making its entry drops it. So it waits for many pictures, as asking each whether it is alive reads memory all over.
-  if (++picturesSinceFitsSwept >= kPicturesBetweenSweeps) {
-    picturesSinceFitsSwept = 0;
-    std::erase_if(fits, [](const auto& fit) { return !fit.second.source.Lock(); });
-    for (Found& slot : found) slot.fit = nullptr;
-  }
   unloadedSteps.clear();
   // Those of a batch copied from the list fitted last are those it had there.
   const bool stepsKept = stepsSerial != 0 && stepsSerial == list.SerialBefore() && stepsPixels == pixels;
@@ -624,15 +608,17 @@ void TextureStore::FitLevels(const DrawList& list, Vec2 pixels) {
   shownFits.clear();
   // A texture's batches mostly follow each other, so what was found of the last batch's texture serves the next.
   const Texture* lastTexture = nullptr;
-  const Entry* lastEntry = nullptr;
+  Entry* lastEntry = nullptr;
   Fit* lastFit = nullptr;
   for (std::size_t at = 0; at < list.batches.size(); ++at) {
     const Batch& batch = list.batches[at];
     const Texture* texture = batch.state.texture;
     if (!texture) continue;
     if (texture != lastTexture) {
-      if (!texture->NeedsMipmaps()) continue;
-      lastEntry = FindEntry(texture);
+      // One without mipmaps is loaded with one level, so that only one not loaded is asked, as asking it reads it.
+      Entry* const entry = FindEntry(texture);
+      if (!entry && !texture->NeedsMipmaps()) continue;
+      lastEntry = entry;
       lastFit = nullptr;
       lastTexture = texture;
     }
@@ -644,14 +630,13 @@ void TextureStore::FitLevels(const DrawList& list, Vec2 pixels) {
       steps = {std::min(steps.finest, these.finest), std::max(steps.coarsest, these.coarsest)};
       continue;
     }
-    const Entry& entry = *lastEntry;
+    Entry& entry = *lastEntry;
     if (entry.levels < 2) continue;
     const Steps steps = stepsOf(at, entry.size).steps;
     if (std::isinf(steps.finest)) continue;
     if (!lastFit) {
-      lastFit = FindFit(texture);
-      if (!lastFit) lastFit = &fits.emplace(texture, Fit{entry.source}).first->second;
-      shownFits.emplace_back(texture, lastFit);
+      lastFit = &entry.fit;
+      shownFits.push_back(texture);
     }
     Fit& fit = *lastFit;
     fit.finestStep = std::min(fit.finestStep, steps.finest);
@@ -664,9 +649,10 @@ void TextureStore::FitLevels(const DrawList& list, Vec2 pixels) {
         continue;
       }
       // Drawn much finer than its levels allow, so it is loaded whole for this very picture.
+      // Its fit goes with it, and it is measured again once it is in.
       EraseEntry(texture);
       lastEntry = nullptr;
-      fit.framesShown = 0;
+      lastFit = nullptr;
       if (const auto trim = FindPreload(texture); trim != preloading.end()) LoadWhole(*trim);
     } else if (!held.smaller && NeedsSmallerLevels(steps.coarsest, int(held.unused))) {
       Refit(texture, fit, {held.unused, true});
@@ -676,11 +662,11 @@ void TextureStore::FitLevels(const DrawList& list, Vec2 pixels) {
   std::ranges::sort(shownFits);
   const auto [last, end] = std::ranges::unique(shownFits);
   shownFits.erase(last, end);
-  for (const auto& [texture, shownFit] : shownFits) {
-    Fit& fit = *shownFit;
-    if (fit.trimming || fit.settled) continue;
-    const Entry* const entry = FindEntry(texture);
-    if (!entry || ++fit.framesShown < kFramesBeforeFitting) continue;
+  for (const Texture* texture : shownFits) {
+    Entry* const entry = FindEntry(texture);
+    if (!entry) continue;
+    Fit& fit = entry->fit;
+    if (fit.trimming || fit.settled || ++fit.framesShown < kFramesBeforeFitting) continue;
     // One already on its way, as a preload, is fitted once it is in.
     if (FindPreload(texture) != preloading.end()) continue;
     const int unused = UnusedLevels(fit.finestStep, entry->levels);
@@ -708,8 +694,8 @@ void TextureStore::Refit(const Texture* texture, Fit& fit, Held held) {
     }
     return;
   }
-  const Ref<const Texture> source = fit.source.Lock();
-  preloading.push_back({source, entries.at(texture).revision});
+  const Entry& entry = entries.at(texture);
+  preloading.push_back({entry.source.Lock(), entry.revision});
   preloading.back().held = held;
 }
 
@@ -739,7 +725,7 @@ bool TextureStore::Refresh(const Texture& texture, Loaded& loaded) const {
 
 bool TextureStore::IsOpaque(const Texture& texture) const {
   const Entry* const entry = FindEntry(&texture);
-  return entry && entry->opacity->Whole();
+  return entry && entry->whole;
 }
 
 bool TextureStore::IsOpaque(const Texture& texture, const Rect& uv, Vec2 uvPerPixel) const {

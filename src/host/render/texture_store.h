@@ -165,6 +165,18 @@ class TextureStore {
  private:
   using Levels = std::vector<Pixels>;
 
+  /// How finely a loaded texture with mipmaps has been drawn since it was loaded.
+  /// With its entry, so that a picture that asks for both reads one place: it goes with the entry, as one made anew
+  /// is measured anew.
+  struct Fit {
+    float finestStep = std::numeric_limits<float>::infinity();
+    float coarsestStep = 0;
+    int framesShown = 0;
+    /// Whether a decoding without the largest levels is on its way, and whether it is to keep its levels as they are.
+    bool trimming = false;
+    bool settled = false;
+  };
+
   struct Entry {
     WeakRef<const Texture> source;
     int revision;
@@ -175,19 +187,11 @@ class TextureStore {
     Held held;
     /// Shared with the pictures on their way.
     std::shared_ptr<const Opacity> opacity = std::make_shared<const Opacity>();
+    /// Whether it is all opaque, as a picture asks of each of its batches' textures: kept beside it.
+    bool whole = false;
+    Fit fit;
   };
   static Shape ShapeOf(const Entry& entry);
-
-  /// How finely a loaded texture with mipmaps has been drawn since it was loaded.
-  struct Fit {
-    WeakRef<const Texture> source;
-    float finestStep = std::numeric_limits<float>::infinity();
-    float coarsestStep = 0;
-    int framesShown = 0;
-    /// Whether a decoding without the largest levels is on its way, and whether it is to keep its levels as they are.
-    bool trimming = false;
-    bool settled = false;
-  };
 
   /// A preloaded texture that is being decoded, and then taken in part by part.
   struct Preload {
@@ -294,26 +298,23 @@ class TextureStore {
   int oldestAsked = 0;
   /// How the last list fitted draws each texture with mipmaps that is not loaded.
   std::unordered_map<const Texture*, Steps> unloadedSteps;
-  std::unordered_map<const Texture*, Fit> fits;
-  /// Where each picture looks its textures' entries and fits up, hundreds of times a picture: the last found of each,
-  /// in a small table of its own, as the maps' nodes lie all over memory. A slot holds one texture's, either of them
-  /// null while not found; erasing from a map clears its slot.
+  /// Where each picture looks its textures' entries up, hundreds of times a picture: the last found of each, in a small
+  /// table of its own, as the map's nodes lie all over memory. A slot holds one texture's, null while not found;
+  /// erasing from the map clears its slot.
   struct Found {
     const Texture* texture = nullptr;
     const Entry* entry = nullptr;
-    Fit* fit = nullptr;
   };
   static constexpr std::size_t kFoundSlots = 1024;
   mutable std::vector<Found> found = std::vector<Found>(kFoundSlots);
   Found& SlotOf(const Texture* texture) const;
   const Entry* FindEntry(const Texture* texture) const;
-  Fit* FindFit(const Texture* texture);
+  Entry* FindEntry(const Texture* texture) { return const_cast<Entry*>(std::as_const(*this).FindEntry(texture)); }
   std::unordered_map<const Texture*, Entry>::iterator EraseEntry(
       std::unordered_map<const Texture*, Entry>::iterator entry);
   void EraseEntry(const Texture* texture);
-  void EraseFit(const Texture* texture);
-  /// The fits of the textures that the last list fitted showed, kept for their memory.
-  std::vector<std::pair<const Texture*, Fit*>> shownFits;
+  /// The textures with fits that the last list fitted showed, kept for their memory.
+  std::vector<const Texture*> shownFits;
   /// The steps that the last list fitted took in each of its batches, so that a batch copied from it into the next list
   /// takes them over rather than working them out again; texels of 0 where none were found.
   struct BatchSteps {
@@ -323,9 +324,6 @@ class TextureStore {
   std::vector<BatchSteps> stepsBefore, stepsNow;
   std::uint64_t stepsSerial = 0;
   Vec2 stepsPixels{0};
-  /// Those of textures gone are swept out only after so many pictures.
-  static constexpr int kPicturesBetweenSweeps = 256;
-  int picturesSinceFitsSwept = 0;
 };
 
 }  // namespace host
