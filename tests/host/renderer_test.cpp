@@ -672,6 +672,59 @@ TEST_F(RendererTest, APictureChangedWhileItsLevelsAreFittedShowsWholeWhenItComes
   EXPECT_THAT(At(2), Shows(kRed));
 }
 
+/// One pixel of a colour that may change. Its reading takes the colour as it begins, and the first may then wait.
+struct Recoloured final : Texture {
+  Pixels ReadPixels() const override {
+    const Color now = color;
+    if (held && !readBefore.exchange(true)) {
+      begun.set_value();
+      gate.wait_for(std::chrono::seconds(20));
+    }
+    return {1, 1, {now}};
+  }
+  void Recolour(Color to) {
+    color = to;
+    PixelsChanged();
+  }
+
+  Color color = kRed;
+  bool held = false;
+  mutable std::atomic<bool> readBefore = false;
+  mutable std::promise<void> begun;
+  std::promise<void> release;
+  std::shared_future<void> gate = release.get_future().share();
+};
+
+TEST_F(RendererTest, AChangedPictureShowsAsItNowIsHoweverManyOthersChangedOrWentMeanwhile) {
+  // Past the changes that are kept apart, every picture held is asked.
+  for (const int others : {0, 10, 5000}) {
+    SCOPED_TRACE(others);
+    const auto picture = New<Recoloured>();
+    auto& shown = Node::Create("picture");
+    shown.Add<Picture>(picture).SetSortingOrder(0);
+    EXPECT_THAT(At(), Shows(kRed));
+    picture->Recolour(kGreen);
+    for (int other = 0; other < others; ++other) std::ignore = New<Recoloured>();
+    EXPECT_THAT(At(), Shows(kGreen));
+    shown.Destroy();
+  }
+}
+
+TEST_F(RendererTest, APreloadReadBeforeItsPictureChangedShowsAsItNowIsOnceAnotherChanges) {
+  const auto picture = New<Recoloured>();
+  picture->held = true;
+  picture->Preload();
+  renderer.Draw();
+  ASSERT_EQ(picture->begun.get_future().wait_for(std::chrono::seconds(20)), std::future_status::ready);
+  picture->Recolour(kGreen);
+  picture->release.set_value();
+  DrawUntilPreloaded();
+  Node::Create("picture").Add<Picture>(picture).SetSortingOrder(0);
+  // As it was read until the store next asks its pictures whether they changed, as it does once any did.
+  std::ignore = New<Recoloured>();
+  EXPECT_THAT(At(), Shows(kGreen));
+}
+
 TEST_F(RendererTest, APictureThatCannotBeReadAgainToFitItsLevelsStaysAsItWas) {
   struct ReadOnce final : Texture {
     Pixels ReadPixels() const override {

@@ -615,7 +615,8 @@ void TextureStore::FitLevels(const DrawList& list, Vec2 pixels) {
     const Texture* texture = batch.state.texture;
     if (!texture) continue;
     if (texture != lastTexture) {
-      // One without mipmaps is loaded with one level, so that only one not loaded is asked, as asking it reads it.
+      // One without mipmaps is loaded with a level alone, so only one that is not loaded is asked whether it has them:
+      // asking reads the texture's own memory.
       Entry* const entry = FindEntry(texture);
       if (!entry && !texture->NeedsMipmaps()) continue;
       lastEntry = entry;
