@@ -606,6 +606,13 @@ void TextureStore::FitLevels(const DrawList& list, Vec2 pixels) {
   stepsSerial = list.Serial();
   stepsPixels = pixels;
   shownFits.clear();
+  // Most of the time goes in waiting for the memory of each texture's entry, so all of them are asked for first, side
+  // by side, rather than one after another as each batch comes.
+  for (const Texture* last = nullptr; const Batch& batch : list.batches) {
+    if (batch.state.texture == last || !batch.state.texture) continue;
+    last = batch.state.texture;
+    if (const Entry* const entry = FindEntry(last)) __builtin_prefetch(&entry->levels);
+  }
   // A texture's batches mostly follow each other, so what was found of the last batch's texture serves the next.
   const Texture* lastTexture = nullptr;
   Entry* lastEntry = nullptr;
