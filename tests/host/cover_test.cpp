@@ -63,7 +63,12 @@ TEST(CoverTest, OpaqueRectanglesThatFillThePictureHideWhatIsBeneath) {
       {"turned, though it reaches past every corner", {below, {{{-3, -3}, {3, 3}}, {}, false, 0.3f}}, 0},
       {"under a mask", {below, {kAll, {}, false, 0, /*maskDepth=*/1}}, 0},
       {"clipped to a part", {below, {kAll, {}, false, 0, 0, {{-1, -1}, {1, 0.5f}}}}, 0},
+      {"two that overlap and fill it", {below, {{{-1, -1}, {0.5f, 1}}}, {{{-0.4f, -1}, {1, 1}}}}, 1},
+      {"two as many and as large that leave a strip", {below, {{{-1, -1}, {0.5f, 1}}}, {{{-1, -1}, {0.4f, 1}}}}, 0},
+      {"and the two that fill it again", {below, {{{-1, -1}, {0.5f, 1}}}, {{{-0.4f, -1}, {1, 1}}}}, 1},
   };
+  // Each search also after the one before it, which tried rectangles alike or not, and again after itself.
+  CoverSearch last;
   for (const Case& each : cases) {
     SCOPED_TRACE(each.what);
     DrawList list;
@@ -79,7 +84,10 @@ TEST(CoverTest, OpaqueRectanglesThatFillThePictureHideWhatIsBeneath) {
           .Quad(&*textures.back(), piece.bounds, piece.color);
     }
     ASSERT_EQ(list.batches.size(), each.pieces.size());
-    EXPECT_EQ(FirstUncovered(list, [&](const Texture& texture) { return opaque.contains(&texture); }), each.firstSeen);
+    const auto isOpaque = [&](const Texture& texture) { return opaque.contains(&texture); };
+    EXPECT_EQ(FirstUncovered(list, isOpaque), each.firstSeen);
+    EXPECT_EQ(FirstUncovered(list, isOpaque, &last), each.firstSeen) << "after the one before";
+    EXPECT_EQ(FirstUncovered(list, isOpaque, &last), each.firstSeen) << "after itself";
   }
 }
 

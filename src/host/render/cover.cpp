@@ -370,24 +370,46 @@ bool MayCoverAll(const DrawList& list, const BatchState& state, const std::funct
   return CanCover(state, CentresOf(list), IsOpaque);
 }
 
-std::size_t FirstUncovered(const DrawList& list, const std::function<bool(const Texture&)>& IsOpaque) {
+std::size_t FirstUncovered(const DrawList& list, const std::function<bool(const Texture&)>& IsOpaque,
+                           CoverSearch* last) {
   const Rect centres = CentresOf(list);
   const float wholeArea = centres.Size().x * centres.Size().y;
 
-  std::vector<Rect> rectangles;
+  CoverSearch search{.picture = centres};
+  std::vector<Rect>& rectangles = search.rectangles;
+  // How many of the first rectangles are those that the last search found first.
+  std::size_t alike = 0;
+  const bool comparable = last && last->picture == centres;
+  // Whether the first so many fill the picture, found again or as the last search found.
+  const auto fill = [&](std::size_t count) {
+    if (comparable) {
+      while (alike < count && alike < last->rectangles.size() && rectangles[alike] == last->rectangles[alike]) ++alike;
+      if (alike == count) {
+        const auto tried = std::ranges::find(last->fills, count, &std::pair<std::size_t, bool>::first);
+        if (tried != last->fills.end()) return tried->second;
+      }
+    }
+    return Fill(rectangles, centres);
+  };
+  const auto found = [&](std::size_t batch) {
+    if (last) std::swap(*last, search);
+    return batch;
+  };
   float area = 0;
   int tests = 0;
   for (std::size_t batch = list.batches.size(); batch-- > 0;) {
     const Batch& each = list.batches[batch];
     if (!CanCover(each.state, centres, IsOpaque)) continue;
     const std::size_t before = rectangles.size();
-    if (!AddRectangles(list, each, rectangles)) return 0;
+    if (!AddRectangles(list, each, rectangles)) return found(0);
     for (std::size_t added = before; added < rectangles.size(); ++added) area += AreaOf(rectangles[added], centres);
     if (rectangles.size() == before || area < wholeArea) continue;
-    if (Fill(rectangles, centres)) return batch;
-    if (++tests == kMostTests) return 0;
+    const bool fills = fill(rectangles.size());
+    search.fills.emplace_back(rectangles.size(), fills);
+    if (fills) return found(batch);
+    if (++tests == kMostTests) return found(0);
   }
-  return 0;
+  return found(0);
 }
 
 std::size_t LeaveOutHidden(DrawList& list, std::size_t first, const OpaquePart& IsOpaque) {

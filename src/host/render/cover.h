@@ -3,6 +3,8 @@
 
 #include <cstddef>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "host/render/draw_list.h"
 
@@ -11,7 +13,16 @@ namespace host {
 /// The first batch that can still be seen: all those before it lie under opaque rectangles that together fill the
 /// picture, as a loading screen does. Only plain, unmasked rectangles that are not turned count, with an opaque colour
 /// and, when they have a texture, one that `IsOpaque` vouches for.
-std::size_t FirstUncovered(const DrawList& list, const std::function<bool(const Texture&)>& IsOpaque);
+/// What one search for it tried, so that the next, which mostly finds the same rectangles, does not try them again:
+/// whether the first so many that it found fill the picture.
+struct CoverSearch {
+  Rect picture;
+  std::vector<Rect> rectangles;
+  std::vector<std::pair<std::size_t, bool>> fills;
+};
+/// With `last`, what the last search with it tried is taken over where it found the same, and this one's is kept there.
+std::size_t FirstUncovered(const DrawList& list, const std::function<bool(const Texture&)>& IsOpaque,
+                           CoverSearch* last = nullptr);
 /// Whether a batch's rectangles count there: of one that does not, nothing else matters to it.
 bool MayCoverAll(const DrawList& list, const BatchState& state, const std::function<bool(const Texture&)>& IsOpaque);
 

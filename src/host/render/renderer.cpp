@@ -271,7 +271,7 @@ struct Renderer::State {
       const std::size_t first = list.batches.size() - lastCover->covers.size();
       if (Tail::Of(list, first, isOpaque) == *lastCover) return first;
     }
-    const std::size_t first = FirstUncovered(list, isOpaque);
+    const std::size_t first = FirstUncovered(list, isOpaque, &coverSearch);
     lastCover = first > 0 ? std::optional(Tail::Of(list, first, isOpaque)) : std::nullopt;
     return first;
   }
@@ -488,6 +488,8 @@ struct Renderer::State {
 
   /// What covered all before it in the last picture that found one.
   std::optional<Tail> lastCover;
+  /// What the last picture that looked for a cover tried.
+  CoverSearch coverSearch;
   using LoadedNode = decltype(Picture::loaded)::node_type;
   /// Only while a picture is prepared: what was found of the textures for the last in its place.
   decltype(Picture::loaded) loadedBefore;
