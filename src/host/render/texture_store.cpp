@@ -541,6 +541,8 @@ bool TextureStore::TakeIn(Preload& preload, std::size_t& budget, bool now) {
     preload.taking.reset();
   }
   const Vec2 size(levels[0].width, levels[0].height);
+  // How finely it is drawn is measured again from now on, by the new entry's fit, so that one preloaded whole stays
+  // whole for a while.
   Entry& entry =
       entries
           .insert_or_assign(&*preload.source, Entry{*preload.source, preload.revision, std::move(preload.texture), size,
@@ -550,8 +552,6 @@ bool TextureStore::TakeIn(Preload& preload, std::size_t& budget, bool now) {
   entry.whole = entry.opacity->Whole();
   // One read from an older revision is asked whether it is current with the next change, as if it had been there then.
   if (preload.revision != preload.source->Revision()) toAsk.push_back(&*preload.source);
-  // How finely it is drawn is measured again from now on, with the entry's fit, so that one preloaded whole stays whole
-  // for a while.
   return true;
 }
 
