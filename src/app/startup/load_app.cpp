@@ -31,6 +31,7 @@
 #include "host/scene/node.h"
 #include "host/ui/image.h"
 #include "items/views/ability_card.h"
+#include "items/views/item_info.h"
 #include "shop/shop_scene.h"
 #include "social/notices/load_notices.h"
 #include "tutorial/guide/sequence.h"
@@ -128,6 +129,7 @@ Routine EVENT_LOAD_APP::iLoadAppLoadingScreen() {
   std::vector<SkeletonReadAhead> gems;
   for (std::string& gem : PGemNew::Skeletons()) gems.emplace_back(std::move(gem));
   PAbilityCard::ReadEffectsAhead();
+  PItemInfo::ReadEffectsAhead();
   // And a chest's, whose effects' files were a third of the tap that opens it.
   PMSChestReward::ReadEffectsAhead();
   // The effects that the scenes' steps make, whose files would otherwise be read and parsed within them: the stories'

@@ -62,7 +62,10 @@ PMSChestReward& PMSChestReward::SetSharedData(const Ref<BaseObject>& sharedData,
   return *this;
 }
 
-void PMSChestReward::ReadEffectsAhead() { MParticle::ReadAhead({kLoopEffect, kBurstEffect, kRaysEffect}); }
+void PMSChestReward::ReadEffectsAhead() {
+  // The elixir's offer, which a tap on a card may bring up, is read with them: parsing its bottle was half of that tap.
+  MParticle::ReadAhead({kLoopEffect, kBurstEffect, kRaysEffect, "elixirOffer/Drink"});
+}
 
 void PMSChestReward::RenderPipeline() {
   // What its taps play as the rewards come out.

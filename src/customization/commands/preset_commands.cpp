@@ -36,7 +36,7 @@ bool EVENT_CHANGE_PRESET::IsWhole(const Preset& preset) {
 
 void EVENT_CHANGE_PRESET::ScriptedEvent() {
   const Ref<Presets> presets = MDomainCache::myPresets;
-  const std::string& id = preset->getId();
+  const std::string id = preset->getId();
   if (id == presets->getCurrentActive()) return;
   // A preset that names something the player does not have would leave the loadout half changed.
   if (!IsWhole(*preset)) {

@@ -12,7 +12,7 @@ class BaseObject : public Record {
   explicit BaseObject(std::string id) : id(std::move(id)) {}
 
   virtual bool Equals(const Ref<const BaseObject>& other) const;
-  virtual std::string getId() const { return id; }
+  const std::string& getId() const { return id; }
   BaseObject& setId(std::string newId);
   bool exists() const { return !id.empty(); }
 

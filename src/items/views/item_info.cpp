@@ -20,10 +20,14 @@ constexpr const char* kTwoButtonPanel = "Popup_Stone_Small_2";
 constexpr Vec2 kUsePlace{145, -235};
 constexpr Vec2 kUpgradePlace{-146.5f, -235};
 constexpr Vec2 kLonePlace{0, -235};
+/// The upgrade glow of the popup is the one at the top of the effects, not the move cards' own.
+constexpr const char* kGlowFolder = "";
 
 }  // namespace
 
 PItemInfo& PItemInfo::SetSharedData(Ref<ItemCard> value) { return After(itemCard = std::move(value)); }
+
+void PItemInfo::ReadEffectsAhead() { UpgradeGlow::ReadAhead(kGlowFolder); }
 
 void PItemInfo::RenderPipeline() {
   blocker = New<PBlocker>(MFactory::NULL_WORLD(root))->Render().SetName("blocker");
@@ -40,7 +44,7 @@ void PItemInfo::RenderPipeline() {
   upgrade->SetTextPos(0, 15).SetFontSize(80).SetTextSpacing(1.1f);
   DrawCost();
 
-  glow.Render(pItem->Root(), "");
+  glow.Render(pItem->Root(), kGlowFolder);
   root->EnableAnimations().Animations().AddPreMadeAnimation("itemInfo/itemInfoShow").PlayAutomatically(false);
 }
 

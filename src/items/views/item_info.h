@@ -19,6 +19,9 @@ class PItemInfo final : public AMPrefab<PItemInfo>, public IMPriceOffer, public 
  public:
   using AMPrefab::AMPrefab;
 
+  /// Has its upgrade glow's files read on another thread, as parsing them was most of the tap that opens the first one.
+  static void ReadEffectsAhead();
+
   PItemInfo& SetSharedData(Ref<ItemCard> value);
   /// Leaves the layout of the buttons and the stat bars as they are.
   PItemInfo& Update();
