@@ -115,9 +115,13 @@ void MSpineCustomization::ChangeItem(SlotID slotId, std::string sourceItem, std:
   customSkin->pairs.at(int(slotId)) = {std::move(sourceItem), std::move(targetItemSlot), std::move(targetItem)};
 }
 
-void MSpineCustomization::Wear(const std::string& equipName, SlotID slotId, const std::string& slot,
-                               const std::string& attachment) {
-  ChangeItem(slotId, equipName + "/" + slot + "/" + attachment, slot, attachment);
+void MSpineCustomization::Wear(std::string_view equipName, SlotID slotId, std::string_view slot,
+                               std::string_view attachment) {
+  // Written over the pair's own strings, as every reload dresses each part again and most often in what it wore.
+  host::CustomSkin::Pair& pair = customSkin->pairs.at(int(slotId));
+  pair.sourcePath.assign(equipName).append(1, '/').append(slot).append(1, '/').append(attachment);
+  pair.targetSlot.assign(slot);
+  pair.targetAttachment.assign(attachment);
 }
 
 void MSpineCustomization::Preload(const host::SkeletonData& skeleton, const Look& look) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "host/scene/handle.h"
 
@@ -82,7 +83,7 @@ class MSpineCustomization final : public Shared {
   void ChangeItem(SlotID slotId, std::string sourceItem, std::string targetItemSlot, std::string targetItem);
 
  private:
-  void Wear(const std::string& equipName, SlotID slotId, const std::string& slot, const std::string& attachment);
+  void Wear(std::string_view equipName, SlotID slotId, std::string_view slot, std::string_view attachment);
 
   host::Handle<host::CustomSkin> customSkin;
   host::Handle<host::SkeletonPlayer> player;
