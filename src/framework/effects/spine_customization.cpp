@@ -13,12 +13,7 @@ using enum MSpineCustomization::SlotID;
 
 namespace {
 
-/// Which attachment of an item's skin a body part shows.
-struct Worn {
-  MSpineCustomization::SlotID part;
-  const char* slot;
-  const char* attachment;
-};
+using Worn = MSpineCustomization::Worn;
 
 /// The body parts that each kind of item dresses.
 constexpr Worn kCharacter[] = {
@@ -76,28 +71,23 @@ MSpineCustomization::MSpineCustomization(host::Handle<host::CustomSkin> customSk
 }
 
 MSpineCustomization& MSpineCustomization::SetCharacter(const std::string& equipName) {
-  for (const Worn& worn : kCharacter) Wear(equipName, worn.part, worn.slot, worn.attachment);
-  return *this;
+  return WearAll(Kind::CHARACTER, equipName, kCharacter);
 }
 
 MSpineCustomization& MSpineCustomization::SetKimono(const std::string& equipName) {
-  for (const Worn& worn : kKimono) Wear(equipName, worn.part, worn.slot, worn.attachment);
-  return *this;
+  return WearAll(Kind::KIMONO, equipName, kKimono);
 }
 
 MSpineCustomization& MSpineCustomization::SetGloves(const std::string& equipName) {
-  for (const Worn& worn : kGloves) Wear(equipName, worn.part, worn.slot, worn.attachment);
-  return *this;
+  return WearAll(Kind::GLOVES, equipName, kGloves);
 }
 
 MSpineCustomization& MSpineCustomization::SetFeet(const std::string& equipName) {
-  for (const Worn& worn : kFeet) Wear(equipName, worn.part, worn.slot, worn.attachment);
-  return *this;
+  return WearAll(Kind::FEET, equipName, kFeet);
 }
 
 MSpineCustomization& MSpineCustomization::SetBelt(const std::string& equipName) {
-  for (const Worn& worn : kBelt) Wear(equipName, worn.part, worn.slot, worn.attachment);
-  return *this;
+  return WearAll(Kind::BELT, equipName, kBelt);
 }
 
 MSpineCustomization& MSpineCustomization::SetDefault() {
@@ -110,8 +100,20 @@ MSpineCustomization& MSpineCustomization::Reload() {
   return *this;
 }
 
+MSpineCustomization& MSpineCustomization::WearAll(Kind kind, const std::string& equipName,
+                                                  std::span<const Worn> parts) {
+  // A reload dresses every kind again, mostly in what it already wears, and then its parts need not be written.
+  std::optional<std::string>& wornNow = wornByKind.at(int(kind));
+  if (wornNow == equipName) return *this;
+  for (const Worn& worn : parts) Wear(equipName, worn.part, worn.slot, worn.attachment);
+  wornNow = equipName;
+  return *this;
+}
+
 void MSpineCustomization::ChangeItem(SlotID slotId, std::string sourceItem, std::string targetItemSlot,
                                      std::string targetItem) {
+  // A part changed on its own no longer wears the whole of any one item.
+  wornByKind = {};
   customSkin->pairs.at(int(slotId)) = {std::move(sourceItem), std::move(targetItemSlot), std::move(targetItem)};
 }
 
