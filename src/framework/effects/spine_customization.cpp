@@ -1,7 +1,10 @@
 #include "framework/effects/spine_customization.h"
 
+#include <algorithm>
+#include <deque>
 #include <exception>
 #include <span>
+#include <vector>
 
 #include "host/assets/sprite.h"
 #include "host/scene/node.h"
@@ -54,6 +57,29 @@ constexpr Worn kBelt[] = {
     {BELTBACK, "Belt_Front", "Belt_Back"},
 };
 
+/// A skin composed of these pairs of this skeleton's. A composed skin is never changed, so fighters who wear one look
+/// may share it.
+struct Composed {
+  Ref<const host::SkeletonData> source;
+  std::vector<host::CustomSkin::Pair> pairs;
+  Ref<const host::SkeletonSkin> skin;
+};
+
+/// The looks composed last, the latest first: the few fighters of the menus and of a bout mostly wear one or two.
+std::deque<Composed>& RecentlyComposed() {
+  // Never destroyed, as the skins and skeletons it holds may outlive the order in which statics go at the end.
+  static auto* recent = new std::deque<Composed>;
+  return *recent;
+}
+
+constexpr std::size_t kLooksKept = 4;
+
+bool SamePairs(const std::vector<host::CustomSkin::Pair>& one, const std::vector<host::CustomSkin::Pair>& other) {
+  return std::ranges::equal(one, other, [](const host::CustomSkin::Pair& a, const host::CustomSkin::Pair& b) {
+    return a.sourcePath == b.sourcePath && a.targetSlot == b.targetSlot && a.targetAttachment == b.targetAttachment;
+  });
+}
+
 }  // namespace
 
 Ref<MSpineCustomization> MSpineCustomization::AddTo(host::SkeletonPlayer& player) {
@@ -96,7 +122,20 @@ MSpineCustomization& MSpineCustomization::SetDefault() {
 }
 
 MSpineCustomization& MSpineCustomization::Reload() {
-  player->GetSkeleton().SetSkin(customSkin->Compose("CustomSkin"));
+  const host::CustomSkin& custom = *customSkin;
+  std::deque<Composed>& recent = RecentlyComposed();
+  const auto found = std::ranges::find_if(recent, [&](const Composed& each) {
+    return each.source == custom.source && SamePairs(each.pairs, custom.pairs);
+  });
+  if (found != recent.end()) {
+    player->GetSkeleton().SetSkin(found->skin);
+    return *this;
+  }
+  // Composed before it is kept, so that a look that names what is not there throws as it did and is not kept.
+  const Ref<const host::SkeletonSkin> skin = custom.Compose("CustomSkin");
+  recent.push_front({custom.source, custom.pairs, skin});
+  if (recent.size() > kLooksKept) recent.pop_back();
+  player->GetSkeleton().SetSkin(skin);
   return *this;
 }
 
