@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 #include <exception>
+#include <initializer_list>
 #include <span>
 #include <vector>
 
@@ -156,13 +157,26 @@ void MSpineCustomization::ChangeItem(SlotID slotId, std::string sourceItem, std:
   customSkin->pairs.at(int(slotId)) = {std::move(sourceItem), std::move(targetItemSlot), std::move(targetItem)};
 }
 
+namespace {
+
+/// Writes the pieces one after the other over `text`, in its own room where that is enough: a look is written a
+/// hundred parts at a time, and appending a piece at a time cost several times as much.
+void WriteOver(std::string& text, std::initializer_list<std::string_view> pieces) {
+  std::size_t length = 0;
+  for (const std::string_view piece : pieces) length += piece.size();
+  text.resize(length);
+  char* at = text.data();
+  for (const std::string_view piece : pieces) at = std::ranges::copy(piece, at).out;
+}
+
+}  // namespace
+
 void MSpineCustomization::Wear(std::string_view equipName, SlotID slotId, std::string_view slot,
                                std::string_view attachment) {
-  // Written over the pair's own strings, as every reload dresses each part again and most often in what it wore.
   host::CustomSkin::Pair& pair = customSkin->pairs.at(int(slotId));
-  pair.sourcePath.assign(equipName).append(1, '/').append(slot).append(1, '/').append(attachment);
-  pair.targetSlot.assign(slot);
-  pair.targetAttachment.assign(attachment);
+  WriteOver(pair.sourcePath, {equipName, "/", slot, "/", attachment});
+  WriteOver(pair.targetSlot, {slot});
+  WriteOver(pair.targetAttachment, {attachment});
 }
 
 void MSpineCustomization::Preload(const host::SkeletonData& skeleton, const Look& look) {
