@@ -91,6 +91,22 @@ TEST_F(Skeletons, AnItemShowsAfterTheReloadAndChangesOnlyItsOwnParts) {
   EXPECT_ANY_THROW(look->SetKimono("unknown").Reload());
 }
 
+// An item worn again shows its parts whatever came between: another item, or a part changed on its own.
+TEST_F(Skeletons, AnItemWornAgainShowsItsPartsAfterAnyChangeBetween) {
+  const Ref<MSpineCustomization> look = fighter->AddCustomSkin();
+  const std::string white = PictureOf("Belt");
+  look->SetBelt("belt_black").Reload();
+  const std::string black = PictureOf("Belt");
+  ASSERT_NE(black, white);
+  look->SetBelt("belt_white").Reload();
+  EXPECT_EQ(PictureOf("Belt"), white);
+  look->ChangeItem(MSpineCustomization::SlotID::BELT, "belt_black/Belt/Belt", "Belt", "Belt");
+  look->Reload();
+  EXPECT_EQ(PictureOf("Belt"), black);
+  look->SetBelt("belt_white").Reload();
+  EXPECT_EQ(PictureOf("Belt"), white);
+}
+
 TEST_F(Skeletons, ThePreviewReturnsToIdlingAtNormalSpeed) {
   const Ref<MSpineUI> preview =
       MFactory::CreateMSpineUI(nullptr, data, kIdle, "Karateka_Heavy_Master", true, "preview", 0, 0, 1);

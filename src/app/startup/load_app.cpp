@@ -32,7 +32,9 @@
 #include "host/ui/image.h"
 #include "items/views/ability_card.h"
 #include "items/views/item_info.h"
+#include "shop/model/shop.h"
 #include "shop/shop_scene.h"
+#include "shop/views/dummy_special_offer.h"
 #include "social/notices/load_notices.h"
 #include "tutorial/guide/sequence.h"
 
@@ -161,6 +163,13 @@ Routine EVENT_LOAD_APP::iLoadAppLoadingScreen() {
         if (SMainMenu::Instance().Exit) SMainMenu::Instance().Exit->Disable();
       });
   mainPage.Add("Main Overlay", [] { return SMainOverlay::Instance().SetupRoot().InitializeInSteps(); });
+  // The offer that the shop's card shows when the shop has none is read from its text once a run, which would
+  // otherwise be a part of the shop's first step: it is read in a frame that the main page leaves idle.
+  mainPage.Add("the shop's stand-in offer", [] {
+    return std::vector<BuildSteps::Step>{[] {
+      if (!MDomainCache::shop || !MDomainCache::shop->getSpecialOffer()) DUMMY_SPECIAL_OFFER();
+    }};
+  });
 
   BuildSteps& otherScenes = others->steps;
   otherScenes.Add(

@@ -1,6 +1,7 @@
 #include "customization/views/cb_chooser.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/scenes/main_overlay.h"
 #include "customization/commands/content_box_commands.h"
@@ -60,7 +61,14 @@ void PCBChooser::RenderPipeline() {
   pSwapableCharacters = New<PContentBox<Character>>(swapCanvas);
   pSwapableCharacters->Render().SetPosition(kBoxX, kBoxY - 1);
   pSwapableCharacters->EnableHider(240);
-  FillSwapableCharacters();
+  const Ref<SetSections<Character>> swapable =
+      MDomainAccess::Instance().getSwapableCharacters(MDomainCache::myCharacters);
+  if (fillCataloguesLater) {
+    swapableLeft = true;
+    swapableToFill = swapable;
+  } else {
+    FillSwapableCharacters(swapable);
+  }
   pSwapableCharacters->Hide();
 }
 
@@ -138,6 +146,20 @@ int SetsOf(int catalogue, int section) {
   });
 }
 
+/// What adding a section's sets from `firstSet` on costs, as `UnitsOf` counts it, for each section of a box's.
+template <class Sections>
+int UnitsOfAll(const Sections& sections) {
+  int units = 0;
+  for (int section = 0; section < std::max(sections ? sections->size() : 0, 1); ++section) {
+    units += 1;
+    if (!sections || section >= sections->size()) continue;
+    const auto& held = sections->get(section);
+    if (!held || held->isNull()) continue;
+    for (int set = 0; set < held->size(); ++set) units += 1 + held->get(set)->size();
+  }
+  return units;
+}
+
 /// What adding a section's sets from `firstSet` on costs, of the units of `WorkLeft`: the section's one comes with its
 /// first set, and a section without sets is one.
 int UnitsOf(int catalogue, int section, int firstSet) {
@@ -161,7 +183,7 @@ int PCBChooser::WorkLeft() const {
     for (int section = current ? nextSection : 0; section < sections; ++section)
       left += UnitsOf(catalogue, section, current && section == nextSection ? nextSet : 0);
   }
-  return left;
+  return left + (swapableLeft ? UnitsOfAll(swapableToFill) : 0);
 }
 
 void PCBChooser::FillSets(int count) {
@@ -201,10 +223,13 @@ void PCBChooser::FillSets(int count) {
         break;
     }
   }
+  if (count > 0 && swapableLeft) {
+    swapableLeft = false;
+    FillSwapableCharacters(std::exchange(swapableToFill, nullptr));
+  }
 }
 
-void PCBChooser::FillSwapableCharacters() {
-  const auto sections = MDomainAccess::Instance().getSwapableCharacters(MDomainCache::myCharacters);
+void PCBChooser::FillSwapableCharacters(const Ref<SetSections<Character>>& sections) {
   pSwapableCharacters->AddSectionsSwap(sections, true, true, true, false).SetCharacterEquipScriptedEvent();
 }
 
@@ -291,7 +316,9 @@ void PCBChooser::FullUpdateCB() {
   pcbElixir->ClearSections();
   FillCatalogues();
   pSwapableCharacters->ClearSections();
-  FillSwapableCharacters();
+  swapableLeft = false;
+  swapableToFill = nullptr;
+  FillSwapableCharacters(MDomainAccess::Instance().getSwapableCharacters(MDomainCache::myCharacters));
 }
 
 bool PCBChooser::IsCBClicked() const {

@@ -11,6 +11,8 @@ class PCBNotification;
 class Skin;
 template <class T>
 class PContentBox;
+template <class T>
+class SetSections;
 
 /// Elixirs, characters, moves and equipment, each tab with its box and a badge of unseen items; and a fifth box,
 /// without a tab, of the player's characters to change to.
@@ -35,14 +37,15 @@ class PCBChooser final : public AMPrefab<PCBChooser>, public IMUpdatable {
   /// Builds the contents of all five boxes again from the cache.
   void FullUpdateCB();
 
-  /// While it is set, a chooser is rendered with its four catalogues empty, for `FillSets` to fill: the menu builder
-  /// fills them over several frames behind the splash, as together they take longer than the rest of the dojo.
+  /// While it is set, a chooser is rendered with its four catalogues and its box of characters to change to empty,
+  /// for `FillSets` to fill: the menu builder fills them over several frames behind the splash, as together they take
+  /// longer than the rest of the dojo.
   static inline bool fillCataloguesLater = false;
   /// What adding them is still to cost, in units of about as long each: one for each section, each of its sets and
   /// each of its items, whose cards are most of it. Nothing once they are whole.
   int WorkLeft() const;
   /// Adds the next `count` sets of them, in the order in which they are added at once, a section without sets counted
-  /// as one, and each catalogue's spacer after its last.
+  /// as one, and each catalogue's spacer after its last; then, as one, the characters to change to.
   void FillSets(int count);
 
   PCBChooser& UpdateEnchantableAbilities() { return *this; }
@@ -69,12 +72,15 @@ class PCBChooser final : public AMPrefab<PCBChooser>, public IMUpdatable {
   Ref<PCBNotification> Badge(const Ref<MButton>& tab, const Ref<IMStackable>& box, int count, Vec2 at,
                              const char* domain);
   void FillCatalogues();
-  void FillSwapableCharacters();
+  void FillSwapableCharacters(const Ref<SetSections<Character>>& sections);
 
   /// The catalogue that `FillSets` adds to next, its next section and that section's next set.
   int nextCatalogue = 0;
   int nextSection = 0;
   int nextSet = 0;
+  /// The characters to change to, as they were when the chooser was rendered, while their box waits for `FillSets`.
+  bool swapableLeft = false;
+  Ref<SetSections<Character>> swapableToFill;
 
   Ref<MButton> abilityCB;
   Ref<MButton> equipmentCB;

@@ -1,7 +1,11 @@
 #include "framework/effects/spine_customization.h"
 
+#include <algorithm>
+#include <deque>
 #include <exception>
+#include <initializer_list>
 #include <span>
+#include <vector>
 
 #include "host/assets/sprite.h"
 #include "host/scene/node.h"
@@ -13,12 +17,7 @@ using enum MSpineCustomization::SlotID;
 
 namespace {
 
-/// Which attachment of an item's skin a body part shows.
-struct Worn {
-  MSpineCustomization::SlotID part;
-  const char* slot;
-  const char* attachment;
-};
+using Worn = MSpineCustomization::Worn;
 
 /// The body parts that each kind of item dresses.
 constexpr Worn kCharacter[] = {
@@ -59,6 +58,29 @@ constexpr Worn kBelt[] = {
     {BELTBACK, "Belt_Front", "Belt_Back"},
 };
 
+/// A skin composed of these pairs of this skeleton's. A composed skin is never changed, so fighters who wear one look
+/// may share it.
+struct Composed {
+  Ref<const host::SkeletonData> source;
+  std::vector<host::CustomSkin::Pair> pairs;
+  Ref<const host::SkeletonSkin> skin;
+};
+
+/// The looks composed last, the latest first: the few fighters of the menus and of a bout mostly wear one or two.
+std::deque<Composed>& RecentlyComposed() {
+  // Never destroyed, as the skins and skeletons it holds may outlive the order in which statics go at the end.
+  static auto* recent = new std::deque<Composed>;
+  return *recent;
+}
+
+constexpr std::size_t kLooksKept = 4;
+
+bool SamePairs(const std::vector<host::CustomSkin::Pair>& one, const std::vector<host::CustomSkin::Pair>& other) {
+  return std::ranges::equal(one, other, [](const host::CustomSkin::Pair& a, const host::CustomSkin::Pair& b) {
+    return a.sourcePath == b.sourcePath && a.targetSlot == b.targetSlot && a.targetAttachment == b.targetAttachment;
+  });
+}
+
 }  // namespace
 
 Ref<MSpineCustomization> MSpineCustomization::AddTo(host::SkeletonPlayer& player) {
@@ -76,28 +98,23 @@ MSpineCustomization::MSpineCustomization(host::Handle<host::CustomSkin> customSk
 }
 
 MSpineCustomization& MSpineCustomization::SetCharacter(const std::string& equipName) {
-  for (const Worn& worn : kCharacter) Wear(equipName, worn.part, worn.slot, worn.attachment);
-  return *this;
+  return WearAll(Kind::CHARACTER, equipName, kCharacter);
 }
 
 MSpineCustomization& MSpineCustomization::SetKimono(const std::string& equipName) {
-  for (const Worn& worn : kKimono) Wear(equipName, worn.part, worn.slot, worn.attachment);
-  return *this;
+  return WearAll(Kind::KIMONO, equipName, kKimono);
 }
 
 MSpineCustomization& MSpineCustomization::SetGloves(const std::string& equipName) {
-  for (const Worn& worn : kGloves) Wear(equipName, worn.part, worn.slot, worn.attachment);
-  return *this;
+  return WearAll(Kind::GLOVES, equipName, kGloves);
 }
 
 MSpineCustomization& MSpineCustomization::SetFeet(const std::string& equipName) {
-  for (const Worn& worn : kFeet) Wear(equipName, worn.part, worn.slot, worn.attachment);
-  return *this;
+  return WearAll(Kind::FEET, equipName, kFeet);
 }
 
 MSpineCustomization& MSpineCustomization::SetBelt(const std::string& equipName) {
-  for (const Worn& worn : kBelt) Wear(equipName, worn.part, worn.slot, worn.attachment);
-  return *this;
+  return WearAll(Kind::BELT, equipName, kBelt);
 }
 
 MSpineCustomization& MSpineCustomization::SetDefault() {
@@ -106,18 +123,60 @@ MSpineCustomization& MSpineCustomization::SetDefault() {
 }
 
 MSpineCustomization& MSpineCustomization::Reload() {
-  player->GetSkeleton().SetSkin(customSkin->Compose("CustomSkin"));
+  const host::CustomSkin& custom = *customSkin;
+  std::deque<Composed>& recent = RecentlyComposed();
+  const auto found = std::ranges::find_if(recent, [&](const Composed& each) {
+    return each.source == custom.source && SamePairs(each.pairs, custom.pairs);
+  });
+  if (found != recent.end()) {
+    player->GetSkeleton().SetSkin(found->skin);
+    return *this;
+  }
+  // Composed before it is kept, so that a look that names what is not there throws as it did and is not kept.
+  const Ref<const host::SkeletonSkin> skin = custom.Compose("CustomSkin");
+  recent.push_front({custom.source, custom.pairs, skin});
+  if (recent.size() > kLooksKept) recent.pop_back();
+  player->GetSkeleton().SetSkin(skin);
+  return *this;
+}
+
+MSpineCustomization& MSpineCustomization::WearAll(Kind kind, const std::string& equipName,
+                                                  std::span<const Worn> parts) {
+  // A reload dresses every kind again, mostly in what it already wears, and then its parts need not be written.
+  std::optional<std::string>& wornNow = wornByKind.at(int(kind));
+  if (wornNow == equipName) return *this;
+  for (const Worn& worn : parts) Wear(equipName, worn.part, worn.slot, worn.attachment);
+  wornNow = equipName;
   return *this;
 }
 
 void MSpineCustomization::ChangeItem(SlotID slotId, std::string sourceItem, std::string targetItemSlot,
                                      std::string targetItem) {
+  // A part changed on its own no longer wears the whole of any one item.
+  wornByKind = {};
   customSkin->pairs.at(int(slotId)) = {std::move(sourceItem), std::move(targetItemSlot), std::move(targetItem)};
 }
 
-void MSpineCustomization::Wear(const std::string& equipName, SlotID slotId, const std::string& slot,
-                               const std::string& attachment) {
-  ChangeItem(slotId, equipName + "/" + slot + "/" + attachment, slot, attachment);
+namespace {
+
+/// Writes the pieces one after the other over `text`, in its own room where that is enough: a look is written a
+/// hundred parts at a time, and appending a piece at a time cost several times as much.
+void WriteOver(std::string& text, std::initializer_list<std::string_view> pieces) {
+  std::size_t length = 0;
+  for (const std::string_view piece : pieces) length += piece.size();
+  text.resize(length);
+  char* at = text.data();
+  for (const std::string_view piece : pieces) at = std::ranges::copy(piece, at).out;
+}
+
+}  // namespace
+
+void MSpineCustomization::Wear(std::string_view equipName, SlotID slotId, std::string_view slot,
+                               std::string_view attachment) {
+  host::CustomSkin::Pair& pair = customSkin->pairs.at(int(slotId));
+  WriteOver(pair.sourcePath, {equipName, "/", slot, "/", attachment});
+  WriteOver(pair.targetSlot, {slot});
+  WriteOver(pair.targetAttachment, {attachment});
 }
 
 void MSpineCustomization::Preload(const host::SkeletonData& skeleton, const Look& look) {

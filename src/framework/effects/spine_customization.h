@@ -1,7 +1,11 @@
 // Puts a fighter's look together from five items, each a skin of the fighter's skeleton.
 #pragma once
 
+#include <array>
+#include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "host/scene/handle.h"
 
@@ -51,6 +55,13 @@ class MSpineCustomization final : public Shared {
     LFOOTR
   };
 
+  /// Which attachment of an item's skin a body part shows.
+  struct Worn {
+    SlotID part;
+    const char* slot;
+    const char* attachment;
+  };
+
   /// The equip names of a whole look.
   struct Look {
     std::string character;
@@ -82,8 +93,14 @@ class MSpineCustomization final : public Shared {
   void ChangeItem(SlotID slotId, std::string sourceItem, std::string targetItemSlot, std::string targetItem);
 
  private:
-  void Wear(const std::string& equipName, SlotID slotId, const std::string& slot, const std::string& attachment);
+  /// The kinds of item that a look is made of, each of which dresses its own body parts.
+  enum class Kind { CHARACTER, KIMONO, GLOVES, FEET, BELT };
+
+  MSpineCustomization& WearAll(Kind kind, const std::string& equipName, std::span<const Worn> parts);
+  void Wear(std::string_view equipName, SlotID slotId, std::string_view slot, std::string_view attachment);
 
   host::Handle<host::CustomSkin> customSkin;
   host::Handle<host::SkeletonPlayer> player;
+  /// The item that each kind wears now, as its parts were last written, or none when that is not known.
+  std::array<std::optional<std::string>, 5> wornByKind;
 };
