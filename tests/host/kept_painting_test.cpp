@@ -784,6 +784,133 @@ TEST_F(KeptPictureTest, AKeptPieceIsMappedThroughAScaleThatEnlargesItLittleAndPa
   }
 }
 
+/// Paints a row of squares as a text paints its letters, through a piece that keeps only what showed, and counts how
+/// often it paints.
+class RowInAPiece final : public Drawable {
+ public:
+  void Draw(Painter& painter) const override {
+    kept.Add(painter.List(), PaintSetting::Of(painter), /*unchanged=*/true, [&] {
+      ++painted;
+      Paint(painter);
+    });
+  }
+  static void Paint(Painter& painter) {
+    for (int square = 0; square < 5; ++square) {
+      const float left = -70.f + 30.f * float(square);
+      painter.Quad(nullptr, {{left, -10}, {left + 20, 10}}, {200, 100, 50});
+    }
+  }
+  mutable int painted = 0;
+
+ private:
+  mutable KeptPiece kept;
+};
+
+/// The same row, painted afresh each time.
+class FreshRow final : public Drawable {
+ public:
+  void Draw(Painter& painter) const override { RowInAPiece::Paint(painter); }
+};
+
+// A piece whose painting left nothing out is moved across its clip's edge without painting: the shapes that the move
+// takes beyond the clip are left out, as painting there would, while any of them still shows.
+TEST_F(KeptPictureTest, APieceMovedAcrossItsClipsEdgeLeavesOutWhatLiesBeyondWithoutPainting) {
+  Node& holder = Node::Create("holder", &canvas);
+  holder.Add<RectTransform>().SetSize({150, 150});
+  holder.Add<RectClip>();
+  Node& kept = Node::Create("kept", &holder);
+  const RowInAPiece& row = kept.Add<RowInAPiece>();
+  Node& fresh = Node::Create("fresh", &holder);
+  fresh.Add<FreshRow>();
+  fresh.SetActive(false);
+  DrawList list;
+  list.Build(screen::Size());
+  ASSERT_EQ(row.painted, 1);
+  ASSERT_EQ(list.indices.size(), 5u * 6);
+  // Step by step beyond the right edge, until the first square alone shows; then back.
+  for (const float x : {12.f, 48.f, 84.f, 120.f, 96.f, 24.f, 0.f}) {
+    SCOPED_TRACE(x);
+    kept.SetPosition({x, 0, 0});
+    const std::uint64_t leftOutBefore = list.leftOut;
+    list.Build(screen::Size());
+    EXPECT_EQ(row.painted, 1);
+    kept.SetActive(false);
+    fresh.SetActive(true);
+    fresh.SetPosition({x, 0, 0});
+    DrawList fromFresh;
+    fromFresh.Build(screen::Size());
+    EXPECT_TRUE(SameLists(list, fromFresh, 2e-6f));
+    EXPECT_EQ(list.leftOut - leftOutBefore, fromFresh.leftOut);
+    fresh.SetActive(false);
+    kept.SetActive(true);
+  }
+  // Where none shows, it is painted, as a painting may leave out all of it at once.
+  kept.SetPosition({240, 0, 0});
+  list.Build(screen::Size());
+  EXPECT_EQ(row.painted, 2);
+  EXPECT_TRUE(list.indices.empty());
+}
+
+/// The row again, left out as a whole where none of it can be seen, as a text is, and kept whole, with its squares
+/// beyond the clip too, once a move paints it again.
+class SeenRowInAPiece final : public Drawable {
+ public:
+  void Draw(Painter& painter) const override {
+    kept.Add(
+        painter.List(), PaintSetting::Of(painter), /*unchanged=*/true, [&] { Paint(painter, &squaresPainted); },
+        /*whole=*/true);
+  }
+  static void Paint(Painter& painter, int* count = nullptr) {
+    if (!painter.CanSee({{-70, -10}, {70, 10}})) return;
+    if (count) ++*count;
+    RowInAPiece::Paint(painter);
+  }
+  /// How often it painted its squares.
+  mutable int squaresPainted = 0;
+
+ private:
+  mutable KeptPiece kept;
+};
+
+class FreshSeenRow final : public Drawable {
+ public:
+  void Draw(Painter& painter) const override { SeenRowInAPiece::Paint(painter); }
+};
+
+// Such a piece paints all its squares for a move only where some of them can be seen: its squares are not made for a
+// row that shows nothing, as a text's letters are not asked for while it cannot be seen.
+TEST_F(KeptPictureTest, APieceLeftOutAsAWholeKeepsAllItsShapesOnceItShowsAndPaintsNoneWhileUnseen) {
+  Node& holder = Node::Create("holder", &canvas);
+  holder.Add<RectTransform>().SetSize({150, 150});
+  holder.Add<RectClip>();
+  Node& kept = Node::Create("kept", &holder);
+  const SeenRowInAPiece& row = kept.Add<SeenRowInAPiece>();
+  Node& fresh = Node::Create("fresh", &holder);
+  fresh.Add<FreshSeenRow>();
+  fresh.SetActive(false);
+  DrawList list;
+  list.Build(screen::Size());
+  struct Step {
+    float x;
+    int painted;
+  };
+  for (const auto& [x, painted] : {Step{12, 1}, Step{48, 1}, Step{240, 1}, Step{300, 1}, Step{120, 2}, Step{84, 2},
+                                   Step{0, 2}, Step{96, 2}, Step{240, 2}}) {
+    SCOPED_TRACE(x);
+    kept.SetPosition({x, 0, 0});
+    list.Build(screen::Size());
+    EXPECT_EQ(row.squaresPainted, painted);
+    kept.SetActive(false);
+    fresh.SetActive(true);
+    fresh.SetPosition({x, 0, 0});
+    DrawList fromFresh;
+    fromFresh.Build(screen::Size());
+    EXPECT_TRUE(SameLists(list, fromFresh, 2e-6f));
+    fresh.SetActive(false);
+    kept.SetActive(true);
+  }
+}
+
 // Preloads and the fitting of levels read a picture on threads of their own while lists are made, and each reading
 // tells its painted parts anew. Only the sanitizers tell when a list reads parts that a reading has since replaced.
 TEST_F(KeptPictureTest, APictureReadOnAnotherThreadWhileItIsListedIsListedAsItIs) {

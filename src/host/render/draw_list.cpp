@@ -400,7 +400,7 @@ void DrawList::AddAgain() {
         origins.push_back(std::uint32_t(batch - batchesBefore.begin()));
       }
     }
-    for (std::uint32_t at = first; at < end; ++at) indices.push_back(indicesBefore[at] + move);
+    AddIndices(std::span(indicesBefore).subspan(first, end - first), move);
     batches.back().indexCount += end - first;
   }
   again = {};
@@ -413,8 +413,8 @@ PaintSetting PaintSetting::Of(const Painter& painter) {
 
 void DrawList::CopySince(const Mark& mark, ListPiece& piece) const {
   piece.vertices.assign(vertices.begin() + std::ptrdiff_t(mark.vertices), vertices.end());
-  piece.indices.clear();
-  for (std::size_t at = mark.indices; at < indices.size(); ++at) piece.indices.push_back(indices[at] - mark.vertices);
+  piece.indices.assign(indices.begin() + std::ptrdiff_t(mark.indices), indices.end());
+  for (std::uint32_t& index : piece.indices) index -= std::uint32_t(mark.vertices);
   piece.runs.clear();
   // The batch that was last at the mark may have grown since.
   for (std::size_t batch = mark.batches > 0 ? mark.batches - 1 : 0; batch < batches.size(); ++batch) {
@@ -450,12 +450,12 @@ void DrawList::Append(const ListPiece& piece) {
 }
 
 bool DrawList::AppendMoved(const ListPiece& piece, const PaintSetting& from, const PaintSetting& to,
-                           const SizeRange& sizes) {
+                           const SizeRange& sizes, bool holdsAll) {
   if (from.alpha != to.alpha || from.clip != to.clip || from.pass != to.pass) return false;
   const glm::mat4& a = from.toClip;
   const glm::mat4& b = to.toClip;
   // Every vertex was made from a point with a w of 1, so a change of the last column alone adds the same to each.
-  if (a[0] == b[0] && a[1] == b[1] && a[2] == b[2]) return AppendShapes(piece, Placing{b[3] - a[3]}, to.clip);
+  if (a[0] == b[0] && a[1] == b[1] && a[2] == b[2]) return AppendShapes(piece, Placing{b[3] - a[3]}, to.clip, holdsAll);
   // Scaled or turned too, as a panel that grows: each vertex is `a` times its point, so `b` times a's inverse puts it
   // where painting it with `b` would. The pieces kept are painted alike at any size: a text keeps its letters only for
   // letters of the same size; a picture that chose by its size whether it is painted in cells, only while the scale
@@ -467,10 +467,10 @@ bool DrawList::AppendMoved(const ListPiece& piece, const PaintSetting& from, con
     const float growth = std::abs((*map)[0].x * (*map)[1].y - (*map)[1].x * (*map)[0].y);
     if (!withoutPerspective(a) || !withoutPerspective(b) || !sizes.Holds(growth)) return false;
   }
-  return AppendShapes(piece, Placing{glm::vec4(0), &*map}, to.clip);
+  return AppendShapes(piece, Placing{glm::vec4(0), &*map}, to.clip, holdsAll);
 }
 
-bool DrawList::AppendShapes(const ListPiece& piece, const Placing& placing, const Rect& clip) {
+bool DrawList::AppendShapes(const ListPiece& piece, const Placing& placing, const Rect& clip, bool holdsAll) {
   const auto firstVertex = std::uint32_t(vertices.size());
   const bool unmoved = !placing.map && placing.move == glm::vec4(0);
   if (piece.shapes.empty()) {
@@ -513,7 +513,7 @@ bool DrawList::AppendShapes(const ListPiece& piece, const Placing& placing, cons
     const std::span<const Vertex> shape(vertices.begin() + at, count);
     // Unmoved, it is where painting it again puts it, and the painter's own test tells the same.
     const Seen seen = unmoved ? (AreOutside(shape, clip) ? Seen::Outside : Seen::Inside) : SeenIn(shape, clip);
-    if (seen == Seen::Unsure || (seen == Seen::Outside && !piece.whole)) {
+    if (seen == Seen::Unsure || (seen == Seen::Outside && !piece.whole && !holdsAll)) {
       TakeBack(mark);
       reach = reachBefore;
       return false;
@@ -531,6 +531,12 @@ bool DrawList::AppendShapes(const ListPiece& piece, const Placing& placing, cons
     for (std::uint32_t last = at + 2; last < at + count; ++last) indices.insert(indices.end(), {at, last - 1, last});
     batches.back().indexCount += 3 * triangles;
   }
+  // One that shows nothing at all might be left out as a whole by painting, as a text is that cannot be seen.
+  if (!piece.whole && shapesLeftOut == piece.shapes.size()) {
+    TakeBack(mark);
+    reach = reachBefore;
+    return false;
+  }
   leftOut += shapesLeftOut;
   return true;
 }
@@ -542,9 +548,17 @@ void DrawList::AppendIndices(const ListPiece& piece, std::uint32_t firstVertex) 
     state.texture = run.texture;
     state.pass = run.pass;
     if (batches.empty() || batches.back().state != state) batches.push_back({state, std::uint32_t(indices.size())});
-    for (const auto end = index + run.indexCount; index != end; ++index) indices.push_back(*index + firstVertex);
+    AddIndices(std::span(index, run.indexCount), firstVertex);
+    index += run.indexCount;
     batches.back().indexCount += run.indexCount;
   }
+}
+
+void DrawList::AddIndices(std::span<const std::uint32_t> from, std::uint32_t move) {
+  // Copied at once and then moved, which costs far less than adding them one by one.
+  const std::size_t first = indices.size();
+  indices.insert(indices.end(), from.begin(), from.end());
+  for (auto index = indices.begin() + std::ptrdiff_t(first); index != indices.end(); ++index) *index += move;
 }
 
 }  // namespace host

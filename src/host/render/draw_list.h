@@ -134,9 +134,11 @@ struct DrawList {
   /// (a move within clip space, which moves every point by the same, under a perspective too, or a scale or turn as
   /// well), leaving out the shapes that this takes beyond the clip, as painting again would. False, adding nothing,
   /// where a shape lies so near an edge of the clip that rounding could decide otherwise, where `from` squashes
-  /// what it paints flat, or where a scale would change what the piece was painted as (`sizeRange`).
+  /// what it paints flat, or where a scale would change what the piece was painted as (`sizeRange`). With `holdsAll`,
+  /// for a piece whose painting left nothing out, the shapes that the move takes beyond the clip are left out as
+  /// painting there would, while some shape still shows.
   bool AppendMoved(const ListPiece& piece, const PaintSetting& from, const PaintSetting& to,
-                   const SizeRange& sizes = {});
+                   const SizeRange& sizes = {}, bool holdsAll = false);
   /// Takes out what was added since the mark.
   void TakeBack(const Mark& mark);
   /// What `reach` noted since the last time, which it then forgets.
@@ -167,7 +169,8 @@ struct DrawList {
   /// which a move in depth changes. Whether a picture is painted in cells is kept while it is moved, as `KeptPiece`
   /// keeps it: the cells only leave out its clear parts.
   bool readsScale = false;
-  /// While set, painters leave out nothing for lying beyond the clip.
+  /// While set, painters leave out no shape for lying beyond the clip; what a drawable leaves out as a whole
+  /// (`Painter::CanSee`) is still left out, and counted.
   bool keepsAll = false;
   /// What the choices that painters made by how large a shape is drawn allow, since it was last taken: `KeptPiece`
   /// takes it for each piece it paints, and a list begins each build without any.
@@ -232,6 +235,8 @@ struct DrawList {
   /// decide otherwise, so that painting them there would leave none out.
   bool ShowsAllIn(const Mark& mark, const Rect& clip) const;
   void AppendIndices(const ListPiece& piece, std::uint32_t firstVertex);
+  /// Adds indices, each moved by the same.
+  void AddIndices(std::span<const std::uint32_t> from, std::uint32_t move);
   /// Where the vertices of a piece go from where they were painted: moved alike, or through a matrix.
   struct Placing {
     glm::vec4 move{0};
@@ -245,7 +250,7 @@ struct DrawList {
       }
     }
   };
-  bool AppendShapes(const ListPiece& piece, const Placing& placing, const Rect& clip);
+  bool AppendShapes(const ListPiece& piece, const Placing& placing, const Rect& clip, bool holdsAll);
 
   /// The last list, and what each turn added to it, from which the turns that would paint the same are added again:
   /// good while it was made for a picture of the same size from a walk of the tree that is `walkBefore`, for a turn
@@ -300,8 +305,8 @@ struct PaintSetting {
 class KeptPiece {
  public:
   /// With `whole`, a drawable that a move painted again, as it had left out shapes beyond the clip, paints all of them
-  /// for the piece, so that the next move that brings them in can still add them: for drawables that leave out
-  /// nothing as a whole for lying beyond the clip.
+  /// for the piece, so that the next move that brings them in can still add them. Where it leaves something out as a
+  /// whole even so (`Painter::CanSee`), as a text beyond its clip does, it is painted as it shows instead.
   template <class PaintAgain>
   void Add(DrawList& list, const PaintSetting& setting, bool unchanged, PaintAgain&& paint, bool whole = false) {
     if (unchanged && kept) {
@@ -311,7 +316,7 @@ class KeptPiece {
         list.reach.Join(reachThere);
         return list.Append(piece.whole ? shown : piece);
       }
-      if ((piece.whole || nothingLeftOut) && list.AppendMoved(piece, painted, setting, sizes)) return;
+      if ((piece.whole || nothingLeftOut) && list.AppendMoved(piece, painted, setting, sizes, nothingLeftOut)) return;
     }
     // Painted whole only where that was moved with its inputs unchanged and had left something out, as painting whole
     // costs more and a drawable that changes each frame would pay it each time.
@@ -346,19 +351,27 @@ class KeptPiece {
       ~KeepingAll() { list.keepsAll = false; }
       DrawList& list;
     };
+    const std::uint64_t leftOutBefore = list.leftOut;
+    const LeftOutReach reachBefore = list.reach;
     {
       const KeepingAll keeping(list);
       paint();
+    }
+    if (list.leftOut != leftOutBefore) {
+      // It left something out as a whole: painted as it shows, that is left out again.
+      list.TakeBack(before);
+      list.leftOut = leftOutBefore;
+      list.reach = reachBefore;
+      return false;
     }
     list.CopySince(before, piece);
     list.TakeBack(before);
     // Its shapes, left where they are, are left out beyond the clip as painting them would.
     piece.whole = !piece.shapes.empty() || piece.vertices.empty();
-    const std::uint64_t leftOutBefore = list.leftOut;
-    const LeftOutReach reachBefore = list.TakeReach();
+    const LeftOutReach reachAbove = list.TakeReach();
     const bool added = piece.whole && list.AppendMoved(piece, setting, setting);
     reachThere = list.reach;
-    list.reach.Join(reachBefore);
+    list.reach.Join(reachAbove);
     if (added) {
       leftOutThere = list.leftOut - leftOutBefore;
       // What it added where it was, to be added again as it is while that stays so.

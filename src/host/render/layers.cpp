@@ -359,23 +359,24 @@ class Collector {
     for (std::uint32_t at = walk.firstLayer; at < walk.endLayer; ++at) next.layers.push_back(last.layers[at]);
     // The layers added may have moved the one above in memory.
     if (above.layer) layer = &next.layers[*above.layer];
-    for (std::uint32_t at = walk.firstItem; at < walk.endItem; ++at) {
-      KeptItem item = last.items[at];
+    // Copied at once and then mended in place, as these copies are most of what a frame's walk costs.
+    next.items.insert(next.items.end(), last.items.begin() + walk.firstItem, last.items.begin() + walk.endItem);
+    for (auto item = next.items.begin() + firstItem; item != next.items.end(); ++item) {
       // Its own layers come in the same order; any other is the one that it was given.
-      item.layer =
-          item.layer >= walk.firstLayer ? item.layer - walk.firstLayer + firstLayer : std::uint32_t(*above.layer);
-      if (!same) item.item.localToWorld[3] += move;
+      item->layer =
+          item->layer >= walk.firstLayer ? item->layer - walk.firstLayer + firstLayer : std::uint32_t(*above.layer);
+      if (!same) item->item.localToWorld[3] += move;
       // Only a picture reads whether it is left out, and each picture asks again where that may have changed.
-      const bool asks = item.asksAgain && forPicture;
-      if (asks) item.paintedBounds = item.item.drawable->PaintedBounds();
+      const bool asks = item->asksAgain && forPicture;
+      if (asks) item->paintedBounds = item->item.drawable->PaintedBounds();
       if (!same || asks)
-        item.outside = item.item.turn == LayerItem::Turn::Draw && IsLeftOut(next.layers[item.layer], item);
-      next.items.push_back(item);
+        item->outside = item->item.turn == LayerItem::Turn::Draw && IsLeftOut(next.layers[item->layer], *item);
     }
     // The walks under it are kept too, so that a change under it later walks only what changed.
     const auto firstWalk = std::uint32_t(next.walks.size());
-    for (std::uint32_t at = walk.firstWalk; at < lastWalk; ++at) {
-      KeptWalk inner = last.walks[at];
+    next.walks.insert(next.walks.end(), last.walks.begin() + walk.firstWalk, last.walks.begin() + lastWalk);
+    for (auto at = next.walks.begin() + firstWalk; at != next.walks.end(); ++at) {
+      KeptWalk& inner = *at;
       inner.firstItem = inner.firstItem - walk.firstItem + firstItem;
       inner.endItem = inner.endItem - walk.firstItem + firstItem;
       inner.firstLayer = inner.firstLayer - walk.firstLayer + firstLayer;
@@ -387,7 +388,6 @@ class Collector {
         inner.above.drawOffset += above.drawOffset - walk.above.drawOffset;
         if (layer) inner.layerToClip = layer->worldToClip;
       }
-      next.walks.push_back(inner);
     }
     if (walk.narrows) ++narrowings;
     KeptWalk again = walk;

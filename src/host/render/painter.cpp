@@ -118,7 +118,9 @@ void Painter::Polygon(const Texture* texture, std::span<const Corner> corners, C
 }
 
 bool Painter::CanSee(const Rect& bounds) const {
-  const bool seen = list.keepsAll || Overlap(ProjectBox(toClip, bounds), list.current.clip);
+  // Asked as a whole, it is answered as such even while the list keeps all shapes: a kept piece that is to hold every
+  // shape sees from the count that it does not.
+  const bool seen = Overlap(ProjectBox(toClip, bounds), list.current.clip);
   // What is not painted as it cannot be seen here might be seen elsewhere.
   if (!seen) {
     ++list.leftOut;

@@ -36,7 +36,7 @@ class Painter {
   /// A fan of triangles around the first corner.
   void Polygon(const Texture* texture, std::span<const Corner> corners, Color color);
 
-  /// Whether any of a rectangle can be on screen.
+  /// Whether any of a rectangle can be on screen; what a drawable then leaves out is counted as left out as a whole.
   bool CanSee(const Rect& bounds) const;
   /// How many pixels of the picture being drawn one unit covers at the node's origin.
   float PixelsPerUnit() const;

@@ -76,10 +76,23 @@ void TextPainting::Paint(Painter& painter, const std::shared_ptr<const TextLayou
     layout = shown;
     inputs = now;
   }
-  letters.Add(list, PaintSetting::Of(painter), unchanged, [&] {
+  // A text that a move takes across its clip's edge keeps all its letters, so that the next move adds them moved.
+  const PaintSetting setting = PaintSetting::Of(painter);
+  bool painted = false;
+  letters.Add(
+      list, setting, unchanged,
+      [&] {
+        painted = true;
+        seen = CanSee(painter, *shown, color);
+        seenWith = setting;
+        if (seen) PaintLetters(painter, *shown, font, now.glyphSize, color);
+      },
+      /*whole=*/true);
+  // Letters added moved leave out those beyond the clip one by one; its icons follow whether it can be seen there.
+  if (!painted && setting != seenWith) {
     seen = CanSee(painter, *shown, color);
-    if (seen) PaintLetters(painter, *shown, font, now.glyphSize, color);
-  });
+    seenWith = setting;
+  }
   if (seen) PaintIcons(painter, *shown, font, color);
 }
 

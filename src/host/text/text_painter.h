@@ -38,8 +38,10 @@ class TextPainting {
   /// The text, its font, its style and its box. Held, so that a new layout never takes the place of this one unnoticed.
   std::shared_ptr<const TextLayout> layout;
   Inputs inputs;
-  /// Whether any of the text could be seen; icons are painted each time, as their pictures may still be loading.
+  /// Whether any of the text could be seen, and where; icons are painted each time, as their pictures may still be
+  /// loading.
   bool seen = false;
+  PaintSetting seenWith;
   KeptPiece letters;
 };
 
