@@ -812,17 +812,44 @@ class FreshRow final : public Drawable {
   void Draw(Painter& painter) const override { RowInAPiece::Paint(painter); }
 };
 
+/// A holder that clips to 150 x 150, with a drawable kept in a piece and the same painted afresh beside it, switched
+/// off: the list of the kept one after a move is compared with that of the fresh one at the same place.
+template <class Kept>
+struct KeptAndFresh {
+  Node& kept;
+  const Kept& row;
+  Node& fresh;
+
+  template <class Fresh>
+  static KeptAndFresh In(Node& canvas) {
+    Node& holder = Node::Create("holder", &canvas);
+    holder.Add<RectTransform>().SetSize({150, 150});
+    holder.Add<RectClip>();
+    Node& kept = Node::Create("kept", &holder);
+    const Kept& row = kept.Add<Kept>();
+    Node& fresh = Node::Create("fresh", &holder);
+    fresh.Add<Fresh>();
+    fresh.SetActive(false);
+    return {kept, row, fresh};
+  }
+
+  /// Lists the fresh one in `into` where the kept one stands at `x`, and switches the kept one on again.
+  void ListFreshAt(float x, DrawList& into) {
+    kept.SetActive(false);
+    fresh.SetActive(true);
+    fresh.SetPosition({x, 0, 0});
+    into.Build(screen::Size());
+    fresh.SetActive(false);
+    kept.SetActive(true);
+  }
+};
+
 // A piece whose painting left nothing out is moved across its clip's edge without painting: the shapes that the move
 // takes beyond the clip are left out, as painting there would, while any of them still shows.
 TEST_F(KeptPictureTest, APieceMovedAcrossItsClipsEdgeLeavesOutWhatLiesBeyondWithoutPainting) {
-  Node& holder = Node::Create("holder", &canvas);
-  holder.Add<RectTransform>().SetSize({150, 150});
-  holder.Add<RectClip>();
-  Node& kept = Node::Create("kept", &holder);
-  const RowInAPiece& row = kept.Add<RowInAPiece>();
-  Node& fresh = Node::Create("fresh", &holder);
-  fresh.Add<FreshRow>();
-  fresh.SetActive(false);
+  auto rows = KeptAndFresh<RowInAPiece>::In<FreshRow>(canvas);
+  Node& kept = rows.kept;
+  const RowInAPiece& row = rows.row;
   DrawList list;
   list.Build(screen::Size());
   ASSERT_EQ(row.painted, 1);
@@ -834,15 +861,10 @@ TEST_F(KeptPictureTest, APieceMovedAcrossItsClipsEdgeLeavesOutWhatLiesBeyondWith
     const std::uint64_t leftOutBefore = list.leftOut;
     list.Build(screen::Size());
     EXPECT_EQ(row.painted, 1);
-    kept.SetActive(false);
-    fresh.SetActive(true);
-    fresh.SetPosition({x, 0, 0});
     DrawList fromFresh;
-    fromFresh.Build(screen::Size());
+    rows.ListFreshAt(x, fromFresh);
     EXPECT_TRUE(SameLists(list, fromFresh, 2e-6f));
     EXPECT_EQ(list.leftOut - leftOutBefore, fromFresh.leftOut);
-    fresh.SetActive(false);
-    kept.SetActive(true);
   }
   // Where none shows, it is painted, as a painting may leave out all of it at once.
   kept.SetPosition({240, 0, 0});
@@ -880,14 +902,7 @@ class FreshSeenRow final : public Drawable {
 // Such a piece paints all its squares for a move only where some of them can be seen: its squares are not made for a
 // row that shows nothing, as a text's letters are not asked for while it cannot be seen.
 TEST_F(KeptPictureTest, APieceLeftOutAsAWholeKeepsAllItsShapesOnceItShowsAndPaintsNoneWhileUnseen) {
-  Node& holder = Node::Create("holder", &canvas);
-  holder.Add<RectTransform>().SetSize({150, 150});
-  holder.Add<RectClip>();
-  Node& kept = Node::Create("kept", &holder);
-  const SeenRowInAPiece& row = kept.Add<SeenRowInAPiece>();
-  Node& fresh = Node::Create("fresh", &holder);
-  fresh.Add<FreshSeenRow>();
-  fresh.SetActive(false);
+  auto rows = KeptAndFresh<SeenRowInAPiece>::In<FreshSeenRow>(canvas);
   DrawList list;
   list.Build(screen::Size());
   struct Step {
@@ -897,17 +912,12 @@ TEST_F(KeptPictureTest, APieceLeftOutAsAWholeKeepsAllItsShapesOnceItShowsAndPain
   for (const auto& [x, painted] : {Step{12, 1}, Step{48, 1}, Step{240, 1}, Step{300, 1}, Step{120, 2}, Step{84, 2},
                                    Step{0, 2}, Step{96, 2}, Step{240, 2}}) {
     SCOPED_TRACE(x);
-    kept.SetPosition({x, 0, 0});
+    rows.kept.SetPosition({x, 0, 0});
     list.Build(screen::Size());
-    EXPECT_EQ(row.squaresPainted, painted);
-    kept.SetActive(false);
-    fresh.SetActive(true);
-    fresh.SetPosition({x, 0, 0});
+    EXPECT_EQ(rows.row.squaresPainted, painted);
     DrawList fromFresh;
-    fromFresh.Build(screen::Size());
+    rows.ListFreshAt(x, fromFresh);
     EXPECT_TRUE(SameLists(list, fromFresh, 2e-6f));
-    fresh.SetActive(false);
-    kept.SetActive(true);
   }
 }
 
