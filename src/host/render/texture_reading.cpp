@@ -306,6 +306,14 @@ std::optional<TextureStore::Decoding> Decoded(TextureStore::Reading& decoding) {
 }
 
 /// The levels that are held: from the largest, so many.
+std::size_t BytesOfLevels(const std::vector<Pixels>& levels, std::size_t first, std::size_t count) {
+  std::size_t bytes = 0;
+  for (std::size_t level = first; level < first + count; ++level) {
+    bytes += std::size_t(levels[level].width) * std::size_t(levels[level].height) * sizeof(Color);
+  }
+  return bytes;
+}
+
 std::pair<std::size_t, std::size_t> HeldLevels(const std::vector<Pixels>& levels, TextureStore::Held held) {
   return {held.unused, held.smaller ? levels.size() - held.unused : 1};
 }

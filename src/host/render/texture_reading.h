@@ -82,6 +82,9 @@ TextureStore::Decoding Nothing();
 /// None when the picture cannot be read, which is logged.
 std::optional<TextureStore::Decoding> Decoded(TextureStore::Reading& decoding);
 
+/// What the `count` levels from `first` on take in memory.
+std::size_t BytesOfLevels(const std::vector<Pixels>& levels, std::size_t first, std::size_t count);
+
 /// The levels that are held: from the largest, so many.
 std::pair<std::size_t, std::size_t> HeldLevels(const std::vector<Pixels>& levels, TextureStore::Held held);
 

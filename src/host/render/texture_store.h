@@ -305,6 +305,9 @@ class TextureStore {
     const Texture* texture = nullptr;
     const Entry* entry = nullptr;
   };
+  /// A preloaded texture of so many bytes or more has its room made elsewhere, where there is a thread for it: the
+  /// driver clears it, and the first touch of so much fresh memory costs far more than copying into it.
+  static constexpr std::size_t kRoomElsewhereFrom = 2 << 20;
   static constexpr std::size_t kFoundSlots = 1024;
   mutable std::vector<Found> found = std::vector<Found>(kFoundSlots);
   Found& SlotOf(const Texture* texture) const;
