@@ -107,6 +107,40 @@ TEST_F(Skeletons, AnItemWornAgainShowsItsPartsAfterAnyChangeBetween) {
   EXPECT_EQ(PictureOf("Belt"), white);
 }
 
+// Fighters of one look share its skin: a later change of one fighter's look, to a look kept or not, shows on that
+// fighter alone, and a look composed before more than the kept few came shows as it is.
+TEST_F(Skeletons, AChangeOfOneFightersLookReachesNoOtherWhoWoreIt) {
+  const Ref<MSpineSkeleton> other =
+      MFactory::CreateMSpineSk(nullptr, data, kIdle, "Karateka_Heavy_Master", true, "other", 0, 0, 12);
+  const auto pictureOf = [&](const MSpineSkeleton& whose, const char* slot) {
+    return whose.GetPlayer().GetSkeleton().AttachmentOf(data->SlotIndex(slot))->image;
+  };
+  const Ref<MSpineCustomization> mine = fighter->AddCustomSkin();
+  const Ref<MSpineCustomization> theirs = other->AddCustomSkin();
+  const std::string white = PictureOf("Belt");
+  ASSERT_EQ(pictureOf(*other, "Belt"), white);
+  mine->SetBelt("belt_black").Reload();
+  const std::string black = PictureOf("Belt");
+  ASSERT_NE(black, white);
+  EXPECT_EQ(pictureOf(*other, "Belt"), white);
+  // The other takes the first's look, and then the first a part on its own.
+  theirs->SetBelt("belt_black").Reload();
+  EXPECT_EQ(pictureOf(*other, "Belt"), black);
+  mine->ChangeItem(MSpineCustomization::SlotID::BELT, "belt_white/Belt/Belt", "Belt", "Belt");
+  mine->Reload();
+  EXPECT_EQ(PictureOf("Belt"), white);
+  EXPECT_EQ(pictureOf(*other, "Belt"), black);
+  // More looks than are kept, each of another belt, and then the first again.
+  const std::string head = PictureOf("Head");
+  for (const char* belt : {"belt_yellow", "belt_orange", "belt_green", "belt_blue", "belt_brown", "belt_black"}) {
+    mine->SetBelt(belt).Reload();
+  }
+  mine->SetBelt("belt_white").Reload();
+  EXPECT_EQ(PictureOf("Belt"), white);
+  EXPECT_EQ(PictureOf("Head"), head);
+  EXPECT_EQ(pictureOf(*other, "Belt"), black);
+}
+
 TEST_F(Skeletons, ThePreviewReturnsToIdlingAtNormalSpeed) {
   const Ref<MSpineUI> preview =
       MFactory::CreateMSpineUI(nullptr, data, kIdle, "Karateka_Heavy_Master", true, "preview", 0, 0, 1);
