@@ -207,6 +207,42 @@ TEST_F(KeptLettersTest, EachChangeOfWhatALabelIsPaintedFromIsDrawn) {
       [&] { Frames(); });
 }
 
+// A label moved step by step across its clip's edge, out of sight and back lists as one that never painted before
+// would at each place: its letters, its icon and whether it left anything out.
+TEST_F(KeptLettersTest, ALabelMovedStepByStepAcrossItsClipsEdgeAndOutOfSightListsAsAFreshOne) {
+  const Ref<Font> font = Font::Load("fonts/White_New");
+  Node& holder = Node::Create("holder", &canvas);
+  holder.Add<RectTransform>().SetSize({150, 150});
+  holder.Add<RectClip>();
+  const auto add = [&](float x) -> Node& {
+    Label& label = Node::Create("label", &holder).Add<Label>();
+    label.SetFont(font);
+    label.SetFontSize(50);
+    label.SetText("Kick > 7");
+    label.GetNode().Require<RectTransform>().SetSize({300, 100});
+    label.GetNode().SetPosition({x, 0, 0});
+    return label.GetNode();
+  };
+  Node& kept = add(0);
+  DrawList list;
+  list.Build(screen::Size());
+  for (const float x : {30.f, 70.f, 110.f, 420.f, 520.f, 130.f, 60.f, 420.f, 95.f, 0.f, -140.f, -420.f, -20.f}) {
+    SCOPED_TRACE(x);
+    kept.SetPosition({x, 0, 0});
+    const std::uint64_t leftOutBefore = list.leftOut;
+    list.Build(screen::Size());
+    kept.SetActive(false);
+    Node& fresh = add(x);
+    DrawList fromFresh;
+    fromFresh.Build(screen::Size());
+    EXPECT_TRUE(SameLists(list, fromFresh, 2e-6f));
+    EXPECT_EQ(list.leftOut > leftOutBefore, fromFresh.leftOut > 0);
+    fresh.Destroy();
+    kept.SetActive(true);
+    Frames();
+  }
+}
+
 // A mask's shape is painted three times in a list: shown, laid down and taken up.
 TEST_F(KeptLettersTest, ALabelThatIsAMaskPaintsItsLettersForEachTurn) {
   Label& label = Node::Create("label", &canvas).Add<Label>();
