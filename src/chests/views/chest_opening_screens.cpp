@@ -12,6 +12,7 @@
 #include "host/render/screen.h"
 #include "host/scene/node.h"
 #include "host/ui/canvas.h"
+#include "shop/elixirs/elixir_offer.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ PMSChestReward& PMSChestReward::SetSharedData(const Ref<BaseObject>& sharedData,
 
 void PMSChestReward::ReadEffectsAhead() {
   // The elixir's offer, which a tap on a card may bring up, is read with them: parsing its bottle was half of that tap.
-  MParticle::ReadAhead({kLoopEffect, kBurstEffect, kRaysEffect, "elixirOffer/Drink"});
+  MParticle::ReadAhead({kLoopEffect, kBurstEffect, kRaysEffect, PElixirOffer::kDrinkEffect});
 }
 
 void PMSChestReward::RenderPipeline() {

@@ -305,7 +305,7 @@ std::optional<TextureStore::Decoding> Decoded(TextureStore::Reading& decoding) {
   return decoded;
 }
 
-/// The levels that are held: from the largest, so many.
+/// What the `count` levels from `first` on take in memory.
 std::size_t BytesOfLevels(const std::vector<Pixels>& levels, std::size_t first, std::size_t count) {
   std::size_t bytes = 0;
   for (std::size_t level = first; level < first + count; ++level) {

@@ -8,7 +8,7 @@ namespace host {
 
 namespace {
 
-/// The three parts of "skin/slot/attachment"; a part that is missing is empty, and the last takes the rest.
+/// The three parts of "skin/slot/attachment"; a part that is missing is empty, and the last ends at the next slash.
 std::array<std::string_view, 3> PartsOf(std::string_view path) {
   std::array<std::string_view, 3> parts;
   for (std::size_t index = 0; index < parts.size() - 1; ++index) {

@@ -32,7 +32,8 @@ namespace {
 
 /// The character's own copy of one of its default pieces.
 Ref<Skin> OwnDefault(const Character& character, const std::string& id) {
-  const auto own = std::ranges::find(character.getSkins(), id, [](const Ref<Skin>& skin) { return skin->getId(); });
+  const auto own = std::ranges::find(character.getSkins(), id,
+                                     [](const Ref<Skin>& skin) -> const std::string& { return skin->getId(); });
   return own == character.getSkins().end() ? nullptr : *own;
 }
 

@@ -30,7 +30,8 @@ namespace {
 /// Of a default skin each character has his own copy.
 Ref<Skin> CopyToWear(const Character& character, const std::string& id) {
   if (!CONSTANTS_SKINS::isDefault(id)) return MDomainCache::mySkins->find(id);
-  const auto own = std::ranges::find(character.getSkins(), id, [](const Ref<Skin>& skin) { return skin->getId(); });
+  const auto own = std::ranges::find(character.getSkins(), id,
+                                     [](const Ref<Skin>& skin) -> const std::string& { return skin->getId(); });
   return own == character.getSkins().end() ? nullptr : *own;
 }
 

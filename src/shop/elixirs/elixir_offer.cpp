@@ -62,7 +62,7 @@ void PElixirOffer::RenderPipeline() {
   useDiamonds = RenderButton("UseDiamonds", UseText(), "Reward_Diamond", -285)->SetBlue();
   clock = New<PClock>(MFactory::NULL_WORLD(frame))->Render().SetName("Clock").SetPosition(441, 246).SetScale(0.74f);
   // The stock has no currency bar to count down, so the bottle shows that it was drunk.
-  drink = MParticle::Create(frame, "elixirOffer/Drink", true, false, 285, 144);
+  drink = MParticle::Create(frame, kDrinkEffect, true, false, 285, 144);
 
   MAnimations& animations = root->EnableAnimations().Animations();
   for (const char* clip : kClips) animations.AddPreMadeAnimation(clip);

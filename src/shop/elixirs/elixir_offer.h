@@ -21,6 +21,8 @@ class PElixirOffer final : public AMSinglePrefab<PElixirOffer> {
   static PElixirOffer& Instance();
   static bool Exists() { return bool(instance); }
   static bool WasCreated() { return Exists() && instance->IsInitialized(); }
+  /// The bottle that shows a drink from the stock. The chests whose cards may bring the offer up read it ahead.
+  static constexpr const char* kDrinkEffect = "elixirOffer/Drink";
 
   /// At least one of them must be there.
   PElixirOffer& SetSharedData(Ref<Elixir> newElixir, Ref<Elixir> newAd, Ref<Elixir> newDiamond);
