@@ -86,6 +86,10 @@ TextureStore::TextureStore() {
   // Pictures are large and live from one screen to the next. Left to itself the allocator soon keeps such blocks
   // among its own once they are freed, where they stay, partly reused, long after the pictures are gone.
   mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
+  // Each asks the system how many cores it has, which reads one of its files: here, as the renderer is made ahead of
+  // the first frame, rather than in the first picture, which starts the first preloads.
+  Cores();
+  Readers();
 }
 
 // The readings on their way, which read the pictures that the preloads hold and some the room maker, end or are
