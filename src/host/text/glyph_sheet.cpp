@@ -41,10 +41,19 @@ Rect GlyphSheet::CoordinatesOf(glm::ivec2 corner, glm::ivec2 size) {
 
 void GlyphSheet::Fill(glm::ivec2 corner, const Pixels& picture) {
   MakePixels();
+  // The first reading cannot take it while this place is still to be filled.
+  Pixels* first = nullptr;
+  {
+    const std::lock_guard lock(mutex);
+    if (firstReading) first = &*firstReading;
+  }
   // Places never overlap, so pictures filled side by side write apart.
-  for (int row = 0; row < picture.height; ++row) {
-    std::copy_n(picture.colors.begin() + row * picture.width, picture.width,
-                pixels->colors.begin() + (corner.y + row) * kSide + corner.x);
+  for (Pixels* const into : {&*pixels, first}) {
+    if (!into) continue;
+    for (int row = 0; row < picture.height; ++row) {
+      std::copy_n(picture.colors.begin() + row * picture.width, picture.width,
+                  into->colors.begin() + (corner.y + row) * kSide + corner.x);
+    }
   }
   const std::lock_guard lock(mutex);
   if (--unfilled == 0) filled.notify_all();
@@ -65,14 +74,11 @@ void GlyphSheet::WaitForFills() const {
 }
 
 Pixels GlyphSheet::ReadPixels() const {
-  WaitForFills();
-  const std::lock_guard lock(mutex);
+  MakePixels();
+  std::unique_lock lock(mutex);
+  filled.wait(lock, [&] { return unfilled == 0; });
   if (!firstReading) return *pixels;
-  // Letters fill it from the top, so all below the last row is still as it was made.
-  Pixels read = *std::exchange(firstReading, std::nullopt);
-  const std::size_t filled = std::size_t(next.y + rowHeight) * kSide;
-  std::copy_n(pixels->colors.begin(), filled, read.colors.begin());
-  return read;
+  return *std::exchange(firstReading, std::nullopt);
 }
 
 std::vector<Texture::Rows> GlyphSheet::ReadRowsChangedSince(int revision) const {

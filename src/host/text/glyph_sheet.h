@@ -46,8 +46,8 @@ class GlyphSheet final : public Texture {
   mutable std::once_flag made;
   /// Shared with the bands read from it, which a thread may still read once the sheet is gone.
   mutable std::shared_ptr<Pixels> pixels;
-  /// A clear copy made with them, for the first reading to fill in, as copying the whole sheet on the thread that reads
-  /// it is several milliseconds of new memory.
+  /// A copy made with them, into which letters are filled too until the first reading takes it whole, as copying the
+  /// sheet on the thread that reads it was several milliseconds of new memory, and its filled rows still a tenth.
   mutable std::optional<Pixels> firstReading;
   mutable std::mutex mutex;
   mutable std::condition_variable filled;
