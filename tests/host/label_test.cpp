@@ -46,6 +46,27 @@ TEST(FontTest, SevenCharactersDrawTheGamesIcons) {
   for (const char32_t letter : std::u32string_view(U"a0(/=")) EXPECT_FALSE(font->Icon(letter));
 }
 
+/// A band as it reads.
+struct BandRead {
+  int top;
+  int left;
+  int width;
+  int height;
+  std::vector<Color> colors;
+
+  bool operator==(const BandRead&) const = default;
+};
+
+std::vector<BandRead> Read(const std::vector<Texture::Rows>& bands) {
+  std::vector<BandRead> read;
+  for (const Texture::Rows& band : bands) {
+    BandRead& each = read.emplace_back(band.top, band.left, band.width, band.height);
+    for (int row = 0; row < band.height; ++row)
+      each.colors.insert(each.colors.end(), band.Row(row).begin(), band.Row(row).end());
+  }
+  return read;
+}
+
 TEST(GlyphSheetTest, PicturesFilledOutOfTurnOnOtherThreadsReadAsIfAddedInTurn) {
   constexpr int kSide = 1024;
   std::vector<Pixels> pictures;
@@ -86,12 +107,46 @@ TEST(GlyphSheetTest, PicturesFilledOutOfTurnOnOtherThreadsReadAsIfAddedInTurn) {
   EXPECT_EQ(outOfTurn->ReadPixels().colors, expected);
   EXPECT_EQ(inTurn->ReadPixels().colors, expected);
   for (const int revision : {0, 20, 59}) {
-    const auto fromInTurn = inTurn->ReadRowsChangedSince(revision);
-    const auto fromOutOfTurn = outOfTurn->ReadRowsChangedSince(revision);
-    ASSERT_TRUE(fromInTurn && fromOutOfTurn);
-    EXPECT_EQ(fromOutOfTurn->pixels.colors, fromInTurn->pixels.colors);
-    EXPECT_EQ(std::pair(fromOutOfTurn->top, fromOutOfTurn->left), std::pair(fromInTurn->top, fromInTurn->left));
+    const std::vector<BandRead> fromInTurn = Read(inTurn->ReadRowsChangedSince(revision));
+    ASSERT_FALSE(fromInTurn.empty());
+    EXPECT_EQ(Read(outOfTurn->ReadRowsChangedSince(revision)), fromInTurn);
   }
+}
+
+TEST(GlyphSheetTest, BandsReadStayAsTheyWereWhileLaterLettersComeAndAfterTheSheetGoes) {
+  Ref<GlyphSheet> sheet = New<GlyphSheet>();
+  const auto add = [&](int width, int height, std::uint8_t shade) {
+    return sheet->Add({width, height, std::vector(std::size_t(width * height), Color{shade, 0, 0, 255})});
+  };
+  add(300, 20, 1);
+  add(500, 30, 2);
+  const int revision = sheet->Revision();
+  add(200, 25, 3);
+  add(400, 10, 4);  // A row of its own.
+  add(100, 12, 5);
+  const std::vector<Texture::Rows> bands = sheet->ReadRowsChangedSince(revision);
+  const std::vector<BandRead> read = Read(bands);
+  // The rest of the first row, as it reached down when read, and of the second the columns taken.
+  ASSERT_EQ(read.size(), 2u);
+  EXPECT_EQ(std::tuple(read[0].top, read[0].left, read[0].width, read[0].height), std::tuple(0, 0, 1024, 30));
+  EXPECT_EQ(std::tuple(read[1].top, read[1].left, read[1].width, read[1].height), std::tuple(30, 0, 500, 12));
+  EXPECT_EQ(read[0].colors[800], (Color{3, 0, 0, 255}));
+  EXPECT_EQ(read[0].colors[26 * 1024 + 900], (Color{0, 0, 0, 0}));
+  EXPECT_EQ(read[1].colors[11 * 500 + 450], (Color{5, 0, 0, 255}));
+  EXPECT_EQ(read[1].colors[11 * 500 + 350], (Color{0, 0, 0, 0}));
+
+  // Letters beside the last, taller than its row, and in rows below, each filled on another thread.
+  for (int each = 0; each < 40; ++each) {
+    const glm::ivec2 size(90 + each % 3 * 70, 14 + each % 5 * 9);
+    const glm::ivec2 corner = sheet->Take(size).value();
+    std::jthread([&, size, corner] {
+      sheet->Fill(corner, {size.x, size.y, std::vector(std::size_t(size.x * size.y), Color{9, 9, 9, 255})});
+    });
+  }
+  sheet->ReadPixels();
+  EXPECT_EQ(Read(bands), read);
+  sheet = nullptr;
+  EXPECT_EQ(Read(bands), read);
 }
 
 class LabelTest : public CanvasTest {

@@ -365,19 +365,22 @@ TEST_F(RendererTest, LettersAddedToAShownSheetAppearWhereTheyWerePut) {
 
   // The second goes beside the first, and only its columns are read again; the third fills a row of its own.
   add(4, kGreen);
-  const std::optional<Texture::Rows> beside = shown.sheet->ReadRowsChangedSince(1);
-  ASSERT_TRUE(beside);
-  EXPECT_EQ(std::tuple(beside->left, beside->top, beside->pixels.width, beside->pixels.height), std::tuple(4, 0, 4, 4));
-  EXPECT_EQ(beside->pixels.colors, std::vector(16, kGreen));
+  const std::vector<Texture::Rows> beside = shown.sheet->ReadRowsChangedSince(1);
+  ASSERT_EQ(beside.size(), 1u);
+  EXPECT_EQ(std::tuple(beside[0].left, beside[0].top, beside[0].width, beside[0].height), std::tuple(4, 0, 4, 4));
+  for (int row = 0; row < 4; ++row) EXPECT_THAT(beside[0].Row(row), testing::Each(kGreen));
   add(1024, kWhite);
   EXPECT_THAT(At(-30), Shows(kRed));
   EXPECT_THAT(At(0), Shows(kGreen));
   EXPECT_THAT(At(30), Shows(kWhite));
-  EXPECT_EQ(shown.sheet->ReadRowsChangedSince(1)->top, 0);
-  EXPECT_EQ(shown.sheet->ReadRowsChangedSince(1)->pixels.width, 1024);
-  EXPECT_EQ(shown.sheet->ReadRowsChangedSince(2)->top, 4);
-  EXPECT_EQ(shown.sheet->ReadRowsChangedSince(2)->pixels.height, 4);
-  EXPECT_FALSE(shown.sheet->ReadRowsChangedSince(3));
+  const std::vector<Texture::Rows> both = shown.sheet->ReadRowsChangedSince(1);
+  ASSERT_EQ(both.size(), 2u);
+  EXPECT_EQ(std::tuple(both[0].top, both[0].width, both[0].height), std::tuple(0, 1024, 4));
+  EXPECT_EQ(std::tuple(both[1].top, both[1].width, both[1].height), std::tuple(4, 1024, 4));
+  const std::vector<Texture::Rows> last = shown.sheet->ReadRowsChangedSince(2);
+  ASSERT_EQ(last.size(), 1u);
+  EXPECT_EQ(std::tuple(last[0].top, last[0].height), std::tuple(4, 4));
+  EXPECT_TRUE(shown.sheet->ReadRowsChangedSince(3).empty());
 }
 
 TEST_F(RendererTest, APictureDrawnSmallKeepsOnlyTheLevelsItIsReadFromAndShowsTheSame) {

@@ -1,7 +1,9 @@
 // What triangles are painted with.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -35,17 +37,28 @@ class Texture : public Shared {
   virtual void ReadBands(Bands& bands) const;
   /// Whether it may be drawn much smaller than it is.
   virtual bool NeedsMipmaps() const { return true; }
+  /// Whether its pixels change from one frame to another, as a sheet of letters' do while texts come: where it is
+  /// opaque, which would hide what lies beneath it, is then not worked out, as it would not hold for long.
+  virtual bool ChangesOften() const { return false; }
   /// The size of the picture in pixels, where it is known without reading it; otherwise nothing.
   virtual Vec2 SizeBeforeReading() const { return Vec2(0); }
-  /// A band of rows of the picture, from row `top` down and column `left` on.
+  /// A band of the picture, `width` columns from column `left` on and `height` rows from row `top` down, read where the
+  /// texture keeps it, which `held` keeps for as long as the band is held: each row begins `stride` colours after the
+  /// one above it, the first at `first`. What a band shows never changes again, so it may be read on any thread.
   struct Rows {
     int top = 0;
-    Pixels pixels;
     int left = 0;
+    int width = 0;
+    int height = 0;
+    int stride = 0;
+    const Color* first = nullptr;
+    std::shared_ptr<const void> held;
+
+    std::span<const Color> Row(int row) const { return {first + std::ptrdiff_t(row) * stride, std::size_t(width)}; }
   };
-  /// The rows that changed after a revision, when the texture keeps track of them and its size stayed the same.
+  /// The bands that changed after a revision, when the texture keeps track of them and its size stayed the same.
   /// Without mipmaps the renderer then takes only those; with none it reads all the pixels again.
-  virtual std::optional<Rows> ReadRowsChangedSince(int /*revision*/) const { return std::nullopt; }
+  virtual std::vector<Rows> ReadRowsChangedSince(int /*revision*/) const { return {}; }
   /// The part of it, in texture coordinates, outside which it is known to be clear.
   virtual Rect PaintedPart() const { return kWholeTexture; }
   /// The same in finer parts, for when it is drawn large: they do not overlap, and neighbours share their edges

@@ -48,6 +48,18 @@ void Fill(GLenum buffer, const std::vector<T>& data) {
   glBufferData(buffer, data.size() * sizeof(T), data.data(), GL_STREAM_DRAW);
 }
 
+/// Copies `from` into `to`, which grows by half again where it must grow: the menus that are built under the splash
+/// make the list a little longer in each of its frames, and a copy of just that length was new memory to fill each
+/// time.
+template <class T>
+void CopyInto(std::vector<T>& to, const std::vector<T>& from) {
+  if (to.capacity() < from.size()) {
+    to.clear();
+    to.reserve(from.size() + from.size() / 2);
+  }
+  to.assign(from.begin(), from.end());
+}
+
 /// The corner and size of the scissor box of a clip of clip space, in the framebuffer.
 std::pair<glm::ivec2, glm::ivec2> ScissorBoxOf(const Rect& clip, const Rect& area) {
   const auto toPixels = [&](Vec2 point) { return glm::ivec2(glm::round(area.Center() + point * area.Size() / 2.f)); };
@@ -237,9 +249,9 @@ struct Renderer::State {
     const Camera* const camera = Camera::Main();
     picture.background = camera ? std::optional(camera->Background()) : std::nullopt;
     picture.list.pictureSize = list.pictureSize;
-    picture.list.vertices.assign(list.vertices.begin(), list.vertices.end());
-    picture.list.indices.assign(list.indices.begin(), list.indices.end());
-    picture.list.batches.assign(list.batches.begin(), list.batches.end());
+    CopyInto(picture.list.vertices, list.vertices);
+    CopyInto(picture.list.indices, list.indices);
+    CopyInto(picture.list.batches, list.batches);
     picture.firstSeen = firstSeen;
     // The map's nodes are used again, as making and freeing one for each texture of each picture cost more than
     // finding them, and so are their textures as found for the picture before where they are the same.

@@ -20,7 +20,9 @@ namespace {
 TextureStore::Decoding Leveled(const Texture* texture, Pixels picture, TextureStore::Held held) {
   TextureStore::Decoding decoding;
   decoding.levels.push_back(std::move(picture));
-  decoding.opacity = Opacity(decoding.levels[0]);
+  // As the store forgets it at the next change anyway: a sheet of letters is read on the main thread as the first
+  // picture is prepared, and finding the opaque parts of its four megabytes was most of that frame.
+  if (!texture->ChangesOften()) decoding.opacity = Opacity(decoding.levels[0]);
   if (!texture->NeedsMipmaps()) return decoding;
   decoding.levels = MakeMipmaps(std::move(decoding.levels[0]));
   held.unused = std::min(held.unused, decoding.levels.size() - 1);

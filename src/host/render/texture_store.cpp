@@ -39,8 +39,8 @@ constexpr float kMostMagnified = 1.4f;
 /// A texture that a preload asked for in so many pictures is not set aside, as a screen that is coming asked for it.
 constexpr int kAskedLatelyPictures = 600;
 
-bool AllOpaque(const Pixels& pixels) {
-  return std::ranges::all_of(pixels.colors, [](Color color) { return color.a == 255; });
+bool AllOpaque(std::span<const Color> colors) {
+  return std::ranges::all_of(colors, [](Color color) { return color.a == 255; });
 }
 
 /// What a picture of `size` takes with the levels that `held` keeps.
@@ -55,21 +55,30 @@ std::size_t HeldBytes(Vec2 size, TextureStore::Held held) {
 
 bool TextureStore::TakeChangedRows(const Texture& texture, Entry& entry) {
   if (texture.NeedsMipmaps()) return false;
-  std::optional<Texture::Rows> read = texture.ReadRowsChangedSince(entry.revision);
-  if (!read) return false;
-  // Read here, as the sheet may change again before the picture is drawn.
-  const auto rows = std::make_shared<const Texture::Rows>(std::move(*read));
-  uploads.emplace_back([texture = entry.texture, rows] {
-    texture->Bind();
-    glTexSubImage2D(GL_TEXTURE_2D, 0, rows->left, rows->top, rows->pixels.width, rows->pixels.height, GL_RGBA,
-                    GL_UNSIGNED_BYTE, rows->pixels.colors.data());
-  });
-  entry.revision = texture.Revision();
+  std::vector<Texture::Rows> bands = texture.ReadRowsChangedSince(entry.revision);
+  if (bands.empty()) return false;
   // What the new rows hide is not worth finding out for a picture that changes.
-  if (!entry.whole || !AllOpaque(rows->pixels)) {
+  const auto opaque = [](const Texture::Rows& band) {
+    for (int row = 0; row < band.height; ++row) {
+      if (!AllOpaque(band.Row(row))) return false;
+    }
+    return true;
+  };
+  if (!entry.whole || !std::ranges::all_of(bands, opaque)) {
     entry.opacity = std::make_shared<const Opacity>();
     entry.whole = false;
   }
+  // The bands are read where the texture keeps them, which they hold, as they never change again.
+  uploads.emplace_back([texture = entry.texture, bands = std::move(bands)] {
+    texture->Bind();
+    for (const Texture::Rows& band : bands) {
+      glPixelStorei(GL_UNPACK_ROW_LENGTH, band.stride);
+      glTexSubImage2D(GL_TEXTURE_2D, 0, band.left, band.top, band.width, band.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                      band.first);
+    }
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  });
+  entry.revision = texture.Revision();
   return true;
 }
 
@@ -77,6 +86,10 @@ TextureStore::TextureStore() {
   // Pictures are large and live from one screen to the next. Left to itself the allocator soon keeps such blocks
   // among its own once they are freed, where they stay, partly reused, long after the pictures are gone.
   mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
+  // Each asks the system how many cores it has, which reads one of its files: here, as the renderer is made ahead of
+  // the first frame, rather than in the first picture, which starts the first preloads.
+  Cores();
+  Readers();
 }
 
 // The readings on their way, which read the pictures that the preloads hold and some the room maker, end or are

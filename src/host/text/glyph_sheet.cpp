@@ -41,10 +41,19 @@ Rect GlyphSheet::CoordinatesOf(glm::ivec2 corner, glm::ivec2 size) {
 
 void GlyphSheet::Fill(glm::ivec2 corner, const Pixels& picture) {
   MakePixels();
+  // The first reading cannot take it while this place is still to be filled.
+  Pixels* first = nullptr;
+  {
+    const std::lock_guard lock(mutex);
+    if (firstReading) first = &*firstReading;
+  }
   // Places never overlap, so pictures filled side by side write apart.
-  for (int row = 0; row < picture.height; ++row) {
-    std::copy_n(picture.colors.begin() + row * picture.width, picture.width,
-                pixels.colors.begin() + (corner.y + row) * kSide + corner.x);
+  for (Pixels* const into : {&*pixels, first}) {
+    if (!into) continue;
+    for (int row = 0; row < picture.height; ++row) {
+      std::copy_n(picture.colors.begin() + row * picture.width, picture.width,
+                  into->colors.begin() + (corner.y + row) * kSide + corner.x);
+    }
   }
   const std::lock_guard lock(mutex);
   if (--unfilled == 0) filled.notify_all();
@@ -52,8 +61,8 @@ void GlyphSheet::Fill(glm::ivec2 corner, const Pixels& picture) {
 
 void GlyphSheet::MakePixels() const {
   std::call_once(made, [&] {
-    pixels = {kSide, kSide, std::vector(kSide * kSide, Color{0, 0, 0, 0})};
-    firstReading = pixels;
+    pixels = std::make_shared<Pixels>(kSide, kSide, std::vector(kSide * kSide, Color{0, 0, 0, 0}));
+    firstReading = *pixels;
   });
 }
 
@@ -65,35 +74,34 @@ void GlyphSheet::WaitForFills() const {
 }
 
 Pixels GlyphSheet::ReadPixels() const {
-  WaitForFills();
-  const std::lock_guard lock(mutex);
-  if (!firstReading) return pixels;
-  // Letters fill it from the top, so all below the last row is still as it was made.
-  Pixels read = *std::exchange(firstReading, std::nullopt);
-  const std::size_t filled = std::size_t(next.y + rowHeight) * kSide;
-  std::copy_n(pixels.colors.begin(), filled, read.colors.begin());
-  return read;
+  MakePixels();
+  std::unique_lock lock(mutex);
+  filled.wait(lock, [&] { return unfilled == 0; });
+  if (!firstReading) return *pixels;
+  return *std::exchange(firstReading, std::nullopt);
 }
 
-std::optional<Texture::Rows> GlyphSheet::ReadRowsChangedSince(int revision) const {
-  if (revision < 0 || revision >= Revision()) return std::nullopt;
+std::vector<Texture::Rows> GlyphSheet::ReadRowsChangedSince(int revision) const {
+  if (revision < 0 || revision >= Revision()) return {};
   WaitForFills();
   const glm::ivec2 first = changedAt[revision + 1];
   const int bottom = next.y + rowHeight;
+  // Read in place rather than copied, as a band of whole rows is hundreds of kilobytes of new memory for the main
+  // thread to fill. Letters still to come go right of `next` in the last row or below it, so neither band is written
+  // again; the store hands them to the thread that uploads them as they are.
+  const auto band = [&](int top, int left, int right, int below) {
+    return Rows{.top = top,
+                .left = left,
+                .width = right - left,
+                .height = below - top,
+                .stride = kSide,
+                .first = pixels->colors.data() + std::ptrdiff_t(top) * kSide + left,
+                .held = pixels};
+  };
   // Most often only letters put in the last row since: then only the columns that they took are read, as a whole
-  // width of rows is many times as much to copy and upload for a letter or two.
-  const int left = first.y == next.y ? first.x : 0;
-  const int right = first.y == next.y ? next.x : kSide;
-  Rows rows{first.y, {right - left, bottom - first.y, {}}, left};
-  // Made first and copied into row by row, which copies whole rows at once: inserting them, which the vector does a
-  // colour at a time, cost more.
-  rows.pixels.colors.resize(std::size_t(rows.pixels.width) * std::size_t(rows.pixels.height));
-  auto to = rows.pixels.colors.begin();
-  for (int row = first.y; row < bottom; ++row, to += rows.pixels.width) {
-    const auto from = pixels.colors.begin() + row * kSide;
-    std::copy(from + left, from + right, to);
-  }
-  return rows;
+  // width of rows is many times as much to upload for a letter or two.
+  if (first.y == next.y) return {band(first.y, first.x, next.x, bottom)};
+  return {band(first.y, 0, kSide, next.y), band(next.y, 0, next.x, bottom)};
 }
 
 }  // namespace host

@@ -3,6 +3,7 @@
 
 #include <condition_variable>
 #include <glm/vec2.hpp>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -31,8 +32,10 @@ class GlyphSheet final : public Texture {
 
   Pixels ReadPixels() const override;
   bool NeedsMipmaps() const override { return false; }
-  /// New letters come often, and each touches only the row it is put in.
-  std::optional<Rows> ReadRowsChangedSince(int revision) const override;
+  bool ChangesOften() const override { return true; }
+  /// New letters come often, and each touches only the row it is put in. The bands are read in place: the rows above
+  /// the last and, of the last, the columns left of where the next letter goes, which no later letter writes.
+  std::vector<Rows> ReadRowsChangedSince(int revision) const override;
 
  private:
   /// Until all places taken are filled; the pixels are made with the first picture, off the main thread where it is
@@ -41,9 +44,10 @@ class GlyphSheet final : public Texture {
   void MakePixels() const;
 
   mutable std::once_flag made;
-  mutable Pixels pixels;
-  /// A clear copy made with them, for the first reading to fill in, as copying the whole sheet on the thread that reads
-  /// it is several milliseconds of new memory.
+  /// Shared with the bands read from it, which a thread may still read once the sheet is gone.
+  mutable std::shared_ptr<Pixels> pixels;
+  /// A copy made with them, into which letters are filled too until the first reading takes it whole, as copying the
+  /// sheet on the thread that reads it was several milliseconds of new memory, and its filled rows still a tenth.
   mutable std::optional<Pixels> firstReading;
   mutable std::mutex mutex;
   mutable std::condition_variable filled;
