@@ -1,3 +1,9 @@
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include "domain/constants/animation_names.h"
 #include "framework/effects/spine_animator.h"
 #include "framework/effects/spine_customization.h"
@@ -105,6 +111,47 @@ TEST_F(Skeletons, AnItemWornAgainShowsItsPartsAfterAnyChangeBetween) {
   EXPECT_EQ(PictureOf("Belt"), black);
   look->SetBelt("belt_white").Reload();
   EXPECT_EQ(PictureOf("Belt"), white);
+}
+
+// A fighter added after the first wears the default look at once, though its parts are written only once it is
+// dressed: whatever dresses it then, it shows the default's other parts as the first fighter does.
+TEST_F(Skeletons, ALaterFighterWearsTheDefaultAndKeepsItsOtherPartsWhenDressed) {
+  const auto pictureOf = [&](const MSpineSkeleton& who, const char* slot) {
+    const auto* attachment = who.GetPlayer().GetSkeleton().AttachmentOf(data->SlotIndex(slot));
+    return attachment ? attachment->image : std::string("none");
+  };
+  const auto another = [&] {
+    return MFactory::CreateMSpineSk(nullptr, data, kIdle, "Karateka_Heavy_Master", true, "another", 0, 0, 12);
+  };
+  const Ref<MSpineCustomization> first = fighter->AddCustomSkin();
+  const std::string head = PictureOf("Head");
+  const std::string whiteBelt = PictureOf("Belt");
+  first->SetBelt("belt_black").Reload();
+  const std::string blackBelt = PictureOf("Belt");
+  ASSERT_NE(blackBelt, whiteBelt);
+
+  const std::vector<std::pair<const char*, std::function<void(MSpineCustomization&)>>> dressings = {
+      {"left alone", [](MSpineCustomization&) {}},
+      {"reloaded", [](MSpineCustomization& look) { look.Reload(); }},
+      {"a kind", [](MSpineCustomization& look) { look.SetBelt("belt_black").Reload(); }},
+      {"a part",
+       [](MSpineCustomization& look) {
+         look.ChangeItem(MSpineCustomization::SlotID::BELT, "belt_black/Belt/Belt", "Belt", "Belt");
+         look.Reload();
+       }},
+  };
+  for (const auto& [how, dress] : dressings) {
+    SCOPED_TRACE(how);
+    const Ref<MSpineSkeleton> later = another();
+    const Ref<MSpineCustomization> look = later->AddCustomSkin();
+    EXPECT_EQ(pictureOf(*later, "Head"), head);
+    EXPECT_EQ(pictureOf(*later, "Belt"), whiteBelt);
+    dress(*look);
+    EXPECT_EQ(pictureOf(*later, "Head"), head);
+    EXPECT_EQ(pictureOf(*later, "Neck"), pictureOf(*fighter, "Neck"));
+    EXPECT_EQ(pictureOf(*later, "Torso"), pictureOf(*fighter, "Torso"));
+    EXPECT_EQ(pictureOf(*later, "Belt"), std::string_view(how).starts_with("a ") ? blackBelt : whiteBelt);
+  }
 }
 
 TEST_F(Skeletons, ThePreviewReturnsToIdlingAtNormalSpeed) {
