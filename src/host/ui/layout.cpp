@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <type_traits>
 #include <typeinfo>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "host/core/log.h"
 #include "host/scene/node.h"
@@ -107,11 +109,23 @@ void MarkInvalid(Node& node) {
 
 void UpdateLayouts() {
   std::vector<Node*> roots;
+  // A screen that is being built marks hundreds of nodes, mostly siblings and their parents: a node whose way up was
+  // followed already leads to a root already found, and a parent is asked once whether its group is in force.
+  std::unordered_set<const Node*> followed;
+  std::unordered_map<const Node*, bool> arranges;
+  const auto placedByParent = [&arranges](const Node& node) {
+    const Node* parent = node.Parent();
+    if (!parent) return false;
+    const auto [entry, isNew] = arranges.try_emplace(parent, false);
+    if (isNew) entry->second = Running<LayoutGroup>(*parent) != nullptr;
+    return entry->second && IsPlacedInGroup(node);
+  };
   for (const Handle<Node>& invalid : std::exchange(invalidNodes, {})) {
     Node* root = invalid.Get();
     if (!root || !root->IsActiveInHierarchy()) continue;
-    while (IsPlacedByParent(*root)) root = root->Parent();
-    if (std::ranges::find(roots, root) == roots.end()) roots.push_back(root);
+    bool known = false;
+    while (!(known = !followed.insert(root).second) && placedByParent(*root)) root = root->Parent();
+    if (!known) roots.push_back(root);
   }
 
   layingOut = true;
