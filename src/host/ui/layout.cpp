@@ -63,11 +63,44 @@ T* First(const Node& node) {
   return nullptr;
 }
 
-/// Whether a child of a node whose layout group is in force is placed by that group.
-bool IsPlacedInGroup(const Node& child) {
-  const auto* element = Running<LayoutElement>(child);
-  return child.IsActive() && First<RectTransform>(child) && !(element && element->IsIgnored());
+/// What a layout reads of a node's components, found in one pass over them: the first of each kind, and of those
+/// that may be switched off, the first in force, as `First` and `Running` find them.
+struct Parts {
+  RectTransform* rectangle = nullptr;
+  const LayoutElement* element = nullptr;
+  LayoutGroup* group = nullptr;
+  const ParentFitter* parentFitter = nullptr;
+  bool sizeFitter = false;
+};
+
+Parts PartsOf(const Node& node) {
+  Parts parts;
+  for (const Ref<Component>& component : node.Components()) {
+    Component* const each = &*component;
+    // The final kinds are known by their exact types, one look at each component for all of them.
+    const std::type_info& type = typeid(*each);
+    if (type == typeid(RectTransform)) {
+      if (!parts.rectangle) parts.rectangle = static_cast<RectTransform*>(each);
+    } else if (type == typeid(LayoutElement)) {
+      if (!parts.element && each->IsActiveAndEnabled()) parts.element = static_cast<const LayoutElement*>(each);
+    } else if (type == typeid(ParentFitter)) {
+      if (!parts.parentFitter && each->IsActiveAndEnabled())
+        parts.parentFitter = static_cast<const ParentFitter*>(each);
+    } else if (type == typeid(SizeFitter)) {
+      parts.sizeFitter = parts.sizeFitter || each->IsActiveAndEnabled();
+    } else if (!parts.group && IsA<LayoutGroup>(*each) && each->IsActiveAndEnabled()) {
+      parts.group = static_cast<LayoutGroup*>(each);
+    }
+  }
+  return parts;
 }
+
+/// Whether a child with these parts, of a node whose layout group is in force, is placed by that group.
+bool IsPlacedInGroup(const Node& child, const Parts& parts) {
+  return child.IsActive() && parts.rectangle && !(parts.element && parts.element->IsIgnored());
+}
+
+bool IsPlacedInGroup(const Node& child) { return IsPlacedInGroup(child, PartsOf(child)); }
 
 bool IsPlacedByParent(const Node& node) {
   return node.Parent() && Running<LayoutGroup>(*node.Parent()) && IsPlacedInGroup(node);
@@ -80,23 +113,23 @@ void SetLength(RectTransform& rectangle, Axis axis, float length) {
 }
 
 /// `placedByParent` is what `IsPlacedByParent` gives for the node, which its parent's layout has just found.
-void Fit(const Node& node, Axis axis, bool placedByParent) {
-  auto* rectangle = First<RectTransform>(node);
+void Fit(const Node& node, const Parts& parts, Axis axis, bool placedByParent) {
+  RectTransform* const rectangle = parts.rectangle;
   if (!rectangle || placedByParent) return;
-  const auto* fitter = Running<ParentFitter>(node);
   const auto* outer = node.Parent() ? First<RectTransform>(*node.Parent()) : nullptr;
-  if (fitter && outer) fitter->Fit(*outer, *rectangle);
-  if (axis == Axis::Vertical && Running<SizeFitter>(node)) SetLength(*rectangle, axis, NeededLengthOf(node, axis));
+  if (parts.parentFitter && outer) parts.parentFitter->Fit(*outer, *rectangle);
+  if (axis == Axis::Vertical && parts.sizeFitter) SetLength(*rectangle, axis, NeededLengthOf(node, axis));
 }
 
-/// Goes down only as far as sizes depend on each other.
-void LayOut(const Node& node, Axis axis, bool placedByParent) {
-  Fit(node, axis, placedByParent);
-  auto* group = Running<LayoutGroup>(node);
+/// Goes down only as far as sizes depend on each other. `parts` are the node's.
+void LayOut(const Node& node, const Parts& parts, Axis axis, bool placedByParent) {
+  Fit(node, parts, axis, placedByParent);
+  LayoutGroup* const group = parts.group;
   if (group) group->Arrange(axis);
   for (const Ref<Node>& child : node.Children()) {
-    const bool placed = group && IsPlacedInGroup(*child);
-    if (placed || Running<ParentFitter>(*child)) LayOut(*child, axis, placed);
+    const Parts childParts = PartsOf(*child);
+    const bool placed = group && IsPlacedInGroup(*child, childParts);
+    if (placed || childParts.parentFitter) LayOut(*child, childParts, axis, placed);
   }
 }
 
@@ -131,8 +164,8 @@ void UpdateLayouts() {
   layingOut = true;
   for (const Node* root : roots) {
     Guarded("Layout", [&] {
-      LayOut(*root, Axis::Horizontal, IsPlacedByParent(*root));
-      LayOut(*root, Axis::Vertical, IsPlacedByParent(*root));
+      LayOut(*root, PartsOf(*root), Axis::Horizontal, IsPlacedByParent(*root));
+      LayOut(*root, PartsOf(*root), Axis::Vertical, IsPlacedByParent(*root));
     });
   }
   layingOut = false;
@@ -147,8 +180,9 @@ void InvalidateLayout(Node& node) {
 }
 
 float NeededLengthOf(const Node& node, Axis axis) {
-  const auto* element = Running<LayoutElement>(node);
-  const auto* group = Running<LayoutGroup>(node);
+  const Parts parts = PartsOf(node);
+  const LayoutElement* const element = parts.element;
+  const LayoutGroup* const group = parts.group;
   return std::max({0.f, element ? element->MinSize()[Index(axis)] : 0, group ? group->NeededLength(axis) : 0});
 }
 
@@ -164,10 +198,11 @@ void LayoutGroup::OnCreate() { GetNode().GetOrAdd<RectTransform>(); }
 
 std::vector<RectTransform*> LayoutGroup::Items() const {
   std::vector<RectTransform*> items;
-  // Children are placed only while a group of this node is in force.
-  if (!Running<LayoutGroup>(GetNode())) return items;
+  // Children are placed only while a group of this node is in force, as this one mostly is.
+  if (!IsActiveAndEnabled() && !Running<LayoutGroup>(GetNode())) return items;
   for (const Ref<Node>& child : GetNode().Children()) {
-    if (IsPlacedInGroup(*child)) items.push_back(First<RectTransform>(*child));
+    const Parts parts = PartsOf(*child);
+    if (IsPlacedInGroup(*child, parts)) items.push_back(parts.rectangle);
   }
   return items;
 }
