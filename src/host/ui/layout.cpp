@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <type_traits>
 #include <typeinfo>
-#include <unordered_map>
-#include <unordered_set>
 
 #include "host/core/log.h"
 #include "host/scene/node.h"
@@ -133,6 +132,44 @@ void LayOut(const Node& node, const Parts& parts, Axis axis, bool placedByParent
   }
 }
 
+/// Nodes met in one pass, in a table of their addresses, as a pass may meet hundreds and allocating one entry each
+/// cost more than the rest of the pass.
+class NodeSet {
+ public:
+  explicit NodeSet(std::size_t expected) : places(std::bit_ceil(2 * expected + 2), nullptr) {}
+
+  /// Gives whether it was not there yet.
+  bool Insert(const Node* node) {
+    if (2 * (count + 1) > places.size()) Grow();
+    if (!Place(places, node)) return false;
+    ++count;
+    return true;
+  }
+
+ private:
+  static bool Place(std::vector<const Node*>& table, const Node* node) {
+    const std::size_t mask = table.size() - 1;
+    for (std::size_t at = (std::uintptr_t(node) >> 4) * 0x9E3779B97F4A7C15u >> 32 & mask;; at = (at + 1) & mask) {
+      if (table[at] == node) return false;
+      if (!table[at]) {
+        table[at] = node;
+        return true;
+      }
+    }
+  }
+
+  void Grow() {
+    std::vector<const Node*> larger(2 * places.size(), nullptr);
+    for (const Node* node : places) {
+      if (node) Place(larger, node);
+    }
+    places = std::move(larger);
+  }
+
+  std::vector<const Node*> places;
+  std::size_t count = 0;
+};
+
 /// Once is enough for a node that several of its changes, or several of its children's, marked in a row.
 void MarkInvalid(Node& node) {
   if (invalidNodes.empty() || invalidNodes.back().Get() != &node) invalidNodes.emplace_back(node);
@@ -142,22 +179,25 @@ void MarkInvalid(Node& node) {
 
 void UpdateLayouts() {
   std::vector<Node*> roots;
-  // A screen that is being built marks hundreds of nodes, mostly siblings and their parents: a node whose way up was
-  // followed already leads to a root already found, and a parent is asked once whether its group is in force.
-  std::unordered_set<const Node*> followed;
-  std::unordered_map<const Node*, bool> arranges;
-  const auto placedByParent = [&arranges](const Node& node) {
+  // A screen that is being built marks hundreds of nodes, mostly siblings and their parents, one after the other: a
+  // node whose way up was followed already leads to a root already found, and siblings share their parent's answer.
+  NodeSet followed(invalidNodes.size());
+  const Node* lastParent = nullptr;
+  bool lastParentArranges = false;
+  const auto placedByParent = [&](const Node& node) {
     const Node* parent = node.Parent();
     if (!parent) return false;
-    const auto [entry, isNew] = arranges.try_emplace(parent, false);
-    if (isNew) entry->second = Running<LayoutGroup>(*parent) != nullptr;
-    return entry->second && IsPlacedInGroup(node);
+    if (parent != lastParent) {
+      lastParent = parent;
+      lastParentArranges = Running<LayoutGroup>(*parent) != nullptr;
+    }
+    return lastParentArranges && IsPlacedInGroup(node);
   };
   for (const Handle<Node>& invalid : std::exchange(invalidNodes, {})) {
     Node* root = invalid.Get();
     if (!root || !root->IsActiveInHierarchy()) continue;
     bool known = false;
-    while (!(known = !followed.insert(root).second) && placedByParent(*root)) root = root->Parent();
+    while (!(known = !followed.Insert(root)) && placedByParent(*root)) root = root->Parent();
     if (!known) roots.push_back(root);
   }
 
