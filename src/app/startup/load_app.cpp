@@ -35,6 +35,7 @@
 #include "shop/model/shop.h"
 #include "shop/shop_scene.h"
 #include "shop/views/dummy_special_offer.h"
+#include "shop/views/page/shop_page.h"
 #include "social/notices/load_notices.h"
 #include "tutorial/guide/sequence.h"
 
@@ -225,7 +226,12 @@ Routine EVENT_LOAD_APP::iLoadAppLoadingScreen() {
   });
 
   mainPage.Add("the dojo's pictures", [] { return AskingFor(kDojoPictures); });
-  mainPage.Add("the shop's pictures", [] { return AskingFor(kShopPictures); });
+  mainPage.Add("the shop's pictures", [] {
+    return std::vector<BuildSteps::Step>{[] {
+      for (const char* picture : kShopPictures) MSpriteCache::Get(picture);
+      PShopNew::AskForCardPicturesAhead();
+    }};
+  });
 
   BuildSteps& otherScenes = others->steps;
   otherScenes.Add(
