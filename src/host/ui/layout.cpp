@@ -4,7 +4,6 @@
 #include <array>
 #include <bit>
 #include <cstdint>
-#include <type_traits>
 #include <typeinfo>
 
 #include "host/core/log.h"
@@ -21,8 +20,7 @@ bool layingOut = false;
 /// the class's identity, or a few places further on where classes share a place.
 template <class T>
 bool IsA(const Component& component) {
-  // A final class is known by its exact type, which is cheaper still.
-  if constexpr (std::is_final_v<T>) return typeid(component) == typeid(T);
+  // Not even a final class is known by comparing its identity with the component's, which may compare their names.
   constexpr std::size_t kPlaces = 256;
   struct Known {
     const std::type_info* type = nullptr;
@@ -72,23 +70,63 @@ struct Parts {
   bool sizeFitter = false;
 };
 
+/// The kinds of component that a layout reads.
+enum class Kind : std::uint8_t { Other, Rectangle, Element, ParentFitter, SizeFitter, Group };
+
+Kind Classify(const Component& component) {
+  if (dynamic_cast<const RectTransform*>(&component)) return Kind::Rectangle;
+  if (dynamic_cast<const LayoutElement*>(&component)) return Kind::Element;
+  if (dynamic_cast<const ParentFitter*>(&component)) return Kind::ParentFitter;
+  if (dynamic_cast<const SizeFitter*>(&component)) return Kind::SizeFitter;
+  if (dynamic_cast<const LayoutGroup*>(&component)) return Kind::Group;
+  return Kind::Other;
+}
+
+/// A component's kind, kept for each class as `IsA` keeps its answers: comparing the identities of two classes may
+/// compare their names, which cost more than all the rest of a layout.
+Kind KindOf(const Component& component) {
+  constexpr std::size_t kPlaces = 256;
+  struct Known {
+    const std::type_info* type = nullptr;
+    Kind kind = Kind::Other;
+  };
+  static std::array<Known, kPlaces> known;
+  const std::type_info* const type = &typeid(component);
+  const std::size_t first = std::size_t((std::uint64_t(std::uintptr_t(type)) * 0x9E3779B97F4A7C15u) >> 56);
+  for (std::size_t probe = 0; probe < kPlaces; ++probe) {
+    Known& place = known[(first + probe) % kPlaces];
+    if (place.type == type) return place.kind;
+    if (place.type) continue;
+    place = {type, Classify(component)};
+    return place.kind;
+  }
+  return Classify(component);
+}
+
 Parts PartsOf(const Node& node) {
   Parts parts;
   for (const Ref<Component>& component : node.Components()) {
     Component* const each = &*component;
-    // The final kinds are known by their exact types, one look at each component for all of them.
-    const std::type_info& type = typeid(*each);
-    if (type == typeid(RectTransform)) {
-      if (!parts.rectangle) parts.rectangle = static_cast<RectTransform*>(each);
-    } else if (type == typeid(LayoutElement)) {
-      if (!parts.element && each->IsActiveAndEnabled()) parts.element = static_cast<const LayoutElement*>(each);
-    } else if (type == typeid(ParentFitter)) {
-      if (!parts.parentFitter && each->IsActiveAndEnabled())
-        parts.parentFitter = static_cast<const ParentFitter*>(each);
-    } else if (type == typeid(SizeFitter)) {
-      parts.sizeFitter = parts.sizeFitter || each->IsActiveAndEnabled();
-    } else if (!parts.group && IsA<LayoutGroup>(*each) && each->IsActiveAndEnabled()) {
-      parts.group = static_cast<LayoutGroup*>(each);
+    switch (KindOf(*each)) {
+      case Kind::Rectangle:
+        if (!parts.rectangle) parts.rectangle = static_cast<RectTransform*>(each);
+        break;
+      case Kind::Element:
+        if (!parts.element && each->IsActiveAndEnabled()) parts.element = static_cast<const LayoutElement*>(each);
+        break;
+      case Kind::ParentFitter:
+        if (!parts.parentFitter && each->IsActiveAndEnabled()) {
+          parts.parentFitter = static_cast<const ParentFitter*>(each);
+        }
+        break;
+      case Kind::SizeFitter:
+        parts.sizeFitter = parts.sizeFitter || each->IsActiveAndEnabled();
+        break;
+      case Kind::Group:
+        if (!parts.group && each->IsActiveAndEnabled()) parts.group = static_cast<LayoutGroup*>(each);
+        break;
+      case Kind::Other:
+        break;
     }
   }
   return parts;
