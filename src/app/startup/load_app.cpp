@@ -91,7 +91,8 @@ constexpr std::array kDojoPictures{"Icon_Highlight",
                                    "Cards_Bar_Fill_Green",
                                    "Popup_Stone_Big_1",
                                    "Choose_Yellow_Button",
-                                   "Choose_Gray_Button"};
+                                   "Choose_Gray_Button",
+                                   "Ability_Ability_Block"};
 constexpr std::array kShopPictures{"Shop_Section",
                                    "Shop_Section_Items_Title",
                                    "Reward_Spark",
@@ -106,13 +107,6 @@ constexpr std::array kShopPictures{"Shop_Section",
                                    "Shop_Section_Code",
                                    "Text_Box",
                                    "X_Mark"};
-
-template <std::size_t kCount>
-std::vector<BuildSteps::Step> AskingFor(const std::array<const char*, kCount>& pictures) {
-  return {[&pictures] {
-    for (const char* picture : pictures) MSpriteCache::Get(picture);
-  }};
-}
 
 /// Has the pictures of the scenes that are built at 95 % decoded ahead. They would otherwise all be taken in with the
 /// first frame that shows them: the pages beside the main one as the camera glides there, the versus screen as it
@@ -225,7 +219,12 @@ Routine EVENT_LOAD_APP::iLoadAppLoadingScreen() {
     }};
   });
 
-  mainPage.Add("the dojo's pictures", [] { return AskingFor(kDojoPictures); });
+  mainPage.Add("the dojo's pictures", [] {
+    return std::vector<BuildSteps::Step>{[] {
+      for (const char* picture : kDojoPictures) MSpriteCache::Get(picture);
+      SCustomization::AskForCardPicturesAhead();
+    }};
+  });
   mainPage.Add("the shop's pictures", [] {
     return std::vector<BuildSteps::Step>{[] {
       for (const char* picture : kShopPictures) MSpriteCache::Get(picture);
