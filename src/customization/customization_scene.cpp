@@ -23,7 +23,9 @@
 #include "host/scene/node.h"
 #include "host/ui/mask.h"
 #include "items/model/ability.h"
+#include "items/model/character.h"
 #include "items/model/my_abilities.h"
+#include "items/model/skin.h"
 #include "items/views/cust_stats.h"
 
 namespace {
@@ -129,6 +131,22 @@ Ref<Ability> SCustomization::FirstOwnedAbility() {
   // Not the first slot's first copy: an empty slot would leave nothing to draw.
   const auto copies = MDomainCache::myAbilities->getAllCopies();
   return copies.empty() ? nullptr : copies.front();
+}
+
+void SCustomization::AskForCardPicturesAhead() {
+  // Only read ahead: what is missing here is left to the cards, which report it as ever.
+  const auto ask = [](const Ref<Item>& item) {
+    if (item && !item->getIcon().empty()) MSpriteCache::Get(item->getIcon());
+  };
+  ask(FirstOwnedAbility());
+  if (!MDomainCache::player) return;
+  if (const Ref<Character>& character = MDomainCache::player->getCharacter()) {
+    for (const Ref<Skin>& piece :
+         {character->getKimono(), character->getGloves(), character->getFeet(), character->getEquipedBelt()}) {
+      ask(piece);
+    }
+  }
+  for (const Ref<Ability>& ability : MDomainCache::player->getAbilities()) ask(ability);
 }
 
 void SCustomization::BeforeHide() { GUI_FIGHTER->Hide(); }

@@ -34,6 +34,9 @@ class SCustomization final : public AMScene<SCustomization> {
   /// What the card options are bound to before any tap: the first copy in any slot, as a slot may be empty. None
   /// when there is no copy at all.
   static Ref<Ability> FirstOwnedAbility();
+  /// Has the sprite cache hold the pictures of the cards that the page's steps show of what the player wears and has
+  /// equipped, so that composing it need not look their files up.
+  static void AskForCardPicturesAhead();
 
   Ref<MCanvas> Deck;
   Ref<MImage> Background;

@@ -1,3 +1,9 @@
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include "domain/constants/animation_names.h"
 #include "framework/effects/spine_animator.h"
 #include "framework/effects/spine_customization.h"
@@ -17,8 +23,10 @@ class Skeletons : public FrameworkTest {
   static std::string Playing(const host::SkeletonPlayer& player) { return player.CurrentEntry().animation->name; }
   std::string Playing() const { return Playing(fighter->GetPlayer()); }
 
-  std::string PictureOf(const char* slot) const {
-    return fighter->GetPlayer().GetSkeleton().AttachmentOf(data->SlotIndex(slot))->image;
+  std::string PictureOf(const char* slot) const { return PictureOn(*fighter, slot); }
+  std::string PictureOn(const MSpineSkeleton& whose, const char* slot) const {
+    const auto* attachment = whose.GetPlayer().GetSkeleton().AttachmentOf(data->SlotIndex(slot));
+    return attachment ? attachment->image : std::string("none");
   }
 
   const Ref<host::SkeletonData> data = MSpineCache::Get("character/newHeavy");
@@ -112,24 +120,21 @@ TEST_F(Skeletons, AnItemWornAgainShowsItsPartsAfterAnyChangeBetween) {
 TEST_F(Skeletons, AChangeOfOneFightersLookReachesNoOtherWhoWoreIt) {
   const Ref<MSpineSkeleton> other =
       MFactory::CreateMSpineSk(nullptr, data, kIdle, "Karateka_Heavy_Master", true, "other", 0, 0, 12);
-  const auto pictureOf = [&](const MSpineSkeleton& whose, const char* slot) {
-    return whose.GetPlayer().GetSkeleton().AttachmentOf(data->SlotIndex(slot))->image;
-  };
   const Ref<MSpineCustomization> mine = fighter->AddCustomSkin();
   const Ref<MSpineCustomization> theirs = other->AddCustomSkin();
   const std::string white = PictureOf("Belt");
-  ASSERT_EQ(pictureOf(*other, "Belt"), white);
+  ASSERT_EQ(PictureOn(*other, "Belt"), white);
   mine->SetBelt("belt_black").Reload();
   const std::string black = PictureOf("Belt");
   ASSERT_NE(black, white);
-  EXPECT_EQ(pictureOf(*other, "Belt"), white);
+  EXPECT_EQ(PictureOn(*other, "Belt"), white);
   // The other takes the first's look, and then the first a part on its own.
   theirs->SetBelt("belt_black").Reload();
-  EXPECT_EQ(pictureOf(*other, "Belt"), black);
+  EXPECT_EQ(PictureOn(*other, "Belt"), black);
   mine->ChangeItem(MSpineCustomization::SlotID::BELT, "belt_white/Belt/Belt", "Belt", "Belt");
   mine->Reload();
   EXPECT_EQ(PictureOf("Belt"), white);
-  EXPECT_EQ(pictureOf(*other, "Belt"), black);
+  EXPECT_EQ(PictureOn(*other, "Belt"), black);
   // More looks than are kept, each of another belt, and then the first again.
   const std::string head = PictureOf("Head");
   for (const char* belt : {"belt_yellow", "belt_orange", "belt_green", "belt_blue", "belt_brown", "belt_black"}) {
@@ -138,7 +143,44 @@ TEST_F(Skeletons, AChangeOfOneFightersLookReachesNoOtherWhoWoreIt) {
   mine->SetBelt("belt_white").Reload();
   EXPECT_EQ(PictureOf("Belt"), white);
   EXPECT_EQ(PictureOf("Head"), head);
-  EXPECT_EQ(pictureOf(*other, "Belt"), black);
+  EXPECT_EQ(PictureOn(*other, "Belt"), black);
+}
+
+// A fighter added after the first wears the default look at once, though its parts are written only once it is
+// dressed: whatever dresses it then, it shows the default's other parts as the first fighter does.
+TEST_F(Skeletons, ALaterFighterWearsTheDefaultAndKeepsItsOtherPartsWhenDressed) {
+  const auto another = [&] {
+    return MFactory::CreateMSpineSk(nullptr, data, kIdle, "Karateka_Heavy_Master", true, "another", 0, 0, 12);
+  };
+  const Ref<MSpineCustomization> first = fighter->AddCustomSkin();
+  const std::string head = PictureOf("Head");
+  const std::string whiteBelt = PictureOf("Belt");
+  first->SetBelt("belt_black").Reload();
+  const std::string blackBelt = PictureOf("Belt");
+  ASSERT_NE(blackBelt, whiteBelt);
+
+  const std::vector<std::pair<const char*, std::function<void(MSpineCustomization&)>>> dressings = {
+      {"left alone", [](MSpineCustomization&) {}},
+      {"reloaded", [](MSpineCustomization& look) { look.Reload(); }},
+      {"a kind", [](MSpineCustomization& look) { look.SetBelt("belt_black").Reload(); }},
+      {"a part",
+       [](MSpineCustomization& look) {
+         look.ChangeItem(MSpineCustomization::SlotID::BELT, "belt_black/Belt/Belt", "Belt", "Belt");
+         look.Reload();
+       }},
+  };
+  for (const auto& [how, dress] : dressings) {
+    SCOPED_TRACE(how);
+    const Ref<MSpineSkeleton> later = another();
+    const Ref<MSpineCustomization> look = later->AddCustomSkin();
+    EXPECT_EQ(PictureOn(*later, "Head"), head);
+    EXPECT_EQ(PictureOn(*later, "Belt"), whiteBelt);
+    dress(*look);
+    EXPECT_EQ(PictureOn(*later, "Head"), head);
+    EXPECT_EQ(PictureOn(*later, "Neck"), PictureOn(*fighter, "Neck"));
+    EXPECT_EQ(PictureOn(*later, "Torso"), PictureOn(*fighter, "Torso"));
+    EXPECT_EQ(PictureOn(*later, "Belt"), std::string_view(how).starts_with("a ") ? blackBelt : whiteBelt);
+  }
 }
 
 TEST_F(Skeletons, ThePreviewReturnsToIdlingAtNormalSpeed) {

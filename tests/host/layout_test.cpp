@@ -1,5 +1,10 @@
 #include "host/ui/layout.h"
 
+#include <functional>
+#include <tuple>
+#include <utility>
+#include <vector>
+
 #include "host/ui/scroll_rect.h"
 #include "support/engine_test.h"
 
@@ -142,6 +147,58 @@ TEST_F(Layout, OnlyWhatChangedIsLaidOutAgain) {
   holder.SetActive(true);
   Frames();
   EXPECT_THAT(ChildPositions(holder), ElementsAre(Vec2(0, 0), Vec2(0, -100)));
+}
+
+// Many nodes deep under groups within groups, changed in one frame in an order that passes from one branch to another,
+// are laid out as those changed one a frame are: each change reaches up to the outermost group.
+TEST_F(Layout, ManyNodesChangedAtOnceAreLaidOutAsThoseChangedOneAFrame) {
+  const auto build = [&] {
+    Node& column = Box(nullptr, {300, 100});
+    column.Add<VerticalLayout>().SetSpacing(4);
+    column.Add<SizeFitter>();
+    std::vector<Node*> cells;
+    for (int line = 0; line < 8; ++line) {
+      Node& row = Row(column, {0, 10});
+      row.Add<HorizontalLayout>().SetSpacing(2);
+      for (int cell = 0; cell < 5; ++cell) {
+        Node& box = Row(row, {5, 8});
+        box.Add<VerticalLayout>();
+        cells.push_back(&Row(box, {3, 4}));
+      }
+    }
+    Frames();
+    return std::pair<Node*, std::vector<Node*>>(&column, cells);
+  };
+  const auto change = [](std::vector<Node*>& cells, bool frameEach, auto frames) {
+    for (std::size_t k = 0; k < cells.size(); ++k) {
+      const std::size_t i = (k * 7) % cells.size();
+      cells[i]->Require<LayoutElement>().SetMinSize({4.f + float(i % 3), 20.f + float(i % 11)});
+      if (frameEach) frames();
+    }
+    frames();
+  };
+  // Two trees each way, whose cells are changed in turn, so that the changes of one frame reach two outermost groups.
+  const auto twoTrees = [&] {
+    auto [one, oneCells] = build();
+    auto [other, otherCells] = build();
+    std::vector<Node*> cells;
+    for (std::size_t i = 0; i < oneCells.size(); ++i) cells.insert(cells.end(), {oneCells[i], otherCells[i]});
+    return std::tuple(one, other, cells);
+  };
+  auto [atOnce, atOnceToo, atOnceCells] = twoTrees();
+  auto [oneAFrame, oneAFrameToo, oneAFrameCells] = twoTrees();
+  change(atOnceCells, false, [&] { Frames(); });
+  change(oneAFrameCells, true, [&] { Frames(); });
+  const std::function<void(const Node&, const Node&)> same = [&](const Node& one, const Node& other) {
+    EXPECT_EQ(SizeOf(one), SizeOf(other));
+    EXPECT_EQ(one.Position(), other.Position());
+    ASSERT_EQ(one.Children().size(), other.Children().size());
+    for (std::size_t i = 0; i < one.Children().size(); ++i) same(*one.Children()[i], *other.Children()[i]);
+  };
+  same(*atOnce, *oneAFrame);
+  same(*atOnceToo, *oneAFrameToo);
+  // Each line grew to its tallest cell, and the column with them.
+  EXPECT_GT(SizeOf(*atOnce).y, 8 * 25);
 }
 
 }  // namespace

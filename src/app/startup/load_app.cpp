@@ -35,6 +35,7 @@
 #include "shop/model/shop.h"
 #include "shop/shop_scene.h"
 #include "shop/views/dummy_special_offer.h"
+#include "shop/views/page/shop_page.h"
 #include "social/notices/load_notices.h"
 #include "tutorial/guide/sequence.h"
 
@@ -59,6 +60,53 @@ void PreloadPictures(const host::Node& node) {
 /// brings that forward.
 constexpr std::array kPopUpPictures{"Customization_Popup", "Customization_Popup_Tile", "Ability_Card",
                                     "Popup_Stone_Small_1", "Popup_Stone_Small_2",      "Rankings_BG"};
+
+/// The pictures that the dojo's and the shop's steps at 95 % are the first to ask for, whatever the player holds. Each
+/// would have its file looked up and its size read within those steps; they are asked for in frames that the main page
+/// leaves idle, as the cache keeps them, and are decoded only once drawn, as before.
+constexpr std::array kDojoPictures{"Icon_Highlight",
+                                   "Cards_Button",
+                                   "Cards_Button_Blue",
+                                   "Customization_Stat_fire_Bg",
+                                   "Customization_Stat_fire",
+                                   "Customization_Stat_wind_Bg",
+                                   "Customization_Stat_wind",
+                                   "Customization_Stat_water_Bg",
+                                   "Customization_Stat_water",
+                                   "Customization_Stat_earth_Bg",
+                                   "Customization_Stat_earth",
+                                   "Customization_Icon_Elixir",
+                                   "Customization_Icon_Karatekas",
+                                   "Customization_Icon_Abilities",
+                                   "Customization_Icon_Equipment",
+                                   "Customization_Icon_Presets",
+                                   "Customization_Popup",
+                                   "X_Wood_Bg",
+                                   "X_Wood",
+                                   "Event_Arrow_R",
+                                   "Cards_Bar_Empty",
+                                   "Cards_Bar_Fill",
+                                   "Upgrade_Arrow",
+                                   "Cards_Button_Green",
+                                   "Cards_Bar_Fill_Green",
+                                   "Popup_Stone_Big_1",
+                                   "Choose_Yellow_Button",
+                                   "Choose_Gray_Button",
+                                   "Ability_Ability_Block"};
+constexpr std::array kShopPictures{"Shop_Section",
+                                   "Shop_Section_Items_Title",
+                                   "Reward_Spark",
+                                   "Shop_Special_Offer_Value_BG",
+                                   "Shop_Item_Gray",
+                                   "Particle_Toon_Glow_Rays",
+                                   "Shop_Chest_wood",
+                                   "Icon_New",
+                                   "Shop_Section_Chests_Title",
+                                   "Shop_Section_Diamonds_Title",
+                                   "Shop_Section_Particles_Title",
+                                   "Shop_Section_Code",
+                                   "Text_Box",
+                                   "X_Mark"};
 
 /// Has the pictures of the scenes that are built at 95 % decoded ahead. They would otherwise all be taken in with the
 /// first frame that shows them: the pages beside the main one as the camera glides there, the versus screen as it
@@ -168,6 +216,19 @@ Routine EVENT_LOAD_APP::iLoadAppLoadingScreen() {
   mainPage.Add("the shop's stand-in offer", [] {
     return std::vector<BuildSteps::Step>{[] {
       if (!MDomainCache::shop || !MDomainCache::shop->getSpecialOffer()) DUMMY_SPECIAL_OFFER();
+    }};
+  });
+
+  mainPage.Add("the dojo's pictures", [] {
+    return std::vector<BuildSteps::Step>{[] {
+      for (const char* picture : kDojoPictures) MSpriteCache::Get(picture);
+      SCustomization::AskForCardPicturesAhead();
+    }};
+  });
+  mainPage.Add("the shop's pictures", [] {
+    return std::vector<BuildSteps::Step>{[] {
+      for (const char* picture : kShopPictures) MSpriteCache::Get(picture);
+      PShopNew::AskForCardPicturesAhead();
     }};
   });
 

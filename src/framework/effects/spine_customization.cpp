@@ -5,6 +5,7 @@
 #include <exception>
 #include <initializer_list>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "host/assets/sprite.h"
@@ -75,10 +76,26 @@ std::deque<Composed>& RecentlyComposed() {
 
 constexpr std::size_t kLooksKept = 4;
 
+const MSpineCustomization::Look kDefault{"char_wistrane", "equip_kimono_classic", "equip_gear_red", "equip_gear_red",
+                                         "belt_white"};
+
 bool SamePairs(const std::vector<host::CustomSkin::Pair>& one, const std::vector<host::CustomSkin::Pair>& other) {
   return std::ranges::equal(one, other, [](const host::CustomSkin::Pair& a, const host::CustomSkin::Pair& b) {
     return a.sourcePath == b.sourcePath && a.targetSlot == b.targetSlot && a.targetAttachment == b.targetAttachment;
   });
+}
+
+/// The default look as composed for a skeleton with so many pairs, which every new fighter wears first.
+struct DefaultLook {
+  Ref<const host::SkeletonData> source;
+  std::size_t pairs = 0;
+  Ref<const host::SkeletonSkin> skin;
+};
+
+std::vector<DefaultLook>& DefaultLooks() {
+  // Never destroyed, for the same reason as the looks composed last.
+  static auto* looks = new std::vector<DefaultLook>;
+  return *looks;
 }
 
 }  // namespace
@@ -89,7 +106,21 @@ Ref<MSpineCustomization> MSpineCustomization::AddTo(host::SkeletonPlayer& player
   auto& customSkin = player.GetNode().Add<host::CustomSkin>();
   customSkin.pairs.resize(worn.AttachmentCount());
   customSkin.source = player.setup.data;
-  return New<MSpineCustomization>(customSkin, player)->SetDefault().Reload();
+  const Ref<MSpineCustomization> look = New<MSpineCustomization>(customSkin, player);
+  // Nearly every fighter is dressed in its own look at once, so the default's parts are written only for the kinds
+  // still unset when the pairs are next read; meanwhile it wears the default as composed for the first fighter.
+  std::vector<DefaultLook>& defaults = DefaultLooks();
+  const auto known = std::ranges::find_if(defaults, [&](const DefaultLook& each) {
+    return each.source == customSkin.source && each.pairs == customSkin.pairs.size();
+  });
+  if (known != defaults.end()) {
+    look->defaultUnwritten = true;
+    player.GetSkeleton().SetSkin(known->skin);
+    return look;
+  }
+  look->SetDefault().Reload();
+  defaults.push_back({customSkin.source, customSkin.pairs.size(), player.GetSkeleton().GetSkin()});
+  return look;
 }
 
 MSpineCustomization::MSpineCustomization(host::Handle<host::CustomSkin> customSkin, host::SkeletonPlayer& player)
@@ -118,11 +149,22 @@ MSpineCustomization& MSpineCustomization::SetBelt(const std::string& equipName) 
 }
 
 MSpineCustomization& MSpineCustomization::SetDefault() {
-  SetCharacter("char_wistrane").SetKimono("equip_kimono_classic");
-  return SetGloves("equip_gear_red").SetFeet("equip_gear_red").SetBelt("belt_white");
+  SetCharacter(kDefault.character).SetKimono(kDefault.kimono);
+  return SetGloves(kDefault.gloves).SetFeet(kDefault.feet).SetBelt(kDefault.belt);
+}
+
+void MSpineCustomization::WriteDefaultLeft() {
+  if (!std::exchange(defaultUnwritten, false)) return;
+  // The kinds' parts are apart from each other, so writing these after the others gives what writing them first did.
+  if (!wornByKind[int(Kind::CHARACTER)]) SetCharacter(kDefault.character);
+  if (!wornByKind[int(Kind::KIMONO)]) SetKimono(kDefault.kimono);
+  if (!wornByKind[int(Kind::GLOVES)]) SetGloves(kDefault.gloves);
+  if (!wornByKind[int(Kind::FEET)]) SetFeet(kDefault.feet);
+  if (!wornByKind[int(Kind::BELT)]) SetBelt(kDefault.belt);
 }
 
 MSpineCustomization& MSpineCustomization::Reload() {
+  WriteDefaultLeft();
   const host::CustomSkin& custom = *customSkin;
   std::deque<Composed>& recent = RecentlyComposed();
   const auto found = std::ranges::find_if(recent, [&](const Composed& each) {
@@ -152,6 +194,7 @@ MSpineCustomization& MSpineCustomization::WearAll(Kind kind, const std::string& 
 
 void MSpineCustomization::ChangeItem(SlotID slotId, std::string sourceItem, std::string targetItemSlot,
                                      std::string targetItem) {
+  WriteDefaultLeft();
   // A part changed on its own no longer wears the whole of any one item.
   wornByKind = {};
   customSkin->pairs.at(int(slotId)) = {std::move(sourceItem), std::move(targetItemSlot), std::move(targetItem)};

@@ -76,7 +76,7 @@ class MSpineCustomization final : public Shared {
   static void Preload(const host::SkeletonData& skeleton, const Look& look);
 
   /// Gives the player's node a custom skin, with as many pairs as its present skin has attachments, in the default
-  /// look.
+  /// look, which is shared by all fighters of that skeleton.
   static Ref<MSpineCustomization> AddTo(host::SkeletonPlayer& player);
   /// Throws without a custom skin.
   MSpineCustomization(host::Handle<host::CustomSkin> customSkin, host::SkeletonPlayer& player);
@@ -97,10 +97,14 @@ class MSpineCustomization final : public Shared {
   enum class Kind { CHARACTER, KIMONO, GLOVES, FEET, BELT };
 
   MSpineCustomization& WearAll(Kind kind, const std::string& equipName, std::span<const Worn> parts);
+  /// Writes the default's parts for the kinds that nothing has dressed since it was added, if they are not written.
+  void WriteDefaultLeft();
   void Wear(std::string_view equipName, SlotID slotId, std::string_view slot, std::string_view attachment);
 
   host::Handle<host::CustomSkin> customSkin;
   host::Handle<host::SkeletonPlayer> player;
   /// The item that each kind wears now, as its parts were last written, or none when that is not known.
   std::array<std::optional<std::string>, 5> wornByKind;
+  /// Whether it wears the default look without its parts written in the pairs.
+  bool defaultUnwritten = false;
 };

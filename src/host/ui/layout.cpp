@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
-#include <type_traits>
 #include <typeinfo>
 
 #include "host/core/log.h"
@@ -20,8 +20,7 @@ bool layingOut = false;
 /// the class's identity, or a few places further on where classes share a place.
 template <class T>
 bool IsA(const Component& component) {
-  // A final class is known by its exact type, which is cheaper still.
-  if constexpr (std::is_final_v<T>) return typeid(component) == typeid(T);
+  // Not even a final class is known by comparing its identity with the component's, which may compare their names.
   constexpr std::size_t kPlaces = 256;
   struct Known {
     const std::type_info* type = nullptr;
@@ -61,11 +60,84 @@ T* First(const Node& node) {
   return nullptr;
 }
 
-/// Whether a child of a node whose layout group is in force is placed by that group.
-bool IsPlacedInGroup(const Node& child) {
-  const auto* element = Running<LayoutElement>(child);
-  return child.IsActive() && First<RectTransform>(child) && !(element && element->IsIgnored());
+/// What a layout reads of a node's components, found in one pass over them: the first of each kind, and of those
+/// that may be switched off, the first in force, as `First` and `Running` find them.
+struct Parts {
+  RectTransform* rectangle = nullptr;
+  const LayoutElement* element = nullptr;
+  LayoutGroup* group = nullptr;
+  const ParentFitter* parentFitter = nullptr;
+  bool sizeFitter = false;
+};
+
+/// The kinds of component that a layout reads.
+enum class Kind : std::uint8_t { Other, Rectangle, Element, ParentFitter, SizeFitter, Group };
+
+Kind Classify(const Component& component) {
+  if (dynamic_cast<const RectTransform*>(&component)) return Kind::Rectangle;
+  if (dynamic_cast<const LayoutElement*>(&component)) return Kind::Element;
+  if (dynamic_cast<const ParentFitter*>(&component)) return Kind::ParentFitter;
+  if (dynamic_cast<const SizeFitter*>(&component)) return Kind::SizeFitter;
+  if (dynamic_cast<const LayoutGroup*>(&component)) return Kind::Group;
+  return Kind::Other;
 }
+
+/// A component's kind, kept for each class as `IsA` keeps its answers: comparing the identities of two classes may
+/// compare their names, which cost more than all the rest of a layout.
+Kind KindOf(const Component& component) {
+  constexpr std::size_t kPlaces = 256;
+  struct Known {
+    const std::type_info* type = nullptr;
+    Kind kind = Kind::Other;
+  };
+  static std::array<Known, kPlaces> known;
+  const std::type_info* const type = &typeid(component);
+  const std::size_t first = std::size_t((std::uint64_t(std::uintptr_t(type)) * 0x9E3779B97F4A7C15u) >> 56);
+  for (std::size_t probe = 0; probe < kPlaces; ++probe) {
+    Known& place = known[(first + probe) % kPlaces];
+    if (place.type == type) return place.kind;
+    if (place.type) continue;
+    place = {type, Classify(component)};
+    return place.kind;
+  }
+  return Classify(component);
+}
+
+Parts PartsOf(const Node& node) {
+  Parts parts;
+  for (const Ref<Component>& component : node.Components()) {
+    Component* const each = &*component;
+    switch (KindOf(*each)) {
+      case Kind::Rectangle:
+        if (!parts.rectangle) parts.rectangle = static_cast<RectTransform*>(each);
+        break;
+      case Kind::Element:
+        if (!parts.element && each->IsActiveAndEnabled()) parts.element = static_cast<const LayoutElement*>(each);
+        break;
+      case Kind::ParentFitter:
+        if (!parts.parentFitter && each->IsActiveAndEnabled()) {
+          parts.parentFitter = static_cast<const ParentFitter*>(each);
+        }
+        break;
+      case Kind::SizeFitter:
+        parts.sizeFitter = parts.sizeFitter || each->IsActiveAndEnabled();
+        break;
+      case Kind::Group:
+        if (!parts.group && each->IsActiveAndEnabled()) parts.group = static_cast<LayoutGroup*>(each);
+        break;
+      case Kind::Other:
+        break;
+    }
+  }
+  return parts;
+}
+
+/// Whether a child with these parts, of a node whose layout group is in force, is placed by that group.
+bool IsPlacedInGroup(const Node& child, const Parts& parts) {
+  return child.IsActive() && parts.rectangle && !(parts.element && parts.element->IsIgnored());
+}
+
+bool IsPlacedInGroup(const Node& child) { return IsPlacedInGroup(child, PartsOf(child)); }
 
 bool IsPlacedByParent(const Node& node) {
   return node.Parent() && Running<LayoutGroup>(*node.Parent()) && IsPlacedInGroup(node);
@@ -78,25 +150,63 @@ void SetLength(RectTransform& rectangle, Axis axis, float length) {
 }
 
 /// `placedByParent` is what `IsPlacedByParent` gives for the node, which its parent's layout has just found.
-void Fit(const Node& node, Axis axis, bool placedByParent) {
-  auto* rectangle = First<RectTransform>(node);
+void Fit(const Node& node, const Parts& parts, Axis axis, bool placedByParent) {
+  RectTransform* const rectangle = parts.rectangle;
   if (!rectangle || placedByParent) return;
-  const auto* fitter = Running<ParentFitter>(node);
   const auto* outer = node.Parent() ? First<RectTransform>(*node.Parent()) : nullptr;
-  if (fitter && outer) fitter->Fit(*outer, *rectangle);
-  if (axis == Axis::Vertical && Running<SizeFitter>(node)) SetLength(*rectangle, axis, NeededLengthOf(node, axis));
+  if (parts.parentFitter && outer) parts.parentFitter->Fit(*outer, *rectangle);
+  if (axis == Axis::Vertical && parts.sizeFitter) SetLength(*rectangle, axis, NeededLengthOf(node, axis));
 }
 
-/// Goes down only as far as sizes depend on each other.
-void LayOut(const Node& node, Axis axis, bool placedByParent) {
-  Fit(node, axis, placedByParent);
-  auto* group = Running<LayoutGroup>(node);
+/// Goes down only as far as sizes depend on each other. `parts` are the node's.
+void LayOut(const Node& node, const Parts& parts, Axis axis, bool placedByParent) {
+  Fit(node, parts, axis, placedByParent);
+  LayoutGroup* const group = parts.group;
   if (group) group->Arrange(axis);
   for (const Ref<Node>& child : node.Children()) {
-    const bool placed = group && IsPlacedInGroup(*child);
-    if (placed || Running<ParentFitter>(*child)) LayOut(*child, axis, placed);
+    const Parts childParts = PartsOf(*child);
+    const bool placed = group && IsPlacedInGroup(*child, childParts);
+    if (placed || childParts.parentFitter) LayOut(*child, childParts, axis, placed);
   }
 }
+
+/// Nodes met in one pass, in a table of their addresses, as a pass may meet hundreds and allocating one entry each
+/// cost more than the rest of the pass.
+class NodeSet {
+ public:
+  explicit NodeSet(std::size_t expected) : places(std::bit_ceil(2 * expected + 2), nullptr) {}
+
+  /// Gives whether it was not there yet.
+  bool Insert(const Node* node) {
+    if (2 * (count + 1) > places.size()) Grow();
+    if (!Place(places, node)) return false;
+    ++count;
+    return true;
+  }
+
+ private:
+  static bool Place(std::vector<const Node*>& table, const Node* node) {
+    const std::size_t mask = table.size() - 1;
+    for (std::size_t at = (std::uintptr_t(node) >> 4) * 0x9E3779B97F4A7C15u >> 32 & mask;; at = (at + 1) & mask) {
+      if (table[at] == node) return false;
+      if (!table[at]) {
+        table[at] = node;
+        return true;
+      }
+    }
+  }
+
+  void Grow() {
+    std::vector<const Node*> larger(2 * places.size(), nullptr);
+    for (const Node* node : places) {
+      if (node) Place(larger, node);
+    }
+    places = std::move(larger);
+  }
+
+  std::vector<const Node*> places;
+  std::size_t count = 0;
+};
 
 /// Once is enough for a node that several of its changes, or several of its children's, marked in a row.
 void MarkInvalid(Node& node) {
@@ -107,18 +217,33 @@ void MarkInvalid(Node& node) {
 
 void UpdateLayouts() {
   std::vector<Node*> roots;
+  // A screen that is being built marks hundreds of nodes, mostly siblings and their parents, one after the other: a
+  // node whose way up was followed already leads to a root already found, and siblings share their parent's answer.
+  NodeSet followed(invalidNodes.size());
+  const Node* lastParent = nullptr;
+  bool lastParentArranges = false;
+  const auto placedByParent = [&](const Node& node) {
+    const Node* parent = node.Parent();
+    if (!parent) return false;
+    if (parent != lastParent) {
+      lastParent = parent;
+      lastParentArranges = Running<LayoutGroup>(*parent) != nullptr;
+    }
+    return lastParentArranges && IsPlacedInGroup(node);
+  };
   for (const Handle<Node>& invalid : std::exchange(invalidNodes, {})) {
     Node* root = invalid.Get();
     if (!root || !root->IsActiveInHierarchy()) continue;
-    while (IsPlacedByParent(*root)) root = root->Parent();
-    if (std::ranges::find(roots, root) == roots.end()) roots.push_back(root);
+    bool known = false;
+    while (!(known = !followed.Insert(root)) && placedByParent(*root)) root = root->Parent();
+    if (!known) roots.push_back(root);
   }
 
   layingOut = true;
   for (const Node* root : roots) {
     Guarded("Layout", [&] {
-      LayOut(*root, Axis::Horizontal, IsPlacedByParent(*root));
-      LayOut(*root, Axis::Vertical, IsPlacedByParent(*root));
+      LayOut(*root, PartsOf(*root), Axis::Horizontal, IsPlacedByParent(*root));
+      LayOut(*root, PartsOf(*root), Axis::Vertical, IsPlacedByParent(*root));
     });
   }
   layingOut = false;
@@ -133,8 +258,9 @@ void InvalidateLayout(Node& node) {
 }
 
 float NeededLengthOf(const Node& node, Axis axis) {
-  const auto* element = Running<LayoutElement>(node);
-  const auto* group = Running<LayoutGroup>(node);
+  const Parts parts = PartsOf(node);
+  const LayoutElement* const element = parts.element;
+  const LayoutGroup* const group = parts.group;
   return std::max({0.f, element ? element->MinSize()[Index(axis)] : 0, group ? group->NeededLength(axis) : 0});
 }
 
@@ -150,10 +276,11 @@ void LayoutGroup::OnCreate() { GetNode().GetOrAdd<RectTransform>(); }
 
 std::vector<RectTransform*> LayoutGroup::Items() const {
   std::vector<RectTransform*> items;
-  // Children are placed only while a group of this node is in force.
-  if (!Running<LayoutGroup>(GetNode())) return items;
+  // Children are placed only while a group of this node is in force, as this one mostly is.
+  if (!IsActiveAndEnabled() && !Running<LayoutGroup>(GetNode())) return items;
   for (const Ref<Node>& child : GetNode().Children()) {
-    if (IsPlacedInGroup(*child)) items.push_back(First<RectTransform>(*child));
+    const Parts parts = PartsOf(*child);
+    if (IsPlacedInGroup(*child, parts)) items.push_back(parts.rectangle);
   }
   return items;
 }

@@ -36,9 +36,11 @@ void PCustStat::RenderPipeline() {
   const std::string sprite = "Customization_Stat_" + statName;
   statBg = MFactory::CreateMImage(btn, MSpriteCache::Get(sprite + "_Bg"), "statBg", 0, 0, 1);
   stat = New<PFillable>(MFactory::NULL_WORLD(btn))->Render().SetImage(MSpriteCache::Get(sprite));
-  stat->SetFillAmount(FillOf(Value(), kFirstEmptyFill));
+  // Asked once: working a bonus out goes through all that the player wears.
+  const int value = Value();
+  stat->SetFillAmount(FillOf(value, kFirstEmptyFill));
 
-  baseValue = MFactory::CreateMText(btn, std::to_string(Value()), "baseValue", -377, kTextY, 30);
+  baseValue = MFactory::CreateMText(btn, std::to_string(value), "baseValue", -377, kTextY, 30);
   baseValue->SetAlignment(Anchor::MiddleRight);
   maxValue = MFactory::CreateMText(btn, "/" + std::to_string(CONSTANTS::MAX_STAT_VALUE), "maxValue", 69, kTextY, 30);
   toAdd = MFactory::CreateMText(btn, "", "toAdd", -386, 0, 85)->SetAlignment(Anchor::MiddleRight).SetAlpha(0);
@@ -67,8 +69,9 @@ Routine PCustStat::iUpdateStat() {
   btn->Animations().Play(isOnLeft ? "statAddLeft" : "statAddRight");
   co_await WaitSeconds(1.5f);
   if (IsAbsent()) co_return;
-  baseValue->SetText(Value());
-  stat->SetFillAmount(FillOf(Value(), kLaterEmptyFill));
+  const int value = Value();
+  baseValue->SetText(value);
+  stat->SetFillAmount(FillOf(value, kLaterEmptyFill));
 }
 
 PCustStat& PCustStat::ReverseFillOrigin() { return After(stat->SetFillOrigin(FillOrigin::Right)); }

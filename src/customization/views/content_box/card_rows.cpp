@@ -5,7 +5,6 @@
 
 #include "customization/views/content_box/card_commands.h"
 #include "customization/views/content_box/card_extras.h"
-#include "framework/debug.h"
 #include "framework/view_kit.h"
 #include "items/model/ability.h"
 #include "items/model/character.h"
@@ -117,7 +116,6 @@ static void BindCharacterEquip(const std::vector<Ref<IMCollectable>>& cards, con
 
 template <class T>
 Ref<IMCollectable> PCBSetElementContainer<T>::GetElement(int row) const {
-  MDebug::Log("size of elements: " + std::to_string(this->Size()));
   return ACBCardRow<PCBSetElementContainer<T>, T>::GetElement(row);
 }
 

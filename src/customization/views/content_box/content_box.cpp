@@ -15,7 +15,6 @@
 #include "customization/views/dummy_section.h"
 #include "domain/constants/constants_sounds.h"
 #include "framework/audio/audio_player.h"
-#include "framework/debug.h"
 #include "framework/entities/camera.h"
 #include "framework/entities/scroll_view.h"
 #include "framework/view_kit.h"
@@ -409,17 +408,12 @@ void PContentBox<T>::Rebind(const Ref<IMCollectable>& card, const Ref<T>& newIte
 
 template <class T>
 PContentBox<T>& PContentBox<T>::UpdateItem(int sectionIndex, int rowIndex, const Ref<T>& item) {
-  MDebug::Log("sectionIndex: " + std::to_string(sectionIndex));
-  MDebug::Log("rowIndex: " + std::to_string(rowIndex));
   Rebind(Required(At(sections, sectionIndex, "plain")->GetElement(rowIndex), rowIndex), item);
   return *this;
 }
 
 template <class T>
 PContentBox<T>& PContentBox<T>::UpdateItemInSet(int beltIndex, int poolIndex, int row, const Ref<T>& newItem) {
-  MDebug::Log("beltIndex: " + std::to_string(beltIndex));
-  MDebug::Log("poolIndex: " + std::to_string(poolIndex));
-  MDebug::Log("row: " + std::to_string(row));
   Rebind(Required(At(setSections, beltIndex, "set")->GetSet(poolIndex)->GetItem(row), row), newItem);
   return *this;
 }
@@ -432,20 +426,12 @@ PContentBox<T>& PContentBox<T>::UpdateItemInSetBar(int beltIndex, int poolIndex,
 
 template <class T>
 PContentBox<T>& PContentBox<T>::UpdateItemInSetCustom(int beltIndex, int poolIndex, int row, const Ref<T>& newItem) {
-  MDebug::Log("beltIndex: " + std::to_string(beltIndex));
-  MDebug::Log("poolIndex: " + std::to_string(poolIndex));
-  MDebug::Log("row: " + std::to_string(row));
   Rebind(Required(At(setSectionsCustom, beltIndex, "custom")->GetSet(poolIndex)->GetItem(row), row), newItem);
   return *this;
 }
 
 template <class T>
 PContentBox<T>& PContentBox<T>::UpdateItemInSetSwapable(int beltIndex, int poolIndex, int row, const Ref<T>& newItem) {
-  MDebug::Log("update item in set swapable");
-  MDebug::Log("beltIndex: " + std::to_string(beltIndex));
-  MDebug::Log("poolIndex: " + std::to_string(poolIndex));
-  MDebug::Log("row: " + std::to_string(row));
-  MDebug::Log("id: " + newItem->getId());
   const Ref<PCBSetElementSwap<T>> tile = At(setSectionsSwap, beltIndex, "swap")->GetSet(poolIndex);
   const Ref<IMCollectable> card = Required(tile->GetItem(row), row);
   tile->SetSharedData(
@@ -465,7 +451,6 @@ PContentBox<T>& PContentBox<T>::UpdateItemInSetSwapable(const std::vector<int>& 
     throw std::invalid_argument("Each swap section to update needs its own item");
   }
   for (std::size_t i = 0; i < beltIndexes.size(); ++i) {
-    MDebug::Log("swapable set array: beltIndex: " + std::to_string(beltIndexes[i]));
     const Ref<IMCollectable> card =
         Required(At(setSectionsSwap, beltIndexes[i], "swap")->GetSet(poolIndex)->GetItem(row), row);
     card->SetModel(newItems[i]);
@@ -476,8 +461,6 @@ PContentBox<T>& PContentBox<T>::UpdateItemInSetSwapable(const std::vector<int>& 
 
 template <class T>
 PContentBox<T>& PContentBox<T>::UpdateSet(int beltIndex, int poolIndex, const Ref<Set<T>>& set) {
-  MDebug::Log("beltIndex: " + std::to_string(beltIndex));
-  MDebug::Log("poolIndex: " + std::to_string(poolIndex));
   const auto& tile = At(setSections, beltIndex, "set")->GetSet(poolIndex);
   tile->SetSharedData(set).Update();
   return *this;
@@ -485,8 +468,6 @@ PContentBox<T>& PContentBox<T>::UpdateSet(int beltIndex, int poolIndex, const Re
 
 template <class T>
 PContentBox<T>& PContentBox<T>::UpdateSet(int beltIndex, int poolIndex, const Ref<SetBar<T>>& set) {
-  MDebug::Log("beltIndex: " + std::to_string(beltIndex));
-  MDebug::Log("poolIndex: " + std::to_string(poolIndex));
   const auto& tile = At(setSectionsBar, beltIndex, "bar")->GetSet(poolIndex);
   tile->SetSharedData(set).Update();
   return *this;
@@ -494,8 +475,6 @@ PContentBox<T>& PContentBox<T>::UpdateSet(int beltIndex, int poolIndex, const Re
 
 template <class T>
 PContentBox<T>& PContentBox<T>::UpdateSetCustom(int beltIndex, int poolIndex, const Ref<Set<T>>& set) {
-  MDebug::Log("beltIndex: " + std::to_string(beltIndex));
-  MDebug::Log("poolIndex: " + std::to_string(poolIndex));
   const auto& tile = At(setSectionsCustom, beltIndex, "custom")->GetSet(poolIndex);
   tile->SetSharedData(set).Update();
   return *this;

@@ -1,5 +1,6 @@
 #include "shop/views/page/shop_page.h"
 
+#include "chests/model/reward.h"
 #include "domain/domain_cache.h"
 #include "domain/player/player.h"
 #include "framework/audio/audio_player.h"
@@ -7,7 +8,10 @@
 #include "framework/entities/scroll_view.h"
 #include "framework/widgets/popups/blocker.h"
 #include "framework/widgets/timers/timer.h"
+#include "host/core/string_utils.h"
 #include "shop/model/shop.h"
+#include "shop/model/shop_reward.h"
+#include "shop/model/shop_sections.h"
 #include "shop/redeem/redeem_section.h"
 #include "shop/views/cards/special_offer_card.h"
 #include "shop/views/page/shop_sections.h"
@@ -52,6 +56,33 @@ void PShopNew::RenderPipeline() {
   shopitems = New<PShopItemsNew>(SectionCanvas(content, true))->SetSharedData(shop.getItems()).Render().Populate();
   shopitems->StartTimer(shopSpecialOffer).SetName("ShopItems");
   if (!restLater) RenderRest();
+}
+
+void PShopNew::AskForCardPicturesAhead() {
+  if (!MDomainCache::shop) return;
+  const Shop& shop = *MDomainCache::shop;
+  // Only read ahead: what is missing here is left to the cards, which report it as ever.
+  const auto ask = [](const std::string& picture) {
+    if (!picture.empty()) MSpriteCache::Get(picture);
+  };
+  const auto askForCards = [&ask](const auto& section, std::size_t first, auto icon) {
+    if (!section) return;
+    const auto& rewards = section->getRewards();
+    for (std::size_t k = first; k < rewards.size(); ++k) {
+      if (!rewards[k] || !rewards[k]->getReward()) continue;
+      ask(rewards[k]->getBorderIcon());
+      ask(icon(*rewards[k]->getReward()));
+    }
+  };
+  // As the cards ask for them: the daily items after the free chest, the chests, the diamond packs and the bundles.
+  askForCards(shop.getItems(), 1, [](const Reward& reward) { return reward.getIcon(); });
+  askForCards(shop.getChests(), 0, [](const Reward& reward) { return reward.getIconShop(); });
+  askForCards(shop.getDiamonds(), 0, [](const Reward& reward) { return reward.getIconShop(); });
+  if (const auto& particles = shop.getParticles()) {
+    for (const Ref<ShopRewards>& bundle : particles->getRewards()) {
+      if (bundle && bundle->getPrice()) ask("Shop_Particle_" + strings::FromNumber(bundle->getPrice()->getCost()));
+    }
+  }
 }
 
 PShopNew& PShopNew::RenderRest() {

@@ -22,6 +22,9 @@ class PShopNew final : public AMPrefab<PShopNew> {
   static inline bool restLater = false;
   /// The chests, the packs, the bundles, the redeem code and the white belt's cover.
   PShopNew& RenderRest();
+  /// Has the sprite cache hold the pictures that the cards of the shop's present lists ask for, so that rendering the
+  /// page need not look their files up.
+  static void AskForCardPicturesAhead();
 
   /// Takes the special offer out of the list, and brings it back.
   PShopNew& SpecialOfferHide();
