@@ -820,6 +820,86 @@ TEST_F(KeptPictureTest, AKeptPieceIsMappedThroughAScaleThatEnlargesItLittleAndPa
   }
 }
 
+/// Paints a row of squares in colours of their own, one of them adding its light and one half clear, through a piece
+/// that it keeps, and counts how often it paints.
+class ShadedRowInAPiece final : public Drawable {
+ public:
+  void Draw(Painter& painter) const override {
+    kept.Add(
+        painter.List(), PaintSetting::Of(painter), /*unchanged=*/true,
+        [&] {
+          ++painted;
+          Paint(painter);
+        },
+        /*whole=*/true);
+  }
+  static void Paint(Painter& painter) {
+    const Color colors[] = {{200, 100, 50}, {10, 200, 90, 128}, {90, 90, 250}};
+    for (int square = 0; square < 3; ++square) {
+      painter.SetBlend(square == 2 ? Blend::Additive : Blend::Normal);
+      const Vec2 low(-150.f + 110.f * float(square), -40);
+      painter.Quad(nullptr, {low, low + Vec2(80)}, colors[square]);
+    }
+  }
+  mutable int painted = 0;
+
+ private:
+  mutable KeptPiece kept;
+};
+
+/// The same row, painted afresh each time.
+class FreshShadedRow final : public Drawable {
+ public:
+  void Draw(Painter& painter) const override { ShadedRowInAPiece::Paint(painter); }
+};
+
+// A kept piece faded otherwise, and nothing else, is coloured anew without painting, leaving out what is then too faint
+// to be painted; one whose painting left a shape out for being too faint is painted again, as fading it further in
+// would show that shape. Under a clip that cuts the row, or one that leaves a square out, it is the same.
+TEST_F(KeptPictureTest, AKeptPieceFadedOtherwiseIsColouredAnewAsPaintingWould) {
+  for (const float clipWidth : {0.f, 250.f, 400.f}) {
+    SCOPED_TRACE(clipWidth);
+    Node& holder = Node::Create("holder", &canvas);
+    holder.SetPosition({60, 200, 0});
+    if (clipWidth > 0) {
+      holder.Add<RectTransform>().SetSize({clipWidth, 300});
+      holder.Add<RectClip>();
+    }
+    CanvasGroup& fading = holder.Add<CanvasGroup>();
+    fading.SetAlpha(0.01f);
+    Node& kept = Node::Create("kept", &holder);
+    const ShadedRowInAPiece& row = kept.Add<ShadedRowInAPiece>();
+    Node& fresh = Node::Create("fresh", &holder);
+    fresh.Add<FreshShadedRow>();
+    fresh.SetActive(false);
+    DrawList list;
+    list.Build(screen::Size());
+    ASSERT_EQ(row.painted, 1);
+    struct Step {
+      float alpha;
+      bool paints;
+    };
+    // First painted so faint that the half clear square is left out.
+    for (const auto& [alpha, paints] :
+         {Step{1, true}, Step{0.5f, false}, Step{0.006f, false}, Step{0.001f, false}, Step{0.7f, false}}) {
+      SCOPED_TRACE(alpha);
+      fading.SetAlpha(alpha);
+      const int before = row.painted;
+      list.Build(screen::Size());
+      EXPECT_EQ(row.painted, before + (paints ? 1 : 0));
+      kept.SetActive(false);
+      fresh.SetActive(true);
+      DrawList fromFresh;
+      fromFresh.Build(screen::Size());
+      EXPECT_TRUE(SameLists(list, fromFresh));
+      fresh.SetActive(false);
+      kept.SetActive(true);
+    }
+    holder.Destroy();
+    Frames();
+  }
+}
+
 /// Paints a row of squares as a text paints its letters, through a piece that keeps only what showed, and counts how
 /// often it paints.
 class RowInAPiece final : public Drawable {

@@ -208,6 +208,10 @@ void DrawList::Build(Vec2 pixels) {
   // turn notes and painted nothing tells none, so it is kept only while no picture's have been found.
   partsFoundSince = partsFound != partsFoundBefore;
   partsTakenBefore = std::exchange(partsTakenAtBuild, Texture::PaintedPartsTaken());
+  // A picture's painted parts change only as a reading finds them, which is counted, and then as they are taken in,
+  // which is counted too; where neither has happened since the last list began, none has changed since its turns were
+  // painted or found unchanged, and no picture need be asked.
+  partsSteady = !partsFoundSince && partsTakenAtBuild == partsTakenBefore;
   // Until this one is complete, as a list left part way would be no list to add from.
   complete = false;
   turnAfter = 0;
@@ -313,6 +317,7 @@ const DrawList::Turn* DrawList::SameTurnBefore(const LayerItem& item, const glm:
 }
 
 bool DrawList::PartsChangedUnder(const Turn& before) const {
+  if (partsSteady) return false;
   // Those whose parts it read are all that its painting depended on of them.
   if (!before.partsRead.beyond) {
     return std::ranges::any_of(
@@ -470,7 +475,14 @@ bool DrawList::AppendMoved(const ListPiece& piece, const PaintSetting& from, con
   return AppendShapes(piece, Placing{glm::vec4(0), &*map}, to.clip, holdsAll);
 }
 
-bool DrawList::AppendShapes(const ListPiece& piece, const Placing& placing, const Rect& clip, bool holdsAll) {
+bool DrawList::AppendFaded(const ListPiece& piece, float alpha) {
+  if (current.pass != Pass::Color || piece.shapes.empty() || piece.colors.size() != piece.shapes.size()) return false;
+  // Left where they were painted, the shapes are left out beyond the clip by the painter's own test.
+  return AppendShapes(piece, Placing{}, current.clip, /*holdsAll=*/false, alpha);
+}
+
+bool DrawList::AppendShapes(const ListPiece& piece, const Placing& placing, const Rect& clip, bool holdsAll,
+                            std::optional<float> fadedTo) {
   const auto firstVertex = std::uint32_t(vertices.size());
   const bool unmoved = !placing.map && placing.move == glm::vec4(0);
   if (piece.shapes.empty()) {
@@ -495,7 +507,9 @@ bool DrawList::AppendShapes(const ListPiece& piece, const Placing& placing, cons
   auto run = piece.runs.begin();
   std::uint32_t runLeft = run == piece.runs.end() ? 0 : run->indexCount;
   std::uint32_t first = 0;
-  for (const std::uint32_t count : piece.shapes) {
+  std::uint64_t faintShapes = 0;
+  for (std::size_t each = 0; each < piece.shapes.size(); ++each) {
+    const std::uint32_t count = piece.shapes[each];
     while (runLeft == 0 && run != piece.runs.end() && ++run != piece.runs.end()) runLeft = run->indexCount;
     const std::uint32_t triangles = count - 2;
     if (run == piece.runs.end() || runLeft < 3 * triangles) {
@@ -504,10 +518,21 @@ bool DrawList::AppendShapes(const ListPiece& piece, const Placing& placing, cons
       return false;
     }
     runLeft -= 3 * triangles;
+    // Too faint, it is left out before it is placed, as a painter leaves it out.
+    std::optional<Color> color;
+    if (fadedTo) {
+      color = FadedColor(piece.colors[each].color, *fadedTo, piece.colors[each].additive);
+      if (!color) {
+        first += count;
+        ++faintShapes;
+        continue;
+      }
+    }
     const auto at = std::uint32_t(vertices.size());
     for (std::uint32_t corner = 0; corner < count; ++corner) {
       vertices.push_back(piece.vertices[first + corner]);
       placing.Place(vertices.back().position);
+      if (color) vertices.back().color = *color;
     }
     first += count;
     const std::span<const Vertex> shape(vertices.begin() + at, count);
@@ -538,6 +563,7 @@ bool DrawList::AppendShapes(const ListPiece& piece, const Placing& placing, cons
     return false;
   }
   leftOut += shapesLeftOut;
+  faint += faintShapes;
   return true;
 }
 

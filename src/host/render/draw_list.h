@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <glm/mat4x4.hpp>
 #include <glm/vec4.hpp>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -67,6 +68,13 @@ struct ListPiece {
   /// How many vertices each shape has, in order, where each is a fan of triangles around its first vertex, as a
   /// painter makes them; empty where they are not all so.
   std::vector<std::uint32_t> shapes;
+  /// The colour that each shape was asked to be painted in before it was faded, in order, so that it can be faded
+  /// otherwise without painting; where it was noted for every shape.
+  struct ShapeColor {
+    Color color;
+    bool additive;
+  };
+  std::vector<ShapeColor> colors;
   /// Whether it also holds the shapes that lay beyond the clip, which adding it leaves out as painting would.
   bool whole = false;
 };
@@ -139,6 +147,11 @@ struct DrawList {
   /// painting there would, while some shape still shows.
   bool AppendMoved(const ListPiece& piece, const PaintSetting& from, const PaintSetting& to,
                    const SizeRange& sizes = {}, bool holdsAll = false);
+  /// The same for a piece painted with a setting that differs from the current one only by its fading, where it was
+  /// painted in a pass of colour and its shapes' colours were noted (`notesColors`): each shape is coloured anew as
+  /// painting it would, and left out where that is too faint, as painting leaves it out. False, adding nothing, where
+  /// the piece cannot be faded so.
+  bool AppendFaded(const ListPiece& piece, float alpha);
   /// Takes out what was added since the mark.
   void TakeBack(const Mark& mark);
   /// What `reach` noted since the last time, which it then forgets.
@@ -163,6 +176,11 @@ struct DrawList {
   std::vector<Layer> layers;
   /// Counts the shapes and drawings that painters left out for lying beyond their clip.
   std::uint64_t leftOut = 0;
+  /// Counts the shapes that painters left out for being too faint to be seen.
+  std::uint64_t faint = 0;
+  /// While set, painters note the colour that each shape they add was asked for in `shapeColors`.
+  bool notesColors = false;
+  std::vector<ListPiece::ShapeColor> shapeColors;
   /// Where those left out lay, since it was last taken (`TakeReach`).
   LeftOutReach reach;
   /// Set where what painters made depended on how large they paint (`Painter::PixelsPerUnit`), as a text's letters do,
@@ -250,7 +268,9 @@ struct DrawList {
       }
     }
   };
-  bool AppendShapes(const ListPiece& piece, const Placing& placing, const Rect& clip, bool holdsAll);
+  /// With `fadedTo`, each shape is coloured anew from the colour noted for it.
+  bool AppendShapes(const ListPiece& piece, const Placing& placing, const Rect& clip, bool holdsAll,
+                    std::optional<float> fadedTo = std::nullopt);
 
   /// The last list, and what each turn added to it, from which the turns that would paint the same are added again:
   /// good while it was made for a picture of the same size from a walk of the tree that is `walkBefore`, for a turn
@@ -272,6 +292,8 @@ struct DrawList {
   /// The count of painted parts taken in (`Texture::PaintedPartsTaken`) as the last list began, and as this one did.
   std::uint64_t partsTakenBefore = 0;
   std::uint64_t partsTakenAtBuild = 0;
+  /// Whether no painted parts have been found or taken in since the last list began.
+  bool partsSteady = false;
   Vec2 sizeBefore{-1};
   bool keepsBefore = false;
   /// Whether the last list was made whole.
@@ -316,6 +338,16 @@ class KeptPiece {
         list.reach.Join(reachThere);
         return list.Append(piece.whole ? shown : piece);
       }
+      // Faded otherwise alone, as under a fade of all that a page shows, its shapes are coloured anew in place.
+      if (FadesTo(setting) && list.AppendFaded(piece, setting.alpha)) {
+        // A whole piece leaves out beyond the clip what painting would; otherwise what painting left out is left out
+        // again, if perhaps too faint now.
+        if (!piece.whole) {
+          list.leftOut += leftOutThere;
+          list.reach.Join(reachThere);
+        }
+        return;
+      }
       if ((piece.whole || nothingLeftOut) && list.AppendMoved(piece, painted, setting, sizes, nothingLeftOut)) return;
     }
     // Painted whole only where that was moved with its inputs unchanged and had left something out, as painting whole
@@ -332,7 +364,10 @@ class KeptPiece {
     if (paintsWhole && PaintWhole(list, setting, before, paint)) return chose();
     const std::uint64_t leftOutBefore = list.leftOut;
     const LeftOutReach reachBefore = list.TakeReach();
-    paint();
+    {
+      const NotingColors noting(list, *this);
+      paint();
+    }
     list.CopySince(before, piece);
     painted = setting;
     leftOutThere = list.leftOut - leftOutBefore;
@@ -355,6 +390,7 @@ class KeptPiece {
     const LeftOutReach reachBefore = list.reach;
     {
       const KeepingAll keeping(list);
+      const NotingColors noting(list, *this);
       paint();
     }
     if (list.leftOut != leftOutBefore) {
@@ -384,7 +420,39 @@ class KeptPiece {
     return false;
   }
 
+  /// Notes the colours of the shapes painted meanwhile for the piece, and how many were too faint to be painted.
+  struct NotingColors {
+    NotingColors(DrawList& list, KeptPiece& kept)
+        : list(list),
+          kept(kept),
+          first(list.shapeColors.size()),
+          faintBefore(list.faint),
+          notingBefore(std::exchange(list.notesColors, true)) {}
+    ~NotingColors() {
+      list.notesColors = notingBefore;
+      const auto from = list.shapeColors.begin() + std::ptrdiff_t(first);
+      kept.piece.colors.assign(from, list.shapeColors.end());
+      list.shapeColors.erase(from, list.shapeColors.end());
+      kept.faintThere = list.faint - faintBefore;
+    }
+    DrawList& list;
+    KeptPiece& kept;
+    std::size_t first;
+    std::uint64_t faintBefore;
+    bool notingBefore;
+  };
+
+  /// Whether the piece can be faded in place to a setting that differs from the one it was painted with by its fading
+  /// alone: where painting left no shape out for being too faint, which fading it otherwise might show.
+  bool FadesTo(const PaintSetting& setting) const {
+    return setting.pass == Pass::Color && painted.pass == Pass::Color && setting.toClip == painted.toClip &&
+           setting.clip == painted.clip && faintThere == 0 && !piece.shapes.empty() &&
+           piece.colors.size() == piece.shapes.size();
+  }
+
   ListPiece piece;
+  /// How many shapes the last painting left out for being too faint.
+  std::uint64_t faintThere = 0;
   /// How much a scale may grow or shrink it before painting it would make it otherwise.
   SizeRange sizes;
   /// For a whole piece, the part of it that shows with the setting it was painted with.

@@ -132,8 +132,8 @@ Traits TraitsOf(const Node& node) {
 
 /// What a node hands down to its children.
 struct Context {
-  /// The layer of the nearest canvas, if there is one.
-  std::optional<std::size_t> layer;
+  /// The layer of the nearest canvas, if there is one, counted in the order in which the walk opened layers.
+  std::optional<std::uint32_t> layer;
   /// The outermost canvas, when that is laid out on the screen rather than in the world.
   const Canvas* overlay = nullptr;
   glm::mat4 localToWorld{1};
@@ -180,11 +180,12 @@ struct KeptItem {
 struct KeptWalk {
   /// Alive while the walk may be added again, as taking a node away changes the one above it.
   const Node* node = nullptr;
+  /// The walks of the subtrees under it, which are noted before it: read beside the node as the walks of a node's
+  /// children are found.
+  std::uint32_t firstWalk = 0;
+  /// Its layer is that of its tree where `above` tells, which lays its items out as it did when the walk was made, as a
+  /// layer is never changed once opened: so a walk need not hold the layer's matrix of its own.
   Context above;
-  /// The layer that it adds to, when it has one, as that lays its items out.
-  glm::mat4 layerToClip{1};
-  bool layerOverlay = false;
-  bool layerOnScreen = false;
   /// Whether a clip is narrowed anywhere under it.
   bool narrows = false;
   /// Whether it narrows no clip, opens no layer and holds no backdrop: then what a move of it in clip space changes of
@@ -192,8 +193,6 @@ struct KeptWalk {
   bool movable = false;
   std::uint32_t firstItem = 0, endItem = 0;
   std::uint32_t firstLayer = 0, endLayer = 0;
-  /// The walks of the subtrees under it, which are noted before it.
-  std::uint32_t firstWalk = 0;
 };
 
 /// What a walk of the whole tree added, in the order of the walk, and what each subtree added of it.
@@ -343,15 +342,16 @@ class Collector {
     const KeptWalk& walk = last.walks[lastWalk];
     if (!SameButPlace(walk.above, above)) return false;
     const Layer* layer = above.layer ? &next.layers[*above.layer] : nullptr;
-    if (layer && (layer->overlay != walk.layerOverlay || layer->onScreen != walk.layerOnScreen)) return false;
+    const Layer* const layerBefore = walk.above.layer ? &last.layers[*walk.above.layer] : nullptr;
+    if (layer && (layer->overlay != layerBefore->overlay || layer->onScreen != layerBefore->onScreen)) return false;
     const bool same = SameContext(walk.above, above) && (above.overlay || keepsWorld) &&
-                      (!layer || layer->worldToClip == walk.layerToClip);
+                      (!layer || layer->worldToClip == layerBefore->worldToClip);
     // Moved as a whole within its layer's world, or with its layer, it adds its items moved.
     const glm::vec4 move = above.localToWorld[3] - walk.above.localToWorld[3];
     // A node's own matrix is affine, so that a move of it moves what it holds alike whatever its layer's projection.
     if (!same && !(walk.movable && move.z == 0 && IsAffine(walk.above.localToWorld) && IsAffine(above.localToWorld) &&
                    DifferByAMove(walk.above.localToWorld, above.localToWorld) &&
-                   (!layer || DifferByAMove(walk.layerToClip, layer->worldToClip)))) {
+                   (!layer || DifferByAMove(layerBefore->worldToClip, layer->worldToClip)))) {
       return false;
     }
     const auto firstLayer = std::uint32_t(next.layers.size());
@@ -361,10 +361,12 @@ class Collector {
     if (above.layer) layer = &next.layers[*above.layer];
     // Copied at once and then mended in place, as these copies are most of what a frame's walk costs.
     next.items.insert(next.items.end(), last.items.begin() + walk.firstItem, last.items.begin() + walk.endItem);
+    // Its own layers come in the same order; any other is the one that it was given.
+    const auto layerNow = [&](std::uint32_t was) {
+      return was >= walk.firstLayer ? was - walk.firstLayer + firstLayer : *above.layer;
+    };
     for (auto item = next.items.begin() + firstItem; item != next.items.end(); ++item) {
-      // Its own layers come in the same order; any other is the one that it was given.
-      item->layer =
-          item->layer >= walk.firstLayer ? item->layer - walk.firstLayer + firstLayer : std::uint32_t(*above.layer);
+      item->layer = layerNow(item->layer);
       if (!same) item->item.localToWorld[3] += move;
       // Only a picture reads whether it is left out, and each picture asks again where that may have changed.
       const bool asks = item->asksAgain && forPicture;
@@ -382,18 +384,17 @@ class Collector {
       inner.firstLayer = inner.firstLayer - walk.firstLayer + firstLayer;
       inner.endLayer = inner.endLayer - walk.firstLayer + firstLayer;
       inner.firstWalk = inner.firstWalk - walk.firstWalk + firstWalk;
+      if (inner.above.layer) inner.above.layer = layerNow(*inner.above.layer);
       if (!same) {
         // What reached it moved as its items did; a walk found with it in the last bits of a float adds much the same.
         inner.above.localToWorld[3] += move;
         inner.above.drawOffset += above.drawOffset - walk.above.drawOffset;
-        if (layer) inner.layerToClip = layer->worldToClip;
       }
     }
     if (walk.narrows) ++narrowings;
     KeptWalk again = walk;
     again.above = above;
     again.firstWalk = firstWalk;
-    if (layer) again.layerToClip = layer->worldToClip;
     again.firstItem = firstItem;
     again.endItem = std::uint32_t(next.items.size());
     again.firstLayer = firstLayer;
@@ -418,13 +419,7 @@ class Collector {
   void Visit(const Node& node, const Context& above, std::uint32_t lastWalk) {
     if (!node.IsActive()) return;
     if (AddKept(node, above, lastWalk)) return;
-    KeptWalk walk{&node, above};
-    if (above.layer) {
-      const Layer& layer = next.layers[*above.layer];
-      walk.layerToClip = layer.worldToClip;
-      walk.layerOverlay = layer.overlay;
-      walk.layerOnScreen = layer.onScreen;
-    }
+    KeptWalk walk{&node, 0, above};
     walk.firstItem = std::uint32_t(next.items.size());
     walk.firstLayer = std::uint32_t(next.layers.size());
     walk.firstWalk = std::uint32_t(next.walks.size());
@@ -484,7 +479,7 @@ class Collector {
   }
 
   void OpenLayer(int order, Context& context) {
-    context.layer = next.layers.size();
+    context.layer = std::uint32_t(next.layers.size());
     if (context.overlay) {
       const bool overCamera = context.overlay->Mode() == RenderMode::ScreenOverlay;
       context.clip = kAllOfClipSpace;
@@ -527,7 +522,7 @@ class Collector {
 
   void AddItem(LayerItem::Turn turn, const Drawable& drawable, const Context& context) {
     if (!context.overlay && !(camera && camera->IsInRange(drawable.GetNode().WorldPosition()))) return;
-    const auto at = std::uint32_t(*context.layer);
+    const std::uint32_t at = *context.layer;
     const Layer& layer = next.layers[at];
     const auto* const graphic = KindOf(drawable).graphic ? static_cast<const Graphic*>(&drawable) : nullptr;
     if (turn == LayerItem::Turn::Draw && graphic && graphic->IsBackdrop() &&

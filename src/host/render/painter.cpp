@@ -70,6 +70,14 @@ void AddFan(DrawList& list, const BatchState& state, std::uint32_t firstVertex) 
 
 }  // namespace
 
+std::optional<Color> FadedColor(Color color, float alpha, bool additive) {
+  color.a = ToByte(color.a * alpha + 0.5f);
+  if (color.a < kFaintestAlpha) return std::nullopt;
+  color = Premultiplied(color);
+  if (additive) color.a = 0;
+  return color;
+}
+
 Painter::Painter(DrawList& list, const glm::mat4& worldToClip, const glm::mat4& localToWorld, float alpha)
     : list(list), worldToClip(worldToClip), toClip(worldToClip * localToWorld), alpha(alpha) {}
 
@@ -96,11 +104,14 @@ void Painter::Quad(const Texture* texture, const std::array<Vec3, 4>& corners, C
 void Painter::Polygon(const Texture* texture, std::span<const Corner> corners, Color color) {
   BatchState state = list.current;
   state.texture = texture;
+  const Color asked = color;
   if (state.pass == Pass::Color) {
-    color.a = ToByte(color.a * alpha + 0.5f);
-    if (color.a < kFaintestAlpha) return;
-    color = Premultiplied(color);
-    if (blend == Blend::Additive) color.a = 0;
+    const std::optional<Color> faded = FadedColor(color, alpha, blend == Blend::Additive);
+    if (!faded) {
+      ++list.faint;
+      return;
+    }
+    color = *faded;
     if (grey) state.pass = Pass::Grey;
   }
 
@@ -114,6 +125,7 @@ void Painter::Polygon(const Texture* texture, std::span<const Corner> corners, C
     ++list.leftOut;
   } else {
     AddFan(list, state, first);
+    if (list.notesColors) list.shapeColors.push_back({asked, blend == Blend::Additive});
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <glm/mat4x4.hpp>
+#include <optional>
 #include <span>
 
 #include "host/assets/material.h"
@@ -17,6 +18,10 @@ struct Corner {
   Vec3 position;
   Vec2 uv;
 };
+
+/// The colour that a shape painted in `color` takes where it is faded to `alpha`, as a painter colours it in a pass of
+/// colour; none where that is too faint to be painted at all.
+std::optional<Color> FadedColor(Color color, float alpha, bool additive);
 
 /// Positions are in the node's space, and later shapes cover earlier ones. A null texture is plain white. Shapes that
 /// are off screen or fully transparent cost next to nothing.
