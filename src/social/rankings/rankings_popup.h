@@ -34,6 +34,8 @@ class PRankingsPopup final : public AMPrefab<PRankingsPopup>, public IMStaticPop
   PRankingsPopup& Close() override;
   /// From now on while it is shown: a reload that comes binds it to the lists that the reload has loaded.
   PRankingsPopup& FollowReloads();
+  /// Over the next frames while it is shown: loads the sprites of the rows of every list that its tabs show.
+  PRankingsPopup& ReadRowsAhead();
 
   const Ref<PRankingsTabs>& Tabs() const { return rankingsTabs; }
   const Ref<PRankingsTop3Previous>& TopPrevious() const { return topPrevious; }
@@ -41,6 +43,7 @@ class PRankingsPopup final : public AMPrefab<PRankingsPopup>, public IMStaticPop
  private:
   void RenderPipeline() override;
   Routine iFollowReloads();
+  Routine iReadRowsAhead();
 
   Ref<PBlocker> blocker;
   Ref<MImage> bg;
@@ -54,6 +57,7 @@ class PRankingsPopup final : public AMPrefab<PRankingsPopup>, public IMStaticPop
   RanksCategory category = RanksCategory::PLAYERS;
   RanksType type = RanksType::WEEKLY;
   bool followingReloads = false;
+  bool readingAhead = false;
 };
 
 class EVENT_RANKINGS_SHOW final : public AMScriptableEvent {
