@@ -169,6 +169,10 @@ TEST_F(Social, TheRowsOfEveryListFindTheirSpritesLoadedBeforeItsTabIsTapped) {
   const auto held = [](const std::vector<std::string>& names) {
     return std::ranges::count_if(names, [](const std::string& name) { return SpritesHeld::Holds(name); });
   };
+  // The menus read ahead the rows of the popup's first showing, and of no other list.
+  game->Seconds(2);
+  const auto firstShown = spritesOf(RanksCategory::PLAYERS, RanksType::WEEKLY);
+  EXPECT_EQ(held(firstShown), std::ssize(firstShown));
   const auto inCountry = spritesOf(RanksCategory::IN_COUNTRY, RanksType::WEEKLY);
   ASSERT_FALSE(inCountry.empty());
   EXPECT_LT(held(inCountry), std::ssize(inCountry)) << "the country's badges are not loaded before the popup opens";

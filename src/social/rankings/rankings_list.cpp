@@ -130,14 +130,16 @@ PRankingsTabs& PRankingsTabs::Update(const Ref<IMStaticPopup>& popup) {
 void PRankingsTabs::ReadSpritesAhead(const Ranks& shown, RanksCategory shownCategory) {
   MSpriteCache::Get("Rankings_Tab");
   MSpriteCache::Get("Rankings_Tab_Me");
-  for (int i = 0; i < shown.size(); ++i) {
-    // A copy, as binding an entry writes its place and may complete its count.
-    Rank entry = *shown.get(i);
-    entry.setPlacing(i + 1);
-    MSpriteCache::Get(entry.getPlacingImg(shownCategory));
-    MSpriteCache::Get(FlagSprite(entry));
-    MSpriteCache::Get(BeltSprite(entry));
-  }
+  for (int i = 0; i < shown.size(); ++i) ReadRowSpritesAhead(shown, i, shownCategory);
+}
+
+void PRankingsTabs::ReadRowSpritesAhead(const Ranks& shown, int index, RanksCategory shownCategory) {
+  // A copy, as binding an entry writes its place and may complete its count.
+  Rank entry = *shown.get(index);
+  entry.setPlacing(index + 1);
+  MSpriteCache::Get(entry.getPlacingImg(shownCategory));
+  MSpriteCache::Get(FlagSprite(entry));
+  MSpriteCache::Get(BeltSprite(entry));
 }
 
 PRankingsTabs& PRankingsTabs::ResetScrollPos() { return After(rankingsScrollView->SetScroll(0)); }

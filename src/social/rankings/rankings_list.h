@@ -64,6 +64,8 @@ class PRankingsTabs final : public AMPrefab<PRankingsTabs> {
   PRankingsTabs& SetScrollSize(float height);
   /// Loads the sprites that rows bound to that list show, so that a tab that shows it first loads none.
   static void ReadSpritesAhead(const Ranks& shown, RanksCategory shownCategory);
+  /// Those of the row of one entry.
+  static void ReadRowSpritesAhead(const Ranks& shown, int index, RanksCategory shownCategory);
 
   /// The list that the rows were last bound to.
   const Ref<Ranks>& Shown() const { return ranks; }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/reconnect/reconnect.h"
+#include "app/scenes/main_menu.h"
 #include "app/scenes/static_objects.h"
 #include "domain/domain_access.h"
 #include "domain/domain_cache.h"
@@ -52,6 +53,31 @@ void PRankings::RenderPipeline() {
   rankings = MFactory::CreateMButton(root, MSpriteCache::Get("Rank_Button"), "rankBtn", show, 400, 762, 1);
   rankings->EnableBloopAndTrackHolding("cardOnSelect");
   name = MFactory::CreateMText(rankings, "Ranks", "name", -28, 4.5f, 38);
+  MCoroutine::Instance().Init(iReadPopupAhead());
+}
+
+Routine PRankings::iReadPopupAhead() {
+  // Those of its frame, its chooser's buttons and the rows' backgrounds, and then the first list's rows.
+  static constexpr const char* kPopupSprites[] = {"Rankings_BG",
+                                                  "Rankings_Close",
+                                                  "Rankings_Splash_Image",
+                                                  "Rankings_Section_Tab",
+                                                  "Rankings_Section_Tab_Pressed",
+                                                  "Rankings_Type_Btn",
+                                                  "Rankings_Type_Btn_Pressed",
+                                                  "Rankings_Tab",
+                                                  "Rankings_Tab_Me"};
+  co_await WaitUntil([] { return SMainMenu::IsBuilt() && MButton::EventsEnabled(); });
+  co_await WaitSeconds(1);
+  for (const char* sprite : kPopupSprites) {
+    MSpriteCache::Get(sprite);
+    co_await NextFrame();
+  }
+  const Ref<Ranks> first = MDomainAccess::Instance().GetRanks(RanksCategory::PLAYERS, RanksType::WEEKLY);
+  for (int i = 0; first && i < first->size(); ++i) {
+    PRankingsTabs::ReadRowSpritesAhead(*first, i, RanksCategory::PLAYERS);
+    co_await NextFrame();
+  }
 }
 
 PRankingsPopup& PRankingsPopup::SetSharedData(Ref<Ranks> current, Ref<Ranks> previous, RanksCategory shownCategory,

@@ -15,6 +15,8 @@ class PRankings final : public AMPrefab<PRankings> {
 
  private:
   void RenderPipeline() override;
+  /// Once the menus are up, loads the sprites that the popup's first showing would load, one a frame.
+  static Routine iReadPopupAhead();
 
   Ref<MButton> rankings;
   Ref<MText> name;
