@@ -10,6 +10,7 @@
 #include "domain/domain_access.h"
 #include "domain/domain_cache.h"
 #include "domain/player/player.h"
+#include "framework/entities/asset_caches.h"
 #include "framework/widgets/popups/middle_screen_commands.h"
 #include "host/assets/sprite.h"
 #include "host/scene/node.h"
@@ -31,6 +32,11 @@
 #include "support/records/reading.h"
 
 namespace {
+
+/// Tells which sprites the cache holds.
+struct SpritesHeld : MSpriteCache {
+  using MSpriteCache::Holds;
+};
 
 constexpr const char* kRankProfileName = "PlayerProfile/bg/scaledCanvas/name";
 constexpr const char* kRankProfileBack = "PlayerProfile/bg/scaledCanvas/back";
@@ -138,6 +144,46 @@ TEST_F(Social, RankingsOfEveryCategoryAndPeriodAndThePreviousTops) {
   game->Tap("TopPrevious/bg/scaledCanvas/close");
   game->Seconds(0.3f);
   ExpectInStepWithServer();
+}
+
+TEST_F(Social, TheRowsOfEveryListFindTheirSpritesLoadedBeforeItsTabIsTapped) {
+  StartAtMainMenu("green");
+  const std::pair<RanksCategory, RanksType> lists[] = {
+      {RanksCategory::PLAYERS, RanksType::ALL_TIME},
+      {RanksCategory::IN_COUNTRY, RanksType::WEEKLY},
+      {RanksCategory::IN_COUNTRY, RanksType::ALL_TIME},
+      {RanksCategory::COUNTRIES, RanksType::ALL_TIME},
+  };
+  // What a row bound to each entry shows: its badge, flag and belt.
+  const auto spritesOf = [&](RanksCategory category, RanksType type) {
+    std::vector<std::string> names;
+    const Ref<Ranks> ranks = MDomainAccess::Instance().GetRanks(category, type);
+    for (int i = 0; i < ranks->size(); ++i) {
+      Rank entry = *ranks->get(i);
+      entry.setPlacing(i + 1);
+      names.insert(names.end(),
+                   {entry.getPlacingImg(category), "flags/" + entry.getFlag(), "Rankings_Belt_" + entry.getBelt()});
+    }
+    return names;
+  };
+  const auto held = [](const std::vector<std::string>& names) {
+    return std::ranges::count_if(names, [](const std::string& name) { return SpritesHeld::Holds(name); });
+  };
+  // The menus read ahead the rows of the popup's first showing, and of no other list.
+  game->Seconds(2);
+  const auto firstShown = spritesOf(RanksCategory::PLAYERS, RanksType::WEEKLY);
+  EXPECT_EQ(held(firstShown), std::ssize(firstShown));
+  const auto inCountry = spritesOf(RanksCategory::IN_COUNTRY, RanksType::WEEKLY);
+  ASSERT_FALSE(inCountry.empty());
+  EXPECT_LT(held(inCountry), std::ssize(inCountry)) << "the country's badges are not loaded before the popup opens";
+
+  OpenRankings();
+  for (const auto& [category, type] : lists) {
+    const std::vector<std::string> names = spritesOf(category, type);
+    EXPECT_EQ(held(names), std::ssize(names)) << int(category) << " " << int(type);
+  }
+  Choose("sectionTabInCountry");
+  EXPECT_EQ(ShownNames(), NamesOf(MDomainAccess::Instance().GetRanks(RanksCategory::IN_COUNTRY, RanksType::WEEKLY)));
 }
 
 TEST_F(Social, WithoutAPreviousListTheBoxOpensAnEmptyOne) {

@@ -14,6 +14,17 @@ constexpr float kFlagSize = 96;
 
 std::string CountText(int count) { return count < 2 ? "player count: tba" : std::to_string(count) + " players"; }
 
+std::string FlagSprite(const Rank& rank) { return "flags/" + rank.getFlag(); }
+
+std::string BeltSprite(Rank& rank) { return "Rankings_Belt_" + rank.getBelt(); }
+
+/// Sets the sprite of that name unless the image already shows it, which spares a lookup by name.
+void ShowSprite(MImage& image, std::string& shown, const std::string& name) {
+  if (shown == name) return;
+  image.SetSprite(MSpriteCache::Get(name));
+  shown = name;
+}
+
 }  // namespace
 
 PRankingsTab& PRankingsTab::SetSharedData(Ref<Rank> shown, int place, RanksCategory shownCategory) {
@@ -31,6 +42,8 @@ PRankingsTab& PRankingsTab::SetSharedData(Ref<Rank> shown, int place, RanksCateg
   meOrMyCountry = rank->getId() == me.getId() || rank->getName() == me.getCountryName();
   placingImgTxt = rank->getPlacingImg(category);
   placingNumTxt = rank->getPlacing(category);
+  flagSprite = FlagSprite(*rank);
+  beltSprite = BeltSprite(*rank);
   return *this;
 }
 
@@ -56,11 +69,14 @@ PRankingsTab& PRankingsTab::Update() {
     bg->Enable();
   }
   name->SetText(rank->getName()).SetLimit(kNameLimit);
-  bg->MImage()->SetSprite(MSpriteCache::Get(meOrMyCountry ? "Rankings_Tab_Me" : "Rankings_Tab"));
-  placingImg->SetSprite(MSpriteCache::Get(placingImgTxt));
+  ShowSprite(*bg->MImage(), shownSprites[0], meOrMyCountry ? "Rankings_Tab_Me" : "Rankings_Tab");
+  ShowSprite(*placingImg, shownSprites[1], placingImgTxt);
   placingNumber->SetText(placingNumTxt);
-  flag->SetSprite(MSpriteCache::Get("flags/" + rank->getFlag()), kFlagSize, kFlagSize);
-  beltImg->SetSprite(MSpriteCache::Get("Rankings_Belt_" + rank->getBelt()));
+  if (shownSprites[2] != flagSprite) {
+    flag->SetSprite(MSpriteCache::Get(flagSprite), kFlagSize, kFlagSize);
+    shownSprites[2] = flagSprite;
+  }
+  ShowSprite(*beltImg, shownSprites[3], beltSprite);
   medalCount->SetText(rank->getMedals());
   return After(belt->SetText(subtitle).SetColor(subtitleColor, 255));
 }
@@ -109,6 +125,21 @@ PRankingsTabs& PRankingsTabs::Update(const Ref<IMStaticPopup>& popup) {
   }
   for (int i = reused; i < BuiltRows(); ++i) rankingsTabs[i]->HIdeTab();
   return Populate(popup);
+}
+
+void PRankingsTabs::ReadSpritesAhead(const Ranks& shown, RanksCategory shownCategory) {
+  MSpriteCache::Get("Rankings_Tab");
+  MSpriteCache::Get("Rankings_Tab_Me");
+  for (int i = 0; i < shown.size(); ++i) ReadRowSpritesAhead(shown, i, shownCategory);
+}
+
+void PRankingsTabs::ReadRowSpritesAhead(const Ranks& shown, int index, RanksCategory shownCategory) {
+  // A copy, as binding an entry writes its place and may complete its count.
+  Rank entry = *shown.get(index);
+  entry.setPlacing(index + 1);
+  MSpriteCache::Get(entry.getPlacingImg(shownCategory));
+  MSpriteCache::Get(FlagSprite(entry));
+  MSpriteCache::Get(BeltSprite(entry));
 }
 
 PRankingsTabs& PRankingsTabs::ResetScrollPos() { return After(rankingsScrollView->SetScroll(0)); }

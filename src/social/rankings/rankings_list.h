@@ -1,6 +1,7 @@
 // The rows of a ranking, as the rankings popup and the full previous list show them.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,10 @@ class PRankingsTab final : public AMPrefab<PRankingsTab> {
   bool meOrMyCountry = false;
   std::string placingImgTxt;
   std::string placingNumTxt;
+  std::string flagSprite;
+  std::string beltSprite;
+  /// The names of the sprites that the row's background, badge, flag and belt show.
+  std::array<std::string, 4> shownSprites;
 };
 
 /// Rows are built as a longer list needs them, and hidden, never destroyed, when a shorter one is shown.
@@ -57,6 +62,10 @@ class PRankingsTabs final : public AMPrefab<PRankingsTabs> {
   PRankingsTabs& Update(const Ref<IMStaticPopup>& popup);
   PRankingsTabs& ResetScrollPos();
   PRankingsTabs& SetScrollSize(float height);
+  /// Loads the sprites that rows bound to that list show, so that a tab that shows it first loads none.
+  static void ReadSpritesAhead(const Ranks& shown, RanksCategory shownCategory);
+  /// Those of the row of one entry.
+  static void ReadRowSpritesAhead(const Ranks& shown, int index, RanksCategory shownCategory);
 
   /// The list that the rows were last bound to.
   const Ref<Ranks>& Shown() const { return ranks; }

@@ -1,6 +1,9 @@
 #include "social/rankings/rankings_popup.h"
 
+#include <utility>
+
 #include "app/reconnect/reconnect.h"
+#include "app/scenes/main_menu.h"
 #include "app/scenes/static_objects.h"
 #include "domain/domain_access.h"
 #include "domain/domain_cache.h"
@@ -9,6 +12,8 @@
 #include "framework/widgets/popups/blocker.h"
 #include "framework/widgets/popups/popup_commands.h"
 #include "framework/widgets/popups/screen_message.h"
+#include "host/animation/clip_player.h"
+#include "host/scene/node.h"
 #include "net/network_manager.h"
 #include "net/servers/server_connection.h"
 #include "social/rankings/previous_tops.h"
@@ -28,6 +33,13 @@ void PlaceMe(Ranks& ranks, RanksCategory category, RanksType type, const char* t
   if (trace && pending && !ranks.shouldSort) MDebug::Log(trace);
 }
 
+/// What the chooser's tabs and periods show.
+constexpr std::pair<RanksCategory, RanksType> kChoices[] = {{RanksCategory::PLAYERS, RanksType::WEEKLY},
+                                                            {RanksCategory::PLAYERS, RanksType::ALL_TIME},
+                                                            {RanksCategory::IN_COUNTRY, RanksType::WEEKLY},
+                                                            {RanksCategory::IN_COUNTRY, RanksType::ALL_TIME},
+                                                            {RanksCategory::COUNTRIES, RanksType::ALL_TIME}};
+
 int PeriodMedals(RanksCategory category, RanksType type) {
   if (category == RanksCategory::COUNTRIES) return -1;
   const Player& me = *MDomainCache::player;
@@ -41,6 +53,31 @@ void PRankings::RenderPipeline() {
   rankings = MFactory::CreateMButton(root, MSpriteCache::Get("Rank_Button"), "rankBtn", show, 400, 762, 1);
   rankings->EnableBloopAndTrackHolding("cardOnSelect");
   name = MFactory::CreateMText(rankings, "Ranks", "name", -28, 4.5f, 38);
+  MCoroutine::Instance().Init(iReadPopupAhead());
+}
+
+Routine PRankings::iReadPopupAhead() {
+  // Those of its frame, its chooser's buttons and the rows' backgrounds, and then the first list's rows.
+  static constexpr const char* kPopupSprites[] = {"Rankings_BG",
+                                                  "Rankings_Close",
+                                                  "Rankings_Splash_Image",
+                                                  "Rankings_Section_Tab",
+                                                  "Rankings_Section_Tab_Pressed",
+                                                  "Rankings_Type_Btn",
+                                                  "Rankings_Type_Btn_Pressed",
+                                                  "Rankings_Tab",
+                                                  "Rankings_Tab_Me"};
+  co_await WaitUntil([] { return SMainMenu::IsBuilt() && MButton::EventsEnabled(); });
+  co_await WaitSeconds(1);
+  for (const char* sprite : kPopupSprites) {
+    MSpriteCache::Get(sprite);
+    co_await NextFrame();
+  }
+  const Ref<Ranks> first = MDomainAccess::Instance().GetRanks(RanksCategory::PLAYERS, RanksType::WEEKLY);
+  for (int i = 0; first && i < first->size(); ++i) {
+    PRankingsTabs::ReadRowSpritesAhead(*first, i, RanksCategory::PLAYERS);
+    co_await NextFrame();
+  }
 }
 
 PRankingsPopup& PRankingsPopup::SetSharedData(Ref<Ranks> current, Ref<Ranks> previous, RanksCategory shownCategory,
@@ -100,7 +137,7 @@ PRankingsPopup& PRankingsPopup::Open() {
     const Ref<Ranks> previous = MDomainAccess::Instance().GetRanksPrevious(shownCategory, shownType);
     SetSharedData(current, previous, shownCategory, shownType).Update();
   }
-  return Show().FollowReloads();
+  return Show().FollowReloads().ReadRowsAhead();
 }
 
 PRankingsPopup& PRankingsPopup::FollowReloads() {
@@ -117,6 +154,35 @@ Routine PRankingsPopup::iFollowReloads() {
   followingReloads = true;
   const ScopeExit ended([self] { self->followingReloads = false; });
   co_await WaitUntil([&] { return !self->IsActive(); });
+}
+
+PRankingsPopup& PRankingsPopup::ReadRowsAhead() {
+  if (!readingAhead) MCoroutine::Instance().Init(iReadRowsAhead());
+  return *this;
+}
+
+Routine PRankingsPopup::iReadRowsAhead() {
+  const Ref<PRankingsPopup> self(*this);
+  readingAhead = true;
+  const ScopeExit ended([self] { self->readingAhead = false; });
+  // One list a frame once the popup has come in, so that a tab that shows a list first loads no sprites; not while
+  // it comes in, as those frames paint it all anew.
+  co_await NextFrame();
+  co_await WaitUntil([&] {
+    const auto* clip = self->Root()->GetNode().Get<host::ClipPlayer>();
+    return !clip || !clip->IsPlaying() || !self->IsActive();
+  });
+  if (!self->IsActive()) co_return;
+  Player& me = *MDomainCache::player;
+  // Its own row, which a tab may place.
+  MSpriteCache::Get("flags/" + me.getFlag());
+  MSpriteCache::Get("Rankings_Belt_" + me.getBelt());
+  for (const auto& [shownCategory, shownType] : kChoices) {
+    co_await NextFrame();
+    if (!self->IsActive()) co_return;
+    const Ref<Ranks> ranks = MDomainAccess::Instance().GetRanks(shownCategory, shownType);
+    if (ranks) PRankingsTabs::ReadSpritesAhead(*ranks, shownCategory);
+  }
 }
 
 PRankingsPopup& PRankingsPopup::Close() {
@@ -156,7 +222,7 @@ void EVENT_RANKINGS_SHOW::ScriptedEvent() {
     rankingsPopup = New<PRankingsPopup>(canvas)->SetSharedData(current, previous, category, type).Render();
     rankingsPopup->SetName("RankingsPopup").Animate();
   }
-  rankingsPopup->FollowReloads();
+  rankingsPopup->FollowReloads().ReadRowsAhead();
   if (SStaticObjects::HasInstance()) SStaticObjects::Instance().HideMask();
 }
 

@@ -15,6 +15,8 @@ class PRankings final : public AMPrefab<PRankings> {
 
  private:
   void RenderPipeline() override;
+  /// Once the menus are up, loads the sprites that the popup's first showing would load, one a frame.
+  static Routine iReadPopupAhead();
 
   Ref<MButton> rankings;
   Ref<MText> name;
@@ -34,6 +36,8 @@ class PRankingsPopup final : public AMPrefab<PRankingsPopup>, public IMStaticPop
   PRankingsPopup& Close() override;
   /// From now on while it is shown: a reload that comes binds it to the lists that the reload has loaded.
   PRankingsPopup& FollowReloads();
+  /// Over the next frames while it is shown: loads the sprites of the rows of every list that its tabs show.
+  PRankingsPopup& ReadRowsAhead();
 
   const Ref<PRankingsTabs>& Tabs() const { return rankingsTabs; }
   const Ref<PRankingsTop3Previous>& TopPrevious() const { return topPrevious; }
@@ -41,6 +45,7 @@ class PRankingsPopup final : public AMPrefab<PRankingsPopup>, public IMStaticPop
  private:
   void RenderPipeline() override;
   Routine iFollowReloads();
+  Routine iReadRowsAhead();
 
   Ref<PBlocker> blocker;
   Ref<MImage> bg;
@@ -54,6 +59,7 @@ class PRankingsPopup final : public AMPrefab<PRankingsPopup>, public IMStaticPop
   RanksCategory category = RanksCategory::PLAYERS;
   RanksType type = RanksType::WEEKLY;
   bool followingReloads = false;
+  bool readingAhead = false;
 };
 
 class EVENT_RANKINGS_SHOW final : public AMScriptableEvent {
