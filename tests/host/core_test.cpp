@@ -58,7 +58,8 @@ TEST(Ref, MadeWithAPooledAllocatorWorksAsOneMadeByNew) {
 }
 
 TEST(Pool, GivesBlocksApartAlignedAndReusesThoseGivenBackAmongThreads) {
-  // Blocks of sizes that share a bin and of one that does not, more than a slab holds, from several threads at once.
+  // Blocks of sizes that share a bin and of one that does not, more than a slab holds, from several threads at once,
+  // one of which makes slabs ahead among its blocks.
   constexpr int kThreads = 4;
   constexpr int kBlocks = 3000;
   std::vector<std::vector<std::pair<std::uint32_t*, std::size_t>>> taken(kThreads);
@@ -70,6 +71,7 @@ TEST(Pool, GivesBlocksApartAlignedAndReusesThoseGivenBackAmongThreads) {
         auto* const words = static_cast<std::uint32_t*>(host::pool::Take(size));
         std::fill_n(words, 8, std::uint32_t(thread * kBlocks + block));
         taken[thread].emplace_back(words, size);
+        if (thread == 0 && block % 200 == 0) host::pool::TouchAhead();
       }
     });
   }

@@ -7,6 +7,7 @@
 #include "app/startup/splash_screen.h"
 #include "framework/entities/asset_caches.h"
 #include "host/assets/assets.h"
+#include "host/core/pool.h"
 #include "host/skeleton/skeleton_data.h"
 #include "net/calls/load_error_log.h"
 
@@ -24,7 +25,8 @@ Routine SplashCounter::iCountTo(int percent, std::vector<std::function<void()>> 
   auto step = steps.begin();
   while (shown < percent) {
     Splash().SetLoadingText(++shown);
-    if (step != steps.end()) (*step++)();
+    // A count without a step has the time to touch ahead the memory that the next steps will take.
+    step != steps.end() ? (*step++)() : host::pool::TouchAhead();
     co_await WaitSeconds(kStepSeconds);
   }
   for (; step != steps.end(); ++step) (*step)();
@@ -53,7 +55,7 @@ void BuildSteps::FinishSteps(int framesLeft) { Run(framesLeft, /*allSteps=*/true
 void BuildSteps::Run(int framesLeft, bool allSteps) {
   const double began = clock();
   const bool stepped = !entries.empty();
-  if (stepped) RunOne();
+  stepped ? RunOne() : host::pool::TouchAhead();
   while (!entries.empty() && (allSteps || entries.front().withTheOneBefore)) RunOne();
   double steps = 0;
   if (stepped) {

@@ -28,6 +28,13 @@ struct Bin {
   /// What is left of the last slab.
   std::byte* cut = nullptr;
   std::byte* end = nullptr;
+  /// Up to where the last slab has been written ahead of the cut.
+  std::byte* touched = nullptr;
+  /// The next slabs, made and written ahead, each holding the one after it.
+  Free* spares = nullptr;
+  std::size_t spareCount = 0;
+  /// Those cut, for how many to make ahead.
+  std::size_t slabCount = 0;
 };
 
 /// Never destroyed: objects that static ones hold may be let go of after this file's statics are gone.
@@ -79,6 +86,14 @@ class Hold {
 
 std::size_t SizeIndex(std::size_t size) { return (std::max<std::size_t>(size, 1) - 1) / kAlignment; }
 
+constexpr std::size_t kPage = 4096;
+/// The most pages written in one call, a few tenths of a millisecond of the system's work.
+constexpr std::size_t kPagesAtMost = 256;
+
+void Touch(std::byte* from, std::byte* to) {
+  for (volatile std::byte* page = from; page < to; page += kPage) *page = std::byte{0};
+}
+
 std::byte* NewSlab(Bins& bins) {
   const Hold hold(bins.slabsBusy);
   return static_cast<std::byte*>(bins.slabs.emplace_back(::operator new (kSlabBytes, std::align_val_t{kAlignment})));
@@ -97,10 +112,45 @@ void* Take(std::size_t size) {
     return block;
   }
   if (bin.cut == nullptr || bin.end - bin.cut < std::ptrdiff_t(blockBytes)) {
-    bin.cut = NewSlab(bins);
+    const bool spare = bin.spares != nullptr;
+    if (spare) {
+      bin.cut = reinterpret_cast<std::byte*>(std::exchange(bin.spares, bin.spares->next));
+      --bin.spareCount;
+    } else {
+      bin.cut = NewSlab(bins);
+    }
+    ++bin.slabCount;
     bin.end = bin.cut + kSlabBytes / blockBytes * blockBytes;
+    bin.touched = spare ? bin.end : bin.cut;
   }
   return std::exchange(bin.cut, bin.cut + blockBytes);
+}
+
+void TouchAhead() {
+  Bins& bins = TheBins();
+  std::size_t pages = 0;
+  for (std::size_t index = 0; index < kSizes && pages < kPagesAtMost; ++index) {
+    Bin& bin = bins.bins[index];
+    const Hold hold(bin.busy);
+    // A size never taken needs nothing ahead.
+    if (bin.cut == nullptr) continue;
+    bin.touched = std::max(bin.touched, bin.cut);
+    const auto left = std::size_t(bin.end - bin.touched + kPage - 1) / kPage;
+    std::byte* const until = bin.touched + std::min(left, kPagesAtMost - pages) * kPage;
+    Touch(bin.touched, std::min(until, bin.end));
+    pages += std::size_t(until - bin.touched) / kPage;
+    bin.touched = std::min(until, bin.end);
+    // Half as many again as the size has cut, and one once its last is half cut.
+    const std::size_t wanted =
+        std::max<std::size_t>(bin.slabCount / 2, bin.end - bin.cut < std::ptrdiff_t(kSlabBytes / 2));
+    while (bin.spareCount < wanted && pages < kPagesAtMost) {
+      std::byte* const slab = NewSlab(bins);
+      Touch(slab, slab + kSlabBytes);
+      pages += kSlabBytes / kPage;
+      bin.spares = new (slab) Free{bin.spares};
+      ++bin.spareCount;
+    }
+  }
 }
 
 void Give(void* block, std::size_t size) noexcept {

@@ -18,6 +18,12 @@ void* Take(std::size_t size);
 /// Gives back a block of `Take` of that size, for the next one of its size. Slabs stay with the process.
 void Give(void* block, std::size_t size) noexcept;
 
+/// For a frame that has little to do: writes, some pages at a time, to the parts of the slabs not yet cut, and makes
+/// the next slab of each size that has cut more than half of its own, so that a screen built in a later frame takes
+/// blocks whose pages the system has already handed over, rather than one at a time as each is first written. Any
+/// thread may call it.
+void TouchAhead();
+
 /// Whether a block of that size comes from the pool. Under the address sanitizer none does, so that it still sees
 /// each block that is used once it is let go of.
 constexpr bool Pooled([[maybe_unused]] std::size_t bytes) {
