@@ -757,29 +757,42 @@ TEST_F(KeptPictureTest, AChangeUnderANodeDoesNotPaintItsOwnDrawablesAgain) {
   }
 }
 
-/// Paints a square as an image does, through a piece that it keeps, and counts how often it paints.
-class SquareInAPiece final : public Drawable {
+void PaintSquare(Painter& painter) { painter.Quad(nullptr, {Vec2(-60), Vec2(40)}, {200, 100, 50}); }
+
+/// A row of squares in colours of their own, one of them adding its light and one half clear.
+void PaintShadedRow(Painter& painter) {
+  const Color colors[] = {{200, 100, 50}, {10, 200, 90, 128}, {90, 90, 250}};
+  for (int square = 0; square < 3; ++square) {
+    painter.SetBlend(square == 2 ? Blend::Additive : Blend::Normal);
+    const Vec2 low(-150.f + 110.f * float(square), -40);
+    painter.Quad(nullptr, {low, low + Vec2(80)}, colors[square]);
+  }
+}
+
+/// Paints as an image does, through a piece that it keeps, and counts how often it paints.
+template <void (*PaintIt)(Painter&)>
+class InAPiece final : public Drawable {
  public:
   void Draw(Painter& painter) const override {
     kept.Add(
         painter.List(), PaintSetting::Of(painter), /*unchanged=*/true,
         [&] {
           ++painted;
-          Paint(painter);
+          PaintIt(painter);
         },
         /*whole=*/true);
   }
-  static void Paint(Painter& painter) { painter.Quad(nullptr, {Vec2(-60), Vec2(40)}, {200, 100, 50}); }
   mutable int painted = 0;
 
  private:
   mutable KeptPiece kept;
 };
 
-/// The same square, painted afresh each time.
-class FreshSquare final : public Drawable {
+/// The same, painted afresh each time.
+template <void (*PaintIt)(Painter&)>
+class Afresh final : public Drawable {
  public:
-  void Draw(Painter& painter) const override { SquareInAPiece::Paint(painter); }
+  void Draw(Painter& painter) const override { PaintIt(painter); }
 };
 
 // A kept piece is mapped through a scale or a turn without painting it, but where it would be enlarged much: the
@@ -788,9 +801,9 @@ TEST_F(KeptPictureTest, AKeptPieceIsMappedThroughAScaleThatEnlargesItLittleAndPa
   Node& holder = Node::Create("holder", &canvas);
   holder.SetPosition({170, 300, 0});
   Node& kept = Node::Create("kept", &holder);
-  const SquareInAPiece& square = kept.Add<SquareInAPiece>();
+  const auto& square = kept.Add<InAPiece<PaintSquare>>();
   Node& fresh = Node::Create("fresh", &holder);
-  fresh.Add<FreshSquare>();
+  fresh.Add<Afresh<PaintSquare>>();
   fresh.SetActive(false);
   holder.SetScale({0.001f, 0.001f, 1});
   DrawList list;
@@ -820,39 +833,6 @@ TEST_F(KeptPictureTest, AKeptPieceIsMappedThroughAScaleThatEnlargesItLittleAndPa
   }
 }
 
-/// Paints a row of squares in colours of their own, one of them adding its light and one half clear, through a piece
-/// that it keeps, and counts how often it paints.
-class ShadedRowInAPiece final : public Drawable {
- public:
-  void Draw(Painter& painter) const override {
-    kept.Add(
-        painter.List(), PaintSetting::Of(painter), /*unchanged=*/true,
-        [&] {
-          ++painted;
-          Paint(painter);
-        },
-        /*whole=*/true);
-  }
-  static void Paint(Painter& painter) {
-    const Color colors[] = {{200, 100, 50}, {10, 200, 90, 128}, {90, 90, 250}};
-    for (int square = 0; square < 3; ++square) {
-      painter.SetBlend(square == 2 ? Blend::Additive : Blend::Normal);
-      const Vec2 low(-150.f + 110.f * float(square), -40);
-      painter.Quad(nullptr, {low, low + Vec2(80)}, colors[square]);
-    }
-  }
-  mutable int painted = 0;
-
- private:
-  mutable KeptPiece kept;
-};
-
-/// The same row, painted afresh each time.
-class FreshShadedRow final : public Drawable {
- public:
-  void Draw(Painter& painter) const override { ShadedRowInAPiece::Paint(painter); }
-};
-
 // A kept piece faded otherwise, and nothing else, is coloured anew without painting, leaving out what is then too faint
 // to be painted; one whose painting left a shape out for being too faint is painted again, as fading it further in
 // would show that shape. Under a clip that cuts the row, or one that leaves a square out, it is the same.
@@ -868,9 +848,9 @@ TEST_F(KeptPictureTest, AKeptPieceFadedOtherwiseIsColouredAnewAsPaintingWould) {
     CanvasGroup& fading = holder.Add<CanvasGroup>();
     fading.SetAlpha(0.01f);
     Node& kept = Node::Create("kept", &holder);
-    const ShadedRowInAPiece& row = kept.Add<ShadedRowInAPiece>();
+    const auto& row = kept.Add<InAPiece<PaintShadedRow>>();
     Node& fresh = Node::Create("fresh", &holder);
-    fresh.Add<FreshShadedRow>();
+    fresh.Add<Afresh<PaintShadedRow>>();
     fresh.SetActive(false);
     DrawList list;
     list.Build(screen::Size());
