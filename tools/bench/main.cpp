@@ -285,28 +285,32 @@ void Measure(LaunchOptions options) {
   const double firstShownSeconds = loadSeconds + launch.Seconds();
   std::vector<Screen> screens;
   // The floor is measured between screens, where the game waits, so that it is spread through the run.
+  // `QUILLMAR_BENCH_UNTIL` names the screen after which the run stops, for a profile of the frames up to it alone.
+  const char* const until = std::getenv("QUILLMAR_BENCH_UNTIL");
+  struct Enough {};
   const auto take = [&](std::string name, bool steady = true) {
     screens.push_back({std::move(name), meter.Take(), steady});
     if (steady) meter.MeasureFloor();
+    if (until && screens.back().name == until) throw Enough{};
     return screens.back().times;
   };
 
-  UntilMainMenu(game);
-  const FrameTimes splash = take("splash", false);
-  // Only the start-up, for a profile of its frames alone.
-  const char* const until = std::getenv("QUILLMAR_BENCH_UNTIL");
-  const bool splashOnly = until && std::string_view(until) == "splash";
-  if (splashOnly) {
-    meter.MeasureFloor();
-  } else {
+  bool whole = true;
+  try {
+    UntilMainMenu(game);
+    take("splash", false);
     PlayAfterSplash(game, take);
+  } catch (const Enough&) {
+    whole = false;
+    // The splash alone measured no floor.
+    if (screens.size() == 1) meter.MeasureFloor();
   }
 
   const double floorSeconds = meter.FloorSeconds();
   const double peakMegabytes = PeakMegabytes();
 
   game.runFrame = nullptr;
-  const double headlessSpeed = splashOnly ? 0 : HeadlessSpeed(game);
+  const double headlessSpeed = whole ? HeadlessSpeed(game) : 0;
 
   double logicP99 = 0;
   double frameP99 = 0;
@@ -344,6 +348,7 @@ void Measure(LaunchOptions options) {
                                   {"worst_main_thread_ms", Milliseconds(Percentile(times.mainThread, 1))},
                                   {"worst_phase", std::string(times.WorstFramePhase())}});
   }
+  const FrameTimes& splash = screens.front().times;
   const Json figures =
       Json::Object{{"sound_open", soundOpen},
                    {"overdraw_p99", Rounded(overdrawP99)},
