@@ -1,18 +1,17 @@
 #include "host/render/layers.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <cstring>
 #include <glm/ext/matrix_transform.hpp>
 #include <optional>
 #include <tuple>
 #include <type_traits>
-#include <typeinfo>
 
 #include "host/render/camera.h"
 #include "host/render/projection.h"
 #include "host/render/screen.h"
+#include "host/scene/class_table.h"
 #include "host/scene/scene.h"
 #include "host/ui/canvas.h"
 #include "host/ui/graphic.h"
@@ -37,28 +36,16 @@ Role FindRole(const Component& component) {
 
 /// What a class of component is for drawing.
 struct Kind {
-  const std::type_info* type = nullptr;
   Role role = Role::None;
   bool graphic = false;
 };
 
-/// Remembered for each class, because those casts for every component of every frame would take most of its time. A
-/// small table indexed by the class's identity finds it at once, or a few places further on when classes share a
-/// place: two classes that took turns in one place would cast each time.
+/// Remembered for each class, because those casts for every component of every frame would take most of its time.
 Kind KindOfClass(const Component& component) {
-  constexpr std::size_t kPlaces = 512;
-  static std::array<Kind, kPlaces> kinds;
-  const std::type_info* const type = &typeid(component);
-  // The identities of classes lie close together, and a multiplication spreads them over the table.
-  const std::size_t first = std::size_t((std::uint64_t(std::uintptr_t(type)) * 0x9E3779B97F4A7C15u) >> 55);
-  for (std::size_t probe = 0; probe < kPlaces; ++probe) {
-    Kind& kind = kinds[(first + probe) % kPlaces];
-    if (kind.type == type) return kind;
-    if (kind.type) continue;
-    kind = {type, FindRole(component), dynamic_cast<const Graphic*>(&component) != nullptr};
-    return kind;
-  }
-  return {type, FindRole(component), dynamic_cast<const Graphic*>(&component) != nullptr};
+  static ClassTable<Kind, 512> kinds;
+  return kinds.Of(component, [](const Component& each) {
+    return Kind{FindRole(each), dynamic_cast<const Graphic*>(&each) != nullptr};
+  });
 }
 
 /// The kind is also marked on the component itself, which is quicker still to read: a set bit, the role, and whether
@@ -78,7 +65,7 @@ inline Kind KindOf(const Component& component) {
   std::uint8_t mark = component.ClassMark();
   if (!(mark & kMarked)) [[unlikely]]
     mark = MarkKind(component);
-  return {nullptr, Role(mark & ~(kMarked | kGraphicMark)), (mark & kGraphicMark) != 0};
+  return {Role(mark & ~(kMarked | kGraphicMark)), (mark & kGraphicMark) != 0};
 }
 
 Role RoleOf(const Component& component) { return KindOf(component).role; }

@@ -1,12 +1,11 @@
 #include "host/ui/layout.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cstdint>
-#include <typeinfo>
 
 #include "host/core/log.h"
+#include "host/scene/class_table.h"
 #include "host/scene/node.h"
 
 namespace host {
@@ -15,29 +14,12 @@ namespace {
 std::vector<Handle<Node>> invalidNodes;
 bool layingOut = false;
 
-/// Whether a component is a `T`. A layout asks this of every component of every node that it passes, several times,
-/// and a failed cast walks the whole class hierarchy; so the answer is kept for each class, in a small table indexed by
-/// the class's identity, or a few places further on where classes share a place.
+/// Whether a component is a `T`, kept for each class: a layout asks it of every component of every node that it passes,
+/// several times.
 template <class T>
 bool IsA(const Component& component) {
-  // Not even a final class is known by comparing its identity with the component's, which may compare their names.
-  constexpr std::size_t kPlaces = 256;
-  struct Known {
-    const std::type_info* type = nullptr;
-    bool is = false;
-  };
-  static std::array<Known, kPlaces> known;
-  const std::type_info* const type = &typeid(component);
-  // The identities of classes lie close together, and a multiplication spreads them over the table.
-  const std::size_t first = std::size_t((std::uint64_t(std::uintptr_t(type)) * 0x9E3779B97F4A7C15u) >> 56);
-  for (std::size_t probe = 0; probe < kPlaces; ++probe) {
-    Known& place = known[(first + probe) % kPlaces];
-    if (place.type == type) return place.is;
-    if (place.type) continue;
-    place = {type, dynamic_cast<const T*>(&component) != nullptr};
-    return place.is;
-  }
-  return dynamic_cast<const T*>(&component) != nullptr;
+  static ClassTable<bool> known;
+  return known.Of(component, [](const Component& each) { return dynamic_cast<const T*>(&each) != nullptr; });
 }
 
 /// The node's first `T` that is in force, or null.
@@ -82,25 +64,10 @@ Kind Classify(const Component& component) {
   return Kind::Other;
 }
 
-/// A component's kind, kept for each class as `IsA` keeps its answers: comparing the identities of two classes may
-/// compare their names, which cost more than all the rest of a layout.
+/// A component's kind, kept for each class as `IsA` keeps its answers.
 Kind KindOf(const Component& component) {
-  constexpr std::size_t kPlaces = 256;
-  struct Known {
-    const std::type_info* type = nullptr;
-    Kind kind = Kind::Other;
-  };
-  static std::array<Known, kPlaces> known;
-  const std::type_info* const type = &typeid(component);
-  const std::size_t first = std::size_t((std::uint64_t(std::uintptr_t(type)) * 0x9E3779B97F4A7C15u) >> 56);
-  for (std::size_t probe = 0; probe < kPlaces; ++probe) {
-    Known& place = known[(first + probe) % kPlaces];
-    if (place.type == type) return place.kind;
-    if (place.type) continue;
-    place = {type, Classify(component)};
-    return place.kind;
-  }
-  return Classify(component);
+  static ClassTable<Kind> kinds;
+  return kinds.Of(component, Classify);
 }
 
 Parts PartsOf(const Node& node) {
