@@ -8,6 +8,7 @@
 #include <functional>
 #include <span>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "host/assets/material.h"
@@ -525,6 +526,44 @@ TEST_F(KeptPictureTest, APictureWhosePaintedPartsAreFoundIsPaintedAgainAndTheOth
   fresh.Build(screen::Size());
   list.Build(screen::Size());
   EXPECT_EQ(list.CopiedFrom(1), DrawList::kNotCopied);
+  EXPECT_TRUE(SameLists(list, fresh));
+}
+
+/// Reads a picture as it is painted, once asked to: a reading on another thread may end while a list is being built.
+class ReadsAPictureAsPainted final : public Drawable {
+ public:
+  void Draw(Painter& /*painter*/) const override {
+    if (std::exchange(readNow, false)) picture->ReadPixels();
+  }
+  Ref<Sprite> picture;
+  mutable bool readNow = false;
+};
+
+// Where a reading finds a picture's painted parts while a list is being built, a turn that read them and comes later
+// in that list is painted as they are now, as painting everything afresh would, not added again as it was.
+TEST_F(KeptPictureTest, APictureWhosePaintedPartsAreFoundWhileAListIsBuiltIsPaintedAgainLaterInThatList) {
+  TempFolder folder;
+  BandsInCells(folder);
+  const Ref<Sprite> late = New<Sprite>(folder.Path() + "/bands.png", Vec2(128));
+  ReadsAPictureAsPainted& reader = Node::Create("reader", &canvas).Add<ReadsAPictureAsPainted>();
+  reader.picture = late;
+  Node& holder = ClippedHolder(canvas, {300, 800});
+  Image& lateImage = Node::Create("late", &holder).Add<Image>();
+  lateImage.SetSprite(late);
+  lateImage.GetNode().Require<RectTransform>().SetSize({600, 600});
+  lateImage.GetNode().SetPosition({150, 0, 0});
+  DrawList list;
+  list.Build(screen::Size());
+  list.Build(screen::Size());
+  list.Build(screen::Size());
+  const DrawList whole = list;
+
+  reader.readNow = true;
+  list.Build(screen::Size());
+  ASSERT_FALSE(reader.readNow);
+  DrawList fresh;
+  fresh.Build(screen::Size());
+  ASSERT_FALSE(SameLists(fresh, whole));
   EXPECT_TRUE(SameLists(list, fresh));
 }
 
