@@ -317,7 +317,11 @@ const DrawList::Turn* DrawList::SameTurnBefore(const LayerItem& item, const glm:
 }
 
 bool DrawList::PartsChangedUnder(const Turn& before) const {
-  if (partsSteady) return false;
+  // Steady only while none have been found or taken in as this list is built either, as a reading may end meanwhile.
+  if (partsSteady && Texture::PaintedPartsFound() == partsFoundBefore &&
+      Texture::PaintedPartsTaken() == partsTakenAtBuild) {
+    return false;
+  }
   // Those whose parts it read are all that its painting depended on of them.
   if (!before.partsRead.beyond) {
     return std::ranges::any_of(
