@@ -145,7 +145,8 @@ struct OtherScenes {
 Routine iShareOverTheFade(std::shared_ptr<OtherScenes> build) {
   for (int framesLeft = kFadeShareFrames; framesLeft > 0; --framesLeft) {
     co_await NextFrame();
-    build->steps.RunNext(framesLeft);
+    // The steps are over: what is touched ahead now would only weigh on the fade's frames.
+    build->steps.RunNext(framesLeft, /*touchAhead=*/false);
   }
 }
 

@@ -48,14 +48,18 @@ void BuildSteps::Beside(std::string title, std::function<std::optional<int>()> l
 
 void BuildSteps::WithTheOneBefore() { entries.back().withTheOneBefore = true; }
 
-void BuildSteps::RunNext(int framesLeft) { Run(framesLeft, /*allSteps=*/false); }
+void BuildSteps::RunNext(int framesLeft, bool touchAhead) { Run(framesLeft, /*allSteps=*/false, touchAhead); }
 
 void BuildSteps::FinishSteps(int framesLeft) { Run(framesLeft, /*allSteps=*/true); }
 
-void BuildSteps::Run(int framesLeft, bool allSteps) {
+void BuildSteps::Run(int framesLeft, bool allSteps, bool touchAhead) {
   const double began = clock();
   const bool stepped = !entries.empty();
-  stepped ? RunOne() : host::pool::TouchAhead();
+  if (stepped) {
+    RunOne();
+  } else if (touchAhead && beside.empty()) {
+    host::pool::TouchAhead();
+  }
   while (!entries.empty() && (allSteps || entries.front().withTheOneBefore)) RunOne();
   double steps = 0;
   if (stepped) {

@@ -80,7 +80,8 @@ class BuildSteps {
   void WithTheOneBefore();
 
   /// Runs the next step, and those that come with it, with `framesLeft` frames for all that is left, this one counted.
-  void RunNext(int framesLeft);
+  /// A frame that has neither a step nor work beside touches the memory of the next steps ahead, if `touchAhead`.
+  void RunNext(int framesLeft, bool touchAhead = true);
   /// Runs every step that is left, and this frame's share of the work beside them, with `framesLeft` frames for
   /// that work, this one counted.
   void FinishSteps(int framesLeft);
@@ -109,7 +110,7 @@ class BuildSteps {
 
   void RunOne();
   /// Runs the next step and those that come with it, or all that are left, and this frame's share of the work beside.
-  void Run(int framesLeft, bool allSteps);
+  void Run(int framesLeft, bool allSteps, bool touchAhead = false);
   /// `began` is when this frame's work began, counting its steps as they cost; `stepped`, whether it ran any.
   void RunBeside(int framesLeft, double began, bool stepped);
   /// Adds this frame's share of the work, and gives whether it is all done.

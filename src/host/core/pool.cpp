@@ -87,8 +87,8 @@ class Hold {
 std::size_t SizeIndex(std::size_t size) { return (std::max<std::size_t>(size, 1) - 1) / kAlignment; }
 
 constexpr std::size_t kPage = 4096;
-/// The most pages written in one call, a few tenths of a millisecond of the system's work.
-constexpr std::size_t kPagesAtMost = 256;
+/// The most pages written in one call, about a tenth of a millisecond of the system's work.
+constexpr std::size_t kPagesAtMost = 64;
 
 void Touch(std::byte* from, std::byte* to) {
   for (volatile std::byte* page = from; page < to; page += kPage) *page = std::byte{0};
