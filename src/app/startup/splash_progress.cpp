@@ -55,7 +55,13 @@ void BuildSteps::FinishSteps(int framesLeft) { Run(framesLeft, /*allSteps=*/true
 void BuildSteps::Run(int framesLeft, bool allSteps) {
   const double began = clock();
   const bool stepped = !entries.empty();
-  stepped ? RunOne() : host::pool::TouchAhead();
+  // A frame that shares out work beside writes only a little ahead: writing as much as an idle one took up to a
+  // megabyte of new pages in the frame at 100 % and in those of the fade, on top of their share.
+  if (stepped) {
+    RunOne();
+  } else if (writeAhead) {
+    writeAhead(beside.empty() ? host::pool::kPagesAhead : kPagesBesideWork);
+  }
   while (!entries.empty() && (allSteps || entries.front().withTheOneBefore)) RunOne();
   double steps = 0;
   if (stepped) {

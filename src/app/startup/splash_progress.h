@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host/core/clock.h"
+#include "host/core/pool.h"
 #include "host/core/ref.h"
 
 #include "host/scene/routine.h"
@@ -56,10 +57,18 @@ class BuildSteps {
   /// Runs one step of a scene, as a setting that must hold while it is built.
   using Around = std::function<void(const Step&)>;
 
+  /// Writes ahead at most so many pages of the memory that later frames take.
+  using WriteAhead = std::function<void(std::size_t pages)>;
+  /// What a frame that shares out work beside the steps writes ahead, against `host::pool::kPagesAhead` in one that
+  /// has nothing to do: a few hundredths of a millisecond, on top of its share.
+  static constexpr std::size_t kPagesBesideWork = 32;
+
   /// `built` turns false when any step fails, and must outlive this. `clock` tells the time that the work costs, by
-  /// default the processor time of the calling thread, which the machine's other work hardly changes.
-  explicit BuildSteps(bool& built, std::function<double()> clock = host::clock::ThreadSeconds)
-      : built(built), clock(std::move(clock)) {}
+  /// default the processor time of the calling thread, which the machine's other work hardly changes. `writeAhead`
+  /// runs in each frame that runs no step.
+  explicit BuildSteps(bool& built, std::function<double()> clock = host::clock::ThreadSeconds,
+                      WriteAhead writeAhead = host::pool::TouchAhead)
+      : built(built), clock(std::move(clock)), writeAhead(std::move(writeAhead)) {}
 
   /// A scene, whose steps are made, as its root is, only once its turn comes.
   void Add(std::string title, std::function<std::vector<Step>()> makeSteps, Around around = nullptr);
@@ -117,6 +126,7 @@ class BuildSteps {
 
   bool& built;
   std::function<double()> clock;
+  WriteAhead writeAhead;
   std::deque<Entry> entries;
   std::vector<Work> beside;
   /// What the frames that ran steps took for them, as they cost, and how many they were.
