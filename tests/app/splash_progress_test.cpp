@@ -108,12 +108,14 @@ TEST(BuildSteps, BuildsInOrderAStepAFrameAndSharesTheWorkBesideThemSoThatTheFram
 }
 
 // Work meant for after the steps waits for a frame that runs none, also when one frame is told to run all that are
-// left, and is then shared out over the frames after it.
+// left, and is then shared out over the frames after it. A frame without steps writes ahead, but little while it
+// shares work out.
 TEST(BuildSteps, BeginsWorkForAfterTheStepsInAFrameWithoutStepsAndFinishesTheStepsWhenTold) {
   Frames frames;
   double now = 0;
   bool built = true;
-  BuildSteps steps(built, [&] { return now; });
+  BuildSteps steps(
+      built, [&] { return now; }, [&](std::size_t pages) { frames.Did("ahead " + std::to_string(pages)); });
   steps.Add("a", [&] {
     std::vector<BuildSteps::Step> each;
     for (int step = 1; step <= 3; ++step) {
@@ -140,7 +142,10 @@ TEST(BuildSteps, BeginsWorkForAfterTheStepsInAFrameWithoutStepsAndFinishesTheSte
   frame([&] { steps.RunNext(6); });
   frame([&] { steps.FinishSteps(5); });
   for (int framesLeft = 4; framesLeft > 0; --framesLeft) frame([&] { steps.RunNext(framesLeft); });
-  EXPECT_THAT(frames.lines, testing::ElementsAre("a1", "a2 a3", "c c", "c c", "c c", "c c", ""));
+  frame([&] { steps.RunNext(1); });
+  const std::string few = "ahead " + std::to_string(BuildSteps::kPagesBesideWork) + " c c";
+  EXPECT_THAT(frames.lines, testing::ElementsAre("a1", "a2 a3", few, few, few, few,
+                                                 "ahead " + std::to_string(host::pool::kPagesAhead), ""));
   EXPECT_EQ(left, 0);
   EXPECT_TRUE(built);
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <span>
 
 #include "app/exit/exit_mono.h"
 #include "app/scenes/main_menu.h"
@@ -108,6 +109,14 @@ constexpr std::array kShopPictures{"Shop_Section",
                                    "Text_Box",
                                    "X_Mark"};
 
+/// The same for the fight loading screen's step.
+constexpr std::array kLoadingScreenPictures{"Loading_Scene_Bg_Player_L", "Loading_Scene_Bg_Player_R",
+                                            "Loading_Scene_Line", "Loading_Scene_VS"};
+
+void AskFor(std::span<const char* const> pictures) {
+  for (const char* picture : pictures) MSpriteCache::Get(picture);
+}
+
 /// Has the pictures of the scenes that are built at 95 % decoded ahead. They would otherwise all be taken in with the
 /// first frame that shows them: the pages beside the main one as the camera glides there, the versus screen as it
 /// opens.
@@ -145,8 +154,7 @@ struct OtherScenes {
 Routine iShareOverTheFade(std::shared_ptr<OtherScenes> build) {
   for (int framesLeft = kFadeShareFrames; framesLeft > 0; --framesLeft) {
     co_await NextFrame();
-    // The steps are over: what is touched ahead now would only weigh on the fade's frames.
-    build->steps.RunNext(framesLeft, /*touchAhead=*/false);
+    build->steps.RunNext(framesLeft);
   }
 }
 
@@ -220,18 +228,20 @@ Routine EVENT_LOAD_APP::iLoadAppLoadingScreen() {
     }};
   });
 
+  // A frame each, as the counts up to 95 % leave several idle after the main page and each of these takes a part of
+  // one.
   mainPage.Add("the dojo's pictures", [] {
-    return std::vector<BuildSteps::Step>{[] {
-      for (const char* picture : kDojoPictures) MSpriteCache::Get(picture);
-      SCustomization::AskForCardPicturesAhead();
-    }};
+    return std::vector<BuildSteps::Step>{[] { AskFor(std::span(kDojoPictures).first(kDojoPictures.size() / 2)); },
+                                         [] {
+                                           AskFor(std::span(kDojoPictures).subspan(kDojoPictures.size() / 2));
+                                           SCustomization::AskForCardPicturesAhead();
+                                         }};
   });
   mainPage.Add("the shop's pictures", [] {
-    return std::vector<BuildSteps::Step>{[] {
-      for (const char* picture : kShopPictures) MSpriteCache::Get(picture);
-      PShopNew::AskForCardPicturesAhead();
-    }};
+    return std::vector<BuildSteps::Step>{[] { AskFor(kShopPictures); }, PShopNew::AskForCardPicturesAhead};
   });
+  mainPage.Add("the fight loading screen's pictures",
+               [] { return std::vector<BuildSteps::Step>{[] { AskFor(kLoadingScreenPictures); }}; });
 
   BuildSteps& otherScenes = others->steps;
   otherScenes.Add(

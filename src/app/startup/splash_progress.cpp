@@ -48,17 +48,19 @@ void BuildSteps::Beside(std::string title, std::function<std::optional<int>()> l
 
 void BuildSteps::WithTheOneBefore() { entries.back().withTheOneBefore = true; }
 
-void BuildSteps::RunNext(int framesLeft, bool touchAhead) { Run(framesLeft, /*allSteps=*/false, touchAhead); }
+void BuildSteps::RunNext(int framesLeft) { Run(framesLeft, /*allSteps=*/false); }
 
 void BuildSteps::FinishSteps(int framesLeft) { Run(framesLeft, /*allSteps=*/true); }
 
-void BuildSteps::Run(int framesLeft, bool allSteps, bool touchAhead) {
+void BuildSteps::Run(int framesLeft, bool allSteps) {
   const double began = clock();
   const bool stepped = !entries.empty();
+  // A frame that shares out work beside writes only a little ahead: writing as much as an idle one took up to a
+  // megabyte of new pages in the frame at 100 % and in those of the fade, on top of their share.
   if (stepped) {
     RunOne();
-  } else if (touchAhead && beside.empty()) {
-    host::pool::TouchAhead();
+  } else if (writeAhead) {
+    writeAhead(beside.empty() ? host::pool::kPagesAhead : kPagesBesideWork);
   }
   while (!entries.empty() && (allSteps || entries.front().withTheOneBefore)) RunOne();
   double steps = 0;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host/core/clock.h"
+#include "host/core/pool.h"
 #include "host/core/ref.h"
 
 #include "host/scene/routine.h"
@@ -56,10 +57,18 @@ class BuildSteps {
   /// Runs one step of a scene, as a setting that must hold while it is built.
   using Around = std::function<void(const Step&)>;
 
+  /// Writes ahead at most so many pages of the memory that later frames take.
+  using WriteAhead = std::function<void(std::size_t pages)>;
+  /// What a frame that shares out work beside the steps writes ahead, against `host::pool::kPagesAhead` in one that
+  /// has nothing to do: a few hundredths of a millisecond, on top of its share.
+  static constexpr std::size_t kPagesBesideWork = 32;
+
   /// `built` turns false when any step fails, and must outlive this. `clock` tells the time that the work costs, by
-  /// default the processor time of the calling thread, which the machine's other work hardly changes.
-  explicit BuildSteps(bool& built, std::function<double()> clock = host::clock::ThreadSeconds)
-      : built(built), clock(std::move(clock)) {}
+  /// default the processor time of the calling thread, which the machine's other work hardly changes. `writeAhead`
+  /// runs in each frame that runs no step.
+  explicit BuildSteps(bool& built, std::function<double()> clock = host::clock::ThreadSeconds,
+                      WriteAhead writeAhead = host::pool::TouchAhead)
+      : built(built), clock(std::move(clock)), writeAhead(std::move(writeAhead)) {}
 
   /// A scene, whose steps are made, as its root is, only once its turn comes.
   void Add(std::string title, std::function<std::vector<Step>()> makeSteps, Around around = nullptr);
@@ -80,8 +89,7 @@ class BuildSteps {
   void WithTheOneBefore();
 
   /// Runs the next step, and those that come with it, with `framesLeft` frames for all that is left, this one counted.
-  /// A frame that has neither a step nor work beside touches the memory of the next steps ahead, if `touchAhead`.
-  void RunNext(int framesLeft, bool touchAhead = true);
+  void RunNext(int framesLeft);
   /// Runs every step that is left, and this frame's share of the work beside them, with `framesLeft` frames for
   /// that work, this one counted.
   void FinishSteps(int framesLeft);
@@ -110,7 +118,7 @@ class BuildSteps {
 
   void RunOne();
   /// Runs the next step and those that come with it, or all that are left, and this frame's share of the work beside.
-  void Run(int framesLeft, bool allSteps, bool touchAhead = false);
+  void Run(int framesLeft, bool allSteps);
   /// `began` is when this frame's work began, counting its steps as they cost; `stepped`, whether it ran any.
   void RunBeside(int framesLeft, double began, bool stepped);
   /// Adds this frame's share of the work, and gives whether it is all done.
@@ -118,6 +126,7 @@ class BuildSteps {
 
   bool& built;
   std::function<double()> clock;
+  WriteAhead writeAhead;
   std::deque<Entry> entries;
   std::vector<Work> beside;
   /// What the frames that ran steps took for them, as they cost, and how many they were.

@@ -87,8 +87,6 @@ class Hold {
 std::size_t SizeIndex(std::size_t size) { return (std::max<std::size_t>(size, 1) - 1) / kAlignment; }
 
 constexpr std::size_t kPage = 4096;
-/// The most pages written in one call, about a tenth of a millisecond of the system's work.
-constexpr std::size_t kPagesAtMost = 64;
 
 void Touch(std::byte* from, std::byte* to) {
   for (volatile std::byte* page = from; page < to; page += kPage) *page = std::byte{0};
@@ -126,24 +124,24 @@ void* Take(std::size_t size) {
   return std::exchange(bin.cut, bin.cut + blockBytes);
 }
 
-void TouchAhead() {
+void TouchAhead(std::size_t pagesAtMost) {
   Bins& bins = TheBins();
   std::size_t pages = 0;
-  for (std::size_t index = 0; index < kSizes && pages < kPagesAtMost; ++index) {
+  for (std::size_t index = 0; index < kSizes && pages < pagesAtMost; ++index) {
     Bin& bin = bins.bins[index];
     const Hold hold(bin.busy);
     // A size never taken needs nothing ahead.
     if (bin.cut == nullptr) continue;
     bin.touched = std::max(bin.touched, bin.cut);
     const auto left = std::size_t(bin.end - bin.touched + kPage - 1) / kPage;
-    std::byte* const until = bin.touched + std::min(left, kPagesAtMost - pages) * kPage;
+    std::byte* const until = bin.touched + std::min(left, pagesAtMost - pages) * kPage;
     Touch(bin.touched, std::min(until, bin.end));
     pages += std::size_t(until - bin.touched) / kPage;
     bin.touched = std::min(until, bin.end);
     // Half as many again as the size has cut, and one once its last is half cut.
     const std::size_t wanted =
         std::max<std::size_t>(bin.slabCount / 2, bin.end - bin.cut < std::ptrdiff_t(kSlabBytes / 2));
-    while (bin.spareCount < wanted && pages < kPagesAtMost) {
+    while (bin.spareCount < wanted && pages < pagesAtMost) {
       std::byte* const slab = NewSlab(bins);
       Touch(slab, slab + kSlabBytes);
       pages += kSlabBytes / kPage;

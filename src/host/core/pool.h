@@ -18,11 +18,15 @@ void* Take(std::size_t size);
 /// Gives back a block of `Take` of that size, for the next one of its size. Slabs stay with the process.
 void Give(void* block, std::size_t size) noexcept;
 
+/// The most pages that `TouchAhead` writes by default, about a tenth of a millisecond of the system's work: an idle
+/// count that wrote 256 took 0.5 ms for it.
+inline constexpr std::size_t kPagesAhead = 64;
+
 /// For a frame that has little to do: writes, some pages at a time, to the parts of the slabs not yet cut, and makes
 /// the next slab of each size that has cut more than half of its own, so that a screen built in a later frame takes
-/// blocks whose pages the system has already handed over, rather than one at a time as each is first written. Any
-/// thread may call it.
-void TouchAhead();
+/// blocks whose pages the system has already handed over, rather than one at a time as each is first written. It
+/// stops once it has written `pagesAtMost`, or a slab's worth more. Any thread may call it.
+void TouchAhead(std::size_t pagesAtMost = kPagesAhead);
 
 /// Whether a block of that size comes from the pool. Under the address sanitizer none does, so that it still sees
 /// each block that is used once it is let go of.
