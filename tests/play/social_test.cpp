@@ -186,6 +186,29 @@ TEST_F(Social, TheRowsOfEveryListFindTheirSpritesLoadedBeforeItsTabIsTapped) {
   EXPECT_EQ(ShownNames(), NamesOf(MDomainAccess::Instance().GetRanks(RanksCategory::IN_COUNTRY, RanksType::WEEKLY)));
 }
 
+TEST_F(Social, ThePopupBuiltWhileTheMenusWaitShowsAtTheFirstTapWhatBuildingItThenWould) {
+  StartAtMainMenu("green");
+  game->Seconds(3);
+  const Ref<PRankingsPopup> popup = EVENT_RANKINGS_SHOW::rankingsPopup;
+  ASSERT_TRUE(popup) << "built hidden once the menus are up";
+  EXPECT_FALSE(popup->IsActive());
+  EXPECT_EQ(Tabs().BuiltRows(), MDomainCache::playersWeeklyRanks->size());
+  // What changes before the first tap is what the tap shows.
+  MDomainCache::lastWeekRanks = nullptr;
+  MDomainCache::player->changeCountry("Japan");
+  Ranks::List fewer(MDomainCache::playersWeeklyRanks->begin(), MDomainCache::playersWeeklyRanks->begin() + 3);
+  MDomainCache::playersWeeklyRanks = New<Ranks>("Weekly", std::move(fewer));
+
+  OpenRankings();
+  EXPECT_EQ(EVENT_RANKINGS_SHOW::rankingsPopup, popup);
+  EXPECT_TRUE(popup->IsActive());
+  EXPECT_EQ(ShownNames(), NamesOf(MDomainCache::playersWeeklyRanks));
+  EXPECT_EQ(game->TextOf("RankingsChooser/sectionTabInCountry/inCountryTxt"), "In Japan");
+  // A first showing shows the box of the previous tops whatever the previous list, as building the popup does.
+  EXPECT_EQ(game->TextOf("TopPrevious/topPrevious/playerOne"), "N/A");
+  EXPECT_EQ(Tabs().Root()->GetPosition().y, -228);
+}
+
 TEST_F(Social, WithoutAPreviousListTheBoxOpensAnEmptyOne) {
   StartAtMainMenu("green");
   MDomainCache::lastWeekRanks = nullptr;

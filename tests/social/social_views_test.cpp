@@ -201,6 +201,22 @@ TEST_F(RankRows, ReusesItsRowsAndGrowsPastAnyLength) {
   EXPECT_EQ(list->Rows().back()->Entry()->getName(), "P124");
 }
 
+TEST_F(RankRows, ShownAgainWithTheSameEntriesTheyChangeNothing) {
+  const auto ranks = SomeRanks(3);
+  ranks->getCollection()[1] = New<Rank>("A name far longer than a row", 5, "Japan", "main", 1, "blue", "long");
+  const auto list = List(ranks, RanksCategory::PLAYERS);
+  Frames();
+  // As a picture is listed, so that a change from here on is told apart.
+  host::Node::NewStamp();
+  const host::Node& rows = list->Root()->GetNode();
+  const std::uint64_t before = rows.ChangedAt();
+  list->SetShareData(ranks, RanksCategory::PLAYERS).Update(nullptr);
+  EXPECT_EQ(rows.ChangedAt(), before);
+  const host::Node* name = list->Rows()[1]->Button()->GetNode().Find("name");
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(name->Require<host::Label>().Text(), "A name far ...");
+}
+
 TEST_F(RankRows, TheOwnRowAndCountryStandOutAndCountriesCannotBeTapped) {
   Player& me = *MDomainCache::player;
   auto ranks = SomeRanks(3);

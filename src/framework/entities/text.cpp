@@ -81,6 +81,11 @@ MText& MText::SetLimit(int limit) {
   return GetLength() > limit ? SetText(strings::Left(GetText(), limit - kCutForDots) + "...") : *this;
 }
 
+std::string MText::Limited(std::string value, int limit) {
+  if (limit < kCutForDots) throw std::invalid_argument("A label's limit must be at least 2");
+  return strings::Length(value) > limit ? strings::Left(value, limit - kCutForDots) + "..." : value;
+}
+
 int MText::GetLength() const { return strings::Length(GetText()); }
 
 int MText::GetIntValue() const {

@@ -41,6 +41,8 @@ class MText final : public MGraphicOf<MText> {
 
   /// Cuts a longer text to `limit` - 2 characters and "...", which makes one more than the limit. Throws below 2.
   MText& SetLimit(int limit);
+  /// The text that `SetText(value)` and then `SetLimit(limit)` would show, so that it can be set at once.
+  static std::string Limited(std::string value, int limit);
   /// In characters.
   int GetLength() const;
   /// Throws for a text that is no whole number.

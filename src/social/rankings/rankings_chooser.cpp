@@ -28,9 +28,8 @@ void PRankingsChooser::RenderPipeline() {
   players = Toggle("Rankings_Section_Tab", "sectionTabPlayers", -314, 318.5f);
   playersTxt = MFactory::CreateMText(players, "Players", "playersTxt", 0, 4.5f, 50);
   inCountry = Toggle("Rankings_Section_Tab", "sectionTabInCountry", 0, 318.5f);
-  inCountryTxt =
-      MFactory::CreateMText(inCountry, "In " + MDomainCache::player->getCountryName(), "inCountryTxt", 0, 4.5f, 50);
-  inCountryTxt->SetLimit(kCountryLabelLimit);
+  inCountryTxt = MFactory::CreateMText(inCountry, "", "inCountryTxt", 0, 4.5f, 50);
+  WriteCountryLabel();
   countries = Toggle("Rankings_Section_Tab", "sectionTabCountries", 314, 318.5f);
   countriesTxt = MFactory::CreateMText(countries, "Countries", "countriesTxt", 0, 4.5f, 50);
   weekly = Toggle("Rankings_Type_Btn", "weekly", -222, 209);
@@ -39,6 +38,11 @@ void PRankingsChooser::RenderPipeline() {
   allTimeTxt = MFactory::CreateMText(allTime, "ALL TIME", "allTimeTxt", 2, 3, 35);
   players->ToggleOn();
   weekly->ToggleOn();
+}
+
+PRankingsChooser& PRankingsChooser::WriteCountryLabel() {
+  inCountryTxt->SetText(MText::Limited("In " + MDomainCache::player->getCountryName(), kCountryLabelLimit));
+  return *this;
 }
 
 PRankingsChooser& PRankingsChooser::SetSharedData(RanksCategory shownCategory, RanksType shownType) {

@@ -19,6 +19,9 @@ class PRankingsChooser final : public AMPrefab<PRankingsChooser> {
   PRankingsChooser& Update(const Ref<PRankingsPopup>& popup, const Ref<PRankingsTabs>& rankingsTabs,
                            const Ref<PRankingsTop3Previous>& top3Previous);
 
+  /// Writes the country tab's label from the player's country as it is now, as building the chooser does.
+  PRankingsChooser& WriteCountryLabel();
+
   RanksCategory Category() const { return category; }
   RanksType Type() const { return type; }
 

@@ -68,7 +68,8 @@ PRankingsTab& PRankingsTab::Update() {
   } else {
     bg->Enable();
   }
-  name->SetText(rank->getName()).SetLimit(kNameLimit);
+  // Cut before it is set, so that a row shown again with the same long name changes nothing.
+  name->SetText(MText::Limited(rank->getName(), kNameLimit));
   ShowSprite(*bg->MImage(), shownSprites[0], meOrMyCountry ? "Rankings_Tab_Me" : "Rankings_Tab");
   ShowSprite(*placingImg, shownSprites[1], placingImgTxt);
   placingNumber->SetText(placingNumTxt);
@@ -83,7 +84,13 @@ PRankingsTab& PRankingsTab::Update() {
 
 PRankingsTab& PRankingsTab::SetScriptedEvent(Ref<IMStaticPopup> popup) {
   if (category == RanksCategory::COUNTRIES) return *this;
-  return After(bg->AddScriptedEvent(New<PIPELINE_VIEW_PROFILE>(std::move(popup), rank->getId(), rank->getServer())));
+  // The command bound for the same popup and player would be the same.
+  std::string server = rank->getServer();
+  if (popup == profilePopup && rank->getId() == profileId && server == profileServer) return *this;
+  profilePopup = popup;
+  profileId = rank->getId();
+  profileServer = server;
+  return After(bg->AddScriptedEvent(New<PIPELINE_VIEW_PROFILE>(std::move(popup), profileId, std::move(server))));
 }
 
 PRankingsTab& PRankingsTab::ShowTab() { return After(bg->Show()); }
@@ -107,6 +114,12 @@ PRankingsTabs& PRankingsTabs::Populate(const Ref<IMStaticPopup>& popup) {
   const int shown = ranks ? ranks->size() : 0;
   for (int i = BuiltRows(); i < shown; ++i) AddRow(i, popup);
   return *this;
+}
+
+bool PRankingsTabs::PopulateOne(const Ref<IMStaticPopup>& popup) {
+  if (!ranks || BuiltRows() >= ranks->size()) return false;
+  AddRow(BuiltRows(), popup);
+  return true;
 }
 
 void PRankingsTabs::AddRow(int index, const Ref<IMStaticPopup>& popup) {

@@ -48,6 +48,10 @@ class PRankingsTab final : public AMPrefab<PRankingsTab> {
   std::string beltSprite;
   /// The names of the sprites that the row's background, badge, flag and belt show.
   std::array<std::string, 4> shownSprites;
+  /// What the profile command bound to the row's button was made with.
+  Ref<IMStaticPopup> profilePopup;
+  std::string profileId;
+  std::string profileServer;
 };
 
 /// Rows are built as a longer list needs them, and hidden, never destroyed, when a shorter one is shown.
@@ -59,6 +63,8 @@ class PRankingsTabs final : public AMPrefab<PRankingsTabs> {
 
   PRankingsTabs& SetShareData(Ref<Ranks> shown, RanksCategory shownCategory);
   PRankingsTabs& Populate(const Ref<IMStaticPopup>& popup);
+  /// Builds the next row that `Populate` would build; false when every entry has its row.
+  bool PopulateOne(const Ref<IMStaticPopup>& popup);
   PRankingsTabs& Update(const Ref<IMStaticPopup>& popup);
   PRankingsTabs& ResetScrollPos();
   PRankingsTabs& SetScrollSize(float height);

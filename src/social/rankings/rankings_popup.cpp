@@ -53,10 +53,10 @@ void PRankings::RenderPipeline() {
   rankings = MFactory::CreateMButton(root, MSpriteCache::Get("Rank_Button"), "rankBtn", show, 400, 762, 1);
   rankings->EnableBloopAndTrackHolding("cardOnSelect");
   name = MFactory::CreateMText(rankings, "Ranks", "name", -28, 4.5f, 38);
-  MCoroutine::Instance().Init(iReadPopupAhead());
+  MCoroutine::Instance().Init(iReadPopupAhead(Ref<PRankings>(*this)));
 }
 
-Routine PRankings::iReadPopupAhead() {
+Routine PRankings::iReadPopupAhead(Ref<PRankings> self) {
   // Those of its frame, its chooser's buttons and the rows' backgrounds, and then the first list's rows.
   static constexpr const char* kPopupSprites[] = {"Rankings_BG",
                                                   "Rankings_Close",
@@ -77,6 +77,15 @@ Routine PRankings::iReadPopupAhead() {
   for (int i = 0; first && i < first->size(); ++i) {
     PRankingsTabs::ReadRowSpritesAhead(*first, i, RanksCategory::PLAYERS);
     co_await NextFrame();
+  }
+  // Building the popup at the first tap took most of that frame: it is built here, hidden, and its rows one a
+  // frame after it, so that the tap only binds it to the lists as they are then.
+  if (self->IsAbsent()) co_return;
+  EVENT_RANKINGS_SHOW::BuildPopupAhead(self);
+  const Ref<PRankingsPopup> popup = EVENT_RANKINGS_SHOW::rankingsPopup;
+  while (popup && !popup->IsAbsent() && !popup->ShownBefore()) {
+    co_await NextFrame();
+    if (popup->IsAbsent() || popup->ShownBefore() || !popup->BuildRowAhead()) break;
   }
 }
 
@@ -107,13 +116,33 @@ void PRankingsPopup::RenderPipeline() {
   rankingsTabs = New<PRankingsTabs>(MFactory::NULL_WORLD(bg)->AddRaycaster());
   rankingsTabs->SetShareData(startingRanks, category).Render().SetName("RankingsTabs");
   rankingsTabs->SetPosition(0, kListTopY).SetScale(0.5f);
-  rankingsTabs->Populate(*this);
+  if (!rowsLater) rankingsTabs->Populate(*this);
 
   rankingsChooser = New<PRankingsChooser>(MFactory::NULL_WORLD(bg)->AddRaycaster());
   rankingsChooser->Render().SetName("RankingsChooser").SetPosition(0, 166.4f).SetScale(0.5f);
   rankingsChooser->SetSharedData(category, type).SetScriptedEvents(*this, rankingsTabs, topPrevious);
 
   root->EnableAnimations().Animations().AddPreMadeAnimation("itemInfo/itemInfoShow").PlayAutomatically(false);
+  shownBefore = !rowsLater;
+}
+
+PRankingsPopup& PRankingsPopup::LeaveRowsForLater() {
+  rowsLater = true;
+  return *this;
+}
+
+bool PRankingsPopup::BuildRowAhead() { return !shownBefore && rankingsTabs->PopulateOne(*this); }
+
+PRankingsPopup& PRankingsPopup::ShowFirst() {
+  shownBefore = true;
+  // What building it now would have bound: no rule for the previous tops yet, and the labels as they read now.
+  const Ref<Ranks> previous = lastWeek ? lastWeek : New<Ranks>("", Ranks::List{});
+  topPrevious->SetSharedData(previous, category, type).Update().SetShowMoreEvent(*this);
+  rankingsTabs->SetShareData(startingRanks, category).Update(*this);
+  rankingsChooser->WriteCountryLabel()
+      .SetSharedData(category, type)
+      .SetScriptedEvents(*this, rankingsTabs, topPrevious);
+  return Show();
 }
 
 PRankingsPopup& PRankingsPopup::Update() {
@@ -214,16 +243,36 @@ void EVENT_RANKINGS_SHOW::ScriptedEvent() {
   }
   PlaceMe(*current, category, type, "Sortiram rankove u show");
 
-  if (rankingsPopup) {
+  if (rankingsPopup && rankingsPopup->ShownBefore()) {
     rankingsPopup->SetSharedData(current, previous, category, type).Update().Show().Animate();
+  } else if (rankingsPopup) {
+    rankingsPopup->SetSharedData(current, previous, category, type).ShowFirst().Animate();
   } else {
-    const Ref<MCanvas> canvas = MFactory::NULL_WORLD(rankings->Root())->AddRaycaster();
-    canvas->OverrideSorting(2);
-    rankingsPopup = New<PRankingsPopup>(canvas)->SetSharedData(current, previous, category, type).Render();
-    rankingsPopup->SetName("RankingsPopup").Animate();
+    rankingsPopup = MakePopup(rankings, current, previous, category, type, /*rowsLater=*/false);
+    rankingsPopup->Animate();
   }
   rankingsPopup->FollowReloads().ReadRowsAhead();
   if (SStaticObjects::HasInstance()) SStaticObjects::Instance().HideMask();
+}
+
+Ref<PRankingsPopup> EVENT_RANKINGS_SHOW::MakePopup(const Ref<PRankings>& rankings, Ref<Ranks> current,
+                                                   Ref<Ranks> previous, RanksCategory category, RanksType type,
+                                                   bool rowsLater) {
+  const Ref<MCanvas> canvas = MFactory::NULL_WORLD(rankings->Root())->AddRaycaster();
+  canvas->OverrideSorting(2);
+  const Ref<PRankingsPopup> popup = New<PRankingsPopup>(canvas);
+  if (rowsLater) popup->LeaveRowsForLater();
+  popup->SetSharedData(std::move(current), std::move(previous), category, type).Render().SetName("RankingsPopup");
+  return popup;
+}
+
+void EVENT_RANKINGS_SHOW::BuildPopupAhead(const Ref<PRankings>& rankings) {
+  if (rankingsPopup || !rankings || rankings->IsAbsent()) return;
+  const Ref<Ranks> current = MDomainAccess::Instance().GetRanks(RanksCategory::PLAYERS, RanksType::WEEKLY);
+  if (!current || current->isEmpty()) return;
+  const Ref<Ranks> previous = MDomainAccess::Instance().GetRanksPrevious(RanksCategory::PLAYERS, RanksType::WEEKLY);
+  rankingsPopup = MakePopup(rankings, current, previous, RanksCategory::PLAYERS, RanksType::WEEKLY, /*rowsLater=*/true);
+  rankingsPopup->Hide();
 }
 
 void EVENT_RANKINGS_CATEGORY_REFRESH::ScriptedEvent() {

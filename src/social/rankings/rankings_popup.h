@@ -15,8 +15,9 @@ class PRankings final : public AMPrefab<PRankings> {
 
  private:
   void RenderPipeline() override;
-  /// Once the menus are up, loads the sprites that the popup's first showing would load, one a frame.
-  static Routine iReadPopupAhead();
+  /// Once the menus are up, loads the sprites that the popup's first showing would load, one a frame, and then
+  /// builds the popup hidden and its first list's rows, one a frame.
+  static Routine iReadPopupAhead(Ref<PRankings> self);
 
   Ref<MButton> rankings;
   Ref<MText> name;
@@ -38,6 +39,14 @@ class PRankingsPopup final : public AMPrefab<PRankingsPopup>, public IMStaticPop
   PRankingsPopup& FollowReloads();
   /// Over the next frames while it is shown: loads the sprites of the rows of every list that its tabs show.
   PRankingsPopup& ReadRowsAhead();
+  /// Before `Render`: the list's rows are left to `BuildRowAhead`, or to the first showing.
+  PRankingsPopup& LeaveRowsForLater();
+  /// One more row of the list it was built with, while it has not been shown; false once there is none to build.
+  bool BuildRowAhead();
+  /// Shows a popup that was built ahead as building it at this tap would have shown it: the previous tops always,
+  /// bound to the previous list or to an empty one, and the list in the room beside them.
+  PRankingsPopup& ShowFirst();
+  bool ShownBefore() const { return shownBefore; }
 
   const Ref<PRankingsTabs>& Tabs() const { return rankingsTabs; }
   const Ref<PRankingsTop3Previous>& TopPrevious() const { return topPrevious; }
@@ -60,6 +69,8 @@ class PRankingsPopup final : public AMPrefab<PRankingsPopup>, public IMStaticPop
   RanksType type = RanksType::WEEKLY;
   bool followingReloads = false;
   bool readingAhead = false;
+  bool rowsLater = false;
+  bool shownBefore = false;
 };
 
 class EVENT_RANKINGS_SHOW final : public AMScriptableEvent {
@@ -68,9 +79,14 @@ class EVENT_RANKINGS_SHOW final : public AMScriptableEvent {
       : rankings(std::move(rankings)), category(category), type(type) {}
 
   static inline Ref<PRankingsPopup> rankingsPopup;
+  /// Builds the one popup hidden, bound to the players' weekly lists, without rows, unless it is built or there is
+  /// no such list to show: nothing of it is seen before the first tap.
+  static void BuildPopupAhead(const Ref<PRankings>& rankings);
 
  private:
   void ScriptedEvent() override;
+  static Ref<PRankingsPopup> MakePopup(const Ref<PRankings>& rankings, Ref<Ranks> current, Ref<Ranks> previous,
+                                       RanksCategory category, RanksType type, bool rowsLater);
 
   Ref<PRankings> rankings;
   RanksCategory category;
