@@ -140,11 +140,34 @@ struct Tail {
     return tail;
   }
 
-  bool operator==(const Tail& other) const {
-    // Compared by their bytes, as a vertex has no gaps: a difference only costs finding it out again.
-    return whole && other.whole && pictureSize == other.pictureSize && covers == other.covers &&
-           states == other.states && indices == other.indices && vertices.size() == other.vertices.size() &&
-           std::memcmp(vertices.data(), other.vertices.data(), vertices.size() * sizeof(Vertex)) == 0;
+  /// Whether `Of` would make the same of the list from `first` on, found out in place, as making it copied all it
+  /// compares in each picture.
+  bool Matches(const DrawList& list, std::size_t first, const std::function<bool(const Texture&)>& isOpaque) const {
+    if (!whole || pictureSize != list.pictureSize || list.batches.size() - first != covers.size()) return false;
+    std::size_t state = 0, index = 0, vertex = 0;
+    for (std::size_t at = 0; at < covers.size(); ++at) {
+      const Batch& batch = list.batches[first + at];
+      const bool covering = MayCoverAll(list, batch.state, isOpaque);
+      if (char(covering) != covers[at]) return false;
+      if (!covering || batch.indexCount == 0) continue;
+      if (std::size_t(batch.firstIndex) + batch.indexCount > list.indices.size()) return false;
+      const auto each = std::span(list.indices).subspan(batch.firstIndex, batch.indexCount);
+      const auto [low, high] = std::ranges::minmax(each);
+      if (high >= list.vertices.size()) return false;
+      if (state == states.size() || states[state++] != batch.state) return false;
+      if (indices.size() - index < each.size() + 1 || indices[index++] != batch.indexCount) return false;
+      for (const std::uint32_t corner : each) {
+        if (indices[index++] != corner - low) return false;
+      }
+      // Compared by their bytes, as a vertex has no gaps: a difference only costs finding it out again.
+      const std::size_t count = high - low + 1;
+      if (vertices.size() - vertex < count ||
+          std::memcmp(vertices.data() + vertex, list.vertices.data() + low, count * sizeof(Vertex)) != 0) {
+        return false;
+      }
+      vertex += count;
+    }
+    return state == states.size() && index == indices.size() && vertex == vertices.size();
   }
 
   /// False where the list did not hold what its batches name, which is never the same as another.
@@ -301,7 +324,7 @@ struct Renderer::State {
     const auto isOpaque = [&](const Texture& texture) { return textures.IsOpaque(texture); };
     if (lastCover && lastCover->covers.size() <= list.batches.size()) {
       const std::size_t first = list.batches.size() - lastCover->covers.size();
-      if (Tail::Of(list, first, isOpaque) == *lastCover) return first;
+      if (lastCover->Matches(list, first, isOpaque)) return first;
     }
     const std::size_t first = FirstUncovered(list, isOpaque, &coverSearch);
     lastCover = first > 0 ? std::optional(Tail::Of(list, first, isOpaque)) : std::nullopt;
