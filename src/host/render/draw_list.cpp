@@ -440,6 +440,19 @@ std::uint32_t DrawList::CopiedFrom(std::size_t batch) const {
                                                                                                 : kNotCopied;
 }
 
+bool DrawList::ShapedAsBefore(std::size_t batch, std::size_t before) const {
+  if (serialBefore == 0 || batch >= batches.size() || before >= batchesBefore.size()) return false;
+  const Batch& now = batches[batch];
+  const Batch& was = batchesBefore[before];
+  if (now.state != was.state || now.indexCount != was.indexCount) return false;
+  for (std::uint32_t at = 0; at < now.indexCount; ++at) {
+    const Vertex& vertex = vertices[indices[now.firstIndex + at]];
+    const Vertex& vertexBefore = verticesBefore[indicesBefore[was.firstIndex + at]];
+    if (vertex.position != vertexBefore.position || vertex.uv != vertexBefore.uv) return false;
+  }
+  return true;
+}
+
 void DrawList::TakeBack(const Mark& mark) {
   if (origins.size() > mark.batches) origins.resize(mark.batches);
   vertices.resize(mark.vertices);
