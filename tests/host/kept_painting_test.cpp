@@ -881,7 +881,7 @@ TEST_F(KeptPictureTest, AKeptPieceFadedOtherwiseIsColouredAnewAsPaintingWould) {
 }
 
 // A batch painted anew where the one in its place lay, as under a fade, takes its measure of texels to a pixel from
-// it, so it must be told alike only where its triangles lie and show the same of their texture.
+// it, so it must be told alike only where its triangles lie and show the same of their texture, and is under a fade.
 TEST_F(KeptPictureTest, ABatchIsShapedAsTheOneInItsPlaceBeforeOnlyWhereItsTrianglesLieAndShowAlike) {
   Node& holder = Node::Create("holder", &canvas);
   CanvasGroup& fading = holder.Add<CanvasGroup>();
@@ -922,7 +922,7 @@ TEST_F(KeptPictureTest, ABatchIsShapedAsTheOneInItsPlaceBeforeOnlyWhereItsTriang
     change();
     list.Build(screen::Size());
     ASSERT_EQ(list.batches.size(), before.batches.size());
-    bool all = true;
+    bool all = true, told = true;
     for (std::size_t at = 0; at < list.batches.size(); ++at) {
       const Batch& batch = list.batches[at];
       const Batch& was = before.batches[at];
@@ -932,10 +932,13 @@ TEST_F(KeptPictureTest, ABatchIsShapedAsTheOneInItsPlaceBeforeOnlyWhereItsTriang
         const Vertex& y = before.vertices[before.indices[was.firstIndex + index]];
         alike = x.position == y.position && x.uv == y.uv;
       }
-      EXPECT_EQ(list.ShapedAsBefore(at, at), alike) << at;
+      // It may miss a batch that is alike, which only costs measuring it, but never tells one that is not.
+      EXPECT_TRUE(alike || !list.ShapedAsBefore(at, at)) << at;
       all &= alike;
+      told &= list.ShapedAsBefore(at, at);
     }
     EXPECT_EQ(all, shaped);
+    EXPECT_EQ(told, shaped);
   }
 }
 

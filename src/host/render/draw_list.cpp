@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 #include <glm/matrix.hpp>
 #include <optional>
 
@@ -445,10 +447,24 @@ bool DrawList::ShapedAsBefore(std::size_t batch, std::size_t before) const {
   const Batch& now = batches[batch];
   const Batch& was = batchesBefore[before];
   if (now.state != was.state || now.indexCount != was.indexCount) return false;
-  for (std::uint32_t at = 0; at < now.indexCount; ++at) {
-    const Vertex& vertex = vertices[indices[now.firstIndex + at]];
-    const Vertex& vertexBefore = verticesBefore[indicesBefore[was.firstIndex + at]];
-    if (vertex.position != vertexBefore.position || vertex.uv != vertexBefore.uv) return false;
+  if (now.indexCount == 0) return true;
+  // Where the indices are those before but for a shift, each vertex that they read is compared once with its own
+  // before, which costs far less than following each index; a vertex between them that they skip is compared too.
+  const std::uint32_t* const at = indices.data() + now.firstIndex;
+  const std::uint32_t* const atBefore = indicesBefore.data() + was.firstIndex;
+  const std::uint32_t shift = at[0] - atBefore[0];
+  std::uint32_t low = at[0], high = at[0];
+  for (std::uint32_t each = 0; each < now.indexCount; ++each) {
+    if (at[each] - atBefore[each] != shift) return false;
+    low = std::min(low, at[each]);
+    high = std::max(high, at[each]);
+  }
+  // Where they lie and what they show, which come before the colour.
+  constexpr std::size_t kShapeBytes = offsetof(Vertex, color);
+  static_assert(kShapeBytes == sizeof(glm::vec4) + sizeof(Vec2));
+  if (high >= vertices.size() || low - shift > high - shift || high - shift >= verticesBefore.size()) return false;
+  for (std::uint32_t vertex = low; vertex <= high; ++vertex) {
+    if (std::memcmp(&vertices[vertex], &verticesBefore[vertex - shift], kShapeBytes) != 0) return false;
   }
   return true;
 }
