@@ -452,6 +452,14 @@ bool DrawList::ShapedAsBefore(std::size_t batch, std::size_t before) const {
   // before, which costs far less than following each index; a vertex between them that they skip is compared too.
   const std::uint32_t* const at = indices.data() + now.firstIndex;
   const std::uint32_t* const atBefore = indicesBefore.data() + was.firstIndex;
+  // Where they lie and what they show, which come before the colour.
+  constexpr std::size_t kShapeBytes = offsetof(Vertex, color);
+  static_assert(kShapeBytes == sizeof(glm::vec4) + sizeof(Vec2));
+  // Most that differ differ in every vertex, as one moved or turned does: the first tells at once.
+  if (at[0] >= vertices.size() || atBefore[0] >= verticesBefore.size() ||
+      std::memcmp(&vertices[at[0]], &verticesBefore[atBefore[0]], kShapeBytes) != 0) {
+    return false;
+  }
   const std::uint32_t shift = at[0] - atBefore[0];
   std::uint32_t low = at[0], high = at[0];
   for (std::uint32_t each = 0; each < now.indexCount; ++each) {
@@ -459,9 +467,6 @@ bool DrawList::ShapedAsBefore(std::size_t batch, std::size_t before) const {
     low = std::min(low, at[each]);
     high = std::max(high, at[each]);
   }
-  // Where they lie and what they show, which come before the colour.
-  constexpr std::size_t kShapeBytes = offsetof(Vertex, color);
-  static_assert(kShapeBytes == sizeof(glm::vec4) + sizeof(Vec2));
   if (high >= vertices.size() || low - shift > high - shift || high - shift >= verticesBefore.size()) return false;
   for (std::uint32_t vertex = low; vertex <= high; ++vertex) {
     if (std::memcmp(&vertices[vertex], &verticesBefore[vertex - shift], kShapeBytes) != 0) return false;
