@@ -919,6 +919,68 @@ TEST_F(KeptPictureTest, AKeptPieceFadedOtherwiseIsColouredAnewAsPaintingWould) {
   }
 }
 
+// A batch painted anew where the one in its place lay, as under a fade, takes its measure of texels to a pixel from
+// it, so it must be told alike only where its triangles lie and show the same of their texture, and is under a fade.
+TEST_F(KeptPictureTest, ABatchIsShapedAsTheOneInItsPlaceBeforeOnlyWhereItsTrianglesLieAndShowAlike) {
+  Node& holder = Node::Create("holder", &canvas);
+  CanvasGroup& fading = holder.Add<CanvasGroup>();
+  Image& image = Node::Create("image", &holder).Add<Image>();
+  image.GetNode().Require<RectTransform>().SetSize({100, 80});
+  Image& other = Node::Create("other", &holder).Add<Image>();
+  other.GetNode().Require<RectTransform>().SetSize({40, 40});
+  other.SetFillMethod(FillMethod::Horizontal);
+  other.GetNode().SetPosition({0, 200, 0});
+  DrawList list;
+  list.Build(screen::Size());
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    bool shaped;
+  };
+  const std::vector<Step> steps{{"nothing", [] {}, true},
+                                {"a fade", [&] { fading.SetAlpha(0.5f); }, true},
+                                {"a colour",
+                                 [&] {
+                                   image.SetColor({10, 200, 30});
+                                 },
+                                 true},
+                                {"a move",
+                                 [&] {
+                                   holder.SetPosition({5, 0, 0});
+                                 },
+                                 false},
+                                {"a size",
+                                 [&] {
+                                   image.GetNode().Require<RectTransform>().SetSize({120, 80});
+                                 },
+                                 false},
+                                {"a fill", [&] { other.SetFillAmount(0.5f); }, false}};
+  for (const auto& [what, change, shaped] : steps) {
+    SCOPED_TRACE(what);
+    const DrawList before = list;
+    change();
+    list.Build(screen::Size());
+    ASSERT_EQ(list.batches.size(), before.batches.size());
+    bool all = true, told = true;
+    for (std::size_t at = 0; at < list.batches.size(); ++at) {
+      const Batch& batch = list.batches[at];
+      const Batch& was = before.batches[at];
+      bool alike = batch.state == was.state && batch.indexCount == was.indexCount;
+      for (std::uint32_t index = 0; alike && index < batch.indexCount; ++index) {
+        const Vertex& x = list.vertices[list.indices[batch.firstIndex + index]];
+        const Vertex& y = before.vertices[before.indices[was.firstIndex + index]];
+        alike = x.position == y.position && x.uv == y.uv;
+      }
+      // It may miss a batch that is alike, which only costs measuring it, but never tells one that is not.
+      EXPECT_TRUE(alike || !list.ShapedAsBefore(at, at)) << at;
+      all &= alike;
+      told &= list.ShapedAsBefore(at, at);
+    }
+    EXPECT_EQ(all, shaped);
+    EXPECT_EQ(told, shaped);
+  }
+}
+
 /// Paints a row of squares as a text paints its letters, through a piece that keeps only what showed, and counts how
 /// often it paints.
 class RowInAPiece final : public Drawable {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 #include <glm/matrix.hpp>
 #include <optional>
 
@@ -442,6 +444,38 @@ std::uint32_t DrawList::CopiedFrom(std::size_t batch) const {
   const Batch& before = batchesBefore[origins[batch]];
   return before.indexCount == batches[batch].indexCount && before.state == batches[batch].state ? origins[batch]
                                                                                                 : kNotCopied;
+}
+
+bool DrawList::ShapedAsBefore(std::size_t batch, std::size_t before) const {
+  if (serialBefore == 0 || batch >= batches.size() || before >= batchesBefore.size()) return false;
+  const Batch& now = batches[batch];
+  const Batch& was = batchesBefore[before];
+  if (now.state != was.state || now.indexCount != was.indexCount) return false;
+  if (now.indexCount == 0) return true;
+  // Where the indices are those before but for a shift, each vertex that they read is compared once with its own
+  // before, which costs far less than following each index; a vertex between them that they skip is compared too.
+  const std::uint32_t* const at = indices.data() + now.firstIndex;
+  const std::uint32_t* const atBefore = indicesBefore.data() + was.firstIndex;
+  // Where they lie and what they show, which come before the colour.
+  constexpr std::size_t kShapeBytes = offsetof(Vertex, color);
+  static_assert(kShapeBytes == sizeof(glm::vec4) + sizeof(Vec2));
+  // Most that differ differ in every vertex, as one moved or turned does: the first tells at once.
+  if (at[0] >= vertices.size() || atBefore[0] >= verticesBefore.size() ||
+      std::memcmp(&vertices[at[0]], &verticesBefore[atBefore[0]], kShapeBytes) != 0) {
+    return false;
+  }
+  const std::uint32_t shift = at[0] - atBefore[0];
+  std::uint32_t low = at[0], high = at[0];
+  for (std::uint32_t each = 0; each < now.indexCount; ++each) {
+    if (at[each] - atBefore[each] != shift) return false;
+    low = std::min(low, at[each]);
+    high = std::max(high, at[each]);
+  }
+  if (high >= vertices.size() || low - shift > high - shift || high - shift >= verticesBefore.size()) return false;
+  for (std::uint32_t vertex = low; vertex <= high; ++vertex) {
+    if (std::memcmp(&vertices[vertex], &verticesBefore[vertex - shift], kShapeBytes) != 0) return false;
+  }
+  return true;
 }
 
 void DrawList::TakeBack(const Mark& mark) {

@@ -165,6 +165,10 @@ struct DrawList {
   /// The batch of the list built before that a batch of this one is a copy of, triangle for triangle and but for where
   /// its vertices lie in the list, or `kNotCopied`.
   std::uint32_t CopiedFrom(std::size_t batch) const;
+  /// Whether a batch of this list has the state of the batch `before` of the list built before, and its triangles
+  /// corner for corner where they lie and what of the texture they show, whatever their colours: as where a fade
+  /// coloured them anew.
+  bool ShapedAsBefore(std::size_t batch, std::size_t before) const;
 
   Vec2 pictureSize{0};
   std::vector<Vertex> vertices;

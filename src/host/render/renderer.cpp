@@ -52,12 +52,36 @@ void Fill(GLenum buffer, const std::vector<T>& data) {
 /// make the list a little longer in each of its frames, and a copy of just that length was new memory to fill each
 /// time.
 template <class T>
-void CopyInto(std::vector<T>& to, const std::vector<T>& from) {
+void CopyInto(std::vector<T>& to, std::span<const T> from) {
   if (to.capacity() < from.size()) {
     to.clear();
     to.reserve(from.size() + from.size() / 2);
   }
   to.assign(from.begin(), from.end());
+}
+
+/// Copies into `to` the part of a list that a picture draws, its batches from `first` on, with the indices and
+/// vertices that they read, counted from there: what lies under a cover of the whole picture, as the menus built
+/// beneath the splash do, is never drawn, and copying it and handing it to the driver was most of handing a picture
+/// over.
+void CopySeen(DrawList& to, const DrawList& from, std::size_t first) {
+  to.pictureSize = from.pictureSize;
+  const std::span<const Batch> seen = std::span(from.batches).subspan(first);
+  auto fromIndex = std::uint32_t(first == 0 ? 0 : from.indices.size());
+  for (const Batch& batch : seen) fromIndex = std::min(fromIndex, batch.firstIndex);
+  const std::span<const std::uint32_t> indices = std::span(from.indices).subspan(fromIndex);
+  std::uint32_t fromVertex = 0;
+  if (first > 0)
+    fromVertex = indices.empty() ? std::uint32_t(from.vertices.size()) : *std::ranges::min_element(indices);
+  CopyInto(to.vertices, std::span(from.vertices).subspan(fromVertex));
+  CopyInto(to.indices, indices);
+  CopyInto(to.batches, seen);
+  if (fromVertex > 0) {
+    for (std::uint32_t& index : to.indices) index -= fromVertex;
+  }
+  if (fromIndex > 0) {
+    for (Batch& batch : to.batches) batch.firstIndex -= fromIndex;
+  }
 }
 
 /// The corner and size of the scissor box of a clip of clip space, in the framebuffer.
@@ -116,11 +140,34 @@ struct Tail {
     return tail;
   }
 
-  bool operator==(const Tail& other) const {
-    // Compared by their bytes, as a vertex has no gaps: a difference only costs finding it out again.
-    return whole && other.whole && pictureSize == other.pictureSize && covers == other.covers &&
-           states == other.states && indices == other.indices && vertices.size() == other.vertices.size() &&
-           std::memcmp(vertices.data(), other.vertices.data(), vertices.size() * sizeof(Vertex)) == 0;
+  /// Whether `Of` would make the same of the list from `first` on, found out in place, as making it copied all it
+  /// compares in each picture.
+  bool Matches(const DrawList& list, std::size_t first, const std::function<bool(const Texture&)>& isOpaque) const {
+    if (!whole || pictureSize != list.pictureSize || list.batches.size() - first != covers.size()) return false;
+    std::size_t state = 0, index = 0, vertex = 0;
+    for (std::size_t at = 0; at < covers.size(); ++at) {
+      const Batch& batch = list.batches[first + at];
+      const bool covering = MayCoverAll(list, batch.state, isOpaque);
+      if (char(covering) != covers[at]) return false;
+      if (!covering || batch.indexCount == 0) continue;
+      if (std::size_t(batch.firstIndex) + batch.indexCount > list.indices.size()) return false;
+      const auto each = std::span(list.indices).subspan(batch.firstIndex, batch.indexCount);
+      const auto [low, high] = std::ranges::minmax(each);
+      if (high >= list.vertices.size()) return false;
+      if (state == states.size() || states[state++] != batch.state) return false;
+      if (indices.size() - index < each.size() + 1 || indices[index++] != batch.indexCount) return false;
+      for (const std::uint32_t corner : each) {
+        if (indices[index++] != corner - low) return false;
+      }
+      // Compared by their bytes, as a vertex has no gaps: a difference only costs finding it out again.
+      const std::size_t count = high - low + 1;
+      if (vertices.size() - vertex < count ||
+          std::memcmp(vertices.data() + vertex, list.vertices.data() + low, count * sizeof(Vertex)) != 0) {
+        return false;
+      }
+      vertex += count;
+    }
+    return state == states.size() && index == indices.size() && vertex == vertices.size();
   }
 
   /// False where the list did not hold what its batches name, which is never the same as another.
@@ -140,9 +187,9 @@ struct Picture {
   Rect area;
   bool whole = false;
   std::optional<Color> background;
-  /// Its vertices, indices and batches, of which those from `firstSeen` on are drawn, once what they hide is left out.
+  /// The vertices, indices and batches that it draws, once what they hide is left out: of the caller's list, the
+  /// batches that no cover of the whole picture hides.
   DrawList list;
-  std::size_t firstSeen = 0;
   /// The textures that those batches draw, held until the caller makes another picture in this one's place, so that
   /// neither they nor OpenGL's are let go of while it is on its way.
   std::unordered_map<const Texture*, TextureStore::Loaded> loaded;
@@ -248,11 +295,7 @@ struct Renderer::State {
     picture.whole = whole;
     const Camera* const camera = Camera::Main();
     picture.background = camera ? std::optional(camera->Background()) : std::nullopt;
-    picture.list.pictureSize = list.pictureSize;
-    CopyInto(picture.list.vertices, list.vertices);
-    CopyInto(picture.list.indices, list.indices);
-    CopyInto(picture.list.batches, list.batches);
-    picture.firstSeen = firstSeen;
+    CopySeen(picture.list, list, firstSeen);
     // The map's nodes are used again, as making and freeing one for each texture of each picture cost more than
     // finding them, and so are their textures as found for the picture before where they are the same.
     std::swap(picture.loaded, loadedBefore);
@@ -281,7 +324,7 @@ struct Renderer::State {
     const auto isOpaque = [&](const Texture& texture) { return textures.IsOpaque(texture); };
     if (lastCover && lastCover->covers.size() <= list.batches.size()) {
       const std::size_t first = list.batches.size() - lastCover->covers.size();
-      if (Tail::Of(list, first, isOpaque) == *lastCover) return first;
+      if (lastCover->Matches(list, first, isOpaque)) return first;
     }
     const std::size_t first = FirstUncovered(list, isOpaque, &coverSearch);
     lastCover = first > 0 ? std::optional(Tail::Of(list, first, isOpaque)) : std::nullopt;
@@ -292,17 +335,17 @@ struct Renderer::State {
   /// picture before.
   void Cover(Picture& picture) {
     DrawList& list = picture.list;
-    picture.backgroundLight = FoldDims(list, picture.firstSeen);
+    picture.backgroundLight = FoldDims(list, 0);
     // The textures are known by their pointers alone: they are held, and what the thread needs of them was taken.
-    LeaveOutHidden(list, picture.firstSeen, [&](const Texture& texture, const Rect& uv, Vec2 uvPerPixel) {
+    LeaveOutHidden(list, 0, [&](const Texture& texture, const Rect& uv, Vec2 uvPerPixel) {
       const auto loaded = picture.loaded.find(&texture);
       return loaded != picture.loaded.end() && loaded->second.IsOpaque(uv, uvPerPixel);
     });
-    LeaveOutBeyondClips(list, picture.firstSeen);
-    JoinBatches(list, picture.firstSeen);
+    LeaveOutBeyondClips(list, 0);
+    JoinBatches(list, 0);
     // Here rather than on the renderer's thread, which is the busier.
     picture.comparedWith = batchChanges.Compared();
-    batchChanges.Compare(list, picture.firstSeen, picture.number, picture.changes);
+    batchChanges.Compare(list, 0, picture.number, picture.changes);
   }
 
   /// On the renderer's thread. Whether it drew the picture.
@@ -312,7 +355,7 @@ struct Renderer::State {
     picture.uploads.clear();
     textures.DeleteFreed();
     DrawList& list = picture.list;
-    const std::span<const Batch> shown = std::span<const Batch>(list.batches).subspan(picture.firstSeen);
+    const std::span<const Batch> shown(list.batches);
     // A picture that needs code that this context lacks, while a context with it is on its way, is not drawn at all:
     // the last one stays, as building that code here would hold the frame up for many.
     const bool lacking = std::ranges::any_of(shown, [&](const Batch& batch) {

@@ -314,7 +314,13 @@ void TextureStore::FitLevels(const DrawList& list, Vec2 pixels) {
   std::swap(stepsBefore, stepsNow);
   stepsNow.assign(list.batches.size(), {});
   const auto stepsOf = [&](std::size_t at, Vec2 texels) {
-    const std::uint32_t from = stepsKept ? list.CopiedFrom(at) : DrawList::kNotCopied;
+    std::uint32_t from = stepsKept ? list.CopiedFrom(at) : DrawList::kNotCopied;
+    // One painted anew where the one in its place was, as a fade colours it anew, takes as many texels to a pixel: it
+    // is compared rather than measured again, which costs several times as much.
+    if (stepsKept && from == DrawList::kNotCopied && at < stepsBefore.size() && stepsBefore[at].texels == texels &&
+        list.ShapedAsBefore(at, at)) {
+      from = std::uint32_t(at);
+    }
     if (from < stepsBefore.size() && stepsBefore[from].texels == texels) return stepsNow[at] = stepsBefore[from];
     return stepsNow[at] = {texels, StepsOf(list, list.batches[at], texels, pixels)};
   };
