@@ -4,6 +4,7 @@
 #include "domain/config.h"
 #include "framework/widgets/bars/fillable.h"
 #include "framework/widgets/bars/loading_circles.h"
+#include "host/animation/clip.h"
 #include "host/render/screen.h"
 #include "host/render/texture_store.h"
 #include "host/scene/node.h"
@@ -100,6 +101,9 @@ void PSplashScreenNew::ReadArtAhead() {
   // As large as the design's whole picture is drawn on this screen, so that no larger one is read.
   const Vec2 drawn = host::screen::FitInside({kPictureWidth, kPictureHeight}, host::screen::Size()).Size();
   if (const Ref<host::Sprite> picture = MSpriteCache::Get(kPicture)) host::TextureStore::ReadAhead(picture, drawn);
+  // Its clips and its spinner's, which reading in its first frame took most of that frame.
+  host::Clip::ReadAhead("animations/splashScreen");
+  host::Clip::ReadAhead("animations/loading");
 }
 
 PSplashScreenNew& Splash() { return *SStaticObjects::Instance().splashScreenNew; }

@@ -31,7 +31,7 @@ class PSplashScreenNew final : public AMPrefab<PSplashScreenNew> {
   PSplashScreenNew& StartLoading();
   PSplashScreenNew& StopLoading();
 
-  /// Has its pictures read while the game starts, as it shows them within a few frames of the start.
+  /// Has its pictures and clips read while the game starts, as it shows them within a few frames of the start.
   static void ReadArtAhead();
 
  private:
