@@ -1753,6 +1753,27 @@ TEST_F(LastingListTest, AfterEachKindOfChangeAKeptListIsOneMadeAfresh) {
        [](ListedTree& tree) {
          tree.content.SetPosition({0, 300, 0});
        }},
+      // A clip that glides with what it holds and is cut anew by the screen's edge reaches what lies under it.
+      {"a clip glided beyond the screen's edge",
+       [](ListedTree& tree) {
+         tree.clipper.SetPosition({470.3f, 200, 0});
+       }},
+      {"a mask glided beyond the screen's edge",
+       [](ListedTree& tree) {
+         tree.masker.SetPosition({-500.3f, -200, 0});
+       }},
+      // Beyond the screen its clip showed nothing, and its shape was not painted at all.
+      {"a mask glided back into view",
+       [](ListedTree& tree) {
+         tree.holder.SetPosition({-20.3f, 0, 0});
+       },
+       [](ListedTree& tree) {
+         tree.holder.SetPosition({-1500.3f, 0, 0});
+       }},
+      {"a list glided beyond the screen's edge",
+       [](ListedTree& tree) {
+         tree.viewport.SetPosition({350.7f, -400, 0});
+       }},
       {"scrolled sideways under its own clip",
        [](ListedTree& tree) {
          tree.content.SetPosition({100.3f, 0, 0});

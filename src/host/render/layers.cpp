@@ -220,11 +220,14 @@ KeptTrees& Kept() {
   return trees;
 }
 
-/// The same but for the place.
-bool SameButPlace(const Context& a, const Context& b) {
-  return a.layer.has_value() == b.layer.has_value() && a.overlay == b.overlay && a.clip == b.clip &&
-         a.alpha == b.alpha && a.touchable == b.touchable;
+/// The same but for the place and the clip.
+bool SameButPlaceAndClip(const Context& a, const Context& b) {
+  return a.layer.has_value() == b.layer.has_value() && a.overlay == b.overlay && a.alpha == b.alpha &&
+         a.touchable == b.touchable;
 }
+
+/// The same but for the place.
+bool SameButPlace(const Context& a, const Context& b) { return SameButPlaceAndClip(a, b) && a.clip == b.clip; }
 
 bool SameContext(const Context& a, const Context& b) {
   return SameButPlace(a, b) && a.localToWorld == b.localToWorld && a.drawOffset == b.drawOffset;
@@ -327,7 +330,15 @@ class Collector {
     if (lastWalk == kNoWalk || !keepsAny || node.ChangedAt() > last.stamp) return false;
     if (!above.overlay && !movesWorld) return false;
     const KeptWalk& walk = last.walks[lastWalk];
-    if (!SameButPlace(walk.above, above)) return false;
+    // Where it narrows no clip and opens no layer, each of its items has the clip that reaches it, so it takes a new
+    // one as it is, as a page's rows do under a clip that the screen's edge cuts while the camera glides: only where
+    // it has not moved within its layer's world, so that its items are just what walking it would find.
+    const bool sameClip = walk.above.clip == above.clip;
+    if (!SameButPlaceAndClip(walk.above, above)) return false;
+    if (!sameClip &&
+        !(walk.movable && above.localToWorld == walk.above.localToWorld && above.drawOffset == walk.above.drawOffset)) {
+      return false;
+    }
     const Layer* layer = above.layer ? &next.layers[*above.layer] : nullptr;
     const Layer* const layerBefore = walk.above.layer ? &last.layers[*walk.above.layer] : nullptr;
     if (layer && (layer->overlay != layerBefore->overlay || layer->onScreen != layerBefore->onScreen)) return false;
@@ -355,6 +366,7 @@ class Collector {
     for (auto item = next.items.begin() + firstItem; item != next.items.end(); ++item) {
       item->layer = layerNow(item->layer);
       if (!same) item->item.localToWorld[3] += move;
+      if (!sameClip) item->item.clip = above.clip;
       // Only a picture reads whether it is left out, and each picture asks again where that may have changed.
       const bool asks = item->asksAgain && forPicture;
       if (asks) item->paintedBounds = item->item.drawable->PaintedBounds();
@@ -372,6 +384,7 @@ class Collector {
       inner.endLayer = inner.endLayer - walk.firstLayer + firstLayer;
       inner.firstWalk = inner.firstWalk - walk.firstWalk + firstWalk;
       if (inner.above.layer) inner.above.layer = layerNow(*inner.above.layer);
+      if (!sameClip) inner.above.clip = above.clip;
       if (!same) {
         // What reached it moved as its items did; a walk found with it in the last bits of a float adds much the same.
         inner.above.localToWorld[3] += move;
