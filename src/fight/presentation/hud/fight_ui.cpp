@@ -16,14 +16,22 @@
 #include "fight/presentation/hud/score.h"
 #include "framework/audio/vibration.h"
 #include "framework/view_kit.h"
+#include "host/assets/sprite.h"
 #include "host/scene/node.h"
 #include "host/ui/canvas.h"
+#include "host/ui/image.h"
 #include "progression/model/tournament.h"
 
 namespace {
 
 constexpr const char* kShowClip = "fightUIShow";
 constexpr int kMatchTimeWithoutTournament = 15;
+
+/// Has the pictures under a node decoded and taken in ahead, of its switched off parts too.
+void PreloadPictures(const host::Node& node) {
+  if (const auto* image = node.Get<host::Image>(); image && image->GetSprite()) image->GetSprite()->Preload();
+  for (const Ref<host::Node>& child : node.Children()) PreloadPictures(*child);
+}
 
 template <class View>
 void SetShown(const Ref<View>& view, bool shown) {
@@ -73,6 +81,10 @@ void PFightUI::RenderTopBar() {
   scoreR = New<PScore>(MFactory::NULL_WORLD(root))->Render().SetPosition(445, 524).FlipX().FlipText().SetName("ScoreR");
   minimap = New<PMinimap>(MFactory::NULL_WORLD(root))->Render().SetPosition(0, -929);
   timer = New<PFightTimer>(MFactory::NULL_WORLD(header))->Render().SetTime(MatchTime()).SetPosition(0, 31);
+  // The bar, the scores and the minimap come in as the bout begins, which is built switched off behind the versus
+  // screen: their pictures are taken in while that shows, rather than each in the first frame that draws it.
+  const Ref<MEntity> comingIn[] = {abQue->Root(), header, scoreL->Root(), scoreR->Root(), minimap->Root()};
+  for (const Ref<MEntity>& part : comingIn) PreloadPictures(part->GetNode());
 }
 
 /// These have no parent until their fighters take them.
