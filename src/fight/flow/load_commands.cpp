@@ -150,7 +150,7 @@ Routine PIPELINE_LOAD_FIGHT::iPipeline() {
   versus.Hide();
   SetVersusAside();
   // Only once the stage is in, so that the two are not taken in at once; the bout gives it time enough.
-  APEndScreen::PreloadArt(*tournament);
+  MCoroutine::Instance().Init(APEndScreen::iPreloadArtInTurn(tournament));
   TrackStart(*tournament);
 }
 
