@@ -28,9 +28,9 @@ constexpr const char* kShowClip = "fightUIShow";
 constexpr int kMatchTimeWithoutTournament = 15;
 
 /// Has the pictures under a node decoded and taken in ahead, of its switched off parts too.
-void PreloadPictures(const host::Node& node) {
+void PreloadPicturesUnder(const host::Node& node) {
   if (const auto* image = node.Get<host::Image>(); image && image->GetSprite()) image->GetSprite()->Preload();
-  for (const Ref<host::Node>& child : node.Children()) PreloadPictures(*child);
+  for (const Ref<host::Node>& child : node.Children()) PreloadPicturesUnder(*child);
 }
 
 template <class View>
@@ -81,10 +81,6 @@ void PFightUI::RenderTopBar() {
   scoreR = New<PScore>(MFactory::NULL_WORLD(root))->Render().SetPosition(445, 524).FlipX().FlipText().SetName("ScoreR");
   minimap = New<PMinimap>(MFactory::NULL_WORLD(root))->Render().SetPosition(0, -929);
   timer = New<PFightTimer>(MFactory::NULL_WORLD(header))->Render().SetTime(MatchTime()).SetPosition(0, 31);
-  // The bar, the scores and the minimap come in as the bout begins, which is built switched off behind the versus
-  // screen: their pictures are taken in while that shows, rather than each in the first frame that draws it.
-  const Ref<MEntity> comingIn[] = {abQue->Root(), header, scoreL->Root(), scoreR->Root(), minimap->Root()};
-  for (const Ref<MEntity>& part : comingIn) PreloadPictures(part->GetNode());
 }
 
 /// These have no parent until their fighters take them.
@@ -124,6 +120,12 @@ PFightUI& PFightUI::BindToPlayerR(const Ref<PPlayer>& fighter) {
 
 PFightUI& PFightUI::Show(float seconds) {
   MCoroutine::Instance().Init(iShow(seconds));
+  return *this;
+}
+
+PFightUI& PFightUI::PreloadPictures() {
+  const Ref<MEntity> comingIn[] = {abQue->Root(), header, scoreL->Root(), scoreR->Root(), minimap->Root()};
+  for (const Ref<MEntity>& part : comingIn) PreloadPicturesUnder(part->GetNode());
   return *this;
 }
 
