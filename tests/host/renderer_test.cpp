@@ -163,34 +163,40 @@ TEST_F(RendererTest, FramesGoOnWhileAPreloadIsDecodedAndShowingItTakesItWhole) {
 }
 
 TEST_F(RendererTest, ALargePreloadTakenInOverFramesShowsWholeWheneverItComesIntoSight) {
-  // Bands of 256 rows, from the top down, in a picture that takes several frames' shares of rows; it is shown at its
-  // own size, so that the screen's middle is its own.
-  constexpr int kSide = 2000;
+  // Bands of 256 rows, from the top down, in a picture that takes several frames' shares of rows, or in one of less
+  // than a megabyte that is made and filled elsewhere too; it is shown at its own size, so that the screen's middle is
+  // its own.
   constexpr std::array<Color, 4> kBands{kRed, kGreen, kWhite, Color{0, 0, 255}};
   const auto bandOf = [&](int row) { return kBands[row / 256 % 4]; };
-  const auto banded = [&](int name) {
-    Pixels pixels{kSide, kSide};
-    for (int i = 0; i < kSide * kSide; ++i) pixels.colors.push_back(bandOf(i / kSide));
-    const std::string file = folder.Write(fmt::format("banded{}.png", name), "");
+  const auto banded = [&](int side, int name) {
+    Pixels pixels{side, side};
+    for (int i = 0; i < side * side; ++i) pixels.colors.push_back(bandOf(i / side));
+    const std::string file = folder.Write(fmt::format("banded{}_{}.png", side, name), "");
     WritePng(pixels, file);
-    return New<Sprite>(file, Vec2(kSide));
+    return New<Sprite>(file, Vec2(float(side)));
+  };
+  struct Case {
+    int side;
+    std::vector<int> rows;
   };
   // Its room is made elsewhere, and then each level is let go of once it is taken in: shown while the room is being
   // made, between bands of its largest level, in its smaller levels, and once it is all in.
   constexpr int kAllIn = -1;
-  for (const int picturesBefore : {0, 1, 2, 3, 5, kAllIn}) {
-    SCOPED_TRACE(picturesBefore);
-    const Ref<Sprite> sprite = banded(picturesBefore);
-    sprite->Preload();
-    if (picturesBefore == kAllIn) {
-      DrawUntilPreloaded();
-    } else {
-      for (int picture = 0; picture < picturesBefore; ++picture) renderer.Draw();
+  for (const Case& each : {Case{2000, {600, 800, 1100, 1300, 1450}}, Case{400, {20, 150, 250, 260, 380}}}) {
+    for (const int picturesBefore : {0, 1, 2, 3, 5, kAllIn}) {
+      SCOPED_TRACE(testing::Message() << each.side << " " << picturesBefore);
+      const Ref<Sprite> sprite = banded(each.side, picturesBefore);
+      sprite->Preload();
+      if (picturesBefore == kAllIn) {
+        DrawUntilPreloaded();
+      } else {
+        for (int picture = 0; picture < picturesBefore; ++picture) renderer.Draw();
+      }
+      Node& box = AddBox(canvas, {}, Vec2(float(2 * each.side)));
+      box.Require<Image>().SetSprite(sprite);
+      for (const int row : each.rows) EXPECT_THAT(At(0, each.side / 2 - row), Shows(bandOf(row))) << row;
+      box.SetActive(false);
     }
-    Node& box = AddBox(canvas, {}, Vec2(2 * kSide));
-    box.Require<Image>().SetSprite(sprite);
-    for (const int row : {600, 800, 1100, 1300, 1450}) EXPECT_THAT(At(0, kSide / 2 - row), Shows(bandOf(row))) << row;
-    box.SetActive(false);
   }
 }
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 
@@ -23,6 +24,7 @@
 #include "host/render/layers.h"
 #include "host/render/screen.h"
 #include "host/ui/image.h"
+#include "items/model/ability.h"
 #include "items/model/character.h"
 #include "play/tournament_test.h"
 #include "progression/model/tournament.h"
@@ -511,15 +513,37 @@ TEST_F(FightFlow, TheVersusScreenCoversTheDecodingOfTheLargePicturesOfTheBoutAnd
                            "jacket", "glove_palm", "foot_flat", "belt"}) {
     EXPECT_THAT(behindVersus, testing::Contains(name));
   }
+  // The ring of moves, the clock, the scores and the minimap, which come in as it begins.
+  for (const char* name : {"FightUI_Ability_Circle", "FightUI_Timer_BG", "FightUI_Score_Glass", "Bar_Minimap",
+                           "FightUI_Triangle_Blue", "FightUI_Limit_Alert"}) {
+    EXPECT_THAT(behindVersus, testing::Contains(name));
+  }
+  for (const Ref<Ability>& move : MDomainCache::player->getAbilities()) {
+    EXPECT_THAT(behindVersus, testing::Contains(move->getIcon()));
+  }
   // Not a boss's rounds, nor a challenge's failure, which this bout does not show; nor the end screen's art yet, which
   // would be taken in with the stage.
   for (const char* name : {"round_1", "round_2", "round_3", "challenge_failed", "Win_BG", "WinScreen_Win"}) {
     EXPECT_THAT(behindVersus, testing::Not(testing::Contains(name)));
   }
 
-  // Its backgrounds, outcomes and progress bar once the versus screen has parted, long before the bout ends.
+  // Its backgrounds, outcomes and progress bar once the versus screen has parted, one at a time, so that no frame
+  // waits for them all; within the first second and a half, long before the bout ends.
   game->UntilGone("LoadingScreen");
-  const std::vector<std::string> once = takePreloads();
+  std::vector<std::vector<std::string>> frames;
+  for (int frame = 0; frame < 90; ++frame) {
+    frames.push_back(takePreloads());
+    game->Frames();
+  }
+  std::vector<std::string> once;
+  for (const std::vector<std::string>& frame : frames) {
+    int art = 0;
+    for (const char* name : {"Win_BG", "Win_BG_End", "WinScreen_Win", "WinScreen_Lose", "Bar_Progress"}) {
+      art += int(std::ranges::count(frame, name));
+    }
+    EXPECT_LE(art, 1);
+    once.insert(once.end(), frame.begin(), frame.end());
+  }
   for (const char* name : {"Win_BG", "Win_BG_End", "WinScreen_Win", "WinScreen_Lose", "Bar_Progress"}) {
     EXPECT_THAT(once, testing::Contains(name));
   }
@@ -616,6 +640,10 @@ TEST_F(FightFlow, TheVersusScreensPicturesAreLetGoOfOnceTheBoutShowsAndAskedBack
   const std::string layer = Find(kFlash)->getMap() + stage_layers::kSecondPlan;
   for (const std::string& name : {layer, std::string("fight"), std::string("Icon_Strike")}) {
     EXPECT_THAT(pictures, testing::Not(testing::Contains(name)));
+  }
+  // Nor the player's moves, which it shows too, as the ring at the bout's top does as it begins.
+  for (const Ref<Ability>& move : MDomainCache::player->getAbilities()) {
+    EXPECT_THAT(pictures, testing::Not(testing::Contains(move->getIcon())));
   }
 
   // Back behind the end screen, before the next fight opens with the screen again.

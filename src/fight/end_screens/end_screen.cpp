@@ -17,24 +17,50 @@ constexpr Vec2 kBackgroundScale{1.08f, 1.06f};
 
 std::string MedalOf(const Tournament& tournament) { return "Medal_" + tournament.getTypeIcon(); }
 
-}  // namespace
+/// Between the end screens' pictures asked for in turn.
+constexpr float kArtApartSeconds = 0.15f;
 
-void APEndScreen::PreloadArt(const Tournament& tournament) {
-  // The backgrounds of a bout's end and of a tournament's, the outcomes and the tournament's progress bar; the
-  // smaller pictures load quickly enough.
-  for (const std::string& name : {std::string("WinScreen_Win"), std::string("WinScreen_Lose"), MedalOf(tournament),
-                                  std::string("Bar_Progress_Empty"), std::string("Bar_Progress")}) {
-    MSpriteCache::GetPreloaded(name);
+/// The backgrounds of a bout's end and of a tournament's, the outcomes and the tournament's progress bar, each with
+/// whether it is taken at the size at which it is drawn at most; the smaller pictures load quickly enough. The
+/// backgrounds, the largest of them, are drawn no larger than at their scale on a page of the menus, so they are taken
+/// at that size and not whole.
+std::vector<std::pair<std::string, bool>> ArtOf(const Tournament& tournament) {
+  return {{"WinScreen_Win", false},      {"WinScreen_Lose", false}, {MedalOf(tournament), false},
+          {"Bar_Progress_Empty", false}, {"Bar_Progress", false},   {"Win_BG", true},
+          {"Win_BG_End", true}};
+}
+
+void Preload(const std::pair<std::string, bool>& art) {
+  if (art.second) {
+    MSpriteCache::GetPreloadedAtMost(art.first, kBackgroundScale);
+  } else {
+    MSpriteCache::GetPreloaded(art.first);
   }
-  // The backgrounds, the largest of them, are drawn no larger than at their scale on a page of the menus, so they are
-  // taken at that size and not whole.
-  for (const char* name : {"Win_BG", "Win_BG_End"}) MSpriteCache::GetPreloadedAtMost(name, kBackgroundScale);
-  // The celebration's effects and those of the rewards of each kind, read and made on a thread while the bout goes on,
-  // as reading them held up the frames that show the rewards.
+}
+
+/// The celebration's effects and those of the rewards of each kind, read and made on a thread while the bout goes on,
+/// as reading them held up the frames that show the rewards.
+void ReadEffectsAhead() {
   MParticle::ReadAhead({"endScreen/Fireworks", "endScreen/Sun_Shines_01", "endScreen/Star_01_Anim_06",
                         "endScreen/win_spark", "endScreen/win_drop", "endScreen/win_leaf", "endScreen/win_rock",
                         "endScreen/win_key", "endScreen/win_fire", "endScreen/win_water", "endScreen/win_wind",
                         "endScreen/win_earth"});
+}
+
+}  // namespace
+
+void APEndScreen::PreloadArt(const Tournament& tournament) {
+  for (const auto& art : ArtOf(tournament)) Preload(art);
+  ReadEffectsAhead();
+}
+
+Routine APEndScreen::iPreloadArtInTurn(Ref<Tournament> tournament) {
+  // Each is decoded within a few frames, so they are asked for far enough apart that one is done before the next.
+  for (const auto& art : ArtOf(*tournament)) {
+    Preload(art);
+    co_await WaitSeconds(kArtApartSeconds);
+  }
+  ReadEffectsAhead();
 }
 
 APEndScreen& APEndScreen::SetSharedData(const Ref<BaseObject>& sharedData) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/views/prefab.h"
+#include "host/scene/routine.h"
 
 class BaseObject;
 class MImage;
@@ -18,6 +19,9 @@ class APEndScreen : public AMPrefab<APEndScreen> {
   /// Has the large pictures of the tournament's end screens decoded with the next frame. They stay loaded, as
   /// the screens themselves leave them, so that a bout's end does not stall on them. Their effects are read ahead.
   static void PreloadArt(const Tournament& tournament);
+  /// The same, a picture at a time, for as the bout begins: decoding them all at once took half the cores from the
+  /// drawing of its first pictures.
+  static Routine iPreloadArtInTurn(Ref<Tournament> tournament);
 
   /// Takes the `Tournament`, before `Render`.
   virtual APEndScreen& SetSharedData(const Ref<BaseObject>& sharedData);

@@ -21,6 +21,7 @@
 #include "fight/presentation/challenges/hit_with_popup.h"
 #include "fight/presentation/fight_scene.h"
 #include "fight/presentation/fight_vfx.h"
+#include "fight/presentation/hud/fight_ui.h"
 #include "fight/presentation/stage/stage_layers.h"
 #include "framework/audio/audio_player.h"
 #include "framework/effects/spine_customization.h"
@@ -137,6 +138,7 @@ Routine PIPELINE_LOAD_FIGHT::iPipeline() {
 
   MAudioPlayer::Play(CONSTANTS_SOUNDS::DASHFORWARD2, /*delay=*/0.4f, /*loop=*/false, 1);
   PrepareFightScene();
+  SFight::Instance().fightUI->PreloadPictures();
   co_await WaitSeconds(0.1f);
   co_await iIntroduceFighters();
   co_await iComicBeforeBoss();
@@ -150,7 +152,7 @@ Routine PIPELINE_LOAD_FIGHT::iPipeline() {
   versus.Hide();
   SetVersusAside();
   // Only once the stage is in, so that the two are not taken in at once; the bout gives it time enough.
-  APEndScreen::PreloadArt(*tournament);
+  MCoroutine::Instance().Init(APEndScreen::iPreloadArtInTurn(tournament));
   TrackStart(*tournament);
 }
 

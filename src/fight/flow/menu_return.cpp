@@ -1,5 +1,7 @@
 #include "fight/flow/menu_return.h"
 
+#include <algorithm>
+
 #include "app/reconnect/reconnect.h"
 #include "app/scenes/main_menu.h"
 #include "app/scenes/main_overlay.h"
@@ -34,6 +36,12 @@ void CollectPictures(const host::Node& node, std::vector<Ref<const host::Texture
   for (const Ref<host::Node>& child : node.Children()) {
     if (child->IsActive()) CollectPictures(*child, pictures);
   }
+}
+
+/// Of all its parts, those switched off too.
+void CollectAllPictures(const host::Node& node, std::vector<Ref<const host::Texture>>& pictures) {
+  if (const auto* image = node.Get<host::Image>(); image && image->GetSprite()) pictures.push_back(image->GetSprite());
+  for (const Ref<host::Node>& child : node.Children()) CollectAllPictures(*child, pictures);
 }
 
 /// Its root is switched off while the scene is hidden, as the menus are for a bout.
@@ -90,6 +98,11 @@ void SetMenusAside() {
 void SetVersusAside() {
   std::vector<Ref<const host::Texture>> pictures;
   CollectPicturesOf<SLoadingScreen>(pictures);
+  // Those that the bout shows too, as the player's moves on the ring at its top, stay: it shows them as it begins.
+  std::vector<Ref<const host::Texture>> bouts;
+  if (SFight::IsBuilt() && SFight::Instance().Root()) CollectAllPictures(SFight::Instance().Root()->GetNode(), bouts);
+  std::erase_if(pictures,
+                [&](const Ref<const host::Texture>& picture) { return std::ranges::count(bouts, picture) > 0; });
   host::Texture::SetAside(kVersusPictures, pictures);
 }
 

@@ -195,10 +195,11 @@ bool TextureStore::TakeIn(Preload& preload, std::size_t& budget, bool now) {
   }
   if (!preload.texture) {
     // The driver clears the room that it makes, which costs about as much as filling it, so a large texture made here
-    // waits for a frame in which nothing else has been taken in yet.
+    // waits for a frame in which nothing else has been taken in yet. One made elsewhere that is not large counts the
+    // same, so that the thread there is handed no more in a frame than this one would take.
     const std::size_t bytes = BytesOfLevels(levels, first, count);
-    preload.elsewhere = roomMaker && !now && bytes >= kRoomElsewhereFrom;
-    if (!preload.elsewhere) {
+    preload.elsewhere = roomMaker && !now && bytes >= kFilledElsewhereFrom;
+    if (bytes < kRoomElsewhereFrom) {
       if (bytes > budget && budget < kPreloadBytesPerFrame) return false;
       budget -= std::min(budget, bytes);
     }

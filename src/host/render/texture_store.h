@@ -308,6 +308,10 @@ class TextureStore {
   /// A preloaded texture of so many bytes or more has its room made elsewhere, where there is a thread for it: the
   /// driver clears it, and the first touch of so much fresh memory costs far more than copying into it.
   static constexpr std::size_t kRoomElsewhereFrom = 2 << 20;
+  /// One of so many bytes or more that is taken in while frames go on has its room made and filled there too, rather
+  /// than by the thread that draws, which spends about a millisecond on each megabyte, most of it in first touching the
+  /// room's fresh memory: the end screen's pictures, taken in as a bout begins, made its first pictures twice as long.
+  static constexpr std::size_t kFilledElsewhereFrom = 256 << 10;
   static constexpr std::size_t kFoundSlots = 1024;
   mutable std::vector<Found> found = std::vector<Found>(kFoundSlots);
   Found& SlotOf(const Texture* texture) const;

@@ -16,14 +16,22 @@
 #include "fight/presentation/hud/score.h"
 #include "framework/audio/vibration.h"
 #include "framework/view_kit.h"
+#include "host/assets/sprite.h"
 #include "host/scene/node.h"
 #include "host/ui/canvas.h"
+#include "host/ui/image.h"
 #include "progression/model/tournament.h"
 
 namespace {
 
 constexpr const char* kShowClip = "fightUIShow";
 constexpr int kMatchTimeWithoutTournament = 15;
+
+/// Has the pictures under a node decoded and taken in ahead, of its switched off parts too.
+void PreloadPicturesUnder(const host::Node& node) {
+  if (const auto* image = node.Get<host::Image>(); image && image->GetSprite()) image->GetSprite()->Preload();
+  for (const Ref<host::Node>& child : node.Children()) PreloadPicturesUnder(*child);
+}
 
 template <class View>
 void SetShown(const Ref<View>& view, bool shown) {
@@ -112,6 +120,12 @@ PFightUI& PFightUI::BindToPlayerR(const Ref<PPlayer>& fighter) {
 
 PFightUI& PFightUI::Show(float seconds) {
   MCoroutine::Instance().Init(iShow(seconds));
+  return *this;
+}
+
+PFightUI& PFightUI::PreloadPictures() {
+  const Ref<MEntity> comingIn[] = {abQue->Root(), header, scoreL->Root(), scoreR->Root(), minimap->Root()};
+  for (const Ref<MEntity>& part : comingIn) PreloadPicturesUnder(part->GetNode());
   return *this;
 }
 

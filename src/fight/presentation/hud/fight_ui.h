@@ -38,6 +38,10 @@ class PFightUI : public AMPrefab<PFightUI> {
 
   /// Slides it in after that many seconds, unless it has been shown and not hidden since.
   PFightUI& Show(float seconds);
+  /// Has the pictures of the ring of moves, the clock, the scores and the minimap, which come in as the bout begins,
+  /// taken in ahead, while it is built switched off behind the versus screen, rather than each in the first frame that
+  /// draws it.
+  PFightUI& PreloadPictures();
   /// Slides it out, and leaves its root active.
   PFightUI& AnimateHide();
 
