@@ -108,14 +108,19 @@ TEST(BuildSteps, BuildsInOrderAStepAFrameAndSharesTheWorkBesideThemSoThatTheFram
 }
 
 // Work meant for after the steps waits for a frame that runs none, also when one frame is told to run all that are
-// left, and is then shared out over the frames after it. A frame without steps writes ahead, but little while it
-// shares work out.
+// left, and is then shared out over the frames after it. A frame without steps writes ahead, but not while it shares
+// work out, nor once the steps are finished.
 TEST(BuildSteps, BeginsWorkForAfterTheStepsInAFrameWithoutStepsAndFinishesTheStepsWhenTold) {
   Frames frames;
   double now = 0;
   bool built = true;
   BuildSteps steps(
       built, [&] { return now; }, [&](std::size_t pages) { frames.Did("ahead " + std::to_string(pages)); });
+  const auto frame = [&](const std::function<void()>& run) {
+    run();
+    frames.Next();
+  };
+  frame([&] { steps.RunNext(7); });
   steps.Add("a", [&] {
     std::vector<BuildSteps::Step> each;
     for (int step = 1; step <= 3; ++step) {
@@ -135,17 +140,12 @@ TEST(BuildSteps, BeginsWorkForAfterTheStepsInAFrameWithoutStepsAndFinishesTheSte
         --left;
       },
       /*afterTheSteps=*/true);
-  const auto frame = [&](const std::function<void()>& run) {
-    run();
-    frames.Next();
-  };
   frame([&] { steps.RunNext(6); });
   frame([&] { steps.FinishSteps(5); });
   for (int framesLeft = 4; framesLeft > 0; --framesLeft) frame([&] { steps.RunNext(framesLeft); });
   frame([&] { steps.RunNext(1); });
-  const std::string few = "ahead " + std::to_string(BuildSteps::kPagesBesideWork) + " c c";
-  EXPECT_THAT(frames.lines, testing::ElementsAre("a1", "a2 a3", few, few, few, few,
-                                                 "ahead " + std::to_string(host::pool::kPagesAhead), ""));
+  EXPECT_THAT(frames.lines, testing::ElementsAre("ahead " + std::to_string(host::pool::kPagesAhead), "a1", "a2 a3",
+                                                 "c c", "c c", "c c", "c c", "", ""));
   EXPECT_EQ(left, 0);
   EXPECT_TRUE(built);
 }

@@ -50,17 +50,19 @@ void BuildSteps::WithTheOneBefore() { entries.back().withTheOneBefore = true; }
 
 void BuildSteps::RunNext(int framesLeft) { Run(framesLeft, /*allSteps=*/false); }
 
-void BuildSteps::FinishSteps(int framesLeft) { Run(framesLeft, /*allSteps=*/true); }
+void BuildSteps::FinishSteps(int framesLeft) {
+  Run(framesLeft, /*allSteps=*/true);
+  finished = true;
+}
 
 void BuildSteps::Run(int framesLeft, bool allSteps) {
   const double began = clock();
   const bool stepped = !entries.empty();
-  // A frame that shares out work beside writes only a little ahead: writing as much as an idle one took up to a
-  // megabyte of new pages in the frame at 100 % and in those of the fade, on top of their share.
+  // Writing ahead in a frame that shares out work beside, as at 100 % and in the fade, added its pages to that share.
   if (stepped) {
     RunOne();
-  } else if (writeAhead) {
-    writeAhead(beside.empty() ? host::pool::kPagesAhead : kPagesBesideWork);
+  } else if (writeAhead && beside.empty() && !finished) {
+    writeAhead(host::pool::kPagesAhead);
   }
   while (!entries.empty() && (allSteps || entries.front().withTheOneBefore)) RunOne();
   double steps = 0;
@@ -139,6 +141,7 @@ void BuildSteps::RunOne() {
 
 void BuildSteps::RunAll() {
   while (!entries.empty() || !beside.empty()) RunNext(1);
+  finished = true;
 }
 
 SkeletonReadAhead::SkeletonReadAhead(std::string name) : name(std::move(name)) {

@@ -59,13 +59,11 @@ class BuildSteps {
 
   /// Writes ahead at most so many pages of the memory that later frames take.
   using WriteAhead = std::function<void(std::size_t pages)>;
-  /// What a frame that shares out work beside the steps writes ahead, against `host::pool::kPagesAhead` in one that
-  /// has nothing to do: a few hundredths of a millisecond, on top of its share.
-  static constexpr std::size_t kPagesBesideWork = 32;
 
   /// `built` turns false when any step fails, and must outlive this. `clock` tells the time that the work costs, by
   /// default the processor time of the calling thread, which the machine's other work hardly changes. `writeAhead`
-  /// runs in each frame that runs no step.
+  /// runs in each frame that runs no step and no work beside, until the steps are finished: once they are, what it
+  /// wrote would only weigh on the frames that share out the work beside, and on the fade's.
   explicit BuildSteps(bool& built, std::function<double()> clock = host::clock::ThreadSeconds,
                       WriteAhead writeAhead = host::pool::TouchAhead)
       : built(built), clock(std::move(clock)), writeAhead(std::move(writeAhead)) {}
@@ -127,6 +125,8 @@ class BuildSteps {
   bool& built;
   std::function<double()> clock;
   WriteAhead writeAhead;
+  /// Whether all the steps have been run, when nothing is written ahead any more.
+  bool finished = false;
   std::deque<Entry> entries;
   std::vector<Work> beside;
   /// What the frames that ran steps took for them, as they cost, and how many they were.
