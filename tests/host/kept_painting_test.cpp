@@ -436,6 +436,15 @@ Node& ClippedHolder(Node& parent, Vec2 size) {
   return holder;
 }
 
+/// A picture of 600 × 600 under that holder, its left edge at `x`.
+Image& PictureIn(Node& holder, const char* name, const Ref<Sprite>& picture, float x) {
+  Image& image = Node::Create(name, &holder).Add<Image>();
+  image.SetSprite(picture);
+  image.GetNode().Require<RectTransform>().SetSize({600, 600});
+  image.GetNode().SetPosition({x, 0, 0});
+  return image;
+}
+
 // A large picture is painted in cells, and keeps those that lie beyond the clip too, so that a move that brings them
 // into view adds them, and leaves out those that it takes beyond, as painting it there afresh does.
 TEST_F(KeptPictureTest, APictureInCellsMovedShowsTheCellsThatTheMoveBringsIntoView) {
@@ -443,13 +452,7 @@ TEST_F(KeptPictureTest, APictureInCellsMovedShowsTheCellsThatTheMoveBringsIntoVi
   const Ref<Sprite> bands = BandsInCells(folder);
   ASSERT_GT(bands->PaintedParts().size(), 1u);
   Node& holder = ClippedHolder(canvas, {300, 800});
-  const auto add = [&](float x) {
-    Image& image = Node::Create("image", &holder).Add<Image>();
-    image.SetSprite(bands);
-    image.GetNode().Require<RectTransform>().SetSize({600, 600});
-    image.GetNode().SetPosition({x, 0, 0});
-    return &image;
-  };
+  const auto add = [&](float x) { return &PictureIn(holder, "image", bands, x); };
   // Its left band lies beyond the clip, its right one inside.
   Image* const kept = add(0);
   DrawList list;
@@ -491,11 +494,7 @@ TEST_F(KeptPictureTest, APictureWhosePaintedPartsAreFoundIsPaintedAgainAndTheOth
   dotImage.SetSprite(dot);
   dotImage.GetNode().Require<RectTransform>().SetSize({100, 100});
   dotImage.GetNode().SetPosition({0, 600, 0});
-  Node& holder = ClippedHolder(canvas, {300, 800});
-  Image& lateImage = Node::Create("late", &holder).Add<Image>();
-  lateImage.SetSprite(late);
-  lateImage.GetNode().Require<RectTransform>().SetSize({600, 600});
-  lateImage.GetNode().SetPosition({150, 0, 0});
+  PictureIn(ClippedHolder(canvas, {300, 800}), "late", late, 150);
   DrawList list;
   // The first list takes in what was found of the dot, so only the next is one to keep turns from.
   list.Build(screen::Size());
@@ -547,11 +546,7 @@ TEST_F(KeptPictureTest, APictureWhosePaintedPartsAreFoundWhileAListIsBuiltIsPain
   const Ref<Sprite> late = New<Sprite>(folder.Path() + "/bands.png", Vec2(128));
   ReadsAPictureAsPainted& reader = Node::Create("reader", &canvas).Add<ReadsAPictureAsPainted>();
   reader.picture = late;
-  Node& holder = ClippedHolder(canvas, {300, 800});
-  Image& lateImage = Node::Create("late", &holder).Add<Image>();
-  lateImage.SetSprite(late);
-  lateImage.GetNode().Require<RectTransform>().SetSize({600, 600});
-  lateImage.GetNode().SetPosition({150, 0, 0});
+  PictureIn(ClippedHolder(canvas, {300, 800}), "late", late, 150);
   DrawList list;
   list.Build(screen::Size());
   list.Build(screen::Size());
