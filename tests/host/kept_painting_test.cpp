@@ -55,6 +55,17 @@ testing::AssertionResult SameLists(const DrawList& a, const DrawList& b, float w
   return testing::AssertionSuccess();
 }
 
+/// A list built with `fresh` switched on in place of `kept`, which is then switched on again.
+DrawList ListedInstead(Node& kept, Node& fresh) {
+  kept.SetActive(false);
+  fresh.SetActive(true);
+  DrawList list;
+  list.Build(screen::Size());
+  fresh.SetActive(false);
+  kept.SetActive(true);
+  return list;
+}
+
 /// Whether each batch that a list tells is a copy of one of the list built before it holds the same triangles as that.
 testing::AssertionResult CopiesAreAlike(const DrawList& list, const DrawList& before) {
   if (list.SerialBefore() != before.Serial()) return testing::AssertionFailure() << "built after another list";
@@ -857,13 +868,7 @@ TEST_F(KeptPictureTest, AKeptPieceIsMappedThroughAScaleThatEnlargesItLittleAndPa
     const int before = square.painted;
     list.Build(screen::Size());
     EXPECT_EQ(square.painted, before + (paints ? 1 : 0));
-    kept.SetActive(false);
-    fresh.SetActive(true);
-    DrawList fromFresh;
-    fromFresh.Build(screen::Size());
-    EXPECT_TRUE(SameLists(list, fromFresh, 2e-6f));
-    fresh.SetActive(false);
-    kept.SetActive(true);
+    EXPECT_TRUE(SameLists(list, ListedInstead(kept, fresh), 2e-6f));
   }
 }
 
@@ -901,13 +906,7 @@ TEST_F(KeptPictureTest, AKeptPieceFadedOtherwiseIsColouredAnewAsPaintingWould) {
       const int before = row.painted;
       list.Build(screen::Size());
       EXPECT_EQ(row.painted, before + (paints ? 1 : 0));
-      kept.SetActive(false);
-      fresh.SetActive(true);
-      DrawList fromFresh;
-      fromFresh.Build(screen::Size());
-      EXPECT_TRUE(SameLists(list, fromFresh));
-      fresh.SetActive(false);
-      kept.SetActive(true);
+      EXPECT_TRUE(SameLists(list, ListedInstead(kept, fresh)));
     }
     holder.Destroy();
     Frames();
