@@ -627,6 +627,55 @@ TEST_F(KeptPictureTest, ATurnThatPaintedNothingIsPaintedAgainOnlyForThePartsOfAP
   EXPECT_TRUE(list.vertices.empty());
 }
 
+/// Reads the painted parts of more pictures than a turn notes, and paints a square of each that a reading has found
+/// to be painted only in part: until a reading ends, its turn paints nothing.
+class PaintsWhatIsFound final : public Drawable {
+ public:
+  void Draw(Painter& painter) const override {
+    ++painted;
+    for (const Ref<Sprite>& picture : pictures) {
+      painter.List().NotePartsRead(&*picture);
+      if (picture->PaintedPart() != kWholeTexture) painter.Quad(&*picture, {Vec2(-40), Vec2(40)}, {255, 255, 255});
+    }
+  }
+  bool PaintsAlikeWhileUnchanged() const override { return true; }
+  std::vector<Ref<Sprite>> pictures;
+  mutable int painted = 0;
+};
+
+// A turn that painted nothing and read the parts of more pictures than a turn notes is painted again in the very list
+// in whose building a reading found one picture's parts, as one that read fewer is, and as a fresh list paints it.
+TEST_F(KeptPictureTest, AnEmptyTurnThatReadManyPicturesIsPaintedAgainWhereAReadingEndsWhileItsListIsBuilt) {
+  TempFolder folder;
+  // Clear but for its right half.
+  constexpr int kSide = 64;
+  Pixels pixels{kSide, kSide};
+  for (int i = 0; i < kSide * kSide; ++i) {
+    pixels.colors.push_back(i % kSide < kSide / 2 ? Color{0, 0, 0, 0} : Color{200, 100, 50});
+  }
+  const std::string file = folder.Write("half.png", "");
+  WritePng(pixels, file);
+  ReadsAPictureAsPainted& reader = Node::Create("reader", &canvas).Add<ReadsAPictureAsPainted>();
+  PaintsWhatIsFound& found = Node::Create("found", &canvas).Add<PaintsWhatIsFound>();
+  for (int each = 0; each < 4; ++each) found.pictures.push_back(New<Sprite>(file, Vec2(kSide)));
+  reader.picture = found.pictures[0];
+  DrawList list;
+  list.Build(screen::Size());
+  list.Build(screen::Size());
+  list.Build(screen::Size());
+  ASSERT_EQ(found.painted, 1);
+  ASSERT_TRUE(list.vertices.empty());
+
+  reader.readNow = true;
+  list.Build(screen::Size());
+  ASSERT_FALSE(reader.readNow);
+  EXPECT_EQ(found.painted, 2);
+  DrawList fresh;
+  fresh.Build(screen::Size());
+  ASSERT_FALSE(fresh.vertices.empty());
+  EXPECT_TRUE(SameLists(list, fresh));
+}
+
 // A list adds a turn moved without painting it where only the place of what is above it moved, also where what it
 // added there had left cells out beyond the clip while the move keeps them there; not where the move brings them in,
 // though it was added again as it was in between.
