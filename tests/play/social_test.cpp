@@ -209,6 +209,29 @@ TEST_F(Social, ThePopupBuiltWhileTheMenusWaitShowsAtTheFirstTapWhatBuildingItThe
   EXPECT_EQ(Tabs().Root()->GetPosition().y, -228);
 }
 
+// A tap while the popup built ahead still lacks most of its rows shows the whole list of then, though it is longer than
+// the one it was built for, and no row is built for it after that.
+TEST_F(Social, ThePopupBuiltAheadAndTappedBeforeItsRowsAreAllBuiltShowsTheWholeListOfThen) {
+  StartAtMainMenu("green");
+  game->UntilTrue(
+      "the popup built ahead", [] { return bool(EVENT_RANKINGS_SHOW::rankingsPopup); }, 10);
+  const Ref<PRankingsPopup> popup = EVENT_RANKINGS_SHOW::rankingsPopup;
+  ASSERT_FALSE(popup->IsActive());
+  ASSERT_LT(Tabs().BuiltRows(), 3);
+  Ranks::List longer(MDomainCache::playersWeeklyRanks->begin(), MDomainCache::playersWeeklyRanks->end());
+  longer.push_back(New<Rank>("Latecomer", 0, "Japan", "main", 1, "blue", "late"));
+  MDomainCache::playersWeeklyRanks = New<Ranks>("Weekly", std::move(longer));
+
+  OpenRankings();
+  EXPECT_EQ(EVENT_RANKINGS_SHOW::rankingsPopup, popup);
+  EXPECT_TRUE(popup->IsActive());
+  EXPECT_EQ(ShownNames(), NamesOf(MDomainCache::playersWeeklyRanks));
+  const int built = Tabs().BuiltRows();
+  EXPECT_EQ(built, MDomainCache::playersWeeklyRanks->size());
+  game->Seconds(1);
+  EXPECT_EQ(Tabs().BuiltRows(), built);
+}
+
 TEST_F(Social, WithoutAPreviousListTheBoxOpensAnEmptyOne) {
   StartAtMainMenu("green");
   MDomainCache::lastWeekRanks = nullptr;
