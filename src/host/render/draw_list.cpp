@@ -208,7 +208,7 @@ void DrawList::Build(Vec2 pixels) {
   keepsBefore = complete && pixels == sizeBefore;
   // A turn paints alike while the painted parts of the pictures it read are as they were; one that read more than a
   // turn notes and painted nothing tells none, so it is kept only while no picture's have been found.
-  partsFoundSince = partsFound != partsFoundBefore;
+  const bool partsFoundSince = partsFound != partsFoundBefore;
   partsTakenBefore = std::exchange(partsTakenAtBuild, Texture::PaintedPartsTaken());
   // A picture's painted parts change only as a reading finds them, which is counted, and then as they are taken in,
   // which is counted too; where neither has happened since the last list began, none has changed since its turns were
@@ -330,7 +330,8 @@ bool DrawList::PartsChangedUnder(const Turn& before) const {
         std::span(before.partsRead.textures).first(before.partsRead.count),
         [&](const Texture* texture) { return texture->PaintedPartsChangedSince(partsTakenBefore); });
   }
-  if (before.firstIndex == before.endIndex) return partsFoundSince;
+  // Counted live, as a reading may end while this list is built.
+  if (before.firstIndex == before.endIndex) return Texture::PaintedPartsFound() != partsFoundBefore;
   // Its drawable and node are unchanged since, so it still holds the pictures that it painted with.
   auto batch = std::ranges::upper_bound(batchesBefore, before.firstIndex, {},
                                         [](const Batch& each) { return each.firstIndex + each.indexCount; });

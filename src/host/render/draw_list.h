@@ -291,7 +291,6 @@ struct DrawList {
   std::vector<Turn> turns;
   std::uint64_t walkBefore = 0;
   std::uint64_t partsFoundBefore = 0;
-  bool partsFoundSince = false;
   PartsRead partsRead;
   /// The count of painted parts taken in (`Texture::PaintedPartsTaken`) as the last list began, and as this one did.
   std::uint64_t partsTakenBefore = 0;
