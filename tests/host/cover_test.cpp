@@ -91,6 +91,61 @@ TEST(CoverTest, OpaqueRectanglesThatFillThePictureHideWhatIsBeneath) {
   }
 }
 
+TEST(CoverTest, AKeptCoverIsFoundAgainOnlyWhereWhatDecidedItIsUnchanged) {
+  const Piece below{{{-0.5f, -0.5f}, {0.5f, 0.5f}}, Color{255, 0, 0, 128}, /*clearTexture=*/true};
+  const Piece cover{kAll};
+  const Piece spinner{{{-0.1f, -0.1f}, {0.1f, 0.1f}}, Color{255, 255, 255, 200}, /*clearTexture=*/true};
+  struct Step {
+    const char* what;
+    std::vector<Piece> pieces;
+    std::size_t firstSeen;
+    bool foundAgain;
+    /// Whether the cover's texture is opaque.
+    bool opaque = true;
+  };
+  const Piece shorter{{{-1 + 0.6f * kPixel, -1}, {1, 1}}};
+  Piece turning = spinner;
+  turning.turn = 0.4f;
+  const std::vector<Step> steps{
+      {"a cover alone, as the splash shows at first", {cover, spinner}, 0, false},
+      {"the same again", {cover, spinner}, 0, true},
+      {"what it shows over itself changes", {cover, turning}, 0, true},
+      {"something is built beneath it, which the cover decides as before", {below, cover, turning}, 1, true},
+      {"and changes there", {below, below, cover, spinner}, 2, true},
+      {"the cover falls short of the edge", {below, below, shorter, spinner}, 0, false},
+      {"which is no cover, so it is searched for again", {below, below, shorter, spinner}, 0, false},
+      {"it fills the picture again", {below, below, cover, spinner}, 2, false},
+      {"its texture is no longer known opaque", {below, below, cover, spinner}, 0, false, false},
+      {"nothing beneath, and opaque again", {cover, spinner}, 0, false},
+      {"something shows over it that may cover, and does not", {cover, spinner, {{{-1, -1}, {0, 0}}}}, 0, false},
+      {"the same again", {cover, spinner, {{{-1, -1}, {0, 0}}}}, 0, true},
+      {"the cover goes", {below, spinner}, 0, false},
+  };
+  KeptCover kept;
+  // Each piece keeps its place's texture from step to step, as a picture's do from frame to frame.
+  std::vector<Ref<Plain>> textures;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    DrawList list;
+    list.pictureSize = {100, 100};
+    std::set<const Texture*> opaque;
+    for (std::size_t at = 0; at < step.pieces.size(); ++at) {
+      const Piece& piece = step.pieces[at];
+      // The cover's texture is one and the same wherever it lies.
+      const std::size_t which = piece.bounds == cover.bounds || piece.bounds == shorter.bounds ? 0 : at + 1;
+      while (textures.size() <= which) textures.push_back(New<Plain>());
+      if (!piece.clearTexture && (which != 0 || step.opaque)) opaque.insert(&*textures[which]);
+      list.current = {.maskDepth = piece.maskDepth, .clip = piece.clip};
+      Painter(list, glm::rotate(glm::mat4(1), piece.turn, Vec3(0, 0, 1)), glm::mat4(1), 1)
+          .Quad(&*textures[which], piece.bounds, piece.color);
+    }
+    const auto isOpaque = [&](const Texture& texture) { return opaque.contains(&texture); };
+    EXPECT_EQ(FirstUncovered(list, isOpaque), step.firstSeen) << "searched for";
+    EXPECT_EQ(kept.FirstUncovered(list, isOpaque), step.firstSeen);
+    EXPECT_EQ(kept.FoundAgain(), step.foundAgain);
+  }
+}
+
 /// A rectangle in clip space for `LeaveOutHidden`, and how it is painted.
 struct Layer {
   Rect bounds;

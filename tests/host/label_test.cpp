@@ -1,6 +1,8 @@
 #include "host/ui/label.h"
 
 #include <chrono>
+#include <map>
+#include <set>
 #include <thread>
 
 #include "host/canvas_test.h"
@@ -8,6 +10,7 @@
 #include "host/text/font.h"
 #include "host/text/glyph_sheet.h"
 #include "host/text/markup.h"
+#include "host/text/typeface.h"
 
 namespace host {
 namespace {
@@ -29,6 +32,9 @@ TEST(MarkupTest, OnlyWellFormedColourTagsAreTakenOut) {
       {"<color=#ff0000>a<color=#0f0>b</color>c</color>d", "RaGbRcd"},
       {"<color=#12>a", "<color=#12>a"},
       {"a</color><color=#f00", "a<color=#f00"},
+      {"née, kick", "née, kick"},
+      {"a\xc3 b\xff", "a\uFFFD b\uFFFD"},
+      {"<color=#f00>\xc3</color>é\xff", "R\uFFFDé\uFFFD"},
   };
   for (const auto& [text, shown] : cases) EXPECT_EQ(Shown(text), shown);
   EXPECT_EQ(Shown("<color=#f00>a</color>", false), "<color=#f00>a</color>");
@@ -44,6 +50,41 @@ TEST(FontTest, SevenCharactersDrawTheGamesIcons) {
     EXPECT_EQ(icon->Name(), name);
   }
   for (const char32_t letter : std::u32string_view(U"a0(/=")) EXPECT_FALSE(font->Icon(letter));
+}
+
+TEST(FontTest, ALetterIsFoundAgainForItsSizeAndBoldnessAlone) {
+  const Ref<Font> font = Font::Load("fonts/White_New");
+  Typeface& face = font->Face();
+  const std::u32string letters = U"aWé";
+  const int sizes[] = {16, 22};
+  std::map<std::tuple<char32_t, int, bool>, const Typeface::Glyph*> first;
+  std::set<const Typeface::Glyph*> apart;
+  for (const char32_t letter : letters) {
+    for (const int size : sizes) {
+      for (const bool bold : {false, true}) {
+        const Typeface::Glyph& glyph = face.GetGlyph(letter, bold, size);
+        first[{letter, size, bold}] = &glyph;
+        apart.insert(&glyph);
+      }
+    }
+  }
+  EXPECT_EQ(apart.size(), first.size());
+  // Asked again in another order, each is the one made for it.
+  for (const bool bold : {true, false}) {
+    for (const int size : sizes) {
+      for (const char32_t letter : letters) {
+        EXPECT_EQ(&face.GetGlyph(letter, bold, size), (first[{letter, size, bold}]))
+            << int(letter) << " " << size << " " << bold;
+      }
+    }
+  }
+  for (const char32_t letter : letters) {
+    const float plain = face.Advance(letter, false);
+    EXPECT_GT(plain, 0);
+    EXPECT_GT(face.Advance(letter, true), plain);
+    EXPECT_EQ(face.Advance(letter, false), plain);
+  }
+  EXPECT_NE(face.Advance('a', false), face.Advance('W', false));
 }
 
 /// A band as it reads.

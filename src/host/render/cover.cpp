@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <glm/common.hpp>
 #include <glm/vector_relational.hpp>
 #include <optional>
@@ -410,6 +411,75 @@ std::size_t FirstUncovered(const DrawList& list, const std::function<bool(const 
     if (++tests == kMostTests) return found(0);
   }
   return found(0);
+}
+
+KeptCover::Tail KeptCover::Tail::Of(const DrawList& list, std::size_t first,
+                                    const std::function<bool(const Texture&)>& IsOpaque) {
+  Tail tail;
+  tail.pictureSize = list.pictureSize;
+  tail.covers.reserve(list.batches.size() - first);
+  for (const Batch& batch : std::span(list.batches).subspan(first)) {
+    const bool covers = MayCoverAll(list, batch.state, IsOpaque);
+    tail.covers.push_back(covers);
+    if (!covers || batch.indexCount == 0) continue;
+    if (std::size_t(batch.firstIndex) + batch.indexCount > list.indices.size()) return {};
+    const auto indices = std::span(list.indices).subspan(batch.firstIndex, batch.indexCount);
+    const auto [low, high] = std::ranges::minmax(indices);
+    if (high >= list.vertices.size()) return {};
+    tail.states.push_back(batch.state);
+    tail.indices.push_back(batch.indexCount);
+    for (const std::uint32_t index : indices) tail.indices.push_back(index - low);
+    tail.vertices.insert(tail.vertices.end(), list.vertices.begin() + low, list.vertices.begin() + high + 1);
+  }
+  tail.whole = true;
+  return tail;
+}
+
+bool KeptCover::Tail::Matches(const DrawList& list, std::size_t first,
+                              const std::function<bool(const Texture&)>& IsOpaque) const {
+  if (!whole || pictureSize != list.pictureSize || list.batches.size() - first != covers.size()) return false;
+  std::size_t state = 0, index = 0, vertex = 0;
+  for (std::size_t at = 0; at < covers.size(); ++at) {
+    const Batch& batch = list.batches[first + at];
+    const bool covering = MayCoverAll(list, batch.state, IsOpaque);
+    if (char(covering) != covers[at]) return false;
+    if (!covering || batch.indexCount == 0) continue;
+    if (std::size_t(batch.firstIndex) + batch.indexCount > list.indices.size()) return false;
+    const auto each = std::span(list.indices).subspan(batch.firstIndex, batch.indexCount);
+    const auto [low, high] = std::ranges::minmax(each);
+    if (high >= list.vertices.size()) return false;
+    if (state == states.size() || states[state++] != batch.state) return false;
+    if (indices.size() - index < each.size() + 1 || indices[index++] != batch.indexCount) return false;
+    for (const std::uint32_t corner : each) {
+      if (indices[index++] != corner - low) return false;
+    }
+    // Compared by their bytes, as a vertex has no gaps: a difference only costs finding it out again.
+    const std::size_t count = high - low + 1;
+    if (vertices.size() - vertex < count ||
+        std::memcmp(vertices.data() + vertex, list.vertices.data() + low, count * sizeof(Vertex)) != 0) {
+      return false;
+    }
+    vertex += count;
+  }
+  return state == states.size() && index == indices.size() && vertex == vertices.size();
+}
+static_assert(sizeof(Vertex) == sizeof(glm::vec4) + sizeof(Vec2) + sizeof(Color));
+
+std::size_t KeptCover::FirstUncovered(const DrawList& list, const std::function<bool(const Texture&)>& IsOpaque) {
+  foundAgain = false;
+  if (last && last->covers.size() <= list.batches.size()) {
+    const std::size_t first = list.batches.size() - last->covers.size();
+    if (last->Matches(list, first, IsOpaque)) {
+      foundAgain = true;
+      return first;
+    }
+  }
+  const std::size_t first = host::FirstUncovered(list, IsOpaque, &search);
+  // The search ends on a test that filled the picture only where it found a cover, which may be the first batch, as
+  // the splash is while it shows alone: that answer is kept too.
+  const bool covered = !search.fills.empty() && search.fills.back().second;
+  last = covered ? std::optional(Tail::Of(list, first, IsOpaque)) : std::nullopt;
+  return first;
 }
 
 std::size_t LeaveOutHidden(DrawList& list, std::size_t first, const OpaquePart& IsOpaque) {

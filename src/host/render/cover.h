@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -25,6 +27,41 @@ std::size_t FirstUncovered(const DrawList& list, const std::function<bool(const 
                            CoverSearch* last = nullptr);
 /// Whether a batch's rectangles count there: of one that does not, nothing else matters to it.
 bool MayCoverAll(const DrawList& list, const BatchState& state, const std::function<bool(const Texture&)>& IsOpaque);
+
+/// The first batch that can be seen, kept from one picture to the next: where the batches from the one that covered
+/// all before it on end the list as they did, as the splash does over the menus built beneath it, or alone, that
+/// answer is found again without searching.
+class KeptCover {
+ public:
+  std::size_t FirstUncovered(const DrawList& list, const std::function<bool(const Texture&)>& IsOpaque);
+  /// Whether the last answer was found again, rather than searched for.
+  bool FoundAgain() const { return foundAgain; }
+
+  /// The batches of a list from one on, as far as finding what they cover reads them: which of them may cover, and
+  /// of those their state and what they are drawn from, counted from their own first vertex.
+  struct Tail {
+    static Tail Of(const DrawList& list, std::size_t first, const std::function<bool(const Texture&)>& IsOpaque);
+    /// Whether `Of` would make the same of the list from `first` on, found out in place, as making it copied all it
+    /// compares in each picture.
+    bool Matches(const DrawList& list, std::size_t first, const std::function<bool(const Texture&)>& IsOpaque) const;
+
+    /// False where the list did not hold what its batches name, which is never the same as another.
+    bool whole = false;
+    Vec2 pictureSize{0};
+    std::vector<char> covers;
+    std::vector<BatchState> states;
+    /// Of each that may cover, its count of indices and then they.
+    std::vector<std::uint32_t> indices;
+    std::vector<Vertex> vertices;
+  };
+
+ private:
+  /// What covered all before it in the last picture, where one did.
+  std::optional<Tail> last;
+  /// What the last search tried.
+  CoverSearch search;
+  bool foundAgain = false;
+};
 
 /// Folds each plain black dim laid over the whole picture, as a pop-up's backdrop darkens what is behind it, into the
 /// colours of the batches from `first` on that it covers, and takes it out: one pass less over every pixel. Blending

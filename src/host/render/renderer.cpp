@@ -9,7 +9,6 @@
 #include <bit>
 #include <chrono>
 #include <condition_variable>
-#include <cstring>
 #include <deque>
 #include <exception>
 #include <glm/common.hpp>
@@ -115,71 +114,6 @@ void Clear(const Rect& area, std::optional<Color> background, float light) {
 }
 
 using clock::ThreadSeconds;
-
-/// The batches of a list from one on, as far as finding what they cover reads them: which of them may cover, and of
-/// those their state and what they are drawn from, counted from their own first vertex.
-struct Tail {
-  static Tail Of(const DrawList& list, std::size_t first, const std::function<bool(const Texture&)>& isOpaque) {
-    Tail tail;
-    tail.pictureSize = list.pictureSize;
-    tail.covers.reserve(list.batches.size() - first);
-    for (const Batch& batch : std::span(list.batches).subspan(first)) {
-      const bool covers = MayCoverAll(list, batch.state, isOpaque);
-      tail.covers.push_back(covers);
-      if (!covers || batch.indexCount == 0) continue;
-      if (std::size_t(batch.firstIndex) + batch.indexCount > list.indices.size()) return {};
-      const auto indices = std::span(list.indices).subspan(batch.firstIndex, batch.indexCount);
-      const auto [low, high] = std::ranges::minmax(indices);
-      if (high >= list.vertices.size()) return {};
-      tail.states.push_back(batch.state);
-      tail.indices.push_back(batch.indexCount);
-      for (const std::uint32_t index : indices) tail.indices.push_back(index - low);
-      tail.vertices.insert(tail.vertices.end(), list.vertices.begin() + low, list.vertices.begin() + high + 1);
-    }
-    tail.whole = true;
-    return tail;
-  }
-
-  /// Whether `Of` would make the same of the list from `first` on, found out in place, as making it copied all it
-  /// compares in each picture.
-  bool Matches(const DrawList& list, std::size_t first, const std::function<bool(const Texture&)>& isOpaque) const {
-    if (!whole || pictureSize != list.pictureSize || list.batches.size() - first != covers.size()) return false;
-    std::size_t state = 0, index = 0, vertex = 0;
-    for (std::size_t at = 0; at < covers.size(); ++at) {
-      const Batch& batch = list.batches[first + at];
-      const bool covering = MayCoverAll(list, batch.state, isOpaque);
-      if (char(covering) != covers[at]) return false;
-      if (!covering || batch.indexCount == 0) continue;
-      if (std::size_t(batch.firstIndex) + batch.indexCount > list.indices.size()) return false;
-      const auto each = std::span(list.indices).subspan(batch.firstIndex, batch.indexCount);
-      const auto [low, high] = std::ranges::minmax(each);
-      if (high >= list.vertices.size()) return false;
-      if (state == states.size() || states[state++] != batch.state) return false;
-      if (indices.size() - index < each.size() + 1 || indices[index++] != batch.indexCount) return false;
-      for (const std::uint32_t corner : each) {
-        if (indices[index++] != corner - low) return false;
-      }
-      // Compared by their bytes, as a vertex has no gaps: a difference only costs finding it out again.
-      const std::size_t count = high - low + 1;
-      if (vertices.size() - vertex < count ||
-          std::memcmp(vertices.data() + vertex, list.vertices.data() + low, count * sizeof(Vertex)) != 0) {
-        return false;
-      }
-      vertex += count;
-    }
-    return state == states.size() && index == indices.size() && vertex == vertices.size();
-  }
-
-  /// False where the list did not hold what its batches name, which is never the same as another.
-  bool whole = false;
-  Vec2 pictureSize{0};
-  std::vector<char> covers;
-  std::vector<BatchState> states;
-  /// Of each that may cover, its count of indices and then they.
-  std::vector<std::uint32_t> indices;
-  std::vector<Vertex> vertices;
-};
-static_assert(sizeof(Vertex) == sizeof(glm::vec4) + sizeof(Vec2) + sizeof(Color));
 
 /// All that the renderer's thread needs for one picture, copied from the caller's state, so that the caller may go on
 /// with the next frame.
@@ -317,18 +251,10 @@ struct Renderer::State {
     picture.counting = counting;
   }
 
-  /// The first batch that is not wholly covered by those after it. Where the last picture's covering batches end the
-  /// list unchanged, as the splash does over the menus built beneath it, that one is found again without working it
-  /// out.
+  /// The first batch that is not wholly covered by those after it, found again where the last picture's covering
+  /// batches end the list unchanged.
   std::size_t FirstSeen(const DrawList& list) {
-    const auto isOpaque = [&](const Texture& texture) { return textures.IsOpaque(texture); };
-    if (lastCover && lastCover->covers.size() <= list.batches.size()) {
-      const std::size_t first = list.batches.size() - lastCover->covers.size();
-      if (lastCover->Matches(list, first, isOpaque)) return first;
-    }
-    const std::size_t first = FirstUncovered(list, isOpaque, &coverSearch);
-    lastCover = first > 0 ? std::optional(Tail::Of(list, first, isOpaque)) : std::nullopt;
-    return first;
+    return keptCover.FirstUncovered(list, [&](const Texture& texture) { return textures.IsOpaque(texture); });
   }
 
   /// On the cover thread: leaves out what is painted over or beyond its clip, while the renderer's thread draws the
@@ -541,10 +467,8 @@ struct Renderer::State {
     Wait(whole ? 0 : 1);
   }
 
-  /// What covered all before it in the last picture that found one.
-  std::optional<Tail> lastCover;
-  /// What the last picture that looked for a cover tried.
-  CoverSearch coverSearch;
+  /// What covered all before it in the last picture, and what the last search for it tried.
+  KeptCover keptCover;
   using LoadedNode = decltype(Picture::loaded)::node_type;
   /// Only while a picture is prepared: what was found of the textures for the last in its place.
   decltype(Picture::loaded) loadedBefore;

@@ -23,12 +23,27 @@ std::optional<Color> TakeOpeningTag(std::string_view& text) {
   return color;
 }
 
+/// Adds the characters of a text in one colour: plain ASCII as it is, the rest from the first other byte on decoded.
+void AddPlain(std::string_view text, std::optional<Color> color, std::vector<MarkedCharacter>& characters) {
+  std::size_t ascii = 0;
+  while (ascii < text.size() && static_cast<unsigned char>(text[ascii]) < 0x80) {
+    characters.push_back({static_cast<unsigned char>(text[ascii++]), color});
+  }
+  if (ascii == text.size()) return;
+  for (const char32_t code : strings::Decode(text.substr(ascii))) characters.push_back({code, color});
+}
+
 }  // namespace
 
 std::vector<MarkedCharacter> ReadMarkup(std::string_view text, bool obeyTags) {
   std::vector<MarkedCharacter> characters;
   // No more characters than bytes.
   characters.reserve(text.size());
+  // Most texts hold no tag.
+  if (!obeyTags || text.find('<') == std::string_view::npos) {
+    AddPlain(text, std::nullopt, characters);
+    return characters;
+  }
   std::vector<std::optional<Color>> colors{std::nullopt};
   while (!text.empty()) {
     if (const auto color = obeyTags ? TakeOpeningTag(text) : std::nullopt) {
@@ -37,7 +52,7 @@ std::vector<MarkedCharacter> ReadMarkup(std::string_view text, bool obeyTags) {
       if (colors.size() > 1) colors.pop_back();
     } else {
       const std::string_view plain = text.substr(0, text.find('<', 1));
-      for (const char32_t code : strings::Decode(plain)) characters.push_back({code, colors.back()});
+      AddPlain(plain, colors.back(), characters);
       text.remove_prefix(plain.size());
     }
   }

@@ -61,11 +61,10 @@ TextLayout::TextLayout(std::string_view text, const Font& font, const TextStyle&
   }
   characters.push_back({{'\n'}});
 
-  for (const Line line : BreakIntoLines(characters, kNoLimit)) {
-    preferredSize.x = std::max(preferredSize.x, WidthOf(line));
-  }
+  const std::vector<Line> unwrapped = BreakIntoLines(characters, kNoLimit);
+  for (const Line line : unwrapped) preferredSize.x = std::max(preferredSize.x, WidthOf(line));
   const bool wraps = style.wraps && box.Size().x > 0;
-  Align(BreakIntoLines(characters, wraps ? box.Size().x + kWidthTolerance : kNoLimit));
+  Align(wraps ? BreakIntoLines(characters, box.Size().x + kWidthTolerance) : unwrapped);
 }
 
 void TextLayout::Align(std::span<const Line> lines) {

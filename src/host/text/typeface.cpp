@@ -237,15 +237,35 @@ Typeface::Typeface(const std::string& file, const Look& look)
 Typeface::~Typeface() = default;
 
 float Typeface::Advance(char32_t character, bool bold) {
-  const auto [entry, isNew] = advances.try_emplace(character);
-  if (isNew) entry->second = face->ToEms(face->Measure(character).horiAdvance);
-  return entry->second + look.tracking + (bold ? kBoldness : 0);
+  float ems = 0;
+  if (character < kAscii) {
+    std::optional<float>& known = asciiAdvances[character];
+    if (!known) known = face->ToEms(face->Measure(character).horiAdvance);
+    ems = *known;
+  } else {
+    const auto [entry, isNew] = advances.try_emplace(character);
+    if (isNew) entry->second = face->ToEms(face->Measure(character).horiAdvance);
+    ems = entry->second;
+  }
+  return ems + look.tracking + (bold ? kBoldness : 0);
 }
 
 const Typeface::Glyph& Typeface::GetGlyph(char32_t character, bool bold, int pixelsPerEm) {
+  const Glyph** ascii = nullptr;
+  if (character < kAscii) {
+    auto size = std::ranges::find(asciiGlyphs, pixelsPerEm, [](const auto& each) { return each->pixelsPerEm; });
+    if (size == asciiGlyphs.end()) {
+      asciiGlyphs.push_back(std::make_unique<AsciiGlyphs>(AsciiGlyphs{pixelsPerEm}));
+      size = asciiGlyphs.end() - 1;
+    }
+    ascii = &(*size)->glyphs[std::size_t(bold) * kAscii + character];
+    if (*ascii) return **ascii;
+  }
   const std::uint64_t key = std::uint64_t(character) << 32 | pixelsPerEm << 1 | bold;
   const auto [entry, isNew] = glyphs.try_emplace(key);
   if (isNew) entry->second = MakeGlyph(character, bold, pixelsPerEm);
+  // The map's entries stay where they are as it grows.
+  if (ascii) *ascii = &entry->second;
   return entry->second;
 }
 

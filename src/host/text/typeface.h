@@ -1,8 +1,10 @@
 // The letters of a font file, measured and drawn by FreeType.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -50,6 +52,15 @@ class Typeface {
   float capHeight;
   std::unordered_map<char32_t, float> advances;
   std::unordered_map<std::uint64_t, Glyph> glyphs;
+  /// Most letters are plain ASCII: theirs are found by their code, as hashing each letter of each text cost more than
+  /// laying it out. A letter's advance in ems, and its glyphs for each size asked for, bold after plain.
+  static constexpr char32_t kAscii = 128;
+  std::array<std::optional<float>, kAscii> asciiAdvances;
+  struct AsciiGlyphs {
+    int pixelsPerEm;
+    std::array<const Glyph*, 2 * kAscii> glyphs{};
+  };
+  std::vector<std::unique_ptr<AsciiGlyphs>> asciiGlyphs;
   std::vector<Ref<GlyphSheet>> sheets;
 };
 
