@@ -44,6 +44,8 @@ constexpr float kViewLift = (975 - kViewHeight) / 2;
 /// The frame drawn around the window, at twice its size: it rises 55.5 above the window and ends 35 below it.
 constexpr float kFrameHeight = 890;
 constexpr float kFrameY = kViewHeight / 2 + 55.5f - kFrameHeight / 2;
+/// How long after the menus come up a swap box begins to build its panels ahead.
+constexpr float kStatsAheadDelay = 2;
 /// The sign that the list goes on, on the frame's lower edge.
 constexpr float kMoreBelowY = -10;
 constexpr float kMoreBelowScale = 0.6f;
@@ -424,7 +426,9 @@ Routine PContentBox<T>::iBuildStatsAhead(Ref<PContentBox> self) {
   // Also when a reload stops the routine: the sections that it builds again start it again.
   const ScopeExit ended([self] { self->buildingStatsAhead = false; });
   co_await WaitUntil([] { return SMainMenu::IsBuilt() && MButton::EventsEnabled(); });
-  co_await WaitSeconds(1);
+  // After the rankings popup's building ahead, which takes the second and a half after the menus come up, so that
+  // no frame does both.
+  co_await WaitSeconds(kStatsAheadDelay);
   while (!self->IsAbsent() && self->BuildStatsAhead()) co_await NextFrame();
 }
 

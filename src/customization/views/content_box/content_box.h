@@ -107,7 +107,7 @@ class PContentBox final : public AMPrefab<PContentBox<T>>, public IMScrollable, 
   /// The swap cards compare themselves with the equipped item, and the ones that are equipped are passed over.
   PContentBox& SetSwapableItem(const Ref<Item>& item);
   /// Builds the comparison panel of the next swap card that has none, switched off until the card is first compared;
-  /// gives whether there was one. Once the menus are up the box does this itself, one panel a frame.
+  /// gives whether there was one. Soon after the menus come up the box does this itself, one panel a frame.
   bool BuildStatsAhead();
 
   /// Of the skins catalogue: the default set that the character wears is locked, the other one unlocked. Does
