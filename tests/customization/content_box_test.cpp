@@ -9,12 +9,14 @@
 #include "domain/domain_access.h"
 #include "framework/entities/scroll_view.h"
 #include "host/render/renderer.h"
+#include "host/ui/graphic.h"
 #include "host/ui/hit_test.h"
 #include "items/model/ability.h"
 #include "items/model/character.h"
 #include "items/model/skin.h"
 #include "shop/model/elixir.h"
 #include "support/catalogue_view_test.h"
+#include "support/node_contents.h"
 #include "support/records/cards.h"
 
 namespace {
@@ -403,6 +405,65 @@ TEST_F(ContentBox, SwapCardsCompareWithTheEquippedPieceAndWriteThroughTheirSet) 
   EXPECT_EQ(changed->GetSharedData()->getId(), other->getContentBoxSetId());
   EXPECT_EQ(changed->GetItem(0)->GetSharedData(), other);
   EXPECT_EQ(sets[2]->getFirst(), other);
+}
+
+/// A subtree as a drawing reads it: names, switches, places, pictures, colours and texts, depth first.
+std::string Drawn(const host::Node& node, int depth = 0) {
+  std::string out = std::string(depth, ' ') + node.Name() + (node.IsActive() ? "" : " off") + " @" +
+                    std::to_string(node.Position().x) + "," + std::to_string(node.Position().y);
+  if (const auto* image = node.Get<host::Image>()) {
+    out += " image " + (image->GetSprite() ? image->GetSprite()->Name() : std::string("-"));
+  }
+  if (const auto* graphic = node.Get<host::Graphic>()) {
+    const Color color = graphic->GetColor();
+    out += " rgba " + std::to_string(color.r) + "," + std::to_string(color.g) + "," + std::to_string(color.b) + "," +
+           std::to_string(color.a);
+  }
+  if (const auto* label = node.Get<host::Label>()) out += " text '" + label->Text() + "'";
+  out += "\n";
+  for (const Ref<host::Node>& child : node.Children()) out += Drawn(*child, depth + 1);
+  return out;
+}
+
+TEST_F(ContentBox, SwapPanelsBuiltAheadShowAsPanelsBuiltAtTheFirstComparison) {
+  const Ref<Skin> worn = Piece(2);
+  const Ref<Skin> other = Piece(11);
+  other->bindTo("someone else", MDomainCache::player->getCharacter()->getIcon());
+  const auto sections = [&] {
+    std::vector<Ref<Set<Skin>>> sets;
+    for (const int index : {2, 5, 8, 11}) sets.push_back(SetOf<Skin>({Piece(index)}, "0"));
+    return SectionsOf(sets);
+  };
+  const auto fresh = MakeBox<Skin>(kThreshold, "fresh");
+  fresh->AddSectionsSwap(sections(), false, false, false, false);
+  const auto ahead = MakeBox<Skin>(kThreshold, "ahead");
+  ahead->AddSectionsSwap(sections(), false, false, false, false);
+
+  int built = 0;
+  while (ahead->BuildStatsAhead()) ++built;
+  EXPECT_EQ(built, 4) << "one panel for each card";
+  for (const auto& section : ahead->SwapHolders()) {
+    const auto& row = section->GetSet(0)->Elements();
+    ASSERT_TRUE(row->ItemStats());
+    EXPECT_FALSE(row->ItemStats()->Root()->GetNode().IsActiveInHierarchy()) << "nothing shows before a comparison";
+  }
+
+  // The first comparison, then one with another equipped piece, open and closed.
+  for (const Ref<Skin>& equipped : {worn, Piece(5)}) {
+    fresh->SetSwapableItem(equipped);
+    ahead->SetSwapableItem(equipped);
+    Open(fresh);
+    Open(ahead);
+    for (std::size_t i = 0; i < fresh->SwapHolders().size(); ++i) {
+      const auto& shown = fresh->SwapHolders()[i]->GetSet(0)->Elements()->Root()->GetNode();
+      EXPECT_EQ(Drawn(ahead->SwapHolders()[i]->GetSet(0)->Elements()->Root()->GetNode()), Drawn(shown))
+          << equipped->getId() << " " << i;
+    }
+    fresh->Pop();
+    ahead->Pop();
+    Seconds(0.5f);
+  }
+  EXPECT_FALSE(ahead->BuildStatsAhead()) << "every card has its panel";
 }
 
 TEST_F(ContentBox, PlainSectionsSkipEmptyListsAndTakeTapsOnTheirCards) {

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "customization/views/content_box/card_commands.h"
 #include "customization/views/content_box/card_extras.h"
@@ -221,6 +222,8 @@ void PCBSetElementContainerSwap<T>::PopulateStats(const Ref<Item>& item) {
   if (!itemToSwap) return;
   if (itemStats) {
     itemStats->SetSharedData(itemToSwap, item).Update();
+    // A panel built ahead shows from its first binding on, as one built then would.
+    if (std::exchange(statsAhead, false)) itemStats->Root()->Enable();
     return;
   }
   const Ref<MCanvas> canvas = MFactory::NULL_WORLD(this->root)->SetName("swapableStats");
@@ -228,6 +231,19 @@ void PCBSetElementContainerSwap<T>::PopulateStats(const Ref<Item>& item) {
   itemStats->SetSharedData(itemToSwap, item).Render().SetPosition(204, -27);
   // Drawn at once, so that a new panel does not claim that every piece is worn by the placeholder portrait.
   itemStats->Update();
+}
+
+template <class T>
+bool PCBSetElementContainerSwap<T>::BuildStatsAhead() {
+  // A row gets its panel at its first comparison, for its first item; a row without items never does.
+  if (itemStats || itemToSwap || this->Items().empty()) return false;
+  const Ref<MCanvas> canvas = MFactory::NULL_WORLD(this->root)->SetName("swapableStats");
+  canvas->Disable();
+  itemStats = New<PCBSwapableItemStats>(canvas);
+  // Its lines are written when it is bound, so their first figures do not matter.
+  itemStats->Render().SetPosition(204, -27);
+  statsAhead = true;
+  return true;
 }
 
 template <class T>

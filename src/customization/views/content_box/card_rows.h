@@ -99,6 +99,9 @@ class PCBSetElementContainerSwap final : public ACBCardRow<PCBSetElementContaine
   /// The equipped item to compare with.
   void SetSwapableItem(const Ref<Item>& item);
   void PopulateStats(const Ref<Item>& item);
+  /// Builds the comparison panel, switched off, before an equipped item is named, so that the first one only binds and
+  /// shows it. Gives whether it built one.
+  bool BuildStatsAhead();
   /// Writes into the set's own list; a row past its end is ignored.
   void SetItemModel(int row, const Ref<T>& item);
 
@@ -108,4 +111,6 @@ class PCBSetElementContainerSwap final : public ACBCardRow<PCBSetElementContaine
   std::vector<Ref<IMUpdatable>> updatables;
   Ref<PCBSwapableItemStats> itemStats;
   Ref<Item> itemToSwap;
+  /// The panel was built ahead and has not been bound yet.
+  bool statsAhead = false;
 };

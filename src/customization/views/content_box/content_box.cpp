@@ -6,6 +6,7 @@
 #include <string>
 #include <type_traits>
 
+#include "app/scenes/main_menu.h"
 #include "customization/model/set_sections.h"
 #include "customization/model/simple_sections.h"
 #include "customization/views/content_box/card_commands.h"
@@ -19,6 +20,7 @@
 #include "framework/entities/scroll_view.h"
 #include "framework/view_kit.h"
 #include "host/core/log.h"
+#include "host/core/scope_exit.h"
 #include "host/scene/node.h"
 #include "items/model/ability.h"
 #include "items/model/character.h"
@@ -42,6 +44,8 @@ constexpr float kViewLift = (975 - kViewHeight) / 2;
 /// The frame drawn around the window, at twice its size: it rises 55.5 above the window and ends 35 below it.
 constexpr float kFrameHeight = 890;
 constexpr float kFrameY = kViewHeight / 2 + 55.5f - kFrameHeight / 2;
+/// How long after the menus come up a swap box begins to build its panels ahead.
+constexpr float kStatsAheadDelay = 2;
 /// The sign that the list goes on, on the frame's lower edge.
 constexpr float kMoreBelowY = -10;
 constexpr float kMoreBelowScale = 0.6f;
@@ -224,6 +228,7 @@ PContentBox<T>& PContentBox<T>::AddSectionSwap(const Ref<SetSection<T>>& section
   const auto holder = Build<PCBSetSectionSwap<T>>(section, renderAdditionalData, renderLocked, renderNew,
                                                   renderBackground, /*colorize=*/true);
   setSectionsSwap.insert(setSectionsSwap.begin() + index, holder);
+  BuildStatsLater();
   return *this;
 }
 
@@ -312,7 +317,9 @@ PContentBox<T>& PContentBox<T>::AddSectionsCustom(const Ref<SetSections<T>>& cat
 template <class T>
 PContentBox<T>& PContentBox<T>::AddSectionsSwap(const Ref<SetSections<T>>& catalogue, bool renderAdditionalData,
                                                 bool renderLocked, bool renderNew, bool renderBackground) {
-  return AddAll(catalogue, setSectionsSwap, renderAdditionalData, renderLocked, renderNew, renderBackground);
+  AddAll(catalogue, setSectionsSwap, renderAdditionalData, renderLocked, renderNew, renderBackground);
+  if (!setSectionsSwap.empty()) BuildStatsLater();
+  return *this;
 }
 
 template <class T>
@@ -395,6 +402,34 @@ PContentBox<T>& PContentBox<T>::SetActiveSkins(const Ref<Character>& character) 
     whiteSet->UnlockAll();
   }
   return *this;
+}
+
+template <class T>
+bool PContentBox<T>::BuildStatsAhead() {
+  for (const auto& section : setSectionsSwap) {
+    if (section->BuildStatsAhead()) return true;
+  }
+  return false;
+}
+
+template <class T>
+void PContentBox<T>::BuildStatsLater() {
+  if (buildingStatsAhead) return;
+  buildingStatsAhead = true;
+  MCoroutine::Instance().Init(iBuildStatsAhead(Ref<PContentBox>(*this)));
+}
+
+template <class T>
+Routine PContentBox<T>::iBuildStatsAhead(Ref<PContentBox> self) {
+  // A swap box's panels were built at its first opening, most of that frame's work: they are built here, in the
+  // frames where the menus wait for a tap, and the first comparison binds and shows them.
+  // Also when a reload stops the routine: the sections that it builds again start it again.
+  const ScopeExit ended([self] { self->buildingStatsAhead = false; });
+  co_await WaitUntil([] { return SMainMenu::IsBuilt() && MButton::EventsEnabled(); });
+  // After the rankings popup's building ahead, which takes the second and a half after the menus come up, so that
+  // no frame does both.
+  co_await WaitSeconds(kStatsAheadDelay);
+  while (!self->IsAbsent() && self->BuildStatsAhead()) co_await NextFrame();
 }
 
 // Updating cards and sets.

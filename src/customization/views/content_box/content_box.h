@@ -106,6 +106,9 @@ class PContentBox final : public AMPrefab<PContentBox<T>>, public IMScrollable, 
   PContentBox& SetAbilitiesInfoCBScriptedEvent();
   /// The swap cards compare themselves with the equipped item, and the ones that are equipped are passed over.
   PContentBox& SetSwapableItem(const Ref<Item>& item);
+  /// Builds the comparison panel of the next swap card that has none, switched off until the card is first compared;
+  /// gives whether there was one. Soon after the menus come up the box does this itself, one panel a frame.
+  bool BuildStatsAhead();
 
   /// Of the skins catalogue: the default set that the character wears is locked, the other one unlocked. Does
   /// nothing when the box has no such two sets of three.
@@ -184,6 +187,9 @@ class PContentBox final : public AMPrefab<PContentBox<T>>, public IMScrollable, 
   /// Shows the first three tiles again; the swap mode passes over the marked ones.
   void ResetTiles(bool swapMode);
   void SetAllContentBoxes();
+  /// Starts building the swap cards' panels ahead, unless that is under way.
+  void BuildStatsLater();
+  static Routine iBuildStatsAhead(Ref<PContentBox> self);
 
   Ref<MButton> backgroundClose;
   Ref<MImage> closeBG;
@@ -197,4 +203,5 @@ class PContentBox final : public AMPrefab<PContentBox<T>>, public IMScrollable, 
   std::vector<Ref<PCBSetSectionSwap<T>>> setSectionsSwap;
   Ref<MButton> highlighBtn;
   Ref<PCBDummySectionFix> dummy;
+  bool buildingStatsAhead = false;
 };

@@ -148,6 +148,14 @@ void PCBSetSectionSwap<T>::SetSwapableItem(const Ref<Item>& item) {
   }
 }
 
+template <class T>
+bool PCBSetSectionSwap<T>::BuildStatsAhead() {
+  for (const Ref<PCBSetElementSwap<T>>& tile : this->setElements) {
+    if (tile->BuildStatsAhead()) return true;
+  }
+  return false;
+}
+
 #define QUILLMAR_SET_SECTIONS(T)                                                                        \
   template class ACBSetSectionHolder<PCBSetSection<T>, T, SetSection<T>, PCBSetElement<T>>;             \
   template class ACBSetSectionHolder<PCBSetSectionBar<T>, T, SetSectionBar<T>, PCBSetElementBar<T>>;    \

@@ -97,4 +97,6 @@ class PCBSetSectionSwap final
   /// Every tile compares itself with the item; those of the item itself, or for a move of every equipped move, are
   /// marked to be passed over.
   void SetSwapableItem(const Ref<Item>& item);
+  /// Builds the comparison panel of the next tile that has none; gives whether there was one.
+  bool BuildStatsAhead();
 };

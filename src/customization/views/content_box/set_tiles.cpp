@@ -224,6 +224,11 @@ void PCBSetElementSwap<T>::SetSwapableItem(const Ref<Item>& item) {
   this->elements->SetSwapableItem(item);
 }
 
+template <class T>
+bool PCBSetElementSwap<T>::BuildStatsAhead() {
+  return this->elements->BuildStatsAhead();
+}
+
 #define QUILLMAR_SET_TILES(T)                                                                    \
   template class ACBSetTile<PCBSetElement<T>, T, Set<T>, PCBSetElementContainer<T>>;             \
   template class ACBSetTile<PCBSetElementBar<T>, T, SetBar<T>, PCBSetElementContainerBar<T>>;    \

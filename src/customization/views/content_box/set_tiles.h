@@ -139,6 +139,7 @@ class PCBSetElementSwap final : public ACBSetTile<PCBSetElementSwap<T>, T, Set<T
   void SetCharacterScriptedEvent();
   void SetItemModel(int row, const Ref<T>& item);
   void SetSwapableItem(const Ref<Item>& item);
+  bool BuildStatsAhead();
   void SetShouldSkip(bool value) { shouldSkip = value; }
   bool ShouldSkip() const override { return shouldSkip; }
 
