@@ -108,8 +108,8 @@ TEST(BuildSteps, BuildsInOrderAStepAFrameAndSharesTheWorkBesideThemSoThatTheFram
 }
 
 // Work meant for after the steps waits for a frame that runs none, also when one frame is told to run all that are
-// left, and is then shared out over the frames after it. A frame without steps writes ahead, but not while it shares
-// work out, nor once the steps are finished.
+// left, and is then shared out over the frames after it. A frame without steps writes ahead, but not once the steps
+// are finished.
 TEST(BuildSteps, BeginsWorkForAfterTheStepsInAFrameWithoutStepsAndFinishesTheStepsWhenTold) {
   Frames frames;
   double now = 0;
@@ -148,6 +148,37 @@ TEST(BuildSteps, BeginsWorkForAfterTheStepsInAFrameWithoutStepsAndFinishesTheSte
                                                  "c c", "c c", "c c", "c c", "", ""));
   EXPECT_EQ(left, 0);
   EXPECT_TRUE(built);
+}
+
+// The pages written ahead are those that the steps to come take, also in a frame that shares out work beside them, but
+// not in the one that finishes the steps.
+TEST(BuildSteps, WritesAheadInAFrameWithoutAStepUntilTheStepsAreFinished) {
+  Frames frames;
+  double now = 0;
+  bool built = true;
+  BuildSteps steps(
+      built, [&] { return now; }, [&](std::size_t pages) { frames.Did("ahead " + std::to_string(pages)); });
+  steps.Add("a", [&] { return std::vector<BuildSteps::Step>{[&] { frames.Did("a"); }}; });
+  int left = 2;
+  steps.Beside(
+      "c", [&] { return std::optional(left); },
+      [&] {
+        now += 1;
+        frames.Did("c");
+        --left;
+      },
+      /*afterTheSteps=*/true);
+  for (int framesLeft = 3; framesLeft > 1; --framesLeft) {
+    steps.RunNext(framesLeft);
+    frames.Next();
+  }
+  steps.FinishSteps(1);
+  frames.Next();
+  steps.RunNext(1);
+  frames.Next();
+  const std::string ahead = "ahead " + std::to_string(host::pool::kPagesAhead);
+  EXPECT_THAT(frames.lines, testing::ElementsAre("a", ahead + " c", "c", "", ""));
+  EXPECT_EQ(left, 0);
 }
 
 TEST(BuildSteps, LeavesOutWorkBesideThatCouldNotBeginByTheLastFrame) {

@@ -275,6 +275,80 @@ TEST_F(Nodes, ACopyKeepsItsOwnActiveFlagAndLocalValues) {
   EXPECT_EQ(copy.Find("part")->WorldPosition(), Vec3(1, 2, 3));
 }
 
+TEST_F(Nodes, ACopyMadeAheadIsTakenAsAFreshOneWhileItsSourceIsUnchanged) {
+  calls.clear();
+  const int liveBefore = host::SceneObject::LiveCount();
+  Node& original = Node::Create("original");
+  original.SetPosition({1, 2, 3});
+  Node::Create("part", &original).Add<Recorder>();
+  const int liveWithOriginal = host::SceneObject::LiveCount();
+  original.CopyAhead(2);
+  // Nothing hears of them until they are taken.
+  EXPECT_EQ(original.CopiesAhead(), 2);
+  EXPECT_THAT(calls, ElementsAre("create", "activate"));
+
+  Node& holder = Node::Create("holder");
+  holder.SetPosition({10, 0, 0});
+  Node& copy = original.Copy(&holder);
+  EXPECT_EQ(original.CopiesAhead(), 1);
+  EXPECT_THAT(calls, ElementsAre("create", "activate", "create", "activate"));
+  EXPECT_EQ(copy.Parent(), &holder);
+  EXPECT_EQ(copy.Find("part")->WorldPosition(), Vec3(11, 2, 3));
+  EXPECT_TRUE(copy.Find("part")->Require<Recorder>().IsActiveAndEnabled());
+  EXPECT_GE(copy.ChangedAt(), holder.ChangedAt());
+
+  Node::DropCopiesAhead();
+  EXPECT_EQ(original.CopiesAhead(), 0);
+  EXPECT_EQ(host::SceneObject::LiveCount(), liveWithOriginal + 1 + (liveWithOriginal - liveBefore));
+}
+
+TEST_F(Nodes, ACopyMadeAheadIsLetGoOfOnceItsSourceChanges) {
+  const std::vector<std::pair<const char*, std::function<void(Node&)>>> changes{
+      {"its place",
+       [](Node& node) {
+         node.SetPosition({4, 5, 6});
+       }},
+      {"a child's place",
+       [](Node& node) {
+         node.Child(0).SetPosition({4, 5, 6});
+       }},
+      {"a child switched off", [](Node& node) { node.Child(0).SetActive(false); }},
+      {"a new child", [](Node& node) { Node::Create("more", &node); }},
+      {"a new component", [](Node& node) { node.Child(0).Add<Recorder>(); }},
+      {"a component destroyed", [](Node& node) { node.Child(0).Require<Recorder>().Destroy(); }},
+      {"a child destroyed", [](Node& node) { node.Child(0).Destroy(); }},
+  };
+  for (const auto& [change, make] : changes) {
+    SCOPED_TRACE(change);
+    Node& original = Node::Create("original");
+    Node::Create("part", &original).Add<Recorder>();
+    const int liveBefore = host::SceneObject::LiveCount();
+    original.CopyAhead(3);
+    make(original);
+    EXPECT_EQ(original.CopiesAhead(), 0);
+    const int liveAfter = host::SceneObject::LiveCount();
+    EXPECT_LE(liveAfter, liveBefore + 1);
+
+    // Copied afresh, as it is now.
+    Node& copy = original.Copy(nullptr);
+    EXPECT_EQ(copy.Position(), original.Position());
+    const auto living = [](std::span<const Ref<host::Component>> components) {
+      return std::ranges::count_if(components, [](const auto& component) { return !component->IsDoomed(); });
+    };
+    const Node* part = original.Find("part");
+    ASSERT_EQ(copy.Find("part") != nullptr, part && !part->IsDoomed());
+    if (copy.Find("part")) {
+      EXPECT_EQ(copy.Find("part")->Position(), part->Position());
+      EXPECT_EQ(copy.Find("part")->IsActive(), part->IsActive());
+      EXPECT_EQ(living(copy.Find("part")->Components()), living(part->Components()));
+    }
+    EXPECT_EQ(copy.Find("more") != nullptr, original.Find("more") != nullptr);
+    original.Destroy();
+    copy.Destroy();
+    Frames();
+  }
+}
+
 TEST_F(Nodes, WorldPositionsAreExactSumsAndFollowTheirParents) {
   Node& page = Node::Create("page");
   Node& card = Node::Create("card", &page);

@@ -1,5 +1,6 @@
 #include "app/startup/load_app.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <optional>
@@ -23,9 +24,12 @@
 #include "domain/player_prefs.h"
 #include "fight/flow/retry_commands.h"
 #include "fight/flow/versus_screen.h"
+#include "framework/effects/animation.h"
 #include "framework/effects/particle.h"
 #include "framework/entities/asset_caches.h"
 #include "framework/entities/camera.h"
+#include "framework/entities/entity.h"
+#include "framework/entities/entity_cache.h"
 #include "host/animation/clip.h"
 #include "host/assets/sprite.h"
 #include "host/core/scope_exit.h"
@@ -109,9 +113,72 @@ constexpr std::array kShopPictures{"Shop_Section",
                                    "Text_Box",
                                    "X_Mark"};
 
+/// The clips that the dojo's and the shop's steps at 95 % load, each of which would have its file found and its name
+/// looked up within them: they are loaded with those steps' pictures, as the clips are shared and kept by name.
+constexpr std::array kDojoClips{"pcbOptions/pcbShow",
+                                "stats/statAddLeft",
+                                "stats/statAddRight",
+                                "contentBox/cbBtnSelected",
+                                "contentBox/cbScaleUp",
+                                "arrow/arrowUpgrade",
+                                "ability/abSwapBegin",
+                                "ability/abSwapBeginFromActive",
+                                "ability/abSwap0",
+                                "ability/abSwap0FromActive",
+                                "ability/abSwap1",
+                                "ability/abSwap1FromActive",
+                                "ability/abSwap2",
+                                "ability/abSwap2FromActive",
+                                "ability/abSwap3",
+                                "ability/abSwap3FromActive",
+                                "cardBar/cardBarNotEnughCards",
+                                "ability/abMakeOffer"};
+constexpr std::array kShopClips{"shop/itemPurchased", "shop/shopFreeChestGlow", "shop/shopFreeChestGlowScaleUp",
+                                "shop/shopFreeChestJump", "shop/shopBuySpecialOffer"};
+
+void LoadClipsAhead(std::span<const char* const> clips) {
+  for (const char* clip : clips) MAnimation::LoadAhead(clip);
+}
+
 /// The same for the fight loading screen's step.
 constexpr std::array kLoadingScreenPictures{"Loading_Scene_Bg_Player_L", "Loading_Scene_Bg_Player_R",
                                             "Loading_Scene_Line", "Loading_Scene_VS"};
+
+/// The templates that the scenes built at 95 % copy most, and about how many copies of each they take, all three
+/// together.
+struct CopiedTemplate {
+  int key;
+  int copies;
+};
+constexpr std::array kCopiedAtNinetyFive{CopiedTemplate{MKey::mImage, 130}, CopiedTemplate{MKey::mButton, 81},
+                                         CopiedTemplate{MKey::mText, 135}, CopiedTemplate{MKey::mCanvasWorld, 122},
+                                         CopiedTemplate{MKey::MScrollView, 11}};
+
+/// How many of those copies are still to be made ahead.
+int CopiesLeftToMake() {
+  int left = 0;
+  for (const auto [key, copies] : kCopiedAtNinetyFive) {
+    left += std::max(copies - MEntity::GetCached(key)->GetNode().CopiesAhead(), 0);
+  }
+  return left;
+}
+
+/// As finding how many are left costs about a copy itself.
+constexpr int kCopiesAPiece = 8;
+
+/// Makes a few more copies ahead, of the template that lacks the most.
+void MakeCopiesAhead() {
+  const host::Node* lacking = nullptr;
+  int most = 0;
+  for (const auto [key, copies] : kCopiedAtNinetyFive) {
+    const host::Node& node = MEntity::GetCached(key)->GetNode();
+    if (const int lack = copies - node.CopiesAhead(); lack > most) {
+      most = lack;
+      lacking = &node;
+    }
+  }
+  if (lacking) lacking->CopyAhead(std::min(most, kCopiesAPiece));
+}
 
 void AskFor(std::span<const char* const> pictures) {
   for (const char* picture : pictures) MSpriteCache::Get(picture);
@@ -231,17 +298,31 @@ Routine EVENT_LOAD_APP::iLoadAppLoadingScreen() {
   // A frame each, as the counts up to 95 % leave several idle after the main page and each of these takes a part of
   // one.
   mainPage.Add("the dojo's pictures", [] {
-    return std::vector<BuildSteps::Step>{[] { AskFor(std::span(kDojoPictures).first(kDojoPictures.size() / 2)); },
+    return std::vector<BuildSteps::Step>{[] {
+                                           AskFor(std::span(kDojoPictures).first(kDojoPictures.size() / 2));
+                                           LoadClipsAhead(std::span(kDojoClips).first(kDojoClips.size() / 2));
+                                         },
                                          [] {
                                            AskFor(std::span(kDojoPictures).subspan(kDojoPictures.size() / 2));
                                            SCustomization::AskForCardPicturesAhead();
+                                           LoadClipsAhead(std::span(kDojoClips).subspan(kDojoClips.size() / 2));
                                          }};
   });
   mainPage.Add("the shop's pictures", [] {
-    return std::vector<BuildSteps::Step>{[] { AskFor(kShopPictures); }, PShopNew::AskForCardPicturesAhead};
+    return std::vector<BuildSteps::Step>{[] {
+                                           AskFor(kShopPictures);
+                                           LoadClipsAhead(kShopClips);
+                                         },
+                                         PShopNew::AskForCardPicturesAhead};
   });
   mainPage.Add("the fight loading screen's pictures",
                [] { return std::vector<BuildSteps::Step>{[] { AskFor(kLoadingScreenPictures); }}; });
+
+  // Copying the templates that the steps at 95 % make their nodes from is about a tenth of those steps; what they
+  // copy is copied ahead, shared out over the frames that the main page leaves idle, and taken by them as it is while
+  // the templates are unchanged.
+  mainPage.Beside(
+      "copies ahead", [] { return std::optional(CopiesLeftToMake()); }, MakeCopiesAhead, /*afterTheSteps=*/true);
 
   BuildSteps& otherScenes = others->steps;
   otherScenes.Add(
@@ -287,6 +368,8 @@ Routine EVENT_LOAD_APP::iLoadAppLoadingScreen() {
       100, AStepACount(otherScenes, kOtherScenesPercent + 1, 100, /*framesAfter=*/1 + kFadeShareFrames));
   co_await otherScenesCounts;
   otherScenes.FinishSteps(1 + kFadeShareFrames);
+  // What the steps left of the copies made for them.
+  host::Node::DropCopiesAhead();
   if (!built) {
     Splash().SetSupportTip();
     co_return;

@@ -58,10 +58,12 @@ void BuildSteps::FinishSteps(int framesLeft) {
 void BuildSteps::Run(int framesLeft, bool allSteps) {
   const double began = clock();
   const bool stepped = !entries.empty();
-  // Writing ahead in a frame that shares out work beside, as at 100 % and in the fade, added its pages to that share.
+  // Writing ahead as the steps are finished or after, as at 100 % and in the fade, added its pages to the frames that
+  // share out the work beside them. Before, the pages are those that the steps to come take, and a share of the work
+  // beside counts them as what this frame has taken.
   if (stepped) {
     RunOne();
-  } else if (writeAhead && beside.empty() && !finished) {
+  } else if (writeAhead && !finished && !allSteps) {
     writeAhead(host::pool::kPagesAhead);
   }
   while (!entries.empty() && (allSteps || entries.front().withTheOneBefore)) RunOne();

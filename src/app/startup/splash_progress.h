@@ -62,8 +62,8 @@ class BuildSteps {
 
   /// `built` turns false when any step fails, and must outlive this. `clock` tells the time that the work costs, by
   /// default the processor time of the calling thread, which the machine's other work hardly changes. `writeAhead`
-  /// runs in each frame that runs no step and no work beside, until the steps are finished: once they are, what it
-  /// wrote would only weigh on the frames that share out the work beside, and on the fade's.
+  /// runs in each frame that runs no step, until the steps are finished: once they are, what it wrote would only weigh
+  /// on the frames that share out the work beside, and on the fade's.
   explicit BuildSteps(bool& built, std::function<double()> clock = host::clock::ThreadSeconds,
                       WriteAhead writeAhead = host::pool::TouchAhead)
       : built(built), clock(std::move(clock)), writeAhead(std::move(writeAhead)) {}

@@ -64,6 +64,15 @@ MAnimation& MAnimation::LoadUnlessKnown(const std::string& name, const std::stri
   return BuildAnimationClip(clip, clip->Name());
 }
 
+bool MAnimation::LoadAhead(const std::string& path) {
+  const std::string name = strings::Piece(path, '/', 1);
+  if (Contains(name)) return true;
+  const Ref<host::Clip> clip = host::Clip::Load("animations/" + path);
+  if (!clip) return false;
+  animations[strings::ToLower(clip->Name())] = clip;
+  return true;
+}
+
 bool MAnimation::Contains(const std::string& name) { return animations.contains(strings::ToLower(name)); }
 
 MAnimation& MAnimation::Play(const std::string& clipName, WrapMode mode) { return Start(clipName, speed, mode); }

@@ -25,6 +25,9 @@ class MAnimation final : public Shared {
   /// No separator goes between the two.
   MAnimation& LoadClip(const std::string& rootFolder, const std::string& name);
   static bool Contains(const std::string& name);
+  /// Loads the clip as `LoadClip` does, ahead of the entity that will ask for it, and gives whether it is known now.
+  /// One that is missing is left to that entity, which reports it.
+  static bool LoadAhead(const std::string& path);
 
   /// From the start forwards, or from the end backwards. These throw for an unknown name, and do nothing once the node
   /// is gone.

@@ -29,6 +29,8 @@ void Component::ChangedBelow() const {
 void Component::Destroy() {
   if (IsAbsent() || doomed) return;
   doomed = true;
+  // A copy of its node from now on leaves it out.
+  if (node) node->MarkChanged();
   Scene::Current().doomedComponents.emplace_back(*this);
 }
 

@@ -70,6 +70,31 @@ class SpareList {
   static inline std::vector<std::vector<Ref<Component>>> spare;
 };
 
+/// Copies made ahead of a node's, and the stamp after which a change of that node or under it makes them stale.
+struct CopiesAheadOf {
+  const Node* source = nullptr;
+  Slot slot;
+  std::uint64_t heldUntil = 0;
+  std::vector<Ref<Node>> copies;
+};
+
+/// Never destroyed, as its copies would outlive the table of living objects at the exit.
+std::vector<CopiesAheadOf>& CopiesAheadTable() {
+  static auto* const table = new std::vector<CopiesAheadOf>;
+  return *table;
+}
+
+/// Those made ahead of `source` that still hold, or null. Stale ones are let go of.
+CopiesAheadOf* HoldingCopiesAhead(const Node& source) {
+  std::vector<CopiesAheadOf>& table = CopiesAheadTable();
+  const auto entry = std::ranges::find_if(
+      table, [&](const CopiesAheadOf& ahead) { return ahead.source == &source && ahead.slot == source.GetSlot(); });
+  if (entry == table.end()) return nullptr;
+  if (source.ChangedAt() <= entry->heldUntil) return &*entry;
+  table.erase(entry);
+  return nullptr;
+}
+
 /// A destroyed node that someone still holds has no parent, and throws on whatever needs one.
 Node& Living(Node* parent) {
   if (!parent || parent->IsAbsent()) ThrowDestroyed();
@@ -95,7 +120,17 @@ Node& Node::Create(std::string name, Node* parent) {
 
 Node& Node::Copy(Node* newParent) const {
   // The whole copy stands before any of its components hears of it, so that they can find their parts.
-  const Ref<Node> copy = CopyUnannounced();
+  Ref<Node> copy;
+  if (CopiesAheadOf* ahead = CopiesAheadTable().empty() ? nullptr : HoldingCopiesAhead(*this)) {
+    copy = std::move(ahead->copies.back());
+    ahead->copies.pop_back();
+    if (ahead->copies.empty())
+      std::erase_if(CopiesAheadTable(), [](const auto& entry) { return entry.copies.empty(); });
+    // New, as one copied now is.
+    copy->MarkSubtreeChanged();
+  } else {
+    copy = CopyUnannounced();
+  }
   copy->LinkUnder(newParent, copy);
   copy->AnnounceTree();
   copy->RefreshActivity();
@@ -121,6 +156,22 @@ Ref<Node> Node::CopyUnannounced() const {
   }
   return copy;
 }
+
+void Node::CopyAhead(int count) const {
+  if (IsAbsent()) ThrowDestroyed();
+  CopiesAheadOf* ahead = HoldingCopiesAhead(*this);
+  if (!ahead) ahead = &CopiesAheadTable().emplace_back(CopiesAheadOf{.source = this, .slot = GetSlot()});
+  // Any change from here on is later than this.
+  ahead->heldUntil = NewStamp();
+  for (int i = 0; i < count; ++i) ahead->copies.push_back(CopyUnannounced());
+}
+
+int Node::CopiesAhead() const {
+  const CopiesAheadOf* ahead = HoldingCopiesAhead(*this);
+  return ahead ? int(ahead->copies.size()) : 0;
+}
+
+void Node::DropCopiesAhead() { std::exchange(CopiesAheadTable(), {}).clear(); }
 
 void Node::AnnounceTree() {
   // Components come to a node only as they are added, which announces them, and leave it only at the end of a frame,
@@ -162,6 +213,8 @@ void Node::Remove(Component& component) {
 void Node::Destroy() {
   if (IsAbsent() || doomed) return;
   doomed = true;
+  // A copy of its parent from now on leaves it out.
+  MarkChanged();
   Scene::Current().doomedNodes.emplace_back(*this);
 }
 

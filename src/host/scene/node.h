@@ -24,6 +24,14 @@ class Node final : public SceneObject {
   static Node& Create(std::string name, Node* parent = nullptr);
   /// A copy with all components and descendants. It keeps this node's local values and its own active flag.
   Node& Copy(Node* newParent) const;
+  /// Has `count` more copies of this node made ahead, standing apart from the tree and unheard of by their components,
+  /// for `Copy` to take while nothing of this node or under it has changed since; once something has,
+  /// they are let go of and `Copy` copies afresh. For frames with time to spare ahead of frames that copy much.
+  void CopyAhead(int count) const;
+  /// How many copies made ahead of this node are waiting, and still hold.
+  int CopiesAhead() const;
+  /// Lets go of every copy made ahead.
+  static void DropCopiesAhead();
   /// Removes the node and all under it at the end of the frame.
   void Destroy();
   bool IsDoomed() const { return doomed; }

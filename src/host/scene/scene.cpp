@@ -64,6 +64,8 @@ Scene::~Scene() {
   // Routines end first, while the nodes that their scope guards touch are still there.
   behaviours.ForEach([](Behaviour& behaviour) { behaviour.StopAllRoutines(); });
   while (root->ChildCount() > 0) root->children.back()->Dismantle();
+  // Those were copies of nodes that are gone now.
+  Node::DropCopiesAhead();
 }
 
 void Scene::FixedUpdate() {
