@@ -921,6 +921,53 @@ TEST_F(KeptPictureTest, AKeptPieceIsMappedThroughAScaleThatEnlargesItLittleAndPa
   }
 }
 
+// Under a clip that changes with it, as a box's that scales as it opens, or one that the screen's edge cuts anew as
+// it glides, a kept piece that holds all its shapes is placed anew from its points without painting: triangle for
+// triangle, bit for bit, what painting it there makes.
+TEST_F(KeptPictureTest, AKeptPieceUnderAClipThatChangedIsPlacedAsPaintingPlacesIt) {
+  struct Step {
+    float scale;
+    float x;
+  };
+  const float edge = screen::Size().x / 2;
+  const std::vector<std::vector<Step>> ways = {
+      // Scaled with its clip, the row cut by the clip's left edge.
+      {{0.8f, 0}, {0.8317f, 0}, {0.8765f, 0}, {0.9123f, 0}, {0.9561f, 0}, {0.9877f, 0}, {1, 0}},
+      // Gliding past the screen's right edge, which cuts the clip anew.
+      {{1, edge - 250}, {1, edge - 213.37f}, {1, edge - 171.5f}, {1, edge - 120.25f}, {1, edge - 97.13f}},
+  };
+  for (const std::vector<Step>& way : ways) {
+    Node& holder = ClippedHolder(canvas, {300, 200});
+    Node& kept = Node::Create("kept", &holder);
+    kept.SetPosition({40, 0, 0});
+    const auto& row = kept.Add<InAPiece<PaintShadedRow>>();
+    Node& fresh = Node::Create("fresh", &holder);
+    fresh.SetPosition({40, 0, 0});
+    fresh.Add<Afresh<PaintShadedRow>>();
+    fresh.SetActive(false);
+    holder.SetScale({way[0].scale, way[0].scale, 1});
+    holder.SetPosition({way[0].x, 0, 0});
+    DrawList list;
+    list.Build(screen::Size());
+    // The first change paints it whole, as its first square lay beyond the clip; from there it is kept.
+    int painted = -1;
+    Rect clipBefore = list.batches.at(0).state.clip;
+    for (const Step& step : std::span(way).subspan(1)) {
+      SCOPED_TRACE(testing::Message() << step.scale << " at " << step.x);
+      holder.SetScale({step.scale, step.scale, 1});
+      holder.SetPosition({step.x, 0, 0});
+      list.Build(screen::Size());
+      if (painted < 0) painted = row.painted;
+      EXPECT_EQ(row.painted, painted);
+      EXPECT_NE(list.batches.at(0).state.clip, clipBefore);
+      clipBefore = list.batches.at(0).state.clip;
+      EXPECT_TRUE(SameLists(list, ListedInstead(kept, fresh)));
+    }
+    holder.Destroy();
+    Frames();
+  }
+}
+
 // A kept piece faded otherwise, and nothing else, is coloured anew without painting, leaving out what is then too faint
 // to be painted; one whose painting left a shape out for being too faint is painted again, as fading it further in
 // would show that shape. Under a clip that cuts the row, or one that leaves a square out, it is the same.

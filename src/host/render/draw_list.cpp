@@ -495,9 +495,27 @@ void DrawList::Append(const ListPiece& piece) {
 
 bool DrawList::AppendMoved(const ListPiece& piece, const PaintSetting& from, const PaintSetting& to,
                            const SizeRange& sizes, bool holdsAll) {
-  if (from.alpha != to.alpha || from.clip != to.clip || from.pass != to.pass) return false;
+  if (from.alpha != to.alpha || from.pass != to.pass) return false;
   const glm::mat4& a = from.toClip;
   const glm::mat4& b = to.toClip;
+  if (from.clip != to.clip) {
+    // A shape that painting left out could show under the new clip, and a vertex mapped from where it was painted
+    // rounds otherwise than one made afresh, which a clip's edge can tell apart: each is made from its point.
+    if (piece.shapes.empty() || piece.points.size() != piece.vertices.size() || !(piece.whole || holdsAll)) {
+      return false;
+    }
+    if (a != b) {
+      // Whether it would be painted as it was there, as below; and not from a painting squashed flat.
+      const std::optional<glm::mat4> map = MapBetween(a, b);
+      if (!map) return false;
+      if (sizes.least != 0 || sizes.most != SizeRange::kAny) {
+        const auto withoutPerspective = [](const glm::mat4& m) { return m[0].w == 0 && m[1].w == 0 && m[3].w == 1; };
+        const float growth = std::abs((*map)[0].x * (*map)[1].y - (*map)[1].x * (*map)[0].y);
+        if (!withoutPerspective(a) || !withoutPerspective(b) || !sizes.Holds(growth)) return false;
+      }
+    }
+    return AppendShapes(piece, Placing{.toClip = &b, .points = piece.points.data()}, to.clip, holdsAll);
+  }
   // Every vertex was made from a point with a w of 1, so a change of the last column alone adds the same to each.
   if (a[0] == b[0] && a[1] == b[1] && a[2] == b[2]) return AppendShapes(piece, Placing{b[3] - a[3]}, to.clip, holdsAll);
   // Scaled or turned too, as a panel that grows: each vertex is `a` times its point, so `b` times a's inverse puts it
@@ -523,13 +541,15 @@ bool DrawList::AppendFaded(const ListPiece& piece, float alpha) {
 bool DrawList::AppendShapes(const ListPiece& piece, const Placing& placing, const Rect& clip, bool holdsAll,
                             std::optional<float> fadedTo) {
   const auto firstVertex = std::uint32_t(vertices.size());
-  const bool unmoved = !placing.map && placing.move == glm::vec4(0);
+  const bool unmoved = !placing.map && !placing.toClip && placing.move == glm::vec4(0);
+  // Made as a painter makes them, or left where it made them, the shapes are told in or out by the painter's own test.
+  const bool exact = unmoved || placing.toClip;
   if (piece.shapes.empty()) {
     if (piece.whole) return piece.vertices.empty();
     // Shapes that are not known apart are added where all of them lie inside the clip.
-    for (const Vertex& vertex : piece.vertices) {
-      vertices.push_back(vertex);
-      placing.Place(vertices.back().position);
+    for (std::size_t at = 0; at < piece.vertices.size(); ++at) {
+      vertices.push_back(piece.vertices[at]);
+      placing.Place(vertices.back().position, at);
       if (SeenIn({&vertices.back(), 1}, clip) != Seen::Inside) {
         vertices.resize(firstVertex);
         return false;
@@ -570,13 +590,13 @@ bool DrawList::AppendShapes(const ListPiece& piece, const Placing& placing, cons
     const auto at = std::uint32_t(vertices.size());
     for (std::uint32_t corner = 0; corner < count; ++corner) {
       vertices.push_back(piece.vertices[first + corner]);
-      placing.Place(vertices.back().position);
+      placing.Place(vertices.back().position, first + corner);
       if (color) vertices.back().color = *color;
     }
     first += count;
     const std::span<const Vertex> shape(vertices.begin() + at, count);
-    // Unmoved, it is where painting it again puts it, and the painter's own test tells the same.
-    const Seen seen = unmoved ? (AreOutside(shape, clip) ? Seen::Outside : Seen::Inside) : SeenIn(shape, clip);
+    // Where painting it again puts it, the painter's own test tells the same.
+    const Seen seen = exact ? (AreOutside(shape, clip) ? Seen::Outside : Seen::Inside) : SeenIn(shape, clip);
     if (seen == Seen::Unsure || (seen == Seen::Outside && !piece.whole && !holdsAll)) {
       TakeBack(mark);
       reach = reachBefore;

@@ -75,6 +75,9 @@ struct ListPiece {
     bool additive;
   };
   std::vector<ShapeColor> colors;
+  /// Where each vertex was painted from in the node's space, so that it can be placed anew exactly as painting places
+  /// it; where that was noted for every vertex.
+  std::vector<Vec3> points;
   /// Whether it also holds the shapes that lay beyond the clip, which adding it leaves out as painting would.
   bool whole = false;
 };
@@ -144,7 +147,9 @@ struct DrawList {
   /// where a shape lies so near an edge of the clip that rounding could decide otherwise, where `from` squashes
   /// what it paints flat, or where a scale would change what the piece was painted as (`sizeRange`). With `holdsAll`,
   /// for a piece whose painting left nothing out, the shapes that the move takes beyond the clip are left out as
-  /// painting there would, while some shape still shows.
+  /// painting there would, while some shape still shows. Under a clip that changed too, only a piece that holds all its
+  /// shapes and their points (`points`): each vertex is placed anew from its point as painting places it, and each
+  /// shape is left out or kept by the painter's own test.
   bool AppendMoved(const ListPiece& piece, const PaintSetting& from, const PaintSetting& to,
                    const SizeRange& sizes = {}, bool holdsAll = false);
   /// The same for a piece painted with a setting that differs from the current one only by its fading, where it was
@@ -185,6 +190,11 @@ struct DrawList {
   /// While set, painters note the colour that each shape they add was asked for in `shapeColors`.
   bool notesColors = false;
   std::vector<ListPiece::ShapeColor> shapeColors;
+  /// While set, painters note the point in the node's space that each vertex they add was made from in `points`, and
+  /// set `pointsLost` where a vertex was made from a point in another space.
+  bool notesPoints = false;
+  bool pointsLost = false;
+  std::vector<Vec3> points;
   /// Where those left out lay, since it was last taken (`TakeReach`).
   LeftOutReach reach;
   /// Set where what painters made depended on how large they paint (`Painter::PixelsPerUnit`), as a text's letters do,
@@ -259,13 +269,18 @@ struct DrawList {
   void AppendIndices(const ListPiece& piece, std::uint32_t firstVertex);
   /// Adds indices, each moved by the same.
   void AddIndices(std::span<const std::uint32_t> from, std::uint32_t move);
-  /// Where the vertices of a piece go from where they were painted: moved alike, or through a matrix.
+  /// Where the vertices of a piece go from where they were painted: moved alike, through a matrix, or made anew from
+  /// their points as a painter makes them.
   struct Placing {
     glm::vec4 move{0};
     const glm::mat4* map = nullptr;
+    const glm::mat4* toClip = nullptr;
+    const Vec3* points = nullptr;
 
-    void Place(glm::vec4& position) const {
-      if (map) {
+    void Place(glm::vec4& position, std::size_t vertex) const {
+      if (toClip) {
+        position = *toClip * glm::vec4(points[vertex], 1);
+      } else if (map) {
         position = *map * position;
       } else {
         position += move;
@@ -372,6 +387,7 @@ class KeptPiece {
       paint();
     }
     list.CopySince(before, piece);
+    KeepPointsIfWhole();
     painted = setting;
     leftOutThere = list.leftOut - leftOutBefore;
     reachThere = list.reach;
@@ -404,6 +420,7 @@ class KeptPiece {
       return false;
     }
     list.CopySince(before, piece);
+    KeepPointsIfWhole();
     list.TakeBack(before);
     // Its shapes, left where they are, are left out beyond the clip as painting them would.
     piece.whole = !piece.shapes.empty() || piece.vertices.empty();
@@ -430,20 +447,37 @@ class KeptPiece {
           kept(kept),
           first(list.shapeColors.size()),
           faintBefore(list.faint),
-          notingBefore(std::exchange(list.notesColors, true)) {}
+          notingBefore(std::exchange(list.notesColors, true)),
+          firstPoint(list.points.size()),
+          notingPointsBefore(std::exchange(list.notesPoints, true)),
+          lostBefore(std::exchange(list.pointsLost, false)) {}
     ~NotingColors() {
       list.notesColors = notingBefore;
       const auto from = list.shapeColors.begin() + std::ptrdiff_t(first);
       kept.piece.colors.assign(from, list.shapeColors.end());
       list.shapeColors.erase(from, list.shapeColors.end());
       kept.faintThere = list.faint - faintBefore;
+      list.notesPoints = notingPointsBefore;
+      const auto fromPoint = list.points.begin() + std::ptrdiff_t(firstPoint);
+      kept.piece.points.assign(fromPoint, list.points.end());
+      kept.pointsLost = list.pointsLost;
+      list.points.erase(fromPoint, list.points.end());
+      list.pointsLost = lostBefore || list.pointsLost;
     }
     DrawList& list;
     KeptPiece& kept;
     std::size_t first;
     std::uint64_t faintBefore;
     bool notingBefore;
+    std::size_t firstPoint;
+    bool notingPointsBefore;
+    bool lostBefore;
   };
+
+  /// The points noted stand for the piece only where one was noted for every vertex, each from the node's space.
+  void KeepPointsIfWhole() {
+    if (pointsLost || piece.points.size() != piece.vertices.size()) piece.points.clear();
+  }
 
   /// Whether the piece can be faded in place to a setting that differs from the one it was painted with by its fading
   /// alone: where painting left no shape out for being too faint, which fading it otherwise might show.
@@ -454,6 +488,8 @@ class KeptPiece {
   }
 
   ListPiece piece;
+  /// Whether a vertex of the last painting was made from a point outside the node's space.
+  bool pointsLost = false;
   /// How many shapes the last painting left out for being too faint.
   std::uint64_t faintThere = 0;
   /// How much a scale may grow or shrink it before painting it would make it otherwise.

@@ -126,7 +126,16 @@ void Painter::Polygon(const Texture* texture, std::span<const Corner> corners, C
   } else {
     AddFan(list, state, first);
     if (list.notesColors) list.shapeColors.push_back({asked, blend == Blend::Additive});
+    if (list.notesPoints) {
+      for (const Corner& corner : corners) list.points.push_back(corner.position);
+    }
   }
+}
+
+void Painter::UseWorldSpace() {
+  toClip = worldToClip;
+  // What follows is made from world positions, which the node's matrix does not place.
+  list.pointsLost = true;
 }
 
 bool Painter::CanSee(const Rect& bounds) const {

@@ -33,7 +33,7 @@ class Painter {
   void SetBlend(Blend value) { blend = value; }
   void SetGrey(bool value) { grey = value; }
   /// Positions are world positions from here on, as those of particles that stay behind their emitter.
-  void UseWorldSpace() { toClip = worldToClip; }
+  void UseWorldSpace();
 
   void Quad(const Texture* texture, const Rect& bounds, Color color, const Rect& uv = kWholeTexture);
   /// The corners go lower left, lower right, upper right, upper left, as the texture sees them.
