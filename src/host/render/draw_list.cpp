@@ -161,6 +161,15 @@ std::optional<glm::mat4> MapBetween(const glm::mat4& from, const glm::mat4& to) 
   return EnlargesLittle(whole) ? std::optional(glm::mat4(whole)) : std::nullopt;
 }
 
+/// Whether a piece that chose by its size how it is painted chooses alike when `map` takes it from `from` to `to`:
+/// only without a perspective, which grows every area alike, and only while the growth stays within its sizes.
+bool KeepsItsChoice(const SizeRange& sizes, const glm::mat4& map, const glm::mat4& from, const glm::mat4& to) {
+  if (sizes.least == 0 && sizes.most == SizeRange::kAny) return true;
+  const auto withoutPerspective = [](const glm::mat4& m) { return m[0].w == 0 && m[1].w == 0 && m[3].w == 1; };
+  const float growth = std::abs(map[0].x * map[1].y - map[1].x * map[0].y);
+  return withoutPerspective(from) && withoutPerspective(to) && sizes.Holds(growth);
+}
+
 /// How much a move changes the margin of a vertex beyond each side of the clip, as `Note` measures it.
 std::array<float, 4> MarginMoves(const glm::vec4& move, const Rect& clip) {
   constexpr float kSpare = 1e-5f;
@@ -507,12 +516,7 @@ bool DrawList::AppendMoved(const ListPiece& piece, const PaintSetting& from, con
     if (a != b) {
       // Whether it would be painted as it was there, as below; and not from a painting squashed flat.
       const std::optional<glm::mat4> map = MapBetween(a, b);
-      if (!map) return false;
-      if (sizes.least != 0 || sizes.most != SizeRange::kAny) {
-        const auto withoutPerspective = [](const glm::mat4& m) { return m[0].w == 0 && m[1].w == 0 && m[3].w == 1; };
-        const float growth = std::abs((*map)[0].x * (*map)[1].y - (*map)[1].x * (*map)[0].y);
-        if (!withoutPerspective(a) || !withoutPerspective(b) || !sizes.Holds(growth)) return false;
-      }
+      if (!map || !KeepsItsChoice(sizes, *map, a, b)) return false;
     }
     return AppendShapes(piece, Placing{.toClip = &b, .points = piece.points.data()}, to.clip, holdsAll);
   }
@@ -523,12 +527,7 @@ bool DrawList::AppendMoved(const ListPiece& piece, const PaintSetting& from, con
   // letters of the same size; a picture that chose by its size whether it is painted in cells, only while the scale
   // keeps that choice, which without a perspective grows every area alike.
   const std::optional<glm::mat4> map = MapBetween(a, b);
-  if (!map) return false;
-  if (sizes.least != 0 || sizes.most != SizeRange::kAny) {
-    const auto withoutPerspective = [](const glm::mat4& m) { return m[0].w == 0 && m[1].w == 0 && m[3].w == 1; };
-    const float growth = std::abs((*map)[0].x * (*map)[1].y - (*map)[1].x * (*map)[0].y);
-    if (!withoutPerspective(a) || !withoutPerspective(b) || !sizes.Holds(growth)) return false;
-  }
+  if (!map || !KeepsItsChoice(sizes, *map, a, b)) return false;
   return AppendShapes(piece, Placing{glm::vec4(0), &*map}, to.clip, holdsAll);
 }
 
