@@ -45,6 +45,18 @@ struct Frames {
   void Next() { lines.emplace_back(); }
 };
 
+/// Work for after the steps, "c" a piece, each taking 1 of the test's clock, until `left` runs out.
+void AddCountedAfterTheSteps(BuildSteps& steps, Frames& frames, double& now, int& left) {
+  steps.Beside(
+      "c", [&left] { return std::optional(left); },
+      [&frames, &now, &left] {
+        now += 1;
+        frames.Did("c");
+        --left;
+      },
+      /*afterTheSteps=*/true);
+}
+
 TEST(BuildSteps, BuildsInOrderAStepAFrameAndSharesTheWorkBesideThemSoThatTheFramesTakeAlike) {
   Frames frames;
   // What each step and piece costs, by a clock of the test's own.
@@ -132,14 +144,7 @@ TEST(BuildSteps, BeginsWorkForAfterTheStepsInAFrameWithoutStepsAndFinishesTheSte
     return each;
   });
   int left = 8;
-  steps.Beside(
-      "c", [&] { return std::optional(left); },
-      [&] {
-        now += 1;
-        frames.Did("c");
-        --left;
-      },
-      /*afterTheSteps=*/true);
+  AddCountedAfterTheSteps(steps, frames, now, left);
   frame([&] { steps.RunNext(6); });
   frame([&] { steps.FinishSteps(5); });
   for (int framesLeft = 4; framesLeft > 0; --framesLeft) frame([&] { steps.RunNext(framesLeft); });
@@ -160,14 +165,7 @@ TEST(BuildSteps, WritesAheadInAFrameWithoutAStepUntilTheStepsAreFinished) {
       built, [&] { return now; }, [&](std::size_t pages) { frames.Did("ahead " + std::to_string(pages)); });
   steps.Add("a", [&] { return std::vector<BuildSteps::Step>{[&] { frames.Did("a"); }}; });
   int left = 2;
-  steps.Beside(
-      "c", [&] { return std::optional(left); },
-      [&] {
-        now += 1;
-        frames.Did("c");
-        --left;
-      },
-      /*afterTheSteps=*/true);
+  AddCountedAfterTheSteps(steps, frames, now, left);
   for (int framesLeft = 3; framesLeft > 1; --framesLeft) {
     steps.RunNext(framesLeft);
     frames.Next();
