@@ -1,6 +1,7 @@
 #include <chrono>
 #include <thread>
 
+#include "host/ui/image.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -343,6 +344,29 @@ TEST_F(Nodes, ACopyMadeAheadIsLetGoOfOnceItsSourceChanges) {
       EXPECT_EQ(living(copy.Find("part")->Components()), living(part->Components()));
     }
     EXPECT_EQ(copy.Find("more") != nullptr, original.Find("more") != nullptr);
+    original.Destroy();
+    copy.Destroy();
+    Frames();
+  }
+}
+
+// A change of the source that leaves its stamp where it was must still not be taken in a copy made before it.
+TEST_F(Nodes, ACopyMadeAheadIsNotTakenAfterAChangeThatLeavesTheStamp) {
+  const std::vector<std::pair<const char*, std::function<void(Node&)>>> changes{
+      {"a child renamed", [](Node& node) { node.Child(0).SetName("renamed"); }},
+      {"a picture no longer touched", [](Node& node) { node.Child(0).Require<host::Image>().SetRaycastTarget(false); }},
+  };
+  for (const auto& [change, make] : changes) {
+    SCOPED_TRACE(change);
+    Node& original = Node::Create("original");
+    Node::Create("part", &original).Add<host::Image>();
+    original.CopyAhead(1);
+    make(original);
+    Node& copy = original.Copy(nullptr);
+    EXPECT_EQ(copy.Child(0).Name(), original.Child(0).Name());
+    EXPECT_EQ(copy.Child(0).Require<host::Image>().IsRaycastTarget(),
+              original.Child(0).Require<host::Image>().IsRaycastTarget());
+    Node::DropCopiesAhead();
     original.Destroy();
     copy.Destroy();
     Frames();
