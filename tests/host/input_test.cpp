@@ -207,6 +207,19 @@ TEST_F(Widgets, StepsByCodeCountInFullBeforeTheContentSpringsBack) {
   EXPECT_EQ(content.Position().y, 0);
 }
 
+// The finger holds the original alone: the copy springs back into range as any list at rest does.
+TEST_F(Widgets, ACopyOfAListBeingDraggedStartsAtRest) {
+  ScrollRect& list = List();
+  const Vec2 middle = Pointer::CenterOf(list.GetNode());
+  pointer.Press(middle);
+  for (int i = 1; i <= 10; ++i) pointer.MoveTo(middle + Vec2(0, 30.f * float(i)));
+  Node& content = list.GetNode().Copy(&canvas).Require<ScrollRect>().Content();
+  content.SetPosition({0, -300, 0});
+  Seconds(1);
+  pointer.Release();
+  EXPECT_EQ(content.Position().y, 0);
+}
+
 TEST_F(Widgets, AListScrollsWhateverIsFirstUnderItsViewport) {
   ScrollRect& list = List();
   Node& viewport = *list.GetNode().Find("viewport");

@@ -1,7 +1,9 @@
 #include <chrono>
 #include <thread>
 
+#include "host/ui/button.h"
 #include "host/ui/image.h"
+#include "host/ui/scroll_rect.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -34,6 +36,14 @@ struct Recorder final : host::Behaviour {
     }
   }
 };
+
+}  // namespace
+
+// It keeps nothing of its own.
+template <>
+inline constexpr bool host::kTellsOfEveryChange<Recorder> = true;
+
+namespace {
 
 TEST_F(Nodes, BehavioursHearOfTheirLifeInOrder) {
   Node& parent = Node::Create("parent");
@@ -352,25 +362,44 @@ TEST_F(Nodes, ACopyMadeAheadIsLetGoOfOnceItsSourceChanges) {
 
 // A change of the source that leaves its stamp where it was must still not be taken in a copy made before it.
 TEST_F(Nodes, ACopyMadeAheadIsNotTakenAfterAChangeThatLeavesTheStamp) {
+  const auto part = [](Node& node) -> Node& { return node.Child(0); };
   const std::vector<std::pair<const char*, std::function<void(Node&)>>> changes{
-      {"a child renamed", [](Node& node) { node.Child(0).SetName("renamed"); }},
-      {"a picture no longer touched", [](Node& node) { node.Child(0).Require<host::Image>().SetRaycastTarget(false); }},
+      {"a child renamed", [&](Node& node) { part(node).SetName("renamed"); }},
+      {"a picture no longer touched", [&](Node& node) { part(node).Require<host::Image>().SetRaycastTarget(false); }},
+      {"a button no longer tinted", [&](Node& node) { part(node).Require<host::Button>().SetPressTint(false); }},
+      {"a list made still", [&](Node& node) { part(node).Require<host::ScrollRect>().SetVertical(false); }},
   };
   for (const auto& [change, make] : changes) {
     SCOPED_TRACE(change);
     Node& original = Node::Create("original");
-    Node::Create("part", &original).Add<host::Image>();
+    Node& view = Node::Create("part", &original);
+    view.Add<host::Image>();
+    view.Add<host::Button>();
+    host::ScrollRect::Assemble(view);
     original.CopyAhead(1);
     make(original);
     Node& copy = original.Copy(nullptr);
-    EXPECT_EQ(copy.Child(0).Name(), original.Child(0).Name());
-    EXPECT_EQ(copy.Child(0).Require<host::Image>().IsRaycastTarget(),
-              original.Child(0).Require<host::Image>().IsRaycastTarget());
+    EXPECT_EQ(part(copy).Name(), part(original).Name());
+    EXPECT_EQ(part(copy).Require<host::Image>().IsRaycastTarget(),
+              part(original).Require<host::Image>().IsRaycastTarget());
+    EXPECT_EQ(part(copy).Require<host::Button>().HasPressTint(), part(original).Require<host::Button>().HasPressTint());
+    EXPECT_EQ(part(copy).Require<host::ScrollRect>().IsVertical(),
+              part(original).Require<host::ScrollRect>().IsVertical());
     Node::DropCopiesAhead();
     original.Destroy();
     copy.Destroy();
     Frames();
   }
+}
+
+// What cannot be known unchanged is not copied ahead.
+TEST_F(Nodes, ANodeWithAPartThatMayChangeUntoldIsNotCopiedAhead) {
+  Node& original = Node::Create("original");
+  Node::Create("part", &original).Add<Recorder>();
+  Node::Create("named", &original.Child(0)).Add<Named>("kept");
+  EXPECT_THROW(original.CopyAhead(1), std::logic_error);
+  EXPECT_EQ(original.CopiesAhead(), 0);
+  original.Destroy();
 }
 
 TEST_F(Nodes, WorldPositionsAreExactSumsAndFollowTheirParents) {

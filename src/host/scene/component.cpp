@@ -21,6 +21,10 @@ void Component::LooksChanged() const {
   if (node) node->MarkChanged();
 }
 
+void Component::Edited() const {
+  if (node) node->MarkEdited();
+}
+
 void Component::ChangedBelow() const {
   Changed();
   if (node) node->MarkSubtreeChanged();

@@ -40,6 +40,8 @@ class Component : public SceneObject {
   void ChangedBelow() const;
   /// Tells its node that something that it paints from has changed, which lists keep while nothing under a node does.
   void LooksChanged() const;
+  /// Tells its node of a change that a copy of it takes but that nothing drawn reads.
+  void Edited() const;
 
   /// When it has been put on its node, active or not.
   virtual void OnCreate() {}
@@ -67,7 +69,14 @@ class Component : public SceneObject {
   bool enabled = true;
   bool running = false;
   bool doomed = false;
+  bool tellsOfEveryChange = false;
   mutable std::uint8_t classMark = 0;
 };
+
+/// Whether a `T` tells its node of every change of what a copy of it takes, through `Changed`, `ChangedBelow`,
+/// `LooksChanged` or `Edited`, so that a copy of its node made ahead can be known to be stale (`Node::CopyAhead`).
+/// Said right after each such class, of that class alone, as a class made from it may add state that it does not tell.
+template <class T>
+inline constexpr bool kTellsOfEveryChange = false;
 
 }  // namespace host

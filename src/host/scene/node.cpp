@@ -90,7 +90,7 @@ CopiesAheadOf* HoldingCopiesAhead(const Node& source) {
   const auto entry = std::ranges::find_if(
       table, [&](const CopiesAheadOf& ahead) { return ahead.source == &source && ahead.slot == source.GetSlot(); });
   if (entry == table.end()) return nullptr;
-  if (source.ChangedAt() <= entry->heldUntil) return &*entry;
+  if (source.ChangedAt() <= entry->heldUntil && !source.EditedAfter(entry->heldUntil)) return &*entry;
   table.erase(entry);
   return nullptr;
 }
@@ -150,6 +150,7 @@ Ref<Node> Node::CopyUnannounced() const {
     if (component->doomed || !component->copy) continue;
     copy->Attach(component->copy(*component));
     copy->components.back()->copy = component->copy;
+    copy->components.back()->tellsOfEveryChange = component->tellsOfEveryChange;
   }
   for (const Ref<Node>& child : children) {
     if (!child->doomed) copy->children.emplace_back(child->CopyUnannounced())->parent = &*copy;
@@ -157,8 +158,20 @@ Ref<Node> Node::CopyUnannounced() const {
   return copy;
 }
 
+bool Node::EditedAfter(std::uint64_t since) const {
+  return editedAt > since ||
+         std::ranges::any_of(children, [&](const Ref<Node>& child) { return child->EditedAfter(since); });
+}
+
+bool Node::TellsOfEveryChange() const {
+  return std::ranges::all_of(components, [](const Ref<Component>& part) { return part->tellsOfEveryChange; }) &&
+         std::ranges::all_of(children, [](const Ref<Node>& child) { return child->TellsOfEveryChange(); });
+}
+
 void Node::CopyAhead(int count) const {
   if (IsAbsent()) ThrowDestroyed();
+  if (!TellsOfEveryChange())
+    throw std::logic_error(name + " holds a part that may change untold, so it is copied only when asked");
   CopiesAheadOf* ahead = HoldingCopiesAhead(*this);
   if (!ahead) ahead = &CopiesAheadTable().emplace_back(CopiesAheadOf{.source = this, .slot = GetSlot()});
   // Any change from here on is later than this.

@@ -26,7 +26,9 @@ class Node final : public SceneObject {
   Node& Copy(Node* newParent) const;
   /// Has `count` more copies of this node made ahead, standing apart from the tree and unheard of by their components,
   /// for `Copy` to take while nothing of this node or under it has changed since; once something has,
-  /// they are let go of and `Copy` copies afresh. For frames with time to spare ahead of frames that copy much.
+  /// they are let go of and `Copy` copies afresh. For frames with time to spare ahead of frames that copy much. Only a
+  /// tree whose components all tell of every change that a copy takes (`kTellsOfEveryChange`) can be known unchanged;
+  /// for any other this throws.
   void CopyAhead(int count) const;
   /// How many copies made ahead of this node are waiting, and still hold.
   int CopiesAhead() const;
@@ -37,7 +39,10 @@ class Node final : public SceneObject {
   bool IsDoomed() const { return doomed; }
 
   const std::string& Name() const { return name; }
-  void SetName(std::string value) { name = std::move(value); }
+  void SetName(std::string value) {
+    name = std::move(value);
+    MarkEdited();
+  }
   /// The names from the top level down, joined by "/".
   std::string Path() const;
 
@@ -84,6 +89,7 @@ class Node final : public SceneObject {
   T& Add(Arguments&&... arguments) {
     // Components are made by the thousand as a screen is built, and mostly with their node.
     const Ref<T> component = NewWith<T>(pool::Allocator<T>{}, std::forward<Arguments>(arguments)...);
+    component->Component::tellsOfEveryChange = kTellsOfEveryChange<T>;
     if constexpr (std::is_copy_constructible_v<T>) {
       component->Component::copy = [](const Component& source) -> Ref<Component> {
         return NewWith<T>(pool::Allocator<T>{}, static_cast<const T&>(source));
@@ -158,6 +164,11 @@ class Node final : public SceneObject {
   void MarkChanged() const;
   /// The same for all under it too, for a change that reaches them by way of what lies above them.
   void MarkSubtreeChanged() const;
+  /// Marks a change of the node's name, or of a component's state that nothing drawn reads but a copy takes. Only
+  /// copies made ahead look at it, so unlike `MarkChanged` it tells nobody above.
+  void MarkEdited() const { editedAt = stamp; }
+  /// Whether the node or anything under it was marked edited after the stamp `since`.
+  bool EditedAfter(std::uint64_t since) const;
   /// Ends the current stamp and returns it: all changes from here on are later.
   static std::uint64_t NewStamp() { return stamp++; }
 
@@ -165,6 +176,7 @@ class Node final : public SceneObject {
   friend class Scene;
 
   Ref<Node> CopyUnannounced() const;
+  bool TellsOfEveryChange() const;
   void AnnounceTree();
   void Attach(const Ref<Component>& component);
   static void Announce(Component& component);
@@ -193,6 +205,7 @@ class Node final : public SceneObject {
   /// A new node counts as changed.
   mutable std::uint64_t changedAt = stamp;
   mutable std::uint64_t ownChangedAt = stamp;
+  mutable std::uint64_t editedAt = stamp;
   std::vector<Ref<Node>> children;
   std::vector<Ref<Component>> components;
   /// What `Keep` holds: a wrapper, and often a view on it, in place, as nearly every node made has them; more are rare.

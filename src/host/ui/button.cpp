@@ -1,12 +1,14 @@
 #include "host/ui/button.h"
 
+#include <utility>
+
 #include "host/scene/node.h"
 #include "host/ui/graphic.h"
 
 namespace host {
 
 void Button::SetPressTint(bool on) {
-  pressTint = on;
+  if (std::exchange(pressTint, on) != on) Edited();
   if (!on) ShowPressed(false);
 }
 

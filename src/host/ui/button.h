@@ -26,5 +26,7 @@ class Button final : public Component, public PointerDownHandler, public Pointer
 
   bool pressTint = true;
 };
+template <>
+inline constexpr bool kTellsOfEveryChange<Button> = true;
 
 }  // namespace host

@@ -57,6 +57,8 @@ class Canvas final : public Component {
   int sortingOrder = 0;
   Vec2 referenceResolution = screen::kDesignSize;
 };
+template <>
+inline constexpr bool kTellsOfEveryChange<Canvas> = true;
 
 /// On a node laid out on the screen, it keeps the node as far from an edge or a corner of the screen as it is from
 /// that of its canvas's reference resolution, so that on a taller or wider screen it moves out with the edge. The
@@ -90,5 +92,7 @@ class CanvasGroup final : public Component {
 
 /// While enabled on a canvas's node, it lets the graphics whose nearest canvas that is be touched.
 class Raycaster final : public Component {};
+template <>
+inline constexpr bool kTellsOfEveryChange<Raycaster> = true;
 
 }  // namespace host

@@ -33,7 +33,9 @@ class Graphic : public Drawable {
 
   /// Whether it catches touches, however transparent it is.
   bool IsRaycastTarget() const { return raycastTarget; }
-  void SetRaycastTarget(bool value) { raycastTarget = value; }
+  void SetRaycastTarget(bool value) {
+    if (std::exchange(raycastTarget, value) != value) Edited();
+  }
 
   /// The node's rectangle.
   Rect Bounds() const;

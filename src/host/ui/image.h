@@ -82,5 +82,7 @@ class Image final : public Graphic {
   mutable std::vector<Rect> paintedParts;
   mutable KeptPiece kept;
 };
+template <>
+inline constexpr bool kTellsOfEveryChange<Image> = true;
 
 }  // namespace host

@@ -68,5 +68,7 @@ class Label final : public Graphic {
   /// Painted again only when the layout, the colour, the look or where and how large it is drawn has changed.
   mutable TextPainting painting;
 };
+template <>
+inline constexpr bool kTellsOfEveryChange<Label> = true;
 
 }  // namespace host

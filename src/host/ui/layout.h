@@ -62,6 +62,8 @@ class LayoutElement final : public LayoutComponent {
 
 /// Keeps the node's height at what its layout needs.
 class SizeFitter final : public LayoutComponent {};
+template <>
+inline constexpr bool kTellsOfEveryChange<SizeFitter> = true;
 
 /// Has the node's rectangle follow its parent's.
 class ParentFitter final : public LayoutComponent {
@@ -76,6 +78,8 @@ class ParentFitter final : public LayoutComponent {
  private:
   Mode mode;
 };
+template <>
+inline constexpr bool kTellsOfEveryChange<ParentFitter> = true;
 
 /// Places and sizes the active children that have a rectangle, within the node's own. Scales play no part.
 class LayoutGroup : public LayoutComponent {

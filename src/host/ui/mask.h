@@ -22,5 +22,7 @@ class Mask final : public Component {
 
 /// Shows the node's descendants only within the upright box around its rectangle. Much cheaper than a mask.
 class RectClip final : public Component {};
+template <>
+inline constexpr bool kTellsOfEveryChange<RectClip> = true;
 
 }  // namespace host

@@ -23,6 +23,8 @@ class RectTransform final : public Component {
   Vec2 size{100, 100};
   Vec2 pivot{0.5f, 0.5f};
 };
+template <>
+inline constexpr bool kTellsOfEveryChange<RectTransform> = true;
 
 /// A side or corner of a rectangle, or its middle: how texts and laid-out children are aligned.
 enum class Anchor {

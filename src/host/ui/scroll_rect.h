@@ -1,6 +1,8 @@
 // Vertical scrolling by dragging.
 #pragma once
 
+#include <utility>
+
 #include "host/scene/behaviour.h"
 #include "host/scene/handle.h"
 #include "host/ui/pointer_handlers.h"
@@ -16,13 +18,19 @@ class ScrollRect final : public Behaviour, public DragHandler {
   /// its layout. Both follow the width of the view from then on.
   static ScrollRect& Assemble(Node& view);
 
+  ScrollRect() = default;
+  /// A copy starts at rest, untouched.
+  ScrollRect(const ScrollRect& other) : Behaviour(other), vertical(other.vertical) {}
+
   Node& Content() const;
   /// The content's y when its bottom is at the bottom of the view; 0 for a content that fits.
   float MaxScroll() const;
 
   /// Whether drags move the content. It starts on.
   bool IsVertical() const { return vertical; }
-  void SetVertical(bool on) { vertical = on; }
+  void SetVertical(bool on) {
+    if (std::exchange(vertical, on) != on) Edited();
+  }
   void StopMovement() { velocity = 0; }
 
   void OnBeginDrag(const PointerEvent& event) override;
@@ -45,5 +53,7 @@ class ScrollRect final : public Behaviour, public DragHandler {
   bool vertical = true;
   bool dragging = false;
 };
+template <>
+inline constexpr bool kTellsOfEveryChange<ScrollRect> = true;
 
 }  // namespace host
