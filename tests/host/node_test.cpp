@@ -2,7 +2,10 @@
 #include <thread>
 
 #include "host/ui/button.h"
+#include "host/ui/canvas.h"
 #include "host/ui/image.h"
+#include "host/ui/label.h"
+#include "host/ui/mask.h"
 #include "host/ui/scroll_rect.h"
 #include "support/engine_test.h"
 
@@ -388,6 +391,85 @@ TEST_F(Nodes, ACopyMadeAheadIsNotTakenAfterAChangeThatLeavesTheStamp) {
     Node::DropCopiesAhead();
     original.Destroy();
     copy.Destroy();
+    Frames();
+  }
+}
+
+// Every setting that a copy takes, of each part that may be copied ahead, lets go of the copies made before it.
+TEST_F(Nodes, EachSettingThatACopyTakesLetsGoOfTheCopiesMadeAhead) {
+  using host::Canvas;
+  using host::Image;
+  using host::Label;
+  using host::RectTransform;
+  const auto picture = [](Node& node) -> Node& { return *node.Find("picture"); };
+  const auto text = [](Node& node) -> Label& { return node.Find("text")->Require<Label>(); };
+  const std::vector<std::pair<const char*, std::function<void(Node&)>>> changes{
+      {"renamed", [](Node& node) { node.SetName("renamed"); }},
+      {"scaled",
+       [](Node& node) {
+         node.SetScale({2, 2, 1});
+       }},
+      {"turned",
+       [](Node& node) {
+         node.SetRotation({0, 0, 30});
+       }},
+      {"children in another order", [](Node& node) { node.Child(0).SetSiblingIndex(2); }},
+      {"a part switched off", [&](Node& node) { picture(node).Require<Image>().SetEnabled(false); }},
+      {"sorted apart", [&](Node& node) { picture(node).Require<Image>().SetSortingOrder(3); }},
+      {"recoloured", [&](Node& node) { picture(node).Require<Image>().SetColor({.r = 9, .a = 255}); }},
+      {"dimmed", [&](Node& node) { picture(node).Require<Image>().SetDimmed(true); }},
+      {"made a backdrop", [&](Node& node) { picture(node).Require<Image>().SetBackdrop(true); }},
+      {"another picture",
+       [&](Node& node) { picture(node).Require<Image>().SetSprite(New<host::Sprite>("none", Vec2(4))); }},
+      {"filled", [&](Node& node) { picture(node).Require<Image>().SetFillMethod(host::FillMethod::Radial); }},
+      {"filled from the top", [&](Node& node) { picture(node).Require<Image>().SetFillOrigin(host::FillOrigin::Top); }},
+      {"filled the other way", [&](Node& node) { picture(node).Require<Image>().SetFillClockwise(false); }},
+      {"partly filled", [&](Node& node) { picture(node).Require<Image>().SetFillAmount(0.5f); }},
+      {"resized",
+       [&](Node& node) {
+         picture(node).Require<RectTransform>().SetSize({7, 8});
+       }},
+      {"pivoted",
+       [&](Node& node) {
+         picture(node).Require<RectTransform>().SetPivot({0, 1});
+       }},
+      {"retexted", [&](Node& node) { text(node).SetText("other"); }},
+      {"no font", [&](Node& node) { text(node).SetFont(nullptr); }},
+      {"a larger font", [&](Node& node) { text(node).SetFontSize(40); }},
+      {"bold", [&](Node& node) { text(node).SetFontStyle(host::FontStyle::Bold); }},
+      {"aligned left", [&](Node& node) { text(node).SetAlignment(host::Anchor::MiddleLeft); }},
+      {"spaced lines", [&](Node& node) { text(node).SetLineSpacing(2); }},
+      {"unwrapped", [&](Node& node) { text(node).SetWraps(false); }},
+      {"plain text", [&](Node& node) { text(node).SetRichText(false); }},
+      {"on the screen", [](Node& node) { node.Require<Canvas>().SetMode(host::RenderMode::ScreenOverlay); }},
+      {"sorted on its own", [](Node& node) { node.Require<Canvas>().SetOverridesSorting(true); }},
+      {"a canvas's order", [](Node& node) { node.Require<Canvas>().SetSortingOrder(5); }},
+      {"a canvas sorted at once", [](Node& node) { node.Require<Canvas>().OverrideSorting(5); }},
+      {"another resolution",
+       [](Node& node) {
+         node.Require<Canvas>().SetReferenceResolution({10, 20});
+       }},
+  };
+  for (const auto& [change, make] : changes) {
+    SCOPED_TRACE(change);
+    Node& original = Node::Create("original");
+    original.Add<RectTransform>();
+    original.Add<Canvas>();
+    original.Add<host::Raycaster>();
+    original.Add<host::RectClip>();
+    Node& shown = Node::Create("picture", &original);
+    shown.Add<Image>();
+    shown.Add<host::Button>();
+    Node::Create("text", &original).Add<Label>().SetText("text");
+    Node& list = Node::Create("list", &original);
+    list.Add<RectTransform>();
+    host::ScrollRect::Assemble(list);
+    original.CopyAhead(1);
+    ASSERT_EQ(original.CopiesAhead(), 1);
+    make(original);
+    EXPECT_EQ(original.CopiesAhead(), 0);
+    Node::DropCopiesAhead();
+    original.Destroy();
     Frames();
   }
 }
