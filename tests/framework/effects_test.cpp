@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "framework/effects/animation.h"
 #include "framework/effects/fader.h"
 #include "framework/effects/lerper.h"
 #include "framework/effects/particle.h"
@@ -52,6 +53,21 @@ TEST_F(Effects, ClipNamesAreSharedInAnyCaseAndOnlyAMoveOnYKeepsTheFirst) {
   root->Destroy();
   Frames();
   EXPECT_NO_THROW(first.Play("slide"));
+}
+
+// The splash loads clips ahead by their paths; the scenes then play them by name without loading them again.
+TEST_F(Effects, AClipLoadedAheadPlaysByItsNameAndAMissingOneIsStillReportedWhereItIsWanted) {
+  ASSERT_FALSE(MAnimation::Contains("btnBloopFlipY"));
+  EXPECT_TRUE(MAnimation::LoadAhead("buttonBloop/btnBloopFlipY"));
+  EXPECT_TRUE(MAnimation::Contains("BTNBLOOPFLIPY"));
+  image->EnableAnimations().Animations().Play("btnBloopFlipY");
+  Seconds(0.2f);
+  EXPECT_EQ(image->GetScale(), Vec2(1, -1));
+
+  const LoggedErrors errors;
+  EXPECT_FALSE(MAnimation::LoadAhead("buttonBloop/unknown"));
+  EXPECT_FALSE(MAnimation::Contains("unknown"));
+  EXPECT_ANY_THROW(image->Animations().AddPreMadeAnimation("buttonBloop/unknown"));
 }
 
 TEST_F(Effects, APulseRunsOnRealTimeAndAFadeWaitsForItToStop) {
