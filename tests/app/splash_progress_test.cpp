@@ -1,6 +1,8 @@
 #include "app/startup/splash_progress.h"
 
+#include <algorithm>
 #include <numeric>
+#include <span>
 
 #include "framework/entities/asset_caches.h"
 #include "host/assets/assets.h"
@@ -176,6 +178,32 @@ TEST(BuildSteps, WritesAheadInAFrameWithoutAStepUntilTheStepsAreFinished) {
   frames.Next();
   const std::string ahead = "ahead " + std::to_string(host::pool::kPagesAhead);
   EXPECT_THAT(frames.lines, testing::ElementsAre("a", ahead + " c", "c", "", ""));
+  EXPECT_EQ(left, 0);
+}
+
+// Writing ahead is part of what a frame takes, so the frames that share out the work beside the steps take alike.
+TEST(BuildSteps, CountsWhatAFrameWroteAheadInItsShare) {
+  double now = 0;
+  bool built = true;
+  BuildSteps steps(
+      built, [&] { return now; }, [&](std::size_t) { now += 3; });
+  steps.Add("a", [&] { return std::vector<BuildSteps::Step>{[&] { now += 6; }}; });
+  Frames frames;
+  int left = 12;
+  AddCountedAfterTheSteps(steps, frames, now, left);
+  std::vector<double> took;
+  for (int framesLeft = 6; framesLeft > 0; --framesLeft) {
+    const double before = now;
+    if (framesLeft == 2) {
+      steps.FinishSteps(framesLeft);
+    } else {
+      steps.RunNext(framesLeft);
+    }
+    took.push_back(now - before);
+  }
+  // Three of the frames after the step's write ahead, the others do not.
+  const auto [least, most] = std::ranges::minmax(std::span(took).subspan(1));
+  EXPECT_LE(most - least, 1) << testing::PrintToString(took);
   EXPECT_EQ(left, 0);
 }
 

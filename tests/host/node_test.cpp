@@ -481,7 +481,21 @@ TEST_F(Nodes, ANodeWithAPartThatMayChangeUntoldIsNotCopiedAhead) {
   Node::Create("named", &original.Child(0)).Add<Named>("kept");
   EXPECT_THROW(original.CopyAhead(1), std::logic_error);
   EXPECT_EQ(original.CopiesAhead(), 0);
+  // Once that part is on its way out, a copy leaves it out.
+  original.Child(0).Child(0).Require<Named>().Destroy();
+  original.CopyAhead(1);
+  EXPECT_EQ(original.CopiesAhead(), 1);
   original.Destroy();
+}
+
+TEST_F(Nodes, CopiesMadeAheadOfADestroyedNodeAreLetGoOfWithIt) {
+  const int liveBefore = host::SceneObject::LiveCount();
+  Node& original = Node::Create("original");
+  Node::Create("part", &original).Add<Recorder>();
+  original.CopyAhead(2);
+  original.Destroy();
+  Frames();
+  EXPECT_EQ(host::SceneObject::LiveCount(), liveBefore);
 }
 
 TEST_F(Nodes, WorldPositionsAreExactSumsAndFollowTheirParents) {

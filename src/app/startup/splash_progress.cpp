@@ -73,8 +73,8 @@ void BuildSteps::Run(int framesLeft, bool allSteps) {
     stepSeconds += steps;
     ++stepFrames;
   }
-  // As if the frame had begun that much sooner.
-  RunBeside(framesLeft, clock() - steps, stepped);
+  // As if the frame had begun that much sooner; one without steps has taken what it wrote ahead.
+  RunBeside(framesLeft, stepped ? clock() - steps : began, stepped);
 }
 
 void BuildSteps::RunBeside(int framesLeft, double began, bool stepped) {

@@ -164,8 +164,12 @@ bool Node::EditedAfter(std::uint64_t since) const {
 }
 
 bool Node::TellsOfEveryChange() const {
-  return std::ranges::all_of(components, [](const Ref<Component>& part) { return part->tellsOfEveryChange; }) &&
-         std::ranges::all_of(children, [](const Ref<Node>& child) { return child->TellsOfEveryChange(); });
+  // What a copy leaves out does not count.
+  return std::ranges::all_of(
+             components,
+             [](const Ref<Component>& part) { return part->doomed || !part->copy || part->tellsOfEveryChange; }) &&
+         std::ranges::all_of(children,
+                             [](const Ref<Node>& child) { return child->doomed || child->TellsOfEveryChange(); });
 }
 
 void Node::CopyAhead(int count) const {
@@ -257,6 +261,10 @@ void Node::Dismantle() {
     } else {
       Remove(*components.back());
     }
+  }
+  // Copies made ahead of it are of no more use.
+  if (!CopiesAheadTable().empty()) {
+    std::erase_if(CopiesAheadTable(), [this](const CopiesAheadOf& ahead) { return ahead.source == this; });
   }
   Unlink();
   Retire();
