@@ -56,7 +56,10 @@ Engine::Engine(const EngineOptions& options, std::unique_ptr<HttpTransport> tran
       services(options.services),
       http(transport ? std::move(transport) : std::make_unique<ThreadedTransport>(options.caFile)) {}
 
-Engine::~Engine() { background::JoinAll(); }
+Engine::~Engine() {
+  background::JoinAll();
+  background::JoinLasting();
+}
 
 void Engine::RunFrame() {
   PhaseClock clock(phases);

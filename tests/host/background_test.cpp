@@ -42,6 +42,21 @@ std::vector<Job<void>> Busy(Workers& workers, Gate& gate, int count) {
   return busy;
 }
 
+// A lasting action, a reading ahead, runs over frames, and what ends the engine waits for it.
+TEST(Lasting, AnActionIsNotWaitedForByTheFramesButByTheEnd) {
+  Gate gate;
+  std::atomic<bool> ended = false;
+  host::background::StartLasting([&ended, wait = gate.Wait()] {
+    wait();
+    ended = true;
+  });
+  host::background::JoinAll();
+  EXPECT_FALSE(ended);
+  gate.opened.set_value();
+  host::background::JoinLasting();
+  EXPECT_TRUE(ended);
+}
+
 TEST(Workers, TakeWhatIsWaitedForFirstThenTheRestInTurn) {
   Workers workers(1, "test worker");
   Gate gate;

@@ -1,6 +1,4 @@
 // Reading authored clips.
-#include <chrono>
-#include <future>
 #include <map>
 #include <mutex>
 #include <unordered_map>
@@ -9,6 +7,7 @@
 #include "host/animation/curve_json.h"
 #include "host/assets/assets.h"
 #include "host/assets/loaded.h"
+#include "host/core/background.h"
 #include "host/json/json.h"
 #include "host/storage/files.h"
 
@@ -58,7 +57,6 @@ void ReadTracks(Clip& clip, const Json& tracks, const std::string& path, Ease ou
 struct ClipsAhead {
   std::mutex mutex;
   std::unordered_map<std::string, Ref<Clip>> clips;
-  std::vector<std::future<void>> readers;
 };
 
 ClipsAhead& Ahead() {
@@ -92,16 +90,13 @@ Ref<Clip> Clip::Load(std::string_view path) {
 
 void Clip::ReadAhead(std::string_view folder) {
   ClipsAhead& ahead = Ahead();
-  std::erase_if(ahead.readers, [](const std::future<void>& reader) {
-    return reader.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-  });
   // Each as its file and its name, found here, so that the thread does not read the asset folder's index.
   std::vector<std::pair<std::string, std::string>> toRead;
   for (std::string& file : assets::FilesUnder(folder, ".json")) {
     std::string name = assets::NameOf(file);
     toRead.emplace_back(std::move(file), std::move(name));
   }
-  ahead.readers.push_back(std::async(std::launch::async, [&ahead, toRead = std::move(toRead)] {
+  background::StartLasting([&ahead, toRead = std::move(toRead)] {
     for (const auto& [file, name] : toRead) {
       Ref<Clip> clip;
       try {
@@ -116,7 +111,7 @@ void Clip::ReadAhead(std::string_view folder) {
       const std::scoped_lock lock(ahead.mutex);
       ahead.clips.emplace(file, std::move(clip));
     }
-  }));
+  });
 }
 
 Ref<Clip> Clip::FromJson(std::string name, const Json& definition) {

@@ -6,10 +6,8 @@
 #include <array>
 #include <atomic>
 #include <bit>
-#include <chrono>
 #include <cstdint>
 #include <fstream>
-#include <future>
 #include <glm/common.hpp>
 #include <limits>
 #include <mutex>
@@ -19,6 +17,7 @@
 
 #include "host/assets/assets.h"
 #include "host/assets/loaded.h"
+#include "host/core/background.h"
 #include "host/core/string_utils.h"
 
 namespace host {
@@ -47,7 +46,6 @@ Vec2 ReadPngSize(const std::string& file) {
 struct SizesAhead {
   std::mutex mutex;
   std::unordered_map<std::string, Vec2> sizes;
-  std::vector<std::future<void>> readers;
 };
 
 SizesAhead& Ahead() {
@@ -281,10 +279,7 @@ Ref<Sprite> Sprite::Load(std::string_view path) {
 
 void Sprite::ReadSizesAhead(std::string_view folder) {
   SizesAhead& ahead = Ahead();
-  std::erase_if(ahead.readers, [](const std::future<void>& reader) {
-    return reader.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-  });
-  ahead.readers.push_back(std::async(std::launch::async, [&ahead, files = assets::FilesUnder(folder, kExtension)] {
+  background::StartLasting([&ahead, files = assets::FilesUnder(folder, kExtension)] {
     for (const std::string& file : files) {
       Vec2 size;
       try {
@@ -296,7 +291,7 @@ void Sprite::ReadSizesAhead(std::string_view folder) {
       const std::scoped_lock lock(ahead.mutex);
       ahead.sizes.emplace(file, size);
     }
-  }));
+  });
 }
 
 bool Sprite::Exists(std::string_view path) { return assets::Exists(std::string(path) + kExtension); }

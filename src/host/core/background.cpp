@@ -59,6 +59,20 @@ struct Started {
 
 std::list<Started> started;
 
+struct Lasting {
+  explicit Lasting(std::function<void()> work)
+      : action(std::move(work)), thread([this] {
+          Guarded("Background action", action);
+          done = true;
+        }) {}
+
+  std::function<void()> action;
+  std::atomic<bool> done = false;
+  std::jthread thread;
+};
+
+std::list<Lasting> lasting;
+
 /// Every set of workers that lives, for the handlers around `fork`, which are registered once.
 std::mutex& AllMutex() {
   static std::mutex mutex;
@@ -74,6 +88,13 @@ std::vector<Workers*>& All() {
 void Start(std::function<void()> action) { started.emplace_back(std::move(action)); }
 
 void JoinAll() { started.clear(); }
+
+void StartLasting(std::function<void()> action) {
+  std::erase_if(lasting, [](const Lasting& each) { return each.done.load(); });
+  lasting.emplace_back(std::move(action));
+}
+
+void JoinLasting() { lasting.clear(); }
 
 Workers::Workers(std::size_t most, const char* name)
     : most(std::max<std::size_t>(most, 1)), name(name), queue(std::make_shared<Queue>()) {

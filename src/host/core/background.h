@@ -19,6 +19,11 @@ void Start(std::function<void()> action);
 /// Waits for every started action, then lets go of what the actions hold, so that this happens on the main thread.
 void JoinAll();
 
+/// Starts a long action on a thread of its own, as a reading ahead is, which frames do not wait for: only
+/// `JoinLasting`, as the engine ends, so that nothing that the action reads goes before it has ended. Main thread only.
+void StartLasting(std::function<void()> action);
+void JoinLasting();
+
 /// What the workers and the holder of an action's result share of it: whoever takes it first runs it, or drops it.
 struct Claim {
   std::atomic<bool> taken = false;

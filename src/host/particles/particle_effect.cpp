@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "host/assets/assets.h"
+#include "host/core/background.h"
 #include "host/particles/particle_system.h"
 #include "host/scene/node.h"
 
@@ -83,8 +84,6 @@ struct ReadingAhead {
 struct ReadAheadFiles {
   std::map<std::string, std::shared_ptr<ReadingAhead>, std::less<>> waiting;
   std::map<std::string, Kept, std::less<>> read;
-  /// What a thread of the last readings holds is let go of when the next is started or at the end.
-  std::vector<std::future<void>> readers;
 };
 
 ReadAheadFiles& ReadAheadOnes() {
@@ -155,10 +154,8 @@ void ParticleEffect::ReadAhead(const std::vector<std::string>& paths) {
     turns.push_back(ahead.waiting.emplace(file, std::make_shared<ReadingAhead>(file)).first->second);
   }
   if (turns.empty()) return;
-  std::erase_if(ahead.readers, [](const std::future<void>& reader) {
-    return reader.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-  });
-  ahead.readers.push_back(std::async(std::launch::async, [turns = std::move(turns)] {
+  // What its thread holds is let go of when the next is started or as the engine ends.
+  background::StartLasting([turns = std::move(turns)] {
     for (const std::shared_ptr<ReadingAhead>& turn : turns) {
       if (turn->taken.exchange(true)) continue;
       try {
@@ -167,7 +164,7 @@ void ParticleEffect::ReadAhead(const std::vector<std::string>& paths) {
         turn->read.set_exception(std::current_exception());
       }
     }
-  }));
+  });
 }
 
 Ref<ParticleEffect> ParticleEffect::FromJson(std::string name, const Json& definition) {
