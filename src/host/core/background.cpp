@@ -50,17 +50,6 @@ namespace {
 
 struct Started {
   explicit Started(std::function<void()> work)
-      : action(std::move(work)), thread([this] { Guarded("Background action", action); }) {}
-
-  std::function<void()> action;
-  /// Last, so that it is joined before the action goes.
-  std::jthread thread;
-};
-
-std::list<Started> started;
-
-struct Lasting {
-  explicit Lasting(std::function<void()> work)
       : action(std::move(work)), thread([this] {
           Guarded("Background action", action);
           done = true;
@@ -68,10 +57,13 @@ struct Lasting {
 
   std::function<void()> action;
   std::atomic<bool> done = false;
+  /// Last, so that it is joined before the action goes.
   std::jthread thread;
 };
 
-std::list<Lasting> lasting;
+/// Those joined every frame, and the lasting ones, joined as the engine ends.
+std::list<Started> started;
+std::list<Started> lasting;
 
 /// Every set of workers that lives, for the handlers around `fork`, which are registered once.
 std::mutex& AllMutex() {
@@ -90,7 +82,7 @@ void Start(std::function<void()> action) { started.emplace_back(std::move(action
 void JoinAll() { started.clear(); }
 
 void StartLasting(std::function<void()> action) {
-  std::erase_if(lasting, [](const Lasting& each) { return each.done.load(); });
+  std::erase_if(lasting, [](const Started& each) { return each.done.load(); });
   lasting.emplace_back(std::move(action));
 }
 

@@ -46,9 +46,9 @@ std::vector<MarkedCharacter> ReadMarkup(std::string_view text, bool obeyTags) {
   }
   std::vector<std::optional<Color>> colors{std::nullopt};
   while (!text.empty()) {
-    if (const auto color = obeyTags ? TakeOpeningTag(text) : std::nullopt) {
+    if (const auto color = TakeOpeningTag(text)) {
       colors.push_back(color);
-    } else if (obeyTags && Take(text, "</color>")) {
+    } else if (Take(text, "</color>")) {
       if (colors.size() > 1) colors.pop_back();
     } else {
       const std::string_view plain = text.substr(0, text.find('<', 1));

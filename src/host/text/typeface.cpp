@@ -237,14 +237,15 @@ Typeface::Typeface(const std::string& file, const Look& look)
 Typeface::~Typeface() = default;
 
 float Typeface::Advance(char32_t character, bool bold) {
+  const auto measured = [&] { return face->ToEms(face->Measure(character).horiAdvance); };
   float ems = 0;
   if (character < kAscii) {
     std::optional<float>& known = asciiAdvances[character];
-    if (!known) known = face->ToEms(face->Measure(character).horiAdvance);
+    if (!known) known = measured();
     ems = *known;
   } else {
     const auto [entry, isNew] = advances.try_emplace(character);
-    if (isNew) entry->second = face->ToEms(face->Measure(character).horiAdvance);
+    if (isNew) entry->second = measured();
     ems = entry->second;
   }
   return ems + look.tracking + (bold ? kBoldness : 0);
