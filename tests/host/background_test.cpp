@@ -1,12 +1,17 @@
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <future>
 #include <latch>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -55,6 +60,36 @@ TEST(Lasting, AnActionIsNotWaitedForByTheFramesButByTheEnd) {
   gate.opened.set_value();
   host::background::JoinLasting();
   EXPECT_TRUE(ended);
+}
+
+// A process in which no engine ends, as a tool or a test without one, ends its lasting actions only as it exits. What
+// an action writes to, such as a function's static table of sizes read ahead, made while the process ran, must outlast
+// the action there too.
+TEST(Lasting, OneStillRunningAtTheExitEndsBeforeWhatWasMadeMeanwhileGoes) {
+  int told[2];
+  ASSERT_EQ(pipe(told), 0);
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(told[0]);
+    struct Table {
+      int out;
+      ~Table() { (void)!write(out, "gone ", 5); }
+    };
+    static const Table table{told[1]};
+    host::background::StartLasting([out = table.out] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      (void)!write(out, "written ", 8);
+    });
+    std::exit(EXIT_SUCCESS);
+  }
+  close(told[1]);
+  std::string order;
+  for (char each = 0; read(told[0], &each, 1) == 1;) order += each;
+  close(told[0]);
+  waitpid(child, nullptr, 0);
+  EXPECT_EQ(order, "written gone ");
 }
 
 TEST(Workers, TakeWhatIsWaitedForFirstThenTheRestInTurn) {
