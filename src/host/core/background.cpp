@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <cstdlib>
 #include <deque>
 #include <list>
 #include <mutex>
@@ -84,6 +85,8 @@ void JoinAll() { started.clear(); }
 void StartLasting(std::function<void()> action) {
   std::erase_if(lasting, [](const Started& each) { return each.done.load(); });
   lasting.emplace_back(std::move(action));
+  // Where no engine ends, the exit waits for it before what was made until now goes, as what it writes to was.
+  std::atexit(JoinLasting);
 }
 
 void JoinLasting() { lasting.clear(); }

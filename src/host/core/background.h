@@ -20,7 +20,8 @@ void Start(std::function<void()> action);
 void JoinAll();
 
 /// Starts a long action on a thread of its own, as a reading ahead is, which frames do not wait for: only
-/// `JoinLasting`, as the engine ends, so that nothing that the action reads goes before it has ended. Main thread only.
+/// `JoinLasting`, as the engine ends, so that nothing that the action reads goes before it has ended; where no engine
+/// ends, the exit waits for it before the statics made until it started go. Main thread only.
 void StartLasting(std::function<void()> action);
 void JoinLasting();
 
