@@ -1931,5 +1931,77 @@ TEST_F(LastingListTest, AfterEachKindOfChangeAKeptListIsOneMadeAfresh) {
     }
 }
 
+// A subtree kept where it was and as it was is taken from what the lists held two walks before, not copied: over
+// pictures and touches that find part of the tree switched off and on again, moved and put back, each picture must
+// still be the one made afresh, and never what a list held before it shrank.
+TEST_F(LastingListTest, AListKeptOverManyWalksWhileTheTreeShrinksAndGrowsIsOneMadeAfresh) {
+  const std::function<void(ListedTree&)> steps[] = {
+      [](ListedTree& tree) { tree.second.SetActive(false); },
+      [](ListedTree&) {},
+      [](ListedTree& tree) { tree.second.SetActive(true); },
+      [](ListedTree& tree) {
+        tree.first.SetPosition({-20, 40, 0});
+      },
+      [](ListedTree&) {},
+      [](ListedTree& tree) {
+        tree.first.SetPosition({0, 0, 0});
+      },
+      [](ListedTree& tree) {
+        tree.group.SetPosition({-100, 250, 0});
+      },
+      // The node above walked again, by a change beside those that it moved.
+      [](ListedTree& tree) {
+        tree.second.Require<Image>().SetColor({10, 20, 30});
+      },
+      [this](ListedTree&) {
+        camera.GetNode().SetPosition({333.3f, 17.1f, -10});
+      },
+      [](ListedTree&) {},
+      [this](ListedTree&) {
+        camera.GetNode().SetPosition({0, 0, -10});
+      },
+      [](ListedTree& tree) { tree.group.SetActive(false); },
+      [](ListedTree& tree) {
+        tree.rowLabel.SetColor({200, 10, 10});
+      },
+      [](ListedTree& tree) { tree.group.SetActive(true); },
+      [](ListedTree& tree) {
+        tree.content.SetPosition({0, 41.7f, 0});
+      },
+      [](ListedTree&) {},
+  };
+  for (std::size_t taken = 1; taken <= std::size(steps); ++taken) {
+    SCOPED_TRACE(taken);
+    ListedTree tree(canvas);
+    Frames();
+    DrawList kept;
+    for (std::size_t step = 0; step < taken; ++step) {
+      steps[step](tree);
+      Frames();
+      // A picture after each, so that one step walks the lists that the one before it left, and now and then touches.
+      kept.Build(screen::Size());
+      if (step % 3 == 2) TouchedOnAGrid();
+    }
+    const std::vector<Node*> touched = TouchedOnAGrid();
+    // One walk after another takes from other lists.
+    kept.Build(screen::Size());
+    const DrawList keptOnce = kept;
+    kept.Build(screen::Size());
+    ForgetKeptLayers();
+    const std::vector<Node*> touchedAfresh = TouchedOnAGrid();
+    ForgetKeptLayers();
+    DrawList fresh;
+    fresh.Build(screen::Size());
+    EXPECT_TRUE(SameLists(keptOnce, fresh, 2e-6f));
+    EXPECT_TRUE(SameLists(kept, fresh, 2e-6f));
+    EXPECT_EQ(touched, touchedAfresh);
+
+    tree.holder.Destroy();
+    tree.overlay.Destroy();
+    camera.GetNode().SetPosition({0, 0, -10});
+    Frames();
+  }
+}
+
 }  // namespace
 }  // namespace host

@@ -162,6 +162,46 @@ struct KeptItem {
   bool asksAgain = false;
 };
 
+/// A list whose room and contents outlast its emptying, so that a stretch known still to hold what it should is taken
+/// as it is rather than written again: copying what the last walk kept was most of the memory that a walk waited for.
+template <typename T>
+class KeptList {
+ public:
+  std::size_t size() const { return count; }
+  void clear() { count = 0; }
+  T& operator[](std::size_t at) { return held[at]; }
+  const T& operator[](std::size_t at) const { return held[at]; }
+  auto begin() { return held.begin(); }
+  auto end() { return held.begin() + std::ptrdiff_t(count); }
+  auto begin() const { return held.begin(); }
+  auto end() const { return held.begin() + std::ptrdiff_t(count); }
+
+  T& push_back(const T& value) {
+    if (count < held.size()) {
+      held[count] = value;
+    } else {
+      held.push_back(value);
+    }
+    return held[count++];
+  }
+  template <typename Iterator>
+  void append(Iterator first, Iterator last) {
+    const auto adding = std::size_t(last - first);
+    if (count + adding > held.size()) held.resize(count + adding);
+    std::copy(first, last, held.begin() + std::ptrdiff_t(count));
+    count += adding;
+  }
+
+  /// What it held from before at `at`, beyond its end, or null.
+  const T* Before(std::size_t at) const { return at < held.size() ? &held[at] : nullptr; }
+  /// Takes as they are the next so many that it held from before.
+  void TakeAsBefore(std::size_t taking) { count += taking; }
+
+ private:
+  std::vector<T> held;
+  std::size_t count = 0;
+};
+
 /// What the walk of a subtree added, and what it was walked with: while nothing under its node changes and the same
 /// comes to it from above, walking it again would add the same.
 struct KeptWalk {
@@ -180,6 +220,11 @@ struct KeptWalk {
   bool movable = false;
   std::uint32_t firstItem = 0, endItem = 0;
   std::uint32_t firstLayer = 0, endLayer = 0;
+  /// Whether an item of it asks a picture again where it paints (`KeptItem::asksAgain`).
+  bool asks = false;
+  /// The stamp of the walk that last wrote it and the walks and items under it otherwise than as they were: the same
+  /// one in the same place of both trees' lists tells that they hold the same there.
+  std::uint64_t madeAt = 0;
 };
 
 /// What a walk of the whole tree added, in the order of the walk, and what each subtree added of it.
@@ -190,8 +235,8 @@ struct KeptTree {
   CameraState camera;
   /// Each without items.
   std::vector<Layer> layers;
-  std::vector<KeptItem> items;
-  std::vector<KeptWalk> walks;
+  KeptList<KeptItem> items;
+  KeptList<KeptWalk> walks;
 
   void Clear() {
     stamp = 0;
@@ -352,13 +397,19 @@ class Collector {
                    (!layer || DifferByAMove(layerBefore->worldToClip, layer->worldToClip)))) {
       return false;
     }
+    // Kept where it was and as it was, it adds just what it held, and holds its stamp.
+    const bool inPlace = same && sameClip && next.layers.size() == walk.firstLayer &&
+                         next.items.size() == walk.firstItem && next.walks.size() == walk.firstWalk &&
+                         above.layer == walk.above.layer && !(walk.asks && forPicture);
+    if (inPlace && TakenAsBefore(walk, lastWalk)) return true;
+    const std::uint64_t madeAt = inPlace ? walk.madeAt : next.stamp;
     const auto firstLayer = std::uint32_t(next.layers.size());
     const auto firstItem = std::uint32_t(next.items.size());
     for (std::uint32_t at = walk.firstLayer; at < walk.endLayer; ++at) next.layers.push_back(last.layers[at]);
     // The layers added may have moved the one above in memory.
     if (above.layer) layer = &next.layers[*above.layer];
     // Copied at once and then mended in place, as these copies are most of what a frame's walk costs.
-    next.items.insert(next.items.end(), last.items.begin() + walk.firstItem, last.items.begin() + walk.endItem);
+    next.items.append(last.items.begin() + walk.firstItem, last.items.begin() + walk.endItem);
     // Its own layers come in the same order; any other is the one that it was given.
     const auto layerNow = [&](std::uint32_t was) {
       return was >= walk.firstLayer ? was - walk.firstLayer + firstLayer : *above.layer;
@@ -375,9 +426,10 @@ class Collector {
     }
     // The walks under it are kept too, so that a change under it later walks only what changed.
     const auto firstWalk = std::uint32_t(next.walks.size());
-    next.walks.insert(next.walks.end(), last.walks.begin() + walk.firstWalk, last.walks.begin() + lastWalk);
+    next.walks.append(last.walks.begin() + walk.firstWalk, last.walks.begin() + lastWalk);
     for (auto at = next.walks.begin() + firstWalk; at != next.walks.end(); ++at) {
       KeptWalk& inner = *at;
+      if (!inPlace) inner.madeAt = madeAt;
       inner.firstItem = inner.firstItem - walk.firstItem + firstItem;
       inner.endItem = inner.endItem - walk.firstItem + firstItem;
       inner.firstLayer = inner.firstLayer - walk.firstLayer + firstLayer;
@@ -399,7 +451,25 @@ class Collector {
     again.endItem = std::uint32_t(next.items.size());
     again.firstLayer = firstLayer;
     again.endLayer = std::uint32_t(next.layers.size());
+    again.madeAt = madeAt;
     next.walks.push_back(again);
+    return true;
+  }
+
+  /// Where a subtree kept as it was goes where it was in the last walk, and the lists of the next one still hold it
+  /// there from the walk before, by the same stamp: a subtree keeps its stamp only while each walk adds it so, so its
+  /// walks and items there are the same, and are taken as they are; only its layers are copied.
+  bool TakenAsBefore(const KeptWalk& walk, std::uint32_t lastWalk) {
+    const KeptWalk* const held = next.walks.Before(lastWalk);
+    if (!held || held->madeAt != walk.madeAt || held->node != walk.node || held->firstWalk != walk.firstWalk ||
+        held->firstItem != walk.firstItem || held->endItem != walk.endItem || held->firstLayer != walk.firstLayer ||
+        held->endLayer != walk.endLayer) {
+      return false;
+    }
+    for (std::uint32_t at = walk.firstLayer; at < walk.endLayer; ++at) next.layers.push_back(last.layers[at]);
+    next.items.TakeAsBefore(walk.endItem - walk.firstItem);
+    next.walks.TakeAsBefore(lastWalk + 1 - walk.firstWalk);
+    if (walk.narrows) ++narrowings;
     return true;
   }
 
@@ -431,6 +501,9 @@ class Collector {
     // something is kept, as walking it reads its components, which lie all over memory.
     if (node.ChildCount() == 0 && walk.endItem == walk.firstItem && walk.endLayer == walk.firstLayer) return;
     walk.narrows = narrowings != narrowingsBefore;
+    walk.madeAt = next.stamp;
+    walk.asks = std::any_of(next.items.begin() + walk.firstItem, next.items.end(),
+                            [](const KeptItem& kept) { return kept.asksAgain; });
     // A clip narrowed under it could cut off more once moved, even one that cut nothing off before.
     walk.movable = walk.endLayer == walk.firstLayer && !walk.narrows &&
                    std::none_of(next.items.begin() + walk.firstItem, next.items.end(),
@@ -538,7 +611,7 @@ class Collector {
     const bool untold = draws && drawable.PaintedBoundsChangeUntold();
     // Only a picture reads where a drawable paints, and one that tells it anew is asked by each picture: a touch does
     // not ask it, as working it out may pose a skeleton that nothing else reads then.
-    KeptItem& kept = next.items.emplace_back(
+    KeptItem& kept = next.items.push_back(
         KeptItem{at,
                  false,
                  {turn, &drawable, context.localToWorld, context.clip, context.alpha, context.touchable,
