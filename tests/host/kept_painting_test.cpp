@@ -2003,5 +2003,73 @@ TEST_F(LastingListTest, AListKeptOverManyWalksWhileTheTreeShrinksAndGrowsIsOneMa
   }
 }
 
+// A subtree moved with the node above it is copied, and so is all under it: a walk under it that was moved must not be
+// taken for the one that the lists held before the move, where the node above is walked again by a change of its own.
+TEST_F(LastingListTest, AWalkMovedWithTheNodeAboveItIsNotTakenForTheOneBeforeTheMove) {
+  Node& group = Node::Create("group", &canvas);
+  Node& above = AddBox(group, {255, 0, 0}, {60, 60});
+  Node& under = AddBox(above, {0, 255, 0}, {40, 40});
+  under.SetPosition({80, 0, 0});
+  Frames();
+  DrawList kept;
+  for (int walk = 0; walk < 3; ++walk) kept.Build(screen::Size());
+  group.SetPosition({-150, 200, 0});
+  kept.Build(screen::Size());
+  above.Require<Image>().SetColor({10, 20, 30});
+  kept.Build(screen::Size());
+  ForgetKeptLayers();
+  DrawList fresh;
+  fresh.Build(screen::Size());
+  EXPECT_TRUE(SameLists(kept, fresh, 2e-6f));
+}
+
+// A subtree found where it was with the same around it but under a canvas whose layer is now counted otherwise, as one
+// opened before it went away and one after it came, must have its items moved to that layer.
+TEST_F(LastingListTest, AWalkUnderACanvasWhoseLayerIsCountedOtherwiseIsNotTakenAsBefore) {
+  Node& before = AddCanvas(&canvas, 2);
+  AddBox(before, {255, 0, 0}, {60, 60});
+  Node& second = AddCanvas();
+  Node& after = AddCanvas(&second, 3);
+  AddBox(after, {0, 0, 255}, {60, 60});
+  after.SetActive(false);
+  Node& kept = AddBox(second, {0, 255, 0}, {100, 100});
+  AddBox(kept, {0, 90, 0}, {40, 40}).SetPosition({80, 0, 0});
+  Frames();
+  DrawList list;
+  for (int walk = 0; walk < 3; ++walk) list.Build(screen::Size());
+  before.SetActive(false);
+  after.SetActive(true);
+  list.Build(screen::Size());
+  ForgetKeptLayers();
+  DrawList fresh;
+  fresh.Build(screen::Size());
+  EXPECT_TRUE(SameLists(list, fresh));
+}
+
+/// Paints wherever it is told to, without telling its node.
+class Wandering final : public Drawable {
+ public:
+  void Draw(Painter& painter) const override { painter.Quad(nullptr, bounds, {200, 100, 50}); }
+  std::optional<Rect> PaintedBounds() const override { return bounds; }
+  bool PaintedBoundsChangeUntold() const override { return true; }
+  Rect bounds{Vec2(-50), Vec2(50)};
+};
+
+// A subtree that a picture asks again where it paints is never taken as the lists held it, however long it stays.
+TEST_F(LastingListTest, AWalkWhoseDrawableIsAskedAgainIsNotTakenAsBeforeByAPicture) {
+  Node& node = AddBox(canvas, {0, 255, 0}, {100, 100});
+  Wandering& wandering = Node::Create("wandering", &node).Add<Wandering>();
+  Frames();
+  DrawList list;
+  for (int walk = 0; walk < 3; ++walk) list.Build(screen::Size());
+  wandering.bounds = {Vec2(5000), Vec2(5100)};
+  list.Build(screen::Size());
+  ForgetKeptLayers();
+  DrawList fresh;
+  fresh.Build(screen::Size());
+  EXPECT_TRUE(SameLists(list, fresh));
+  EXPECT_EQ(ItemsOf(list), ItemsOf(fresh));
+}
+
 }  // namespace
 }  // namespace host
