@@ -397,15 +397,21 @@ class Collector {
                    (!layer || DifferByAMove(layerBefore->worldToClip, layer->worldToClip)))) {
       return false;
     }
-    // Kept where it was and as it was, it adds just what it held, and holds its stamp.
-    const bool inPlace = same && sameClip && next.layers.size() == walk.firstLayer &&
-                         next.items.size() == walk.firstItem && next.walks.size() == walk.firstWalk &&
-                         above.layer == walk.above.layer && !(walk.asks && forPicture);
-    if (inPlace && TakenAsBefore(walk, lastWalk)) return true;
-    const std::uint64_t madeAt = inPlace ? walk.madeAt : next.stamp;
+    // Kept where it was and as it was (`same` holds its clip too), it adds just what it held, and holds its stamp.
+    const bool inPlace = same && next.layers.size() == walk.firstLayer && next.items.size() == walk.firstItem &&
+                         next.walks.size() == walk.firstWalk && above.layer == walk.above.layer &&
+                         !(walk.asks && forPicture);
+    const bool taken = inPlace && HeldAsBefore(walk, lastWalk);
     const auto firstLayer = std::uint32_t(next.layers.size());
     const auto firstItem = std::uint32_t(next.items.size());
     for (std::uint32_t at = walk.firstLayer; at < walk.endLayer; ++at) next.layers.push_back(last.layers[at]);
+    if (walk.narrows) ++narrowings;
+    if (taken) {
+      next.items.TakeAsBefore(walk.endItem - walk.firstItem);
+      next.walks.TakeAsBefore(lastWalk + 1 - walk.firstWalk);
+      return true;
+    }
+    const std::uint64_t madeAt = inPlace ? walk.madeAt : next.stamp;
     // The layers added may have moved the one above in memory.
     if (above.layer) layer = &next.layers[*above.layer];
     // Copied at once and then mended in place, as these copies are most of what a frame's walk costs.
@@ -443,7 +449,6 @@ class Collector {
         inner.above.drawOffset += above.drawOffset - walk.above.drawOffset;
       }
     }
-    if (walk.narrows) ++narrowings;
     KeptWalk again = walk;
     again.above = above;
     again.firstWalk = firstWalk;
@@ -456,21 +461,14 @@ class Collector {
     return true;
   }
 
-  /// Where a subtree kept as it was goes where it was in the last walk, and the lists of the next one still hold it
-  /// there from the walk before, by the same stamp: a subtree keeps its stamp only while each walk adds it so, so its
-  /// walks and items there are the same, and are taken as they are; only its layers are copied.
-  bool TakenAsBefore(const KeptWalk& walk, std::uint32_t lastWalk) {
+  /// Whether, for a subtree kept as it was that goes where it was in the last walk, the lists of the next one still
+  /// hold it there from the walk before, by the same stamp: a subtree keeps its stamp only while each walk adds it so,
+  /// so its walks and items there are the same, and can be taken as they are.
+  bool HeldAsBefore(const KeptWalk& walk, std::uint32_t lastWalk) const {
     const KeptWalk* const held = next.walks.Before(lastWalk);
-    if (!held || held->madeAt != walk.madeAt || held->node != walk.node || held->firstWalk != walk.firstWalk ||
-        held->firstItem != walk.firstItem || held->endItem != walk.endItem || held->firstLayer != walk.firstLayer ||
-        held->endLayer != walk.endLayer) {
-      return false;
-    }
-    for (std::uint32_t at = walk.firstLayer; at < walk.endLayer; ++at) next.layers.push_back(last.layers[at]);
-    next.items.TakeAsBefore(walk.endItem - walk.firstItem);
-    next.walks.TakeAsBefore(lastWalk + 1 - walk.firstWalk);
-    if (walk.narrows) ++narrowings;
-    return true;
+    return held && held->madeAt == walk.madeAt && held->node == walk.node && held->firstWalk == walk.firstWalk &&
+           held->firstItem == walk.firstItem && held->endItem == walk.endItem && held->firstLayer == walk.firstLayer &&
+           held->endLayer == walk.endLayer;
   }
 
   /// Visits nodes of one parent whose last walks are noted in `heard` from `base` on, and forgets those then.
