@@ -2,16 +2,14 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <glm/ext/matrix_transform.hpp>
 #include <optional>
 #include <tuple>
-#include <type_traits>
 
 #include "host/render/camera.h"
+#include "host/render/drawing_traits.h"
 #include "host/render/projection.h"
 #include "host/render/screen.h"
-#include "host/scene/class_table.h"
 #include "host/scene/scene.h"
 #include "host/ui/canvas.h"
 #include "host/ui/graphic.h"
@@ -21,101 +19,11 @@
 namespace host {
 namespace {
 
-enum class Role { None, Drawable, Canvas, Group, Raycaster, Mask, RectClip, Anchor };
-
-Role FindRole(const Component& component) {
-  if (dynamic_cast<const Drawable*>(&component)) return Role::Drawable;
-  if (dynamic_cast<const Canvas*>(&component)) return Role::Canvas;
-  if (dynamic_cast<const CanvasGroup*>(&component)) return Role::Group;
-  if (dynamic_cast<const Raycaster*>(&component)) return Role::Raycaster;
-  if (dynamic_cast<const Mask*>(&component)) return Role::Mask;
-  if (dynamic_cast<const RectClip*>(&component)) return Role::RectClip;
-  if (dynamic_cast<const EdgeAnchor*>(&component)) return Role::Anchor;
-  return Role::None;
-}
-
-/// What a class of component is for drawing.
-struct Kind {
-  Role role = Role::None;
-  bool graphic = false;
-};
-
-/// Remembered for each class, because those casts for every component of every frame would take most of its time.
-Kind KindOfClass(const Component& component) {
-  static ClassTable<Kind, 512> kinds;
-  return kinds.Of(component, [](const Component& each) {
-    return Kind{FindRole(each), dynamic_cast<const Graphic*>(&each) != nullptr};
-  });
-}
-
-/// The kind is also marked on the component itself, which is quicker still to read: a set bit, the role, and whether
-/// it is a graphic.
-constexpr std::uint8_t kMarked = 0x80;
-constexpr std::uint8_t kGraphicMark = 0x40;
-
-[[gnu::noinline]] std::uint8_t MarkKind(const Component& component) {
-  const Kind kind = KindOfClass(component);
-  const auto mark = std::uint8_t(kMarked | (kind.graphic ? kGraphicMark : 0) | std::uint8_t(kind.role));
-  component.SetClassMark(mark);
-  return mark;
-}
-
-/// Asked several times for each component of each frame.
-inline Kind KindOf(const Component& component) {
-  std::uint8_t mark = component.ClassMark();
-  if (!(mark & kMarked)) [[unlikely]]
-    mark = MarkKind(component);
-  return {Role(mark & ~(kMarked | kGraphicMark)), (mark & kGraphicMark) != 0};
-}
-
-Role RoleOf(const Component& component) { return KindOf(component).role; }
-
-/// What the components of one node mean for drawing.
-struct Traits {
-  const Canvas* canvas = nullptr;
-  const Mask* mask = nullptr;
-  const EdgeAnchor* anchor = nullptr;
-  /// The node's first graphic, enabled or not, as `Node::Get` finds it but without its casts.
-  const Graphic* graphic = nullptr;
-  /// Its enabled drawable where it has only one, which is then found without reading the other components.
-  const Drawable* drawable = nullptr;
-  float alpha = 1;
-  bool draws = false;
-  bool raycasts = false;
-  bool clips = false;
-};
-
-/// Worked out once while the node's components stay as they are, and kept on the node: the components lie all over
-/// memory, and reading each of them for each node of each frame was most of what walking the tree took.
-Traits TraitsOf(const Node& node) {
-  static_assert(sizeof(Traits) <= sizeof(Node::ComponentNotes::bytes) && std::is_trivially_copyable_v<Traits>);
-  Node::ComponentNotes& notes = node.Notes();
-  Traits traits;
-  if (notes.valid) {
-    std::memcpy(&traits, notes.bytes.data(), sizeof traits);
-    return traits;
-  }
-  int drawables = 0;
-  for (const Ref<Component>& held : node.Components()) {
-    const Component& component = *held;
-    const Kind kind = KindOf(component);
-    const Role role = kind.role;
-    if (role == Role::Canvas) traits.canvas = &static_cast<const Canvas&>(component);
-    if (kind.graphic && !traits.graphic) traits.graphic = &static_cast<const Graphic&>(component);
-    if (!component.IsEnabled()) continue;
-    if (role == Role::Mask) traits.mask = &static_cast<const Mask&>(component);
-    if (role == Role::Anchor) traits.anchor = &static_cast<const EdgeAnchor&>(component);
-    if (role == Role::Group) traits.alpha *= static_cast<const CanvasGroup&>(component).Alpha();
-    if (role == Role::Drawable && ++drawables == 1) traits.drawable = &static_cast<const Drawable&>(component);
-    traits.draws |= role == Role::Drawable;
-    traits.raycasts |= role == Role::Raycaster;
-    traits.clips |= role == Role::RectClip;
-  }
-  if (drawables > 1) traits.drawable = nullptr;
-  std::memcpy(notes.bytes.data(), &traits, sizeof traits);
-  notes.valid = true;
-  return traits;
-}
+using drawing::KindOf;
+using drawing::Role;
+using drawing::RoleOf;
+using drawing::Traits;
+using drawing::TraitsOf;
 
 /// What a node hands down to its children.
 struct Context {
