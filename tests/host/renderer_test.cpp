@@ -1127,32 +1127,34 @@ TEST_F(RendererTest, APictureReadWithoutItsLargestLevelsIsReadInBandsAndShowsAsT
   }
 }
 
-TEST_F(RendererTest, APictureCoveredIsReadAtTheSizeItIsDrawnAndGetsItsSmallerLevelsOnceDrawnSmaller) {
-  // Noise, which every level shows differently, whose size is known before it is read, as a file's is.
-  constexpr int kSide = 200;
-  struct Noise final : Texture {
-    Pixels ReadPixels() const override {
-      ++reads;
-      reader = std::this_thread::get_id();
-      Pixels pixels{kSide, kSide};
-      for (std::uint32_t i = 0; i < kSide * kSide; ++i) {
-        pixels.colors.push_back(Color{std::uint8_t(i * 7919 % 251), std::uint8_t(i * 104729 % 241), 0, 255});
-      }
-      return pixels;
+/// Noise of 200 texels a side, which every level shows differently, whose size is known before it is read, as a file's
+/// is.
+struct SizedNoise final : Texture {
+  static constexpr int kSide = 200;
+  Pixels ReadPixels() const override {
+    ++reads;
+    reader = std::this_thread::get_id();
+    Pixels pixels{kSide, kSide};
+    for (std::uint32_t i = 0; i < kSide * kSide; ++i) {
+      pixels.colors.push_back(Color{std::uint8_t(i * 7919 % 251), std::uint8_t(i * 104729 % 241), 0, 255});
     }
-    Vec2 SizeBeforeReading() const override { return Vec2(kSide); }
-    mutable std::atomic<int> reads = 0;
-    mutable std::atomic<std::thread::id> reader;
-  };
+    return pixels;
+  }
+  Vec2 SizeBeforeReading() const override { return Vec2(kSide); }
+  mutable std::atomic<int> reads = 0;
+  mutable std::atomic<std::thread::id> reader;
+};
+
+TEST_F(RendererTest, APictureCoveredIsReadAtTheSizeItIsDrawnAndGetsItsSmallerLevelsOnceDrawnSmaller) {
   // A pixel is two units, so this is four texels to a pixel, the third level read, and no smaller one.
-  auto& shown = Node::Create("shown").Add<SizedPicture>(New<Noise>(), Vec2(50));
+  auto& shown = Node::Create("shown").Add<SizedPicture>(New<SizedNoise>(), Vec2(50));
   shown.SetSortingOrder(0);
   const Pixels whole = renderer.Capture();
   shown.reach = Vec2(25);
   const Pixels wholeSmaller = renderer.Capture();
   shown.GetNode().Destroy();
 
-  const auto noise = New<Noise>();
+  const auto noise = New<SizedNoise>();
   auto& picture = Node::Create("picture").Add<SizedPicture>(noise, Vec2(50));
   picture.SetSortingOrder(0);
   Node& cover = AddBox(AddOverlay(1), kWhite, {4000, 4000});
@@ -1169,6 +1171,33 @@ TEST_F(RendererTest, APictureCoveredIsReadAtTheSizeItIsDrawnAndGetsItsSmallerLev
   EXPECT_EQ(noise->reads, 2);
   EXPECT_NE(noise->reader.load(), std::this_thread::get_id());
   EXPECT_TRUE(renderer.Capture().colors == wholeSmaller.colors);
+}
+
+TEST_F(RendererTest,
+       APictureThatHoldsItsLargestLevelsIsNotReadAgainWhenPreloadedAndGetsItsSmallerOnesOnceDrawnSmaller) {
+  // A texel to a pixel, and then half as large.
+  const Vec2 full(SizedNoise::kSide), half(SizedNoise::kSide / 2);
+  auto& shown = Node::Create("shown").Add<SizedPicture>(New<SizedNoise>(), half);
+  shown.SetSortingOrder(0);
+  const Pixels smaller = renderer.Capture();
+  shown.GetNode().Destroy();
+
+  const auto noise = New<SizedNoise>();
+  auto& picture = Node::Create("picture").Add<SizedPicture>(noise, full);
+  picture.SetSortingOrder(0);
+  // Never drawn smaller than its largest level, it is read again without the smaller ones.
+  for (int frame = 0; frame < 70; ++frame) renderer.Draw();
+  DrawUntilPreloaded();
+  ASSERT_EQ(noise->reads, 2);
+  // The next screen may show it larger, but it holds the largest level already: it is not read again for the others.
+  noise->Preload();
+  DrawUntilPreloaded();
+  EXPECT_EQ(noise->reads, 2);
+
+  picture.reach = half;
+  DrawUntilPreloaded();
+  EXPECT_EQ(noise->reads, 3);
+  EXPECT_TRUE(renderer.Capture().colors == smaller.colors);
 }
 
 TEST_F(RendererTest, PicturesSetAsideAreThoseNotShownNorAskedForAndComeBackBeforeTheyAreShown) {

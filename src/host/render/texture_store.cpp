@@ -179,14 +179,17 @@ std::vector<Ref<const Texture>> TextureStore::Prepare(std::span<const Batch> bat
     askedAt[&*texture] = pictures;
     // One that lacks its largest levels is preloaded whole, as the next screen may show it larger, unless the caller
     // tells how large it is drawn at most; so is one that is on its way without them, though what is loaded now is
-    // whole.
+    // whole. One that holds them but not its smaller levels is left as it is: fitting gives it those once it is drawn
+    // smaller, and reading it again for them, as the menus' sheets were while the splash faded, only had fitting
+    // read it once more without them a few seconds later.
     const Held wanted = HeldWhenDrawnAtMost(*texture);
+    const auto holdsLargest = [&](const Held& held) { return held.unused <= wanted.unused; };
     if (const auto preload = findPreload(&*texture); preload != preloading.end()) {
-      if (!wanted.Within(preload->held)) Hold(*preload, Joined(wanted, preload->held));
+      if (!holdsLargest(preload->held)) Hold(*preload, Joined(wanted, preload->held));
       continue;
     }
     const auto entry = entries.find(&*texture);
-    if (entry != entries.end() && wanted.Within(entry->second.held)) continue;
+    if (entry != entries.end() && holdsLargest(entry->second.held)) continue;
     const int revision = texture->Revision();
     preloading.push_back({std::move(texture), revision});
     preloading.back().held = entry != entries.end() ? Joined(wanted, entry->second.held) : wanted;
