@@ -349,7 +349,7 @@ Routine EVENT_LOAD_APP::iLoadAppLoadingScreen() {
       // The catalogues first, as their sets tell what a unit costs better than a whole box does.
       [] {
         const SCustomization& dojo = SCustomization::Instance();
-        if (dojo.PCBChooser->WorkLeft() > 0) return dojo.PCBChooser->FillSets(1);
+        if (dojo.PCBChooser->HasWorkLeft()) return dojo.PCBChooser->FillSets(1);
         if (dojo.ActiveSkins->BoxWorkLeft() > 0) return dojo.ActiveSkins->FillNextBox();
         dojo.ActiveAbilities->FillLeftBox();
       },

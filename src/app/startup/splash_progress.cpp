@@ -95,7 +95,8 @@ void BuildSteps::RunBeside(int framesLeft, double began, bool stepped) {
 }
 
 bool BuildSteps::Share(Work& work, bool last, double began, double stepsAhead, int framesFromHere) {
-  for (std::optional<int> left = work.left(); left; left = work.left()) {
+  // What is left is asked once a piece, as telling it may cost as much as going through all of it.
+  for (std::optional<int> left = work.left(); left;) {
     if (*left <= 0) return true;
     // A piece is added however long the steps took until one has told what a unit costs.
     if (!last && work.units > 0) {
@@ -108,7 +109,9 @@ bool BuildSteps::Share(Work& work, bool last, double began, double stepsAhead, i
     work.addOne();
     work.lastPiece = clock() - start;
     work.seconds += work.lastPiece;
-    work.units += *left - work.left().value_or(0);
+    const std::optional<int> after = work.left();
+    work.units += *left - after.value_or(0);
+    left = after;
   }
   return last;
 }

@@ -186,6 +186,8 @@ int PCBChooser::WorkLeft() const {
   return left + (swapableLeft ? UnitsOfAll(swapableToFill) : 0);
 }
 
+bool PCBChooser::HasWorkLeft() const { return nextCatalogue < kCatalogues || swapableLeft; }
+
 void PCBChooser::FillSets(int count) {
   while (count > 0 && nextCatalogue < kCatalogues) {
     const int catalogue = nextCatalogue;

@@ -44,6 +44,8 @@ class PCBChooser final : public AMPrefab<PCBChooser>, public IMUpdatable {
   /// What adding them is still to cost, in units of about as long each: one for each section, each of its sets and
   /// each of its items, whose cards are most of it. Nothing once they are whole.
   int WorkLeft() const;
+  /// Whether anything of them is still to be added: `WorkLeft` without going through all that is left.
+  bool HasWorkLeft() const;
   /// Adds the next `count` sets of them, in the order in which they are added at once, a section without sets counted
   /// as one, and each catalogue's spacer after its last; then, as one, the characters to change to.
   void FillSets(int count);
