@@ -447,8 +447,9 @@ bool TextureStore::Refresh(const Texture& texture, Loaded& loaded) const {
   const int levels = entry->held.smaller ? entry->levels : int(entry->held.unused) + 1;
   const Shape shape = ShapeOf(*entry);
   // What it holds is the same while it is the same texture, room and opacity at the same levels: then nothing of the
-  // entry is copied, which would count on the shared objects' counts, each a read of memory of its own.
-  const bool same = loaded.source && loaded.texture == entry->texture && loaded.opacity == entry->opacity &&
+  // entry is copied, which would count on the shared objects' counts, each a read of memory of its own. A picture is
+  // never a destroyed wrapper, so only whether one is held is asked, which reads nothing of the picture itself.
+  const bool same = !loaded.source.IsEmpty() && loaded.texture == entry->texture && loaded.opacity == entry->opacity &&
                     loaded.finestLevel == int(entry->held.unused) && loaded.levels == levels &&
                     loaded.shape.size == shape.size && loaded.shape.levels == shape.levels;
   if (!same) loaded = *LoadedOf(texture);
