@@ -1200,6 +1200,45 @@ TEST_F(RendererTest,
   EXPECT_TRUE(renderer.Capture().colors == smaller.colors);
 }
 
+TEST_F(RendererTest, APreloadOfAPictureOnItsWayWithItsLargestLevelAndNoSmallerOnesLeavesItSo) {
+  // Drawn a texel to a pixel, it is read again without its smaller levels, and that reading waits.
+  const auto stripes = New<HeldStripes>();
+  stripes->held = true;
+  auto& picture = Node::Create("picture").Add<SizedPicture>(stripes, Vec2(HeldStripes::kSide));
+  picture.SetSortingOrder(0);
+  for (int frame = 0; frame < 70; ++frame) renderer.Draw();
+  ASSERT_TRUE(renderer.Preloading());
+  stripes->Preload();
+  renderer.Draw();
+  stripes->release.set_value();
+  DrawUntilPreloaded();
+  EXPECT_EQ(stripes->reads, 2);
+  picture.GetNode().Destroy();
+}
+
+TEST_F(RendererTest, APreloadThatTellsASizeReadsAgainAPictureThatHoldsOnlyALargerLevel) {
+  // A texel to a pixel, and then a quarter as large, which the third level draws.
+  const Vec2 full(SizedNoise::kSide), quarter(SizedNoise::kSide / 4);
+  auto& shown = Node::Create("shown").Add<SizedPicture>(New<SizedNoise>(), quarter);
+  shown.SetSortingOrder(0);
+  const Pixels smaller = renderer.Capture();
+  shown.GetNode().Destroy();
+
+  const auto noise = New<SizedNoise>();
+  auto& picture = Node::Create("picture").Add<SizedPicture>(noise, full);
+  picture.SetSortingOrder(0);
+  for (int frame = 0; frame < 70; ++frame) renderer.Draw();
+  DrawUntilPreloaded();
+  ASSERT_EQ(noise->reads, 2);
+  // It holds its largest level alone, and the caller draws it from the third.
+  noise->Preload(quarter);
+  DrawUntilPreloaded();
+  EXPECT_EQ(noise->reads, 3);
+  // So the first picture that draws it so shows it as one drawn from all its levels.
+  picture.reach = quarter;
+  EXPECT_TRUE(renderer.Capture().colors == smaller.colors);
+}
+
 TEST_F(RendererTest, PicturesSetAsideAreThoseNotShownNorAskedForAndComeBackBeforeTheyAreShown) {
   struct Counted final : Texture {
     Pixels ReadPixels() const override {

@@ -179,11 +179,14 @@ std::vector<Ref<const Texture>> TextureStore::Prepare(std::span<const Batch> bat
     askedAt[&*texture] = pictures;
     // One that lacks its largest levels is preloaded whole, as the next screen may show it larger, unless the caller
     // tells how large it is drawn at most; so is one that is on its way without them, though what is loaded now is
-    // whole. One that holds them but not its smaller levels is left as it is: fitting gives it those once it is drawn
-    // smaller, and reading it again for them, as the menus' sheets were while the splash faded, only had fitting
-    // read it once more without them a few seconds later.
+    // whole. One that holds the largest of them but not its smaller levels is left as it is: fitting gives it those
+    // once it is drawn smaller, and reading it again for them, as the menus' sheets were while the splash faded, only
+    // had fitting read it once more without them a few seconds later. One that holds only a larger level lacks the
+    // very one that the caller draws it from, and is read again.
     const Held wanted = HeldWhenDrawnAtMost(*texture);
-    const auto holdsLargest = [&](const Held& held) { return held.unused <= wanted.unused; };
+    const auto holdsLargest = [&](const Held& held) {
+      return held.unused == wanted.unused || (held.unused < wanted.unused && held.smaller);
+    };
     if (const auto preload = findPreload(&*texture); preload != preloading.end()) {
       if (!holdsLargest(preload->held)) Hold(*preload, Joined(wanted, preload->held));
       continue;
