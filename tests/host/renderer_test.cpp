@@ -1173,31 +1173,50 @@ TEST_F(RendererTest, APictureCoveredIsReadAtTheSizeItIsDrawnAndGetsItsSmallerLev
   EXPECT_TRUE(renderer.Capture().colors == wholeSmaller.colors);
 }
 
-TEST_F(RendererTest,
-       APictureThatHoldsItsLargestLevelsIsNotReadAgainWhenPreloadedAndGetsItsSmallerOnesOnceDrawnSmaller) {
-  // A texel to a pixel, and then half as large.
-  const Vec2 full(SizedNoise::kSide), half(SizedNoise::kSide / 2);
-  auto& shown = Node::Create("shown").Add<SizedPicture>(New<SizedNoise>(), half);
-  shown.SetSortingOrder(0);
-  const Pixels smaller = renderer.Capture();
-  shown.GetNode().Destroy();
+// Drawn a texel to a pixel, a picture is read again without its smaller levels. A preload then reads it again only
+// where it lacks the level that the caller draws it from: not for its smaller levels alone, which it is given once it
+// is drawn smaller, but where the caller tells that it is drawn smaller.
+TEST_F(RendererTest, APicturePreloadedIsReadAgainOnlyWhereItLacksTheLevelThatItIsDrawnFrom) {
+  struct Case {
+    const char* what;
+    /// As large as it is drawn next, and as the preload tells, if it does.
+    Vec2 drawn;
+    std::optional<Vec2> preloadedAtMost;
+    int readsAfterThePreload;
+    int readsOnceDrawn;
+  };
+  const Vec2 full(SizedNoise::kSide), half(SizedNoise::kSide / 2), quarter(SizedNoise::kSide / 4);
+  const std::vector<Case> cases{
+      {"a preload that tells no size, and then half as large", half, std::nullopt, 2, 3},
+      {"a preload that tells a quarter of the size, which the third level draws", quarter, quarter, 3, 3},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    auto& shown = Node::Create("shown").Add<SizedPicture>(New<SizedNoise>(), each.drawn);
+    shown.SetSortingOrder(0);
+    const Pixels smaller = renderer.Capture();
+    shown.GetNode().Destroy();
 
-  const auto noise = New<SizedNoise>();
-  auto& picture = Node::Create("picture").Add<SizedPicture>(noise, full);
-  picture.SetSortingOrder(0);
-  // Never drawn smaller than its largest level, it is read again without the smaller ones.
-  for (int frame = 0; frame < 70; ++frame) renderer.Draw();
-  DrawUntilPreloaded();
-  ASSERT_EQ(noise->reads, 2);
-  // The next screen may show it larger, but it holds the largest level already: it is not read again for the others.
-  noise->Preload();
-  DrawUntilPreloaded();
-  EXPECT_EQ(noise->reads, 2);
+    const auto noise = New<SizedNoise>();
+    auto& picture = Node::Create("picture").Add<SizedPicture>(noise, full);
+    picture.SetSortingOrder(0);
+    for (int frame = 0; frame < 70; ++frame) renderer.Draw();
+    DrawUntilPreloaded();
+    ASSERT_EQ(noise->reads, 2);
+    noise->Preload(each.preloadedAtMost);
+    DrawUntilPreloaded();
+    EXPECT_EQ(noise->reads, each.readsAfterThePreload);
 
-  picture.reach = half;
-  DrawUntilPreloaded();
-  EXPECT_EQ(noise->reads, 3);
-  EXPECT_TRUE(renderer.Capture().colors == smaller.colors);
+    picture.reach = each.drawn;
+    // Read with the levels that it is drawn from, the first picture that draws it so shows it as they all do.
+    if (each.readsOnceDrawn == each.readsAfterThePreload) {
+      EXPECT_TRUE(renderer.Capture().colors == smaller.colors);
+    }
+    DrawUntilPreloaded();
+    EXPECT_EQ(noise->reads, each.readsOnceDrawn);
+    EXPECT_TRUE(renderer.Capture().colors == smaller.colors);
+    picture.GetNode().Destroy();
+  }
 }
 
 TEST_F(RendererTest, APreloadOfAPictureOnItsWayWithItsLargestLevelAndNoSmallerOnesLeavesItSo) {
@@ -1214,29 +1233,6 @@ TEST_F(RendererTest, APreloadOfAPictureOnItsWayWithItsLargestLevelAndNoSmallerOn
   DrawUntilPreloaded();
   EXPECT_EQ(stripes->reads, 2);
   picture.GetNode().Destroy();
-}
-
-TEST_F(RendererTest, APreloadThatTellsASizeReadsAgainAPictureThatHoldsOnlyALargerLevel) {
-  // A texel to a pixel, and then a quarter as large, which the third level draws.
-  const Vec2 full(SizedNoise::kSide), quarter(SizedNoise::kSide / 4);
-  auto& shown = Node::Create("shown").Add<SizedPicture>(New<SizedNoise>(), quarter);
-  shown.SetSortingOrder(0);
-  const Pixels smaller = renderer.Capture();
-  shown.GetNode().Destroy();
-
-  const auto noise = New<SizedNoise>();
-  auto& picture = Node::Create("picture").Add<SizedPicture>(noise, full);
-  picture.SetSortingOrder(0);
-  for (int frame = 0; frame < 70; ++frame) renderer.Draw();
-  DrawUntilPreloaded();
-  ASSERT_EQ(noise->reads, 2);
-  // It holds its largest level alone, and the caller draws it from the third.
-  noise->Preload(quarter);
-  DrawUntilPreloaded();
-  EXPECT_EQ(noise->reads, 3);
-  // So the first picture that draws it so shows it as one drawn from all its levels.
-  picture.reach = quarter;
-  EXPECT_TRUE(renderer.Capture().colors == smaller.colors);
 }
 
 TEST_F(RendererTest, PicturesSetAsideAreThoseNotShownNorAskedForAndComeBackBeforeTheyAreShown) {
