@@ -2055,8 +2055,9 @@ class Wandering final : public Drawable {
   Rect bounds{Vec2(-50), Vec2(50)};
 };
 
-// A subtree that a picture asks again where it paints is never taken as the lists held it, however long it stays.
-TEST_F(LastingListTest, AWalkWhoseDrawableIsAskedAgainIsNotTakenAsBeforeByAPicture) {
+// A subtree kept where it was, however long it stays, still has a picture ask again where a drawable of it paints that
+// tells it anew: one that wanders beyond the view is left out as a fresh list leaves it out.
+TEST_F(LastingListTest, ASubtreeKeptAsTheListsHeldItStillAsksAgainWhereItsDrawablesPaint) {
   Node& node = AddBox(canvas, {0, 255, 0}, {100, 100});
   Wandering& wandering = Node::Create("wandering", &node).Add<Wandering>();
   Frames();

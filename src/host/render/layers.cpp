@@ -307,8 +307,7 @@ class Collector {
     }
     // Kept where it was and as it was (`same` holds its clip too), it adds just what it held, and holds its stamp.
     const bool inPlace = same && next.layers.size() == walk.firstLayer && next.items.size() == walk.firstItem &&
-                         next.walks.size() == walk.firstWalk && above.layer == walk.above.layer &&
-                         !(walk.asks && forPicture);
+                         next.walks.size() == walk.firstWalk && above.layer == walk.above.layer;
     const bool taken = inPlace && HeldAsBefore(walk, lastWalk);
     const auto firstLayer = std::uint32_t(next.layers.size());
     const auto firstItem = std::uint32_t(next.items.size());
@@ -317,6 +316,12 @@ class Collector {
     if (taken) {
       next.items.TakeAsBefore(walk.endItem - walk.firstItem);
       next.walks.TakeAsBefore(lastWalk + 1 - walk.firstWalk);
+      // Of what it holds, a picture asks again where it paints only what may have changed that untold, in place.
+      if (walk.asks && forPicture) {
+        for (auto item = next.items.begin() + firstItem; item != next.items.end(); ++item) {
+          if (item->asksAgain) AskAgain(*item);
+        }
+      }
       return true;
     }
     const std::uint64_t madeAt = inPlace ? walk.madeAt : next.stamp;
@@ -333,10 +338,11 @@ class Collector {
       if (!same) item->item.localToWorld[3] += move;
       if (!sameClip) item->item.clip = above.clip;
       // Only a picture reads whether it is left out, and each picture asks again where that may have changed.
-      const bool asks = item->asksAgain && forPicture;
-      if (asks) item->paintedBounds = item->item.drawable->PaintedBounds();
-      if (!same || asks)
+      if (item->asksAgain && forPicture) {
+        AskAgain(*item);
+      } else if (!same) {
         item->outside = item->item.turn == LayerItem::Turn::Draw && IsLeftOut(next.layers[item->layer], *item);
+      }
     }
     // The walks under it are kept too, so that a change under it later walks only what changed.
     const auto firstWalk = std::uint32_t(next.walks.size());
@@ -367,6 +373,12 @@ class Collector {
     again.madeAt = madeAt;
     next.walks.push_back(again);
     return true;
+  }
+
+  /// Asks a kept item of this walk where its drawable paints now, and so whether a picture leaves it out.
+  void AskAgain(KeptItem& kept) const {
+    kept.paintedBounds = kept.item.drawable->PaintedBounds();
+    kept.outside = kept.item.turn == LayerItem::Turn::Draw && IsLeftOut(next.layers[kept.layer], kept);
   }
 
   /// Whether, for a subtree kept as it was that goes where it was in the last walk, the lists of the next one still
