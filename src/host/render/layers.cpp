@@ -199,25 +199,33 @@ class Collector {
   std::uint64_t Collect() {
     if (camera) cameraToClip = camera->WorldToClip(TotalDrawOffset(camera->GetNode()));
     Scene::Current().MarkSmoothMoves();
+    CameraState cameraNow;
+    if (camera) {
+      cameraNow = {camera,
+                   cameraToClip,
+                   worldClip,
+                   camera->GetNode().WorldPosition().z,
+                   camera->FarClip(),
+                   camera->IsOrthographic()};
+    }
+    // A touch that finds nothing changed since the last walk, as after a picture, takes that walk's items as they are,
+    // which a walk would only copy: so the lists are left as they are, and the next picture keeps from that walk. A
+    // picture walks, as it asks some drawables again where they paint.
+    if (!forPicture && last.stamp != 0 && last.screenSize == screen::Size() && last.camera == cameraNow &&
+        Scene::Current().ChangedAt() <= last.stamp) {
+      Lay(last);
+      return last.stamp;
+    }
     next.Clear();
     next.stamp = Node::NewStamp();
     next.screenSize = screen::Size();
-    if (camera) {
-      next.camera = {camera,
-                     cameraToClip,
-                     worldClip,
-                     camera->GetNode().WorldPosition().z,
-                     camera->FarClip(),
-                     camera->IsOrthographic()};
-    } else {
-      next.camera = {};
-    }
+    next.camera = cameraNow;
     keepsAny = last.stamp != 0 && last.screenSize == next.screenSize;
     keepsWorld = keepsAny && last.camera == next.camera;
     movesWorld = keepsAny && last.camera.SameButPlace(next.camera);
     heard.clear();
     VisitAll(Scene::Current().TopLevel(), {}, LastWalksUnder(last.walks.size(), 0));
-    Lay();
+    Lay(next);
     std::swap(last, next);
     return last.stamp;
   }
@@ -227,16 +235,16 @@ class Collector {
     return node.DrawOffset() + (node.Parent() ? TotalDrawOffset(*node.Parent()) : Vec3(0));
   }
 
-  /// The layers of this walk, with their items.
-  void Lay() {
-    layers.resize(next.layers.size());
+  /// The layers of a walk, with their items.
+  void Lay(const KeptTree& tree) {
+    layers.resize(tree.layers.size());
     for (std::size_t at = 0; at < layers.size(); ++at) {
       std::vector<LayerItem> items = std::move(layers[at].items);
       items.clear();
-      layers[at] = next.layers[at];
+      layers[at] = tree.layers[at];
       layers[at].items = std::move(items);
     }
-    for (const KeptItem& kept : next.items) {
+    for (const KeptItem& kept : tree.items) {
       if (!(forPicture && kept.outside)) layers[kept.layer].items.push_back(kept.item);
     }
     std::ranges::stable_sort(layers, {}, [](const Layer& layer) {

@@ -51,6 +51,8 @@ class Scene final : public OneAtATime<Scene> {
   ~Scene();
 
   std::span<const Ref<Node>> TopLevel() const { return root->Children(); }
+  /// The stamp of the last change anywhere in its tree (`Node::ChangedAt`).
+  std::uint64_t ChangedAt() const { return root->ChangedAt(); }
   /// The node at a path of names from the top level, or null.
   Node* Find(std::string_view path) const { return root->Find(path); }
   int RoutineCount() const { return scheduler.RunningCount(); }
