@@ -970,7 +970,8 @@ TEST_F(KeptPictureTest, AKeptPieceUnderAClipThatChangedIsPlacedAsPaintingPlacesI
 
 // A kept piece faded otherwise, and nothing else, is coloured anew without painting, leaving out what is then too faint
 // to be painted; one whose painting left a shape out for being too faint is painted again, as fading it further in
-// would show that shape. Under a clip that cuts the row, or one that leaves a square out, it is the same.
+// would show that shape. Under a clip that cuts the row, or one that leaves a square out, it is the same, also once a
+// move has it hold the shapes beyond the clip.
 TEST_F(KeptPictureTest, AKeptPieceFadedOtherwiseIsColouredAnewAsPaintingWould) {
   for (const float clipWidth : {0.f, 250.f, 400.f}) {
     SCOPED_TRACE(clipWidth);
@@ -1004,6 +1005,18 @@ TEST_F(KeptPictureTest, AKeptPieceFadedOtherwiseIsColouredAnewAsPaintingWould) {
       EXPECT_EQ(row.painted, before + (paints ? 1 : 0));
       EXPECT_TRUE(SameLists(list, ListedInstead(kept, fresh)));
     }
+    // Moved under a clip that leaves squares out, it holds its shapes beyond the clip too, which a fade still leaves
+    // out.
+    if (clipWidth > 0) {
+      holder.Require<RectTransform>().SetSize({100, 300});
+      list.Build(screen::Size());
+    }
+    kept.SetPosition({-7, 0, 0});
+    fresh.SetPosition({-7, 0, 0});
+    list.Build(screen::Size());
+    fading.SetAlpha(0.4f);
+    list.Build(screen::Size());
+    EXPECT_TRUE(SameLists(list, ListedInstead(kept, fresh)));
     holder.Destroy();
     Frames();
   }

@@ -533,8 +533,28 @@ bool DrawList::AppendMoved(const ListPiece& piece, const PaintSetting& from, con
 
 bool DrawList::AppendFaded(const ListPiece& piece, float alpha) {
   if (current.pass != Pass::Color || piece.shapes.empty() || piece.colors.size() != piece.shapes.size()) return false;
+  // Painting kept only the shapes that showed inside this very clip, where they still lie: while fading leaves none too
+  // faint, all are taken at once and coloured anew shape by shape, as under a fade of a whole page or pop-up.
+  if (!piece.whole && AppendRecoloured(piece, alpha)) return true;
   // Left where they were painted, the shapes are left out beyond the clip by the painter's own test.
   return AppendShapes(piece, Placing{}, current.clip, /*holdsAll=*/false, alpha);
+}
+
+bool DrawList::AppendRecoloured(const ListPiece& piece, float alpha) {
+  shapeColorsFaded.clear();
+  for (const ListPiece::ShapeColor& each : piece.colors) {
+    const std::optional<Color> color = FadedColor(each.color, alpha, each.additive);
+    if (!color) return false;
+    shapeColorsFaded.push_back(*color);
+  }
+  const auto firstVertex = std::uint32_t(vertices.size());
+  vertices.insert(vertices.end(), piece.vertices.begin(), piece.vertices.end());
+  auto vertex = vertices.begin() + firstVertex;
+  for (std::size_t each = 0; each < piece.shapes.size(); ++each) {
+    for (const auto end = vertex + piece.shapes[each]; vertex != end; ++vertex) vertex->color = shapeColorsFaded[each];
+  }
+  AppendIndices(piece, firstVertex);
+  return true;
 }
 
 bool DrawList::AppendShapes(const ListPiece& piece, const Placing& placing, const Rect& clip, bool holdsAll,

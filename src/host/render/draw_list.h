@@ -287,6 +287,9 @@ struct DrawList {
       }
     }
   };
+  /// Adds a piece that holds only shapes that show inside the current clip, each coloured anew from the colour noted
+  /// for it: false, adding nothing, where one of them would be too faint to be painted.
+  bool AppendRecoloured(const ListPiece& piece, float alpha);
   /// With `fadedTo`, each shape is coloured anew from the colour noted for it.
   bool AppendShapes(const ListPiece& piece, const Placing& placing, const Rect& clip, bool holdsAll,
                     std::optional<float> fadedTo = std::nullopt);
@@ -323,6 +326,8 @@ struct DrawList {
   std::vector<std::pair<std::uintptr_t, std::size_t>> turnIndex;
   bool turnsIndexed = false;
   Again again;
+  /// The colours of a piece's shapes as it is faded, kept for its memory.
+  std::vector<Color> shapeColorsFaded;
 };
 
 /// Where a painter puts shapes, how faded, what cuts them off and in which pass: besides its own inputs, all that a
