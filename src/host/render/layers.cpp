@@ -131,7 +131,8 @@ struct KeptWalk {
   /// Whether an item of it asks a picture again where it paints (`KeptItem::asksAgain`).
   bool asks = false;
   /// The stamp of the walk that last wrote it and the walks and items under it otherwise than as they were: the same
-  /// one in the same place of both trees' lists tells that they hold the same there.
+  /// one in the same place of both trees' lists tells that they hold the same there, but for where the drawables that a
+  /// picture asks again paint, which each picture asks anew however it adds them.
   std::uint64_t madeAt = 0;
 };
 
@@ -313,7 +314,8 @@ class Collector {
                    (!layer || DifferByAMove(layerBefore->worldToClip, layer->worldToClip)))) {
       return false;
     }
-    // Kept where it was and as it was (`same` holds its clip too), it adds just what it held, and holds its stamp.
+    // Kept where it was and as it was (`same` holds its clip too), it adds just what it held, and holds its stamp; a
+    // picture asks again where the drawables of it that tell that anew paint.
     const bool inPlace = same && next.layers.size() == walk.firstLayer && next.items.size() == walk.firstItem &&
                          next.walks.size() == walk.firstWalk && above.layer == walk.above.layer;
     const bool taken = inPlace && HeldAsBefore(walk, lastWalk);
@@ -391,7 +393,8 @@ class Collector {
 
   /// Whether, for a subtree kept as it was that goes where it was in the last walk, the lists of the next one still
   /// hold it there from the walk before, by the same stamp: a subtree keeps its stamp only while each walk adds it so,
-  /// so its walks and items there are the same, and can be taken as they are.
+  /// so its walks and items there are the same, but for where a picture's asking drawables paint, and can be taken as
+  /// they are.
   bool HeldAsBefore(const KeptWalk& walk, std::uint32_t lastWalk) const {
     const KeptWalk* const held = next.walks.Before(lastWalk);
     return held && held->madeAt == walk.madeAt && held->node == walk.node && held->firstWalk == walk.firstWalk &&

@@ -51,7 +51,8 @@ struct Layer {
 std::vector<Layer> CollectLayers();
 /// The same in place of what the list held, whose memory it keeps. For a picture it may leave out drawables that
 /// surely paint nothing that shows, which must still be there to be touched. It returns the stamp of the walk
-/// (`Node::NewStamp`): what changes after it is marked later.
+/// (`Node::NewStamp`), or of the last one where a touch found nothing changed since and did not walk: what changes
+/// after it is marked later.
 std::uint64_t CollectLayers(std::vector<Layer>& layers, bool forPicture = false);
 
 /// Collecting keeps what it found of each subtree, and finds it again while nothing under the subtree has changed
