@@ -351,7 +351,7 @@ class Collector {
       if (item->asksAgain && forPicture) {
         AskAgain(*item);
       } else if (!same) {
-        item->outside = item->item.turn == LayerItem::Turn::Draw && IsLeftOut(next.layers[item->layer], *item);
+        NoteLeftOut(*item);
       }
     }
     // The walks under it are kept too, so that a change under it later walks only what changed.
@@ -388,6 +388,11 @@ class Collector {
   /// Asks a kept item of this walk where its drawable paints now, and so whether a picture leaves it out.
   void AskAgain(KeptItem& kept) const {
     kept.paintedBounds = kept.item.drawable->PaintedBounds();
+    NoteLeftOut(kept);
+  }
+
+  /// Notes whether a picture leaves out an item of this walk, a drawable's own turn, as it is now.
+  void NoteLeftOut(KeptItem& kept) const {
     kept.outside = kept.item.turn == LayerItem::Turn::Draw && IsLeftOut(next.layers[kept.layer], kept);
   }
 
@@ -547,7 +552,7 @@ class Collector {
                   /*backdrop=*/false, drawable.PaintsAlikeWhileUnchanged(), drawable.GetNode().OwnChangedAt()},
                  draws && (forPicture || !untold) ? drawable.PaintedBounds() : std::nullopt,
                  untold});
-    kept.outside = draws && IsLeftOut(layer, kept);
+    NoteLeftOut(kept);
   }
 
   /// Whether a picture leaves out a drawable's turn, as it surely paints nothing that shows: one that is faded out, or
