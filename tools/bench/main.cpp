@@ -160,8 +160,9 @@ Vec2 PageCentre() { return host::screen::Size() * 0.5f; }
 struct Screen {
   std::string name;
   FrameTimes times;
-  /// Whether its p99 counts for the figures of the whole run; the splash, the versus screen and the end screen count
-  /// only for the worst frame.
+  /// Whether its logic and its frames' p99 count for those of the whole run, and the floor is measured after it: the
+  /// splash, the way back to the menu, the stories, the versus screen and the end screen are not steady. Every screen
+  /// counts for the main thread's time, the drawing's counts and the worst frame.
   bool steady = true;
 };
 

@@ -26,8 +26,8 @@ constexpr int kAnyChannel = -1;
 constexpr int kForEver = -1;
 /// The voice of the clip that is streamed, which has no channel.
 constexpr int kStreamed = -2;
-/// A clip from this size on, some twelve seconds of mono sound, is music: decoded whole, with its samples made stereo,
-/// it would hold four times its file's size.
+/// A clip from this size on, some twelve seconds of mono sound, is music, which is streamed: decoded whole, each would
+/// hold as much memory as its file.
 constexpr std::uintmax_t kStreamedFrom = 1 << 20;
 
 bool IsStreamed(int channel) { return channel == kStreamed; }
