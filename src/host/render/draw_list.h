@@ -133,8 +133,6 @@ struct DrawList {
   /// unchanged (`Drawable::PaintsAlikeWhileUnchanged`) added to the last list is added again without painting, where
   /// nothing of its node has changed since and it is painted just as it was.
   void Build(Vec2 pixels);
-  /// Forgets the last list, so that the next paints every turn.
-  void ForgetBefore() { complete = false; }
 
   Mark Here() const { return {vertices.size(), indices.size(), batches.size()}; }
   /// What has been added since the mark, in place of what the piece held.
