@@ -20,6 +20,7 @@ namespace {
 
 using cover::ClipOf;
 using cover::Coverage;
+using cover::ForEachQuad;
 using cover::kMostParts;
 using cover::kSlack;
 using cover::PixelBox;
@@ -43,20 +44,13 @@ bool CanCover(const BatchState& state, const Rect& picture, const std::function<
 /// Adds the batch's rectangles, as a painter makes them: two triangles that share their first corner. Gives false when
 /// there are too many.
 bool AddRectangles(const DrawList& list, const Batch& batch, std::vector<Rect>& rectangles) {
-  const std::span<const std::uint32_t> indices(list.indices.data() + batch.firstIndex, batch.indexCount);
-  for (std::size_t first = 0; first + 6 <= indices.size();) {
-    const auto corner = [&](std::size_t at) { return &list.vertices[indices[first + at]]; };
-    if (indices[first] != indices[first + 3] || indices[first + 2] != indices[first + 4]) {
-      first += 3;
-      continue;
-    }
-    if (const auto rectangle = RectangleOf({corner(0), corner(1), corner(2), corner(5)})) {
-      if (rectangles.size() == kMostRectangles) return false;
-      rectangles.push_back(*rectangle);
-    }
-    first += 6;
-  }
-  return true;
+  return ForEachQuad(list, batch, [&](const std::array<const Vertex*, 4>& corners, std::uint32_t) {
+    const std::optional<Rect> rectangle = RectangleOf(corners);
+    if (!rectangle) return true;
+    if (rectangles.size() == kMostRectangles) return false;
+    rectangles.push_back(*rectangle);
+    return true;
+  });
 }
 
 /// Whether every point of `whole` lies in one of the rectangles: between each two neighbouring edges across, the
@@ -173,21 +167,13 @@ constexpr int kMostPieces = 16;
 void AddOpaque(const DrawList& list, const Batch& batch, const OpaquePart& IsOpaque, Coverage& coverage) {
   const BatchState& state = batch.state;
   if (state.pass != Pass::Color || state.maskDepth != 0) return;
-  const std::span<const std::uint32_t> indices(list.indices.data() + batch.firstIndex, batch.indexCount);
   std::vector<Rect> whole;
-  for (std::size_t first = 0; first + 6 <= indices.size();) {
-    if (indices[first] != indices[first + 3] || indices[first + 2] != indices[first + 4]) {
-      first += 3;
-      continue;
-    }
-    const std::array<const Vertex*, 4> corners{&list.vertices[indices[first]], &list.vertices[indices[first + 1]],
-                                               &list.vertices[indices[first + 2]], &list.vertices[indices[first + 5]]};
-    first += 6;
+  ForEachQuad(list, batch, [&](const std::array<const Vertex*, 4>& corners, std::uint32_t) {
     const std::optional<Rect> rectangle = FacingRectangleOf(corners);
-    if (!rectangle) continue;
+    if (!rectangle) return true;
     if (!state.texture) {
       whole.push_back(*rectangle);
-      continue;
+      return true;
     }
     const Vec2 step = glm::max(UvPerPixel(*corners[0], *corners[1], *corners[2], coverage.Pixels()),
                                UvPerPixel(*corners[0], *corners[2], *corners[3], coverage.Pixels()));
@@ -203,12 +189,12 @@ void AddOpaque(const DrawList& list, const Batch& batch, const OpaquePart& IsOpa
     };
     if (opaque({Vec2(0), Vec2(1)})) {
       whole.push_back(*rectangle);
-      continue;
+      return true;
     }
     // A large picture that is opaque only in part, as a panel with rounded corners or a stage's layer is, still hides
     // what lies under its opaque parts: some likely ones are tried.
     const Vec2 size = rectangle->Size() * pixels / 2.f;
-    if (size.x * size.y * kSmallestPartShare < pixels.x * pixels.y) continue;
+    if (size.x * size.y * kSmallestPartShare < pixels.x * pixels.y) return true;
     const auto placed = [&](const Rect& part) {
       // The corners go lower left, lower right, upper right, upper left on the rectangle, turned as they may be.
       Rect on{Vec2(INFINITY), Vec2(-INFINITY)};
@@ -228,18 +214,19 @@ void AddOpaque(const DrawList& list, const Batch& batch, const OpaquePart& IsOpa
         break;
       }
     }
-    if (panel) continue;
+    if (panel) return true;
     // Otherwise it is tried in pieces, which join where they meet: as a stage's layer is opaque below its skyline, or
     // in a band across its middle.
     const glm::ivec2 pieces = glm::clamp(glm::ivec2(glm::ceil(size / kPieceSide)), 1, kMostPieces);
-    if (pieces == glm::ivec2(1)) continue;
+    if (pieces == glm::ivec2(1)) return true;
     for (int y = 0; y < pieces.y; ++y) {
       for (int x = 0; x < pieces.x; ++x) {
         const Rect part{Vec2(x, y) / Vec2(pieces), Vec2(x + 1, y + 1) / Vec2(pieces)};
         if (opaque(part)) whole.push_back(placed(part));
       }
     }
-  }
+    return true;
+  });
   AddJoined(whole, state.clip, coverage);
 }
 

@@ -13,6 +13,7 @@
 namespace host {
 namespace {
 
+using cover::ForEachQuad;
 using cover::RectangleOf;
 
 /// Where a batch's indices hold a plain black dim over the whole picture: one rectangle of one colour whose rim reaches
@@ -26,25 +27,19 @@ std::optional<std::uint32_t> DimIn(const DrawList& list, const Batch& batch) {
         state.clip.max.y >= centres.max.y)) {
     return std::nullopt;
   }
-  const std::span<const std::uint32_t> indices(list.indices.data() + batch.firstIndex, batch.indexCount);
-  for (std::uint32_t first = 0; first + 6 <= indices.size();) {
-    if (indices[first] != indices[first + 3] || indices[first + 2] != indices[first + 4]) {
-      first += 3;
-      continue;
-    }
-    const std::array<const Vertex*, 4> corners{&list.vertices[indices[first]], &list.vertices[indices[first + 1]],
-                                               &list.vertices[indices[first + 2]], &list.vertices[indices[first + 5]]};
+  std::optional<std::uint32_t> dim;
+  ForEachQuad(list, batch, [&](const std::array<const Vertex*, 4>& corners, std::uint32_t first) {
     const Color color = corners[0]->color;
     const bool black = color.r == 0 && color.g == 0 && color.b == 0 && color.a > 0;
     const bool even = std::ranges::all_of(corners, [&](const Vertex* corner) { return corner->color == color; });
     const std::optional<Rect> rectangle = black && even ? RectangleOf(corners, /*anyAlpha=*/true) : std::nullopt;
     if (rectangle && rectangle->min.x <= centres.min.x && rectangle->min.y <= centres.min.y &&
         rectangle->max.x >= centres.max.x && rectangle->max.y >= centres.max.y) {
-      return first;
+      dim = first;
     }
-    first += 6;
-  }
-  return std::nullopt;
+    return !dim;
+  });
+  return dim;
 }
 
 }  // namespace

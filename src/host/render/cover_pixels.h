@@ -41,6 +41,25 @@ inline std::optional<Rect> RectangleOf(const std::array<const Vertex*, 4>& corne
   return rectangle;
 }
 
+/// Calls `visit` with the corners in turn, and the first index counted from the batch's, of each of the batch's quads
+/// as a painter makes them: two triangles that share their first corner, the second going on from the first's last.
+/// Stops where `visit` gives false, and gives whether it went through them all.
+template <class Visit>
+bool ForEachQuad(const DrawList& list, const Batch& batch, Visit&& visit) {
+  const std::span<const std::uint32_t> indices(list.indices.data() + batch.firstIndex, batch.indexCount);
+  for (std::uint32_t first = 0; first + 6 <= indices.size();) {
+    if (indices[first] != indices[first + 3] || indices[first + 2] != indices[first + 4]) {
+      first += 3;
+      continue;
+    }
+    const std::array<const Vertex*, 4> corners{&list.vertices[indices[first]], &list.vertices[indices[first + 1]],
+                                               &list.vertices[indices[first + 2]], &list.vertices[indices[first + 5]]};
+    if (!visit(corners, first)) return false;
+    first += 6;
+  }
+  return true;
+}
+
 /// Of a pixel, by which a corner is taken to be nearer or further than it is, as the renderer computes its place in
 /// its own way.
 inline constexpr float kSlack = 1 / 64.f;
