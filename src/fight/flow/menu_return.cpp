@@ -31,17 +31,12 @@ constexpr const char* kMenuPictures = "menus";
 constexpr const char* kBoutPictures = "bout";
 constexpr const char* kVersusPictures = "versus";
 
-void CollectPictures(const host::Node& node, std::vector<Ref<const host::Texture>>& pictures) {
+/// The pictures of the node and its parts, of those switched off too with `all`.
+void CollectPictures(const host::Node& node, std::vector<Ref<const host::Texture>>& pictures, bool all = false) {
   if (const auto* image = node.Get<host::Image>(); image && image->GetSprite()) pictures.push_back(image->GetSprite());
   for (const Ref<host::Node>& child : node.Children()) {
-    if (child->IsActive()) CollectPictures(*child, pictures);
+    if (all || child->IsActive()) CollectPictures(*child, pictures, all);
   }
-}
-
-/// Of all its parts, those switched off too.
-void CollectAllPictures(const host::Node& node, std::vector<Ref<const host::Texture>>& pictures) {
-  if (const auto* image = node.Get<host::Image>(); image && image->GetSprite()) pictures.push_back(image->GetSprite());
-  for (const Ref<host::Node>& child : node.Children()) CollectAllPictures(*child, pictures);
 }
 
 /// Its root is switched off while the scene is hidden, as the menus are for a bout.
@@ -100,7 +95,8 @@ void SetVersusAside() {
   CollectPicturesOf<SLoadingScreen>(pictures);
   // Those that the bout shows too, as the player's moves on the ring at its top, stay: it shows them as it begins.
   std::vector<Ref<const host::Texture>> bouts;
-  if (SFight::IsBuilt() && SFight::Instance().Root()) CollectAllPictures(SFight::Instance().Root()->GetNode(), bouts);
+  if (SFight::IsBuilt() && SFight::Instance().Root())
+    CollectPictures(SFight::Instance().Root()->GetNode(), bouts, /*all=*/true);
   std::erase_if(pictures,
                 [&](const Ref<const host::Texture>& picture) { return std::ranges::count(bouts, picture) > 0; });
   host::Texture::SetAside(kVersusPictures, pictures);
